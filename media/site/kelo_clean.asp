@@ -770,13 +770,18 @@ Function KeloCleanHtml(ByVal html)
     KeloCleanHtml = ""
     If html = "" Then Exit Function
     ' A longer text (stored before the pages refused one) shows its
-    ' beginning, cut before a tag it would split, and "...".
+    ' beginning, cut before a tag or character reference it would split,
+    ' and "...": cleaning what that shows cuts it at the same place.
     more = ""
     If Len(html) > KeloCleanMost Then
         html = Left(html, KeloCleanMost)
         found = InStrRev(html, "<")
         If found > 0 Then
             If InStr(found, html, ">") = 0 Then html = Left(html, found - 1)
+        End If
+        found = InStrRev(html, "&")
+        If found > 0 And Len(html) - found < 32 Then
+            If InStr(found, html, ";") = 0 Then html = Left(html, found - 1)
         End If
         more = "&#8230;"
     End If

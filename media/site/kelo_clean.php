@@ -934,7 +934,9 @@ function kelo_clean_html($html)
         return '';
     }
     // A longer text (stored before the pages refused one) shows its
-    // beginning, cut before a character or tag it would split, and "...".
+    // beginning, cut before a character, tag or character reference it
+    // would split, and "...": cleaning what that shows cuts it at the same
+    // place, so a cut value cleaned again stays as it is.
     $more = '';
     if (strlen($html) > KELO_CLEAN_MOST) {
         $end = KELO_CLEAN_MOST;
@@ -945,6 +947,10 @@ function kelo_clean_html($html)
         $lt = strrpos($html, '<');
         if ($lt !== false && strpos($html, '>', $lt) === false) {
             $html = substr($html, 0, $lt);
+        }
+        $amp = strrpos($html, '&');
+        if ($amp !== false && strlen($html) - $amp <= 32 && strpos($html, ';', $amp) === false) {
+            $html = substr($html, 0, $amp);
         }
         $more = '&#8230;';
     }

@@ -165,8 +165,9 @@ class Page {
     return this.dt.send(method, params, this.session);
   }
 
+  // A long ceiling: a page of megabytes on a busy machine takes its time.
   async navigate(url) {
-    const loaded = this.dt.waitFor('Page.loadEventFired', this.session);
+    const loaded = this.dt.waitFor('Page.loadEventFired', this.session, null, 180000);
     await this.send('Page.navigate', { url });
     await loaded;
   }

@@ -902,7 +902,7 @@ TEST(AwkwardNamesE2eTest, ColumnNamesWithBracketsBlanksAndDotsArePostedAndStored
   const std::string memo = postedFieldName("memo[1]");
   EXPECT_TRUE(contains(addForm.body, "<textarea class=\"fields\" name=\"" + memo + "\"")) << addForm.body;
   EXPECT_TRUE(contains(addForm.body, "editor_generate('" + memo + "');")) << addForm.body;
-  EXPECT_TRUE(contains(addForm.body, "document.add." + postedFieldName("a b") + ".value == ''")) << addForm.body;
+  EXPECT_TRUE(contains(addForm.body, "]*$/.test(document.add." + postedFieldName("a b") + ".value)")) << addForm.body;
   EXPECT_TRUE(contains(addForm.body, "Field a b is required.")) << addForm.body;
 
   // Added: every value stored as typed.

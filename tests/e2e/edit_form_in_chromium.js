@@ -63,7 +63,7 @@ async function checks(page, url, dialogs, errors) {
   await page.clickOn('input[name="add"]');
   while (dialogs.length === 0 && (await page.evaluate('location.href')) === before)
     await new Promise((r) => setTimeout(r, 50));
-  check(dialogs.some((m) => m.indexOf('Field count is numeric.') >= 0), 'an empty required number gets the alert', dialogs);
+  check(dialogs.some((m) => m.indexOf('Field count is required.') >= 0), 'an empty required number gets the server\'s alert', dialogs);
   check(await page.evaluate('location.href') === before, 'the form is not sent with an empty required number');
 
   // A good form posts to the update page with the record's key.

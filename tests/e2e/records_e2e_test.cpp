@@ -706,7 +706,7 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
   HttpClient visitor;
   storeSearch(visitor);
   const auto gone = visitor.get(url("_edit_detail.php?key=99999&itemNumber=0"));
-  EXPECT_EQ(gone.status, 200);
+  EXPECT_EQ(gone.status, 404);
   EXPECT_TRUE(contains(gone.body, ">Record not found<")) << gone.body;
   EXPECT_FALSE(contains(gone.body, "name=\"edit\""));
   expectCleanServerLog(*site);

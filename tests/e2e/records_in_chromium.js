@@ -90,7 +90,7 @@ async function checks(page, site, base, dialogs, errors) {
   await page.evaluate('document.forms.add.title.value = "Never added"; document.forms.add.count.value = ""');
   await page.clickOn('input[name="add"]');
   await pause(500);
-  check(dialogs.some((m) => m.indexOf('Field count is numeric.') >= 0), 'an empty required number gets the alert', dialogs);
+  check(dialogs.some((m) => m.indexOf('Field count is required.') >= 0), 'an empty required number gets the server\'s alert', dialogs);
   check(await page.evaluate('location.href') === before, 'the add form is not sent without the number');
 
   // An empty required text stops it too: it is no longer sent as a blank.

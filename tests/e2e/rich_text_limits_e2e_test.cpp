@@ -4,13 +4,20 @@
 // change token has expired stores nothing, whatever it holds; a value
 // stored before the pages refused such a value shows its beginning, its
 // elements nested no deeper than a value's may be; a long value is cleaned
-// once and shown again from what the site kept.
+// once and shown again from what the site kept. In Chromium, with the
+// form's script and editor: a value longer than the form edits is shown
+// read-only and left byte for byte as stored while another field is
+// saved; a value the visitor left alone in the editor is never rewritten,
+// whatever character references it holds.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -31,6 +38,9 @@ INSERT INTO login (username, password, privilege) VALUES ('editor', 'pw2', 3);
 CREATE TABLE pieces (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(40) NOT NULL,
   notes MEDIUMTEXT NULL) DEFAULT CHARSET=utf8mb4;
 INSERT INTO pieces (title, notes) VALUES ('Saved by the editor', '<p>plain</p>');
+CREATE TABLE touches (n INT NOT NULL);
+INSERT INTO touches VALUES (0);
+CREATE TRIGGER pieces_touched BEFORE UPDATE ON pieces FOR EACH ROW UPDATE touches SET n = n + 1;
 )~";
 
 constexpr std::size_t kMost = 262144;
@@ -68,7 +78,39 @@ class RichTextLimitsE2eTest : public ::testing::Test {
     base = site->pageBaseName();
     const auto in = logInWithForm(editor, site->url("login.php"), "editor", "pw2");
     ASSERT_EQ(in.status, 302) << in.body;
+    for (const auto& c : in.setCookies)
+      if (c.rfind("kelo_", 0) == 0) cookie = c.substr(0, c.find(';'));
+    ASSERT_FALSE(cookie.empty());
   }
+
+  // save_in_chromium.js on the record's edit form, logged in; its JSON
+  // line, or nullopt when there is no Chromium to run.
+  std::optional<std::string> saveInChromium(const std::vector<std::string>& arguments) {
+    const auto quoted = [](const std::string& text) {
+      std::string out = "'";
+      for (const char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+      return out + "'";
+    };
+    std::string command = std::string(KELO_NODE) + " " + KELO_E2E_DIR + "/save_in_chromium.js --url " +
+                          quoted(url("_edit_detail.php?key=1&itemNumber=0")) + " --cookie " + quoted(cookie);
+    for (const auto& argument : arguments) command += " " + quoted(argument);
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    if (!pipe) return output;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    return output;
+  }
+
+  // The table's checksum, the row's bytes (as digests: a long value) and
+  // the number of UPDATEs run on it.
+  std::string checksum() const { return site->query("CHECKSUM TABLE pieces"); }
+  std::string row() const { return site->query("SELECT title, LENGTH(notes), MD5(notes) FROM pieces WHERE id = 1"); }
+  int touches() const { return std::stoi(site->query("SELECT n FROM touches")); }
 
   std::string url(const std::string& page) const { return site->url(base + page); }
 
@@ -102,6 +144,7 @@ class RichTextLimitsE2eTest : public ::testing::Test {
   std::unique_ptr<Site> site;
   std::string base;
   HttpClient editor;
+  std::string cookie;
 };
 
 // A value past the most a rich text holds is refused as posted, its field
@@ -144,6 +187,12 @@ TEST_F(RichTextLimitsE2eTest, AnExpiredFormStoresNothing) {
     EXPECT_NE(updated.status, 302);
     const Response added = addNotes(notes, stale);
     EXPECT_LT(added.status, 500) << added.body.substr(0, 2000);
+    // The way back says that what was typed is not kept (the form opens
+    // as the record stands, or empty).
+    for (const Response* r : {&updated, &added}) {
+      EXPECT_TRUE(contains(r->body, "value=\"Open the form again (what you typed is not kept)\"")) << r->body.substr(0, 4000);
+      EXPECT_FALSE(contains(r->body, "value=\"Back to the form\""));
+    }
     EXPECT_EQ(table(), before);
   }
   expectCleanServerLog(*site);
@@ -222,7 +271,9 @@ TEST_F(RichTextLimitsE2eTest, AValueShownAgainIsShownAsKeptAndAnewOnceChanged) {
   EXPECT_TRUE(contains(again.body, first));
   const Response form = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
   ASSERT_EQ(form.status, 200);
-  EXPECT_TRUE(contains(form.body, "&lt;p&gt;First words&lt;/p&gt;&lt;table&gt;"));
+  // Longer than the form edits: shown read-only, as the detail page shows it.
+  EXPECT_TRUE(contains(form.body, first));
+  EXPECT_TRUE(contains(form.body, "longer than this form edits: 450018 bytes, left as stored"));
   EXPECT_EQ(entries().size(), 1u);
   EXPECT_EQ(inodeOf(entry), inode) << "the kept entry was written again";
 
@@ -232,6 +283,91 @@ TEST_F(RichTextLimitsE2eTest, AValueShownAgainIsShownAsKeptAndAnewOnceChanged) {
   EXPECT_TRUE(contains(changed.body, second));
   EXPECT_FALSE(contains(changed.body, "First words"));
   EXPECT_EQ(entries().size(), 2u);
+  expectCleanServerLog(*site);
+}
+
+// A value longer than the form edits (300 KB and 2 MB of it stored before
+// the pages refused one) is shown read-only with its size, with no editor
+// and no input of its own: another field changed in Chromium is stored and
+// the long value stays byte for byte; the form over HTTP posts nothing for
+// it either.
+TEST_F(RichTextLimitsE2eTest, AValueLongerThanTheFormEditsIsLeftAsStored) {
+  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  for (const int times : {12000, 84000}) {
+    SCOPED_TRACE(times);
+    site->query("UPDATE pieces SET notes = CONCAT('<p>First paragraph</p>', REPEAT('<p>A <b>bold</b> word</p>', " +
+                std::to_string(times) + ")) WHERE id = 1");
+    const std::size_t length = 22 + 25 * static_cast<std::size_t>(times);
+    const std::string note = "longer than this form edits: " + std::to_string(length) + " bytes, left as stored";
+    const std::string before = row();
+    ASSERT_TRUE(contains(before, "\t" + std::to_string(length) + "\t")) << before;
+    const std::string sumBefore = checksum();
+    const int touched = touches();
+
+    // Over HTTP: the note, the beginning, and nothing the form posts for it.
+    const Response form = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+    ASSERT_EQ(form.status, 200);
+    EXPECT_TRUE(contains(form.body, note)) << form.body.substr(0, 4000);
+    EXPECT_TRUE(contains(form.body, "<p>First paragraph</p>"));
+    std::string action;
+    const Form fields = postedFields(form.body, "edit", action);
+    for (const auto& field : fields) EXPECT_EQ(field.first.find("notes"), std::string::npos) << field.first;
+
+    const auto output = saveInChromium(
+        {"--set", "title=Renamed " + std::to_string(times),
+         "--probe", "[document.forms.edit.elements.notes == null, document.getElementById('_notes_editor') == null, "
+                    "document.body.innerText.indexOf('" + note + "') >= 0].join()"});
+    if (!output) GTEST_SKIP() << "no Chromium";
+    EXPECT_TRUE(contains(*output, "\"probe\":\"true,true,true\"")) << *output;
+    EXPECT_TRUE(contains(*output, "\"dialogs\":[]")) << *output;
+    EXPECT_TRUE(contains(*output, "key=1")) << *output;
+    EXPECT_FALSE(contains(*output, "too long")) << *output;
+    const std::string after = row();
+    EXPECT_EQ(after, "Renamed " + std::to_string(times) + before.substr(before.find('\t')));
+    EXPECT_NE(checksum(), sumBefore);
+    EXPECT_EQ(touches(), touched + 1);
+  }
+  expectCleanServerLog(*site);
+}
+
+// A rich text holding character references the editor spells otherwise
+// (stored by SQL, by an import or by another program): saved unchanged in
+// Chromium, nothing is written; with another field changed, only that
+// field; edited in the editor, the edit is stored.
+TEST_F(RichTextLimitsE2eTest, AValueLeftAloneInTheEditorIsNeverRewritten) {
+  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  const std::string stored = "<p>na&iuml;ve &#8364;5 &eacute; &quot;q&quot; &#39;s &copy; &amp; &lt;b&gt;</p>";
+  const struct {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* title;   // the title after it
+    const char* notes;   // part of the notes after it; none: the stored bytes
+    int touched;
+  } cases[] = {
+      {"saved unchanged", {}, "Saved by the editor", "", 0},
+      {"another field changed", {"--set", "title=Renamed"}, "Renamed", "", 1},
+      {"the text edited", {"--eval", "document.getElementById('_notes_editarea').firstChild.appendChild(document.createTextNode(' more'))"},
+       "Renamed", " more</p>", 1},
+  };
+  site->query("UPDATE pieces SET notes = '" + stored + "' WHERE id = 1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string sumBefore = checksum();
+    const int touched = touches();
+    const auto output = saveInChromium(c.arguments);
+    if (!output) GTEST_SKIP() << "no Chromium";
+    EXPECT_TRUE(contains(*output, "\"dialogs\":[]")) << *output;
+    EXPECT_EQ(contains(*output, "Nothing was stored: no field was changed."), c.touched == 0) << *output;
+    EXPECT_EQ(touches(), touched + c.touched);
+    EXPECT_EQ(checksum() == sumBefore, c.touched == 0);
+    EXPECT_EQ(site->query("SELECT title FROM pieces WHERE id = 1"), std::string(c.title) + "\n");
+    const std::string notes = site->query("SELECT notes FROM pieces WHERE id = 1");
+    if (*c.notes) {
+      EXPECT_TRUE(contains(notes, c.notes)) << notes;
+    } else {
+      EXPECT_EQ(notes, stored + "\n");
+    }
+  }
   expectCleanServerLog(*site);
 }
 

@@ -2,12 +2,15 @@
 // One save of a served record edit form in headless Chromium, as a visitor
 // makes it:
 //
-//   save_in_chromium.js --url URL [--set NAME=VALUE]... [--screenshot FILE]
+//   save_in_chromium.js --url URL [--cookie NAME=VALUE] [--set NAME=VALUE]...
+//                       [--eval SCRIPT]... [--probe EXPRESSION] [--screenshot FILE]
 //
-// Opens the edit form at URL, types each VALUE into the input named NAME
-// (none: the form is sent as shown), presses "Update Record" and prints
-// one line of JSON: the alerts the form's check raised, the address the
-// browser ended on and the text of that page. Exit 0 when the browser run
+// Opens the edit form at URL (with the session cookie given), types each
+// VALUE into the input named NAME and runs each SCRIPT in the page, as a
+// visitor's editing of the rich-text editor (none: the form is sent as
+// shown), presses "Update Record" and prints one line of JSON: the value
+// of EXPRESSION on the form before the press, the alerts the form's check
+// raised, the address the browser ended on and the text of that page. Exit 0 when the browser run
 // went through, 1 when it did not, 77 when there is no Chromium (unless
 // KELO_REQUIRE_SERVICES=1).
 
@@ -26,6 +29,13 @@ function option(name) {
   return i < 0 || i + 1 >= process.argv.length ? null : process.argv[i + 1];
 }
 
+function options(name) {
+  const out = [];
+  for (let i = 0; i + 1 < process.argv.length; i++)
+    if (process.argv[i] === name) out.push(process.argv[i + 1]);
+  return out;
+}
+
 function changes() {
   const out = [];
   for (let i = 0; i + 1 < process.argv.length; i++) {
@@ -40,8 +50,11 @@ function changes() {
 async function save(page, url, dialogs, shot) {
   await page.navigate(url);
   await page.until('typeof validateForm == "function" && document.forms.edit != null', 'the form');
+  await page.until('document.readyState == "complete"', 'the form loaded');
   for (const [name, value] of changes())
     await page.evaluate('document.forms.edit.elements[' + JSON.stringify(name) + '].value = ' + JSON.stringify(value));
+  for (const script of options('--eval')) await page.evaluate('(function () { ' + script + '\n})()');
+  const probe = option('--probe') ? await page.evaluate(option('--probe')) : null;
   const before = await page.evaluate('location.href');
   await page.clickOn('input[name="add"]');
   // A refused form raises its alert and stays; a sent one ends on another
@@ -54,6 +67,7 @@ async function save(page, url, dialogs, shot) {
     fs.writeFileSync(shot, Buffer.from(picture.data, 'base64'));
   }
   return {
+    probe,
     dialogs: dialogs.slice(),
     location: await page.evaluate('location.pathname + location.search'),
     text: await page.evaluate('document.body ? document.body.innerText : ""'),
@@ -90,6 +104,12 @@ async function main() {
     const page = new Page(dt, sessionId);
     await page.send('Page.enable');
     await page.send('Runtime.enable');
+    const cookie = option('--cookie');
+    if (cookie) {
+      await page.send('Network.enable');
+      const eq = cookie.indexOf('=');
+      await page.send('Network.setCookie', { name: cookie.slice(0, eq), value: cookie.slice(eq + 1), url });
+    }
     console.log(JSON.stringify(await save(page, url, dialogs, option('--screenshot'))));
     const exited = new Promise((r) => child.once('exit', r));
     dt.send('Browser.close').catch(() => {});

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ constexpr const char* kPlaces = R"(
 CREATE TABLE districts (name VARCHAR(20) NOT NULL PRIMARY KEY);
 INSERT INTO districts VALUES (''), ('Alberta'), ('QLD'), ('Texas');
 CREATE TABLE places (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, district VARCHAR(20) NOT NULL,
-  phone VARCHAR(20) NOT NULL, remarks TEXT NOT NULL, city VARCHAR(20) NOT NULL DEFAULT 'Nowhere',
+  phone VARCHAR(20) NOT NULL, remarks LONGTEXT NOT NULL, city VARCHAR(20) NOT NULL DEFAULT 'Nowhere',
   address2 VARCHAR(50) NULL, note VARCHAR(50) NULL, fee DECIMAL(19,4) NULL, seen DATETIME NULL,
   last_update TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP,
   open TINYINT(1) NOT NULL DEFAULT 0) DEFAULT CHARSET=utf8mb4;
@@ -118,6 +119,7 @@ TEST_F(UnchangedValuesE2eTest, TheBrowserChecksOnlyWhatTheVisitorChanged) {
       {"'' held everywhere, another field changed", 2, {"note=side door"}, "", false},
       {"a drop-down that held text emptied", 3, {"district="}, "Field district is required.", false},
       {"a text box that held text emptied", 4, {"phone="}, "Field phone is required.", false},
+      {"a text box that held text given blanks only", 4, {"phone= \u00a0 "}, "Field phone is required.", false},
       {"a text area that held text emptied", 5, {"remarks="}, "Field remarks is required.", false},
       {"a NOT NULL column with a default emptied", 6, {"city="}, "Field city is required.", false},
   };
@@ -227,6 +229,45 @@ TEST_F(UnchangedValuesE2eTest, ANumberInAnotherSpellingIsNoChange) {
       ASSERT_EQ(site_->query("UPDATE places SET fee = 5 WHERE id = 4"), "");
     }
   }
+  expectCleanServerLog(*site_);
+}
+
+// A text area holding 4.5 MB (more than half the 8 MB a post may hold
+// here) is carried once, its digest in place of a second copy: the form's
+// own fields, another one changed, fit the post and are stored, the long
+// text byte for byte; left alone, nothing is written. (Over HTTP: headless
+// Chromium takes minutes to lay out a text area of megabytes.)
+TEST_F(UnchangedValuesE2eTest, ALongTextAreaIsCarriedOnceAndItsRecordSaved) {
+  ASSERT_EQ(site_->query("INSERT INTO places (id, district, phone, remarks, city) VALUES "
+                         "(9, 'QLD', '555', REPEAT('Some words\n', 413637), 'Perth')"),
+            "");
+  const std::string bytes = "SELECT note, LENGTH(remarks), MD5(remarks) FROM places WHERE id = 9";
+  const std::string before = site_->query(bytes);
+  ASSERT_EQ(before.substr(0, before.find('\t', 5)), "NULL\t4550007");
+  for (const bool change : {false, true}) {
+    SCOPED_TRACE(change ? "another field changed" : "nothing changed");
+    const std::string checksum = site_->query("CHECKSUM TABLE places");
+    const int touched = touches();
+    HttpClient visitor;
+    const std::string shown = visitor.get(editUrl(9)).body;
+    EXPECT_FALSE(contains(shown, "name=\"keloWas_remarks\"")) << shown.substr(0, 2000);
+    EXPECT_TRUE(contains(shown, "name=\"keloSum_remarks\""));
+    std::string action;
+    Form form = postedFields(shown, "edit", action);
+    // As a browser posts a text area: its line breaks as CR LF.
+    for (auto& field : form)
+      if (field.first == "remarks") field.second = std::regex_replace(field.second, std::regex("\n"), "\r\n");
+    if (change) setColumn(form, "note", "Changed");
+    EXPECT_LT(HttpClient::encode(form).size(), 8u * 1024 * 1024);
+    const Response saved = visitor.post(site_->url(action), form);
+    ASSERT_EQ(saved.status, 302) << saved.body.substr(0, 2000);
+    const std::string page = visitor.get(site_->url(saved.location)).body;
+    EXPECT_EQ(contains(page, "Nothing was stored: no field was changed."), !change);
+    EXPECT_EQ(touches(), touched + (change ? 1 : 0));
+    EXPECT_EQ(site_->query("CHECKSUM TABLE places") == checksum, !change);
+    EXPECT_EQ(site_->query(bytes), (change ? "Changed" : "NULL") + before.substr(before.find('\t')));
+  }
+  ASSERT_EQ(site_->query("DELETE FROM places WHERE id = 9"), "");
   expectCleanServerLog(*site_);
 }
 

@@ -544,8 +544,11 @@ function editor_generate(objname, userConfig) {
   ta.config = config;
   editor_addStyles();
 
+  // stored: the text the page gave the box; loaded: the editor's own text
+  // of it right after loading, which may spell it otherwise (a character
+  // reference as the character, say).
   var ed = { objname: objname, textarea: ta, config: config, mode: "wysiwyg", range: null, controls: {}, timer: null,
-             dragging: false };
+             dragging: false, stored: ta.value, loaded: null };
   editor_objects[objname] = ed;
   var size = editor_size(ta, config);
 
@@ -613,6 +616,7 @@ function editor_generate(objname, userConfig) {
   if (!config.debug) ta.style.display = "none";
   ta.parentNode.insertBefore(box, ta.nextSibling);
   editor_attachSubmit(objname);
+  ed.loaded = editor_outputHTML(ed);
   editor_updateOutput(objname);
   return true;
 }
@@ -913,10 +917,13 @@ function editor_outputHTML(ed) {
   return html;
 }
 
+// A text the visitor left as the editor loaded it posts as the page gave
+// it, so a save never rewrites a value no one changed.
 function editor_updateOutput(objname) {
   var ed = editor_get(objname);
   if (!ed) return;
-  ed.textarea.value = editor_outputHTML(ed);
+  var html = editor_outputHTML(ed);
+  ed.textarea.value = ed.loaded !== null && html == ed.loaded ? ed.stored : html;
 }
 
 // The forms' submit handler: every editor (or the one named) writes its

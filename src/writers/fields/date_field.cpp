@@ -97,8 +97,9 @@ class DateFieldRules : public FieldKindRules {
   // The detail page's link sends the moment as it shows it: read back in
   // that form. A time alone is shown as stored.
   RelatedValue phpRelatedValue(const std::string& datePattern) const override {
-    if (facts().isTimeOfDay() || datePattern.empty()) return {};
-    return {.number = false, .datePattern = facts().isDateTime() ? datePattern + " %H:%i:%s" : datePattern};
+    if (facts().isTimeOfDay()) return {.number = false, .datePattern = "", .time = true};
+    if (datePattern.empty()) return {};
+    return {.number = false, .datePattern = facts().isDateTime() ? datePattern + " %H:%i:%s" : datePattern, .time = false};
   }
  protected:
   // MySQL stores a date year-month-day; on another server a date is text.

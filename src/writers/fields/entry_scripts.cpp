@@ -17,7 +17,10 @@ constexpr std::string_view kControlCharacter = "holds a control character (a NUL
 // after it refuses any other as posted.
 void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
   if (!rules.richText) return;
+  // Line breaks as one: a browser posts a text area's as CR LF, and the
+  // markup means the same either way.
   out.print(R"(
+    «var» = preg_replace('/\r\n?/', "\n", «var»);
     $keloTyped = «var»;
     if ($keloValid && keloUnfit($keloColumns, '«col:php»', «var», false, «var») == "")
          «var» = kelo_clean_html(«var»);)");

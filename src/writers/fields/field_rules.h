@@ -31,10 +31,12 @@ struct SearchRules {
 // PHP: how the results page matches a related table's asked-for value
 // (keloValue): a number only when it reads as one; a date, or a date and
 // time, read in the form the pages show it (MySQL's STR_TO_DATE with
-// datePattern); anything else as text.
+// datePattern); a time as HH:MM[:SS]; anything else as text.
 struct RelatedValue {
   bool number = false;
   std::string datePattern;
+  // A time of day or a duration, as MySQL's TIME takes it.
+  bool time = false;
 };
 
 // ASP: the same question. sql is the VBScript expression of the value's SQL

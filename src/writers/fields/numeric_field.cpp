@@ -1,6 +1,7 @@
 // The numeric kind's rules and printing.
 
 #include "writers/fields/field_kinds.h"
+#include "writers/fields/text_field.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -18,15 +19,21 @@ class NumericFieldRules : public FieldKindRules {
   AspRelatedValue aspRelatedValue(const SearchRules&) const override {
     return {.sql = "sqlNumber(keloValue)", .number = true, .moment = false};
   }
-  RelatedValue phpRelatedValue(const std::string&) const override { return {.number = true, .datePattern = {}}; }
+  RelatedValue phpRelatedValue(const std::string&) const override { return {.number = true, .datePattern = {}, .time = false}; }
 
  protected:
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
   SameValue kindSameValue() const override { return SameValue::Number; }
   bool kindChecksEntry() const override { return true; }
+  // A required box left empty is refused as the server refuses it.
   void writeKindEntryCheck(Printer& out, bool required) const override {
-    out.print({{"what", required ? "is numeric." : "is the primary key."}},
-              R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name:js» «what»  Please enter a number in this field and try again.\n')");
+    if (required) {
+      out.print({{"blank", kJsBlank}}, R"(
+        if («blank».test(«input»)) errors += 'Field «name:js» is required.  Please fill in this field and try again.\n'
+        else if (isNaN(«input»)) errors += 'Field «name:js» is numeric.  Please enter a number in this field and try again.\n')");
+      return;
+    }
+    out.print(R"(if («input» == '' || isNaN(«input»)) errors += 'Field «name:js» is the primary key.  Please enter a number in this field and try again.\n')");
   }
 };
 

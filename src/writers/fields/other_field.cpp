@@ -17,7 +17,7 @@ class OtherFieldRules : public FieldKindRules {
     return FieldKindRules::aspRelatedValue(rules);
   }
   RelatedValue phpRelatedValue(const std::string& datePattern) const override {
-    if (facts().isBoolean()) return {.number = true, .datePattern = {}};
+    if (facts().isBoolean()) return {.number = true, .datePattern = {}, .time = false};
     return FieldKindRules::phpRelatedValue(datePattern);
   }
 };

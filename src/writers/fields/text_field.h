@@ -9,6 +9,11 @@
 
 namespace kelo {
 
+// The browser's test of a box left empty: nothing but blanks, the ones the
+// server takes as blanks too (PCRE's \s and the Unicode separators), so a
+// required box of blanks only is refused by one rule in both.
+inline constexpr const char* kJsBlank = R"(/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/)";
+
 class TextFieldRules : public FieldKindRules {
  public:
   explicit TextFieldRules(const FieldFacts& facts) : FieldKindRules(facts) {}
@@ -19,7 +24,7 @@ class TextFieldRules : public FieldKindRules {
   // would take as a value.
   bool kindChecksEntry() const override { return true; }
   void writeKindEntryCheck(Printer& out, bool) const override {
-    out.print(R"(if («input» == '') errors += 'Field «name:js» is required.  Please fill in this field and try again.\n')");
+    out.print({{"blank", kJsBlank}}, R"(if («blank».test(«input»)) errors += 'Field «name:js» is required.  Please fill in this field and try again.\n')");
   }
 };
 

@@ -305,9 +305,9 @@ void writeResult(Printer& out, const RunContext& run) {
   const auto refusalView = [&] {
     if (d.php()) {
       // The reasons, and the form again with what the visitor typed.
-      writePhpRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") + "_add_form.php\"");
+      writePhpRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") + "_add_form.php\"");
     } else {
-      writeAspRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") + "_add_form.asp\"");
+      writeAspRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") + "_add_form.asp\"");
     }
   };
   // No error text of the database is shown: an empty line stands in its

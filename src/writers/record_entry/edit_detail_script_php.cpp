@@ -21,6 +21,7 @@
 #include "writers/record_entry/shown_record.h"
 #include "writers/common/stored_columns.h"
 #include "writers/record_entry/shown_values.h"
+#include "writers/record_entry/long_values.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -33,7 +34,7 @@ namespace {
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string shown = phpShownRecordSql(out, shownColumns(run));
-  const std::string keySelect = rowKeyOf(run.options()).phpSelect(out);
+  const std::string keySelect = rowKeyOf(run.options()).phpSelect(out) + phpLongValueLengths(out, run, facts);
   // The fingerprint reads the whole of a long rich-text value in the
   // database; the page reads what its cleaner shows.
   const std::string stored = phpStoredColumns(out, run.options(), !run.options().richText.fields.empty());
@@ -145,10 +146,15 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
              {"fieldValues", fieldValues},
              {"retry", phpRetryCondition(run)},
              {"typedValues", typedValues},
-             {"shownValues", [&] { writePhpShownValues(out, facts); }},
+             {"shownValues",
+              [&] {
+                writePhpLongValues(out, run, facts);
+                writePhpShownValues(out, facts);
+              }},
              {"carriedValues", [&] { writePhpCarriedShownValues(out, facts); }}},
             R"(
-    if ($key != "")
+    $keloByKey = $key != "";
+    if ($keloByKey)
     {
     «keyQuery»
     }
@@ -177,6 +183,9 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
     $keloShown = $Row['keloShown'];
     «shownValues»
     }
+    // A key no record has: not found, as on the detail page.
+    if (!$keloFound && $keloByKey)
+         header("HTTP/1.0 404 Not Found");
     if ($keloFound && «retry»)
     {
     «typedValues»

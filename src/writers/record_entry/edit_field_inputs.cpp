@@ -5,6 +5,7 @@
 #include "generate/run_context.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/edit_detail_parts.h"
+#include "writers/record_entry/long_values.h"
 #include "writers/record_entry/record_values.h"
 #include "generate/literals.h"
 
@@ -163,9 +164,11 @@ std::string editValue(const RunContext& run, const std::string& var, bool richTe
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
-  writeFieldInput(out, run.options().richText, f.input(), f.posted(), editValue(run, f.var, f.input() == FieldInput::RichTextArea),
-                  {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
-                   [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
+  writePhpLongValueOr(out, run, f, [&] {
+    writeFieldInput(out, run.options().richText, f.input(), f.posted(), editValue(run, f.var, f.input() == FieldInput::RichTextArea),
+                    {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
+                     [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
+  });
 }
 
 }  // namespace kelo

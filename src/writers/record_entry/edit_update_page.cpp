@@ -48,14 +48,14 @@ void writeEditUpdateRefusalView(Printer& out, RunContext& run) {
   const bool rowKey = !rowKeyOf(run.options()).empty();
   if (run.dialect().php()) {
     const std::string rowArg = rowKey ? " . $keloRowArg" : "";
-    writePhpRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") +
+    writePhpRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") +
                                  "_edit_detail.php" + firstQueryPart(PageParameters::kKey) + "\" . urlencode($key)" + rowArg +
                                  " . \"" + nextQueryPart(PageParameters::kItemNumber) + "\" . $itemNumber",
                         true);
     return;
   }
   const std::string rowArg = rowKey ? " & keloRowRequestArg()" : "";
-  writeAspRefusalView(out, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") +
+  writeAspRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") +
                                "_edit_detail.asp" + firstQueryPart(PageParameters::kKey) + "\" & Server.URLEncode(key)" + rowArg +
                                " & \"" + nextQueryPart(PageParameters::kItemNumber) + "\" & itemNumber",
                       true);

@@ -44,13 +44,14 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
 // save (shown_record.h), its table keloBoth (rows of label, value typed and
 // value stored now, already HTML) and a link that opens the record as it
 // is now, instead of the button: the typed values would carry the old ones
-// back.
-void writeAspRefusalView(Printer& out, const std::string& formPage, bool staleForm = false);
+// back. A post without the session's change token (an expired form) is
+// not shown again: the button says so.
+void writeAspRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm = false);
 
 // PHP error view lines: each reason, HTML-encoded, then a button that posts
 // every value the visitor sent back to the form (formPage, a PHP
 // expression), which shows them again. staleForm: as for ASP.
-void writePhpRefusalView(Printer& out, const std::string& formPage, bool staleForm = false);
+void writePhpRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm = false);
 
 // The posted values the form shows again instead of the record's (or its
 // empty inputs): true only for a post from the refusal view carrying the

@@ -4,10 +4,19 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/own_text.h"
 
 namespace kelo {
+namespace {
 
-void writeAspRefusalView(Printer& out, const std::string& formPage, bool staleForm) {
+// An expired form is opened again as the record stands (or empty): what
+// the visitor typed is not the session's to show again, and the button
+// says so.
+constexpr const char* kOpenAgain = "Open the form again (what you typed is not kept)";
+
+}  // namespace
+
+void writeAspRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm) {
   const auto staleView = [&] {
     if (!staleForm) return;
     out.print({{"formPage", formPage}}, R"X(
@@ -22,7 +31,9 @@ void writeAspRefusalView(Printer& out, const std::string& formPage, bool staleFo
   const auto staleEnd = [&] {
     if (staleForm) out.line("<% End If %>");
   };
-  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}}, R"X(
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", aspChangeTokenMatches(run)},
+             {"openAgain", std::string(ownText(kOpenAgain))}},
+            R"X(
     <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
     «staleView»
     <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
@@ -35,7 +46,7 @@ void writeAspRefusalView(Printer& out, const std::string& formPage, bool staleFo
     Next
     %>
     <input type="hidden" name="keloRetry" value="1">
-    <p><div align='center'><input type="submit" value="Back to the form"></div>
+    <p><div align='center'><input type="submit" value="<%If «kept» Then%>Back to the form<%Else%>«openAgain»<%End If%>"></div>
     </form>
     «staleEnd»)X");
 }
@@ -44,7 +55,7 @@ std::string aspRetryCondition(const RunContext& run) {
   return "Request.Form(\"keloRetry\") = \"1\" And " + aspChangeTokenMatches(run);
 }
 
-void writePhpRefusalView(Printer& out, const std::string& formPage, bool staleForm) {
+void writePhpRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm) {
   const auto staleView = [&] {
     if (!staleForm) return;
     out.print({{"formPage", formPage}}, R"X(
@@ -70,7 +81,9 @@ void writePhpRefusalView(Printer& out, const std::string& formPage, bool staleFo
       }
       ?>)X");
   };
-  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}}, R"X(
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"openAgain", std::string(ownText(kOpenAgain))}},
+            R"X(
     <?php
     foreach ($keloRefused as $keloReason)
     {
@@ -90,7 +103,7 @@ void writePhpRefusalView(Printer& out, const std::string& formPage, bool staleFo
     }
     ?>
     <input type="hidden" name="keloRetry" value="1">
-    <p><div align='center'><input type="submit" value="Back to the form"></div>
+    <p><div align='center'><input type="submit" value="<?=(«kept») ? 'Back to the form' : '«openAgain»'?>"></div>
     </form>
     «staleEnd»)X");
 }

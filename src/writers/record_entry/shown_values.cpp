@@ -30,8 +30,13 @@ std::vector<ShownValue> formValues(const EditDetailFacts& facts, const std::stri
 }
 
 // The PHP form carries a rich text's digest, not the value (the editor's
-// box shows the value itself).
-bool carriesDigest(FieldInput input) { return input == FieldInput::RichTextArea; }
+// box shows the value itself), and a text area's when the value is long.
+bool carriesDigest(FieldInput input) { return input == FieldInput::RichTextArea || input == FieldInput::TextArea; }
+
+// A text area's value longer than this is carried once, its digest in
+// place of the second copy, so a long record still fits the server's most
+// a post may hold.
+constexpr const char* kLongTextBytes = "8192";
 
 bool anyDigest(const EditDetailFacts& facts) {
   for (const auto& f : facts.fields)
@@ -99,13 +104,31 @@ void writePhpShownValues(Printer& out, const EditDetailFacts& facts) {
   out.line("$keloWas = array();");
   if (anyDigest(facts)) out.line("$keloSum = array();");
   for (const auto& value : formValues(facts, "$")) {
+    if (value.input == FieldInput::TextArea) {
+      out.print({{"posted", value.posted},
+                 {"v", value.value},
+                 {"most", kLongTextBytes},
+                 {"sum", phpShownDigest("(string)" + value.value)},
+                 {"was", [&] { writePhpShownValueList(out, {value}, "$keloWas"); }}},
+                R"(
+        if (strlen((string)«v») > «most»)
+             $keloSum['«posted»'] = «sum»;
+        else
+        {
+        «was»
+        })");
+      continue;
+    }
     if (!carriesDigest(value.input)) {
       writePhpShownValueList(out, {value}, "$keloWas");
       continue;
     }
-    // The digest of what the box shows: the value cleaned as the box writes it.
+    // The digest of what the box shows: the value cleaned as the box writes
+    // it. A value longer than the form edits has no box (long_values.h).
     out.print({{"posted", value.posted}, {"sum", phpShownDigest("kelo_clean_html((string)" + value.value + ")")}},
-              "$keloSum['«posted»'] = «sum»;");
+              R"(
+      if (!isset($keloLong['«posted»']))
+           $keloSum['«posted»'] = «sum»;)");
   }
 }
 
@@ -267,8 +290,10 @@ void writeJsUnchangedFunction(Printer& out, bool digests) {
       out.line("if (!box || !was) return false;");
       return;
     }
+    // A box the form does not show (a value longer than it edits) posts
+    // nothing and changes nothing.
     out.print({{"sumName", std::string(kShownDigestPrefix)}}, R"(
-      if (!box) return false;
+      if (!box) return true;
       if (!was) {
         var sum = as == '' && box.form ? box.form.elements['«sumName»' + box.name] : null;
         return !!sum && keloDigest(String(box.value).replace(/\r\n?/g, '\n')) == sum.value;

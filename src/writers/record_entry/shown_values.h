@@ -18,12 +18,13 @@
 // (5 is 5.00). A form that carried no keloWas_ for a field it posts is
 // compared with the value stored now, as the form shows it.
 //
-// A rich text the PHP form shows in full in its editor's box is carried
-// as a digest instead (keloSum_«posted»: MD5 of the value as shown, its
-// line breaks taken as one), so the form holds a long value once: the
-// update and the form's check compare the digest of the posted value with
-// it, which tells the same values apart as comparing the values does. The
-// ASP pages carry the value (VBScript has no digest of its own).
+// A rich text the PHP form shows in full in its editor's box, and a text
+// area's value past 8 KB, is carried as a digest instead (keloSum_«posted»:
+// MD5 of the value as shown, its line breaks taken as one), so the form
+// holds a long value once: the update and the form's check compare the
+// digest of the posted value with it, which tells the same values apart as
+// comparing the values does. The ASP pages carry the value (VBScript has
+// no digest of its own).
 #pragma once
 
 #include <string>
@@ -90,8 +91,8 @@ void writeAspUnchangedFunction(Printer& out, bool stripIt);
 // sameValueCode), the same rule in the browser; with digests, for a form
 // that carries a rich text's keloSum_ instead.
 void writeJsUnchangedFunction(Printer& out, bool digests);
-// Whether the edit form carries a field's value as a digest: a PHP form's
-// rich-text editor box.
+// Whether the edit form may carry a field's value as a digest: a PHP form's
+// rich-text editor box or text area.
 bool formCarriesDigest(const RunContext& run, const FormField& field);
 
 }  // namespace kelo

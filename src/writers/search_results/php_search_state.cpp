@@ -290,22 +290,61 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
 // exactly. Any other column finds nothing and is named (keloUnrelated): its
 // project must search or show it.
 // Each column's entry says how its value is matched (RelatedValue): 'n' a
-// number, refused naming the field when the value is not one; a date
-// pattern, read back as the pages show the moment; '' as text.
+// number, 't' a time, a date pattern, read back as the pages show the
+// moment; '' as text. A number, time or moment the page cannot read, or
+// none at all (the shown record's value is NULL), lists no row and the
+// page says why, naming the field.
 void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   const std::string pattern(mysqlDatePattern(plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
+  bool moments = false;
   for (const auto& field : plan.related) {
     const RelatedValue value = field.generator().phpRelatedValue(pattern);
+    const bool withTime = value.datePattern.find("%H") != std::string::npos;
+    const std::string reason =
+        value.number ? "the value asked for is not a number."
+        : value.time ? "the value asked for is not a time in the form HH:MM:SS."
+        : withTime   ? "the value asked for is not a date and time in the form " + plan.rules.dateFormat + " HH:MM:SS."
+                     : "the value asked for is not a date in the form " + plan.rules.dateFormat + ".";
+    moments = moments || !value.datePattern.empty();
     columns.push_back({{"posted", PageNames::posted(field.name())},
                        {"column", field.name()},
-                       {"form", value.number ? "n" : value.datePattern},
-                       {"label", labelText(field.facts())}});
+                       {"form", value.number ? "n" : value.time ? "t" : value.datePattern},
+                       {"label", labelText(field.facts())},
+                       {"reason", OutsideText{reason}}});
   }
-  const std::string allowed =
-      out.joined(columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»'))", ", ");
+  const std::string allowed = out.joined(
+      columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»', '«reason:php»'))", ", ");
+  // A moment in the pattern the pages show it in: each part a number of
+  // its place, the day on the calendar, the time within a day.
+  const auto momentReader = [&] {
+    if (!moments) return;
+    out.print(R"(
+      function keloRelatedMoment($value, $pattern)
+      {
+           $regex = '';
+           $names = array();
+           foreach (preg_split('/(%[YmdHis])/', $pattern, -1, PREG_SPLIT_DELIM_CAPTURE | PREG_SPLIT_NO_EMPTY) as $piece)
+           {
+                if (strlen($piece) == 2 && $piece[0] == '%')
+                {
+                     $names[] = $piece[1];
+                     $regex .= $piece[1] == 'Y' ? '([0-9]{4})' : ($piece[1] == 'i' || $piece[1] == 's' ? '([0-9]{2})' : '([0-9]{1,2})');
+                }
+                else
+                     $regex .= preg_quote($piece, '/');
+           }
+           if (!preg_match('/^' . $regex . '$/D', $value, $m))
+                return false;
+           $p = array('H' => 0, 'i' => 0, 's' => 0);
+           foreach ($names as $i => $name)
+                $p[$name] = (int)$m[$i + 1];
+           return isset($p['Y'], $p['m'], $p['d']) && checkdate($p['m'], $p['d'], $p['Y']) && $p['H'] < 24 && $p['i'] < 60 && $p['s'] < 60;
+      })");
+  };
   out.print({{"allowed", allowed},
-             {"notANumber", "the value asked for is not a number."},
+             {"noValue", "no value to list by: the record shown has none."},
+             {"momentReader", momentReader},
              {"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},
              {"order", plan.order},
@@ -314,6 +353,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
     // a related table's frame or link: the rows whose column holds the shown record's value //
     if (isset($HTTP_GET_VARS['«relatedParam»']) && is_string($HTTP_GET_VARS['«relatedParam»']))
     {
+         «momentReader»
          $keloRelatedColumns = array(«allowed»);
          $keloRelated = $HTTP_GET_VARS['«relatedParam»'];
          $keloRelatedValue = isset($HTTP_GET_VARS['«relatedValueParam»']) && is_string($HTTP_GET_VARS['«relatedValueParam»']) ? $HTTP_GET_VARS['«relatedValueParam»'] : "";
@@ -322,12 +362,19 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
          {
               $keloAsked = $keloRelatedColumns[$keloRelated];
               $keloAskedSql = "'" . mysql_real_escape_string($keloRelatedValue, $Link) . "'";
-              if ($keloAsked[1] == 'n' && !preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloRelatedValue))
+              if ($keloAsked[1] != '' && $keloRelatedValue === '')
               {
-                   $keloRefused[] = $keloAsked[2] . ': «notANumber»';
+                   $keloRefused[] = $keloAsked[2] . ': «noValue»';
                    $keloAskedSql = "NULL";
               }
-              elseif ($keloAsked[1] != '' && $keloAsked[1] != 'n')
+              elseif (($keloAsked[1] == 'n' && !preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloRelatedValue))
+                  || ($keloAsked[1] == 't' && !preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9](\.[0-9]{1,6})?)?$/D', $keloRelatedValue))
+                  || ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't' && !keloRelatedMoment($keloRelatedValue, $keloAsked[1])))
+              {
+                   $keloRefused[] = $keloAsked[2] . ': ' . $keloAsked[3];
+                   $keloAskedSql = "NULL";
+              }
+              elseif ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't')
                    $keloAskedSql = "STR_TO_DATE(" . $keloAskedSql . ", '" . $keloAsked[1] . "')";
               $whereclause = $whereclause . $keloAsked[0] . " = " . $keloAskedSql . " AND ";
          }

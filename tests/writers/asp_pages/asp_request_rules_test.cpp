@@ -348,7 +348,9 @@ TEST_F(AspRequestRulesTest, ARefusedRecordGoesBackToItsFormWithWhatTheVisitorTyp
     EXPECT_EQ(count(page, form), 1u) << page;
     expectBefore(page, form, "Server.HTMLEncode(keloParam) & \"\"\" value=\"\"\" & Server.HTMLEncode(Request.Form(keloParam) & \"\")");
     expectBefore(page, form, "<input type=\"hidden\" name=\"keloRetry\" value=\"1\">\r\n"
-                             "<p><div align='center'><input type=\"submit\" value=\"Back to the form\"></div>\r\n</form>");
+                             "<p><div align='center'><input type=\"submit\" value=\"<%If ");
+    // An expired form is not shown again, and its button says so.
+    EXPECT_EQ(count(page, " Then%>Back to the form<%Else%>Open the form again (what you typed is not kept)<%End If%>\"></div>\r\n</form>"), 1u);
     EXPECT_EQ(count(page, "history.back()"), 0u);
   }
   // The add form fills its inputs from such a post carrying the token.

@@ -168,7 +168,9 @@ TEST(FieldKindInputs, EachKindPrintsFromTheInputsItIsGiven) {
       if (*c.check == '\0') {
         EXPECT_EQ(check, "");
       } else {
-        EXPECT_TRUE(has(check, "if (document.f.x.value == ''")) << check;
+        // Left empty: nothing typed, or blanks only for a required box.
+        EXPECT_TRUE(has(check, "if (document.f.x.value == ''") || has(check, "]*$/.test(document.f.x.value)) errors"))
+            << check;
         EXPECT_TRUE(has(check, "Field Shown Name ")) << check;
         EXPECT_TRUE(has(check, c.check)) << check;
       }

@@ -540,8 +540,9 @@ TEST(RichTextCleanerTest, TheNumberRuleIsLinearInTheBlanks) {
 
 // A text longer than the most the pages store (one stored before they
 // refused it) shows its beginning, cut on a whole character (the cut falls
-// inside an "\xC3\xA9" here) and tag, and "..."; whatever its shape it
-// costs what that beginning costs, within PHP's usual 128 MB.
+// inside an "\xC3\xA9" here), tag and character reference, and "...";
+// cleaned again it stays as it is; whatever its shape it costs what that
+// beginning costs, within PHP's usual 128 MB.
 TEST(RichTextCleanerTest, ALongerStoredTextShowsItsBeginning) {
   KELO_REQUIRE_PHP();
   const std::string script =
@@ -554,12 +555,17 @@ TEST(RichTextCleanerTest, ALongerStoredTextShowsItsBeginning) {
       " $tables = kelo_clean_html(str_repeat('<table><tr><td>', 139810));"
       " echo $tables === str_repeat('<table><tbody><tr><td>', 25) . str_repeat('</td></tr></tbody></table>', 25) . '&#8230;'"
       " ? 'tables capped' : 'tables: ' . strlen($tables) . ' bytes', \"\\n\";"
-      " $whole = str_repeat('<p>x</p>', 1000); echo kelo_clean_html($whole) === $whole ? 'whole' : 'changed', \"\\n\";";
+      " $whole = str_repeat('<p>x</p>', 1000); echo kelo_clean_html($whole) === $whole ? 'whole' : 'changed', \"\\n\";"
+      // Cleaned again, a cut value stays as it is, also where the cut fell
+      // inside a character reference (its own "..." among them).
+      " echo kelo_clean_html($cut) === $cut ? 'stable' : 'unstable', \"\\n\";"
+      " $ref = kelo_clean_html(str_repeat('a', KELO_CLEAN_MOST - 3) . '&#8230; more');"
+      " echo substr($ref, -10), ' ', kelo_clean_html($ref) === $ref ? 'stable' : 'unstable: ' . substr(kelo_clean_html($ref), -20), \"\\n\";";
   const TempDir dir;
   const std::string output = runPhp("-d memory_limit=128M -d error_reporting=-1 -d display_errors=1 -r " +
                                         shellQuoted("require '" + cleanerFile().string() + "'; " + script),
                                     dir.path());
-  EXPECT_EQ(output, "short 1 &#8230; closed\ncapped\ntables capped\nwhole\n");
+  EXPECT_EQ(output, "short 1 &#8230; closed\ncapped\ntables capped\nwhole\nstable\naaa&#8230; stable\n");
 }
 
 }  // namespace

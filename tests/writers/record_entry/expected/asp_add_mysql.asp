@@ -591,7 +591,7 @@ For Each keloParam In Request.Form
 Next
 %>
 <input type="hidden" name="keloRetry" value="1">
-<p><div align='center'><input type="submit" value="Back to the form"></div>
+<p><div align='center'><input type="submit" value="<%If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then%>Back to the form<%Else%>Open the form again (what you typed is not kept)<%End If%>"></div>
 </form>
 <p><div align='center'><a class='links' href='dogs_menu.asp'>Continue</a></div>
 <%

@@ -539,7 +539,7 @@ foreach ($HTTP_POST_VARS as $keloName => $keloValue)
 }
 ?>
 <input type="hidden" name="keloRetry" value="1">
-<p><div align='center'><input type="submit" value="Back to the form"></div>
+<p><div align='center'><input type="submit" value="<?=((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) ? 'Back to the form' : 'Open the form again (what you typed is not kept)'?>"></div>
 </form>
 <?php
 }

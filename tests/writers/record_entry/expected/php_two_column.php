@@ -89,15 +89,16 @@ else
 $screen = 1;
 }
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
-if ($key != "")
+$keloByKey = $key != "";
+if ($keloByKey)
 {
-$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT(IF(id IS NULL, '-', SHA1(id)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(loginID IS NULL, '-', SHA1(loginID)), ',', IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) AS keloShown";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT(IF(id IS NULL, '-', SHA1(id)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(loginID IS NULL, '-', SHA1(loginID)), ',', IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) AS keloShown, LENGTH(dogs.notes) AS keloLength_notes";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs WHERE dogs.id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 }
 else
 {
-$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT(IF(id IS NULL, '-', SHA1(id)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(loginID IS NULL, '-', SHA1(loginID)), ',', IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) AS keloShown";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, LEFT(dogs.notes, " . (KELO_CLEAN_MOST + 1) . ") AS notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, MD5(CONCAT(IF(id IS NULL, '-', SHA1(id)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(loginID IS NULL, '-', SHA1(loginID)), ',', IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) AS keloShown, LENGTH(dogs.notes) AS keloLength_notes";
 $Query = $Query . ", date_format(born, '%Y/%m/%d') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 }
@@ -146,16 +147,23 @@ $kf_key = $Row['key'];
 $kf_first_20name = $Row['first name'];
 $born = $Row['born'];
 $keloShown = $Row['keloShown'];
+$keloLong = array();
+if (strlen((string)$notes) > KELO_CLEAN_MOST)
+     $keloLong['notes'] = (int)$Row['keloLength_notes'];
 $keloWas = array();
 $keloSum = array();
 $keloWas['id'] = str_replace(array("\r", "\n"), '', (string)$id);
-$keloSum['notes'] = md5(preg_replace('/\r\n?/', "\n", kelo_clean_html((string)$notes)));
+if (!isset($keloLong['notes']))
+     $keloSum['notes'] = md5(preg_replace('/\r\n?/', "\n", kelo_clean_html((string)$notes)));
 $keloWas['loginID'] = (string)$loginID;
 $keloWas['name'] = str_replace(array("\r", "\n"), '', (string)$name);
 $keloWas['kf_key'] = str_replace(array("\r", "\n"), '', (string)$kf_key);
 $keloWas['kf_first_20name'] = str_replace(array("\r", "\n"), '', (string)$kf_first_20name);
 $keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
 }
+// A key no record has: not found, as on the detail page.
+if (!$keloFound && $keloByKey)
+     header("HTTP/1.0 404 Not Found");
 if ($keloFound && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']))
 {
 if (isset($HTTP_POST_VARS['id']) && is_string($HTTP_POST_VARS['id']))
@@ -234,7 +242,7 @@ if (win_ie_ver >= 5.5 || window.getSelection) {
 // test): a value the record already holds is not the visitor's to mend.
 function keloUnchanged(box, was, as)
 {
-  if (!box) return false;
+  if (!box) return true;
   if (!was) {
     var sum = as == '' && box.form ? box.form.elements['keloSum_' + box.name] : null;
     return !!sum && keloDigest(String(box.value).replace(/\r\n?/g, '\n')) == sum.value;
@@ -319,19 +327,21 @@ function validateForm()
 {
 var errors = '';
       if (!keloUnchanged(document.edit.id, document.edit.keloWas_id, 'n')) {
-      if (document.edit.id.value == '' || isNaN(document.edit.id.value)) errors += 'Field id is numeric.  Please enter a number in this field and try again.\n'
+      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.edit.id.value)) errors += 'Field id is required.  Please fill in this field and try again.\n'
+      else if (isNaN(document.edit.id.value)) errors += 'Field id is numeric.  Please enter a number in this field and try again.\n'
       }
       if (!keloUnchanged(document.edit.notes, document.edit.keloWas_notes, '')) {
-      if (document.edit.notes.value == '') errors += 'Field notes is required.  Please fill in this field and try again.\n'
+      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.edit.notes.value)) errors += 'Field notes is required.  Please fill in this field and try again.\n'
       }
       if (!keloUnchanged(document.edit.loginID, document.edit.keloWas_loginID, 'n')) {
-      if (document.edit.loginID.value == '' || isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
+      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.edit.loginID.value)) errors += 'Field loginID is required.  Please fill in this field and try again.\n'
+      else if (isNaN(document.edit.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
       }
       if (!keloUnchanged(document.edit.name, document.edit.keloWas_name, '')) {
-      if (document.edit.name.value == '') errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.edit.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
       }
       if (!keloUnchanged(document.edit.kf_first_20name, document.edit.keloWas_kf_first_20name, '')) {
-      if (document.edit.kf_first_20name.value == '') errors += 'Field first name is required.  Please fill in this field and try again.\n'
+      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.edit.kf_first_20name.value)) errors += 'Field first name is required.  Please fill in this field and try again.\n'
       }
       if (!keloUnchanged(document.edit.born, document.edit.keloWas_born, 'd')) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
@@ -387,11 +397,16 @@ if ($keloFound)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="98%"colspan="3" valign="top"> 
             <span class="fieldname2">Notes</span><br>
+<?php if (isset($keloLong['notes'])) { ?>
+<div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; isolation: isolate"><?=kelo_clean_html($notes)?></div>
+<span class="data3">longer than this form edits: <?=$keloLong['notes']?> bytes, left as stored</span>
+<?php } else { ?>
 <textarea class="fields" name="notes" cols="70" rows="12">
 <?=htmlspecialchars((string)kelo_clean_html($notes), ENT_QUOTES, 'ISO-8859-1')?></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>
+<?php } ?>
           </td>
           </tr>
             <td width="2%" valign="top">&nbsp;</td>

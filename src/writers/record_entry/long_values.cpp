@@ -1,0 +1,49 @@
+#include "writers/record_entry/long_values.h"
+
+#include "generate/run_context.h"
+#include "writers/common/rich_text_box.h"
+
+namespace kelo {
+
+bool editsOnlyPart(const RunContext& run, const EditField& field) {
+  return run.dialect().php() && field.shown() && field.input() == FieldInput::RichTextArea;
+}
+
+std::string phpLongValueLengths(const Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  std::string text;
+  const std::string table = out.inContexts(facts.table, "sqlid,phpq");
+  // The posted name is the program's own, plain ASCII: safe as an alias.
+  for (const auto& f : facts.fields)
+    if (editsOnlyPart(run, f))
+      text += ", LENGTH(" + table + "." + out.inContexts(f.name(), "sqlid,phpq") + ") AS keloLength_" + f.posted();
+  return text;
+}
+
+void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  out.line("$keloLong = array();");
+  for (const auto& f : facts.fields) {
+    if (!editsOnlyPart(run, f)) continue;
+    // The page reads a rich text as far as the cleaner reads it and a
+    // byte more: a value that long is longer than the form edits.
+    out.print({{"posted", f.posted()}, {"v", "$" + f.var}}, R"(
+      if (strlen((string)«v») > KELO_CLEAN_MOST)
+           $keloLong['«posted»'] = (int)$Row['keloLength_«posted»'];)");
+  }
+}
+
+void writePhpLongValueOr(Printer& out, const RunContext& run, const EditField& field, const std::function<void()>& input) {
+  if (!editsOnlyPart(run, field)) {
+    input();
+    return;
+  }
+  const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var) + "?>";
+  out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
+    <?php if (isset($keloLong['«posted»'])) { ?>
+    «box»
+    <span class="data3">longer than this form edits: <?=$keloLong['«posted»']?> bytes, left as stored</span>
+    <?php } else { ?>
+    «input»
+    <?php } ?>)");
+}
+
+}  // namespace kelo

@@ -1,0 +1,38 @@
+// A rich text longer than the PHP edit form edits: the site's cleaner reads
+// its first KELO_CLEAN_MOST bytes, so the editor would hold only that
+// beginning, and a save would store it in place of the whole value. The
+// form shows such a value read-only instead, its beginning and its size
+// ("longer than this form edits: N bytes, left as stored"), and posts
+// nothing for it: the update leaves a field the form did not send as it
+// is, so the visitor's save writes the other fields and the long value
+// stays byte for byte. The record's fingerprint still covers all of it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "generate/printer.h"
+#include "writers/record_entry/edit_detail_facts.h"
+
+namespace kelo {
+
+class RunContext;
+
+// Whether the form may hold a field's value only in part: a PHP rich-text
+// editor box.
+bool editsOnlyPart(const RunContext& run, const EditField& field);
+
+// What the record query selects besides the columns, as text of a
+// double-quoted PHP string: each such field's stored length in bytes
+// (keloLength_«posted»).
+std::string phpLongValueLengths(const Printer& out, const RunContext& run, const EditDetailFacts& facts);
+
+// From the record read: $keloLong[«posted»], the stored length of each such
+// value longer than the cleaner reads.
+void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts);
+
+// The field's input (input writes it), or the value read-only with its
+// size when it is longer than the form edits.
+void writePhpLongValueOr(Printer& out, const RunContext& run, const EditField& field, const std::function<void()>& input);
+
+}  // namespace kelo
