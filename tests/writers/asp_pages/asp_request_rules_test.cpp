@@ -391,7 +391,7 @@ TEST_F(AspRequestRulesTest, AStaleEditFormChangesNothingAndShowsBothValues) {
   const auto executed = update.find("connect.execute query", begin);
   ASSERT_NE(compared, std::string::npos);
   EXPECT_LT(compared, executed);
-  EXPECT_LT(update.find("If updErr = 0 And Err.Number = 0 Then", compared), executed);
+  EXPECT_LT(update.find("ElseIf updErr = 0 And keloErr = 0 Then", compared), executed);
   EXPECT_LT(executed, update.find("connect.RollbackTrans", executed));
   EXPECT_EQ(count(update, "updDesc = \"This record was changed by someone else after you opened it.\""), 1u);
   EXPECT_EQ(count(update, "If keloChanged Then keloRefused = \"This record was changed by someone else after you opened it.\""), 1u);
