@@ -74,8 +74,8 @@ void writeAspTextLength(Printer& out) {
               Exit Function
          End If
          bytes = 0
-         For i = 1 To Len(value)
-              c = AscW(Mid(value, i, 1)) And &HFFFF&
+         For keloCharAt = 1 To Len(value)
+              c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
               If c < &H80 Then
                    bytes = bytes + 1
               ElseIf c < &H800 Then
@@ -190,7 +190,7 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
     On Error GoTo 0
     ' Why a value does not fit its column, in the visitor's words; "" when it fits.
     Function keloUnfit(name, value, number)
-         Dim column, places, point, bytes, i, c, digits, top, low
+         Dim column, places, point, bytes, keloCharAt, c, digits, top, low
          keloUnfit = ""
          If keloColumns Is Nothing Then Exit Function
          On Error Resume Next

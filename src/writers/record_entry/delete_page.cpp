@@ -5,6 +5,7 @@
 
 #include "writers/common/query_parts.h"
 #include "writers/record_entry/delete_page.h"
+#include "writers/record_entry/asp_row_lock.h"
 
 #include "writers/common/own_text.h"
 #include "generate/page_fragments.h"
@@ -216,6 +217,7 @@ void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
              {"keyColumn", aspKeyColumn(out, facts)},
              {"forUpdate", facts.mysql ? " FOR UPDATE" : ""},
              {"begin", trapped("connect.BeginTrans")},
+             {"lock", [&] { writeAspRowLock(out, facts, aspKeyColumn(out, facts), ""); }},
              {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic)")},
              {"delete", trapped("recordset.Delete")},
              {"next", trapped("recordset.MoveNext")},
@@ -228,7 +230,10 @@ void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
     Set recordset = Server.CreateObject("ADODB.Recordset")
     «begin»
     If keloErr = 0 Then
-         «open»
+         «lock»
+         If keloErr = 0 Then
+              «open»
+         End If
          If keloErr = 0 Then
               keloFound = Not recordset.EOF
               Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF

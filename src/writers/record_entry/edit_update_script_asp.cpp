@@ -24,6 +24,7 @@
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 #include "writers/common/asp_error_trap.h"
+#include "writers/record_entry/asp_row_lock.h"
 
 namespace kelo {
 namespace {
@@ -220,6 +221,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
   out.print({{"bothRows", bothRows},
              {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""},
              {"begin", trapped("connect.BeginTrans")},
+             {"lock", [&] { writeAspRowLock(out, facts.record, aspKeyColumn(out, facts.record), rowKeyOf(run).empty() ? "" : " & keloRowSql()"); }},
              {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect)")},
              {"close", trapped("recordset.Close")},
              {"update", trapped("connect.execute query")},
@@ -230,6 +232,9 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
     ' read again in the same transaction, so a form opened before
     ' another visitor's save writes none of its older values.
     «begin»
+    If keloErr = 0 Then
+         «lock»
+    End If
     If keloErr = 0 Then
          «open»
     End If

@@ -144,12 +144,12 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
          ' Other records refer to it; the database names their table as
          ' `database`.`table`.
          keloRefused = "«stillReferred»"
-         keloAt = InStr(keloError, "fails (`")
-         If keloAt > 0 Then keloAt = InStr(keloAt, keloError, "`.`")
-         If keloAt > 0 Then
-              keloTaken = Mid(keloError, keloAt + 3)
-              keloAt = InStr(keloTaken, "`")
-              If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+         keloReferAt = InStr(keloError, "fails (`")
+         If keloReferAt > 0 Then keloReferAt = InStr(keloReferAt, keloError, "`.`")
+         If keloReferAt > 0 Then
+              keloTaken = Mid(keloError, keloReferAt + 3)
+              keloReferAt = InStr(keloTaken, "`")
+              If keloReferAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloReferAt - 1) & "), so it was not changed."
          End If)X");
 }
 

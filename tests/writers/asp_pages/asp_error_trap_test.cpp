@@ -84,6 +84,8 @@ bool isInclude(const std::string& name) {
          name == kLoginStoreInclude;
 }
 
+struct Runs;
+Runs& runs();
 struct Runs {
   EveryPageRun access{false};
   EveryPageRun mysql{true};
@@ -91,6 +93,29 @@ struct Runs {
     return {{"Access", &access}, {"MySQL", &mysql}};
   }
 };
+
+// The ASP files of the example projects' kept copies (tests/fixtures/golden),
+// by example and name.
+std::vector<std::pair<std::string, std::map<std::string, std::string>>> exampleFiles() {
+  std::vector<std::pair<std::string, std::map<std::string, std::string>>> examples;
+  const fs::path golden = fs::path(KELO_TESTDATA_DIR).parent_path() / "golden";
+  for (const char* example : {"dogs_asp", "painters_asp"}) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(golden / example)) {
+      const std::string name = entry.path().filename().string();
+      if (name.ends_with(".asp")) files[name] = readFile(entry.path());
+    }
+    examples.emplace_back(example, std::move(files));
+  }
+  return examples;
+}
+
+// Every run's files and every example's.
+std::vector<std::pair<std::string, std::map<std::string, std::string>>> allFiles() {
+  auto all = exampleFiles();
+  for (const auto& [database, run] : runs().all()) all.emplace_back(database, run->aspFiles());
+  return all;
+}
 
 Runs& runs() {
   static Runs* r = new Runs;
@@ -108,10 +133,10 @@ std::string firstWord(const std::string& l) {
 // only conditions test Err (or the connection's error list, which Err
 // said is filled) and no loop runs; Err is read nowhere else.
 TEST(AspErrorTrapTest, EveryTrapGuardsOneStepAndNotesItsFailure) {
-  for (const auto& [database, run] : runs().all()) {
+  for (const auto& [database, files] : allFiles()) {
     SCOPED_TRACE(database);
     std::size_t traps = 0;
-    for (const auto& [name, text] : run->aspFiles()) {
+    for (const auto& [name, text] : files) {
       SCOPED_TRACE(name);
       bool open = false;
       bool testedErr = false;
@@ -154,7 +179,41 @@ TEST(AspErrorTrapTest, EveryTrapGuardsOneStepAndNotesItsFailure) {
       // Nor in a page's <%= ... %> output.
       EXPECT_FALSE(std::regex_search(text, std::regex(R"(<%=[^%]*\bErr\.)"))) << "Err written outside a trap";
     }
-    EXPECT_GT(traps, 10u);
+    if (database != "painters_asp") EXPECT_GT(traps, 10u);  // painters: search and detail pages only
+  }
+}
+
+// The record a save or delete compares with the edit form is locked in
+// the transaction before it is read, to the commit: MySQL by its read (FOR
+// UPDATE), Access by a write of a column to itself first; and the write
+// runs only after the comparison.
+TEST(AspErrorTrapTest, TheComparedRecordIsLockedFromItsReadToTheCommit) {
+  for (const auto& [database, run] : runs().all()) {
+    SCOPED_TRACE(database);
+    const bool mysql = run == &runs().mysql;
+    for (const char* name : {"dogs_delete.asp", "dogs_edit_update.asp"}) {
+      SCOPED_TRACE(name);
+      const std::string page = run->output(name);
+      const auto begin = page.find("connect.BeginTrans");
+      const auto read = page.find("recordset.Open \"SELECT * FROM dogs WHERE dogs.id = \" & keloKeySql & \"", begin);
+      const auto lock = page.find("connect.execute \"UPDATE dogs SET name = name WHERE dogs.id = \" & keloKeySql", begin);
+      const auto compared = page.find("keloShownOf(recordset)", read);
+      const auto commit = page.find("connect.CommitTrans", compared);
+      ASSERT_NE(begin, std::string::npos);
+      ASSERT_NE(read, std::string::npos);
+      ASSERT_NE(compared, std::string::npos);
+      ASSERT_NE(commit, std::string::npos);
+      if (mysql) {
+        EXPECT_EQ(page.find(" SET `name` = `name`"), std::string::npos);
+        EXPECT_NE(page.substr(read, page.find('\n', read) - read).find(" FOR UPDATE\", connect"), std::string::npos);
+      } else {
+        ASSERT_NE(lock, std::string::npos) << page;
+        EXPECT_LT(lock, read);
+      }
+      const std::string write = std::string(name) == "dogs_delete.asp" ? "recordset.Delete" : "connect.execute query";
+      EXPECT_LT(compared, page.find(write, compared));
+      EXPECT_LT(page.find(write, compared), commit);
+    }
   }
 }
 
@@ -213,9 +272,8 @@ std::set<std::string> assignedNames(const std::string& text) {
 // a file it loads, and declares every name it (or a file it loads) sets.
 TEST(AspErrorTrapTest, EveryPageIsExplicitAndDeclaresWhatItSets) {
   static const std::set<std::string> builtIn = {"session", "application", "response", "request", "server", "err"};
-  for (const auto& [database, run] : runs().all()) {
+  for (const auto& [database, files] : allFiles()) {
     SCOPED_TRACE(database);
-    const auto files = run->aspFiles();
     for (const auto& [name, text] : files) {
       if (isInclude(name)) continue;
       SCOPED_TRACE(name);

@@ -20,7 +20,7 @@ Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
-Dim keloChoices, keloLists, keloTyped, keloErr, keloErrText, keloState, keloWhen, keloWhenAt
+Dim keloChoices, keloLists, keloTyped, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 Dim name
 Dim born
 Dim price
@@ -44,7 +44,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -131,8 +131,8 @@ Function keloUnfit(name, value, number)
                     Exit Function
                End If
                bytes = 0
-               For i = 1 To Len(value)
-                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+               For keloCharAt = 1 To Len(value)
+                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
                     If c < &H80 Then
                          bytes = bytes + 1
                     ElseIf c < &H800 Then

@@ -23,7 +23,7 @@ Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
-Dim keloChoices, keloLists, keloTyped, keloErr, keloErrText, keloState, keloWhen, keloWhenAt
+Dim keloChoices, keloLists, keloTyped, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 Dim id
 Dim name
 Dim born
@@ -49,7 +49,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -136,8 +136,8 @@ Function keloUnfit(name, value, number)
                     Exit Function
                End If
                bytes = 0
-               For i = 1 To Len(value)
-                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+               For keloCharAt = 1 To Len(value)
+                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
                     If c < &H80 Then
                          bytes = bytes + 1
                     ElseIf c < &H800 Then
@@ -574,12 +574,12 @@ If keloRefused = "" Then
           ' Other records refer to it; the database names their table as
           ' `database`.`table`.
           keloRefused = "This record is still used by other records, so it was not changed."
-          keloAt = InStr(keloError, "fails (`")
-          If keloAt > 0 Then keloAt = InStr(keloAt, keloError, "`.`")
-          If keloAt > 0 Then
-               keloTaken = Mid(keloError, keloAt + 3)
-               keloAt = InStr(keloTaken, "`")
-               If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+          keloReferAt = InStr(keloError, "fails (`")
+          If keloReferAt > 0 Then keloReferAt = InStr(keloReferAt, keloError, "`.`")
+          If keloReferAt > 0 Then
+               keloTaken = Mid(keloError, keloReferAt + 3)
+               keloReferAt = InStr(keloTaken, "`")
+               If keloReferAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloReferAt - 1) & "), so it was not changed."
           End If
      Else
           keloRefused = "The record could not be stored."

@@ -146,13 +146,15 @@ Else
      End If
      On Error GoTo 0
      If keloErr = 0 Then
-          On Error Resume Next
-          recordset.Open "SELECT * FROM dogs WHERE dogs.name = " & keloKeySql & " FOR UPDATE", connect, adOpenDynamic, adLockOptimistic
-          If Err.Number <> 0 And keloErr = 0 Then
-               keloErr = Err.Number: keloErrText = Err.Description
-               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          If keloErr = 0 Then
+               On Error Resume Next
+               recordset.Open "SELECT * FROM dogs WHERE dogs.name = " & keloKeySql & " FOR UPDATE", connect, adOpenDynamic, adLockOptimistic
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
           End If
-          On Error GoTo 0
           If keloErr = 0 Then
                keloFound = Not recordset.EOF
                Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF

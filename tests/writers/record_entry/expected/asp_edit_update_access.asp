@@ -25,7 +25,7 @@ Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
-Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt
+Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -67,7 +67,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -154,8 +154,8 @@ Function keloUnfit(name, value, number)
                     Exit Function
                End If
                bytes = 0
-               For i = 1 To Len(value)
-                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+               For keloCharAt = 1 To Len(value)
+                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
                     If c < &H80 Then
                          bytes = bytes + 1
                     ElseIf c < &H800 Then
@@ -588,6 +588,16 @@ Else
           If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
      End If
      On Error GoTo 0
+     If keloErr = 0 Then
+          ' The record locked to the commit before it is read and compared.
+          On Error Resume Next
+          connect.execute "UPDATE dogs SET name = name WHERE dogs.id = " & keloKeySql
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
+     End If
      If keloErr = 0 Then
           On Error Resume Next
           recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect
