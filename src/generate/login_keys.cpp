@@ -93,6 +93,7 @@ LoginKeys loginKeys(const RunOptions& options) {
   keys.user = "SSS_user_" + keys.suffix;
   keys.fingerprint = "SSS_pass_" + keys.suffix;
   keys.loginToken = "keloLogin_" + keys.suffix;
+  keys.sessionCookie = "keloSession_" + keys.suffix;
   keys.denied = "SSS_denied_" + keys.suffix;
   keys.device = "keloDevice_" + keys.suffix;
   keys.adminPage = "SSS_page_admin_" + keys.suffix;
@@ -136,14 +137,18 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
   out.print({{"user", keys.user},
              {"privilege", keys.privilege},
              {"fingerprint", keys.fingerprint},
+             {"sessionCookie", keys.sessionCookie},
              {"print", [&] { writeAspUserFingerprint(out, "CLng(Session(\"" + keys.user + "\"))", "keloLevelName", "keloLevelPass"); }}},
             R"(
       Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
       keloLevel = ""
       If IsNumeric(Session("«user»") & "") Then  ' the level as the login table holds it now
+           Set keloLevelRows = Nothing
            On Error Resume Next
            Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("«user»")))
-           If Err.Number = 0 Then
+           If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+           On Error GoTo 0
+           If Not keloLevelRows Is Nothing Then
                 If Not keloLevelRows.EOF Then
                      keloLevel = keloLevelRows(0) & ""
                      keloLevelPass = keloLevelRows(1) & ""
@@ -151,13 +156,13 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
                 End If
                 keloLevelRows.Close
            End If
-           Err.Clear
-           On Error GoTo 0
       End If
       If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
       If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
            «print»
            If Session("«fingerprint»") & "" <> keloPrint Then keloLevel = ""
+           ' and still the browser that logged in: it sends the session's own token
+           If Session("«sessionCookie»") & "" = "" Or Request.Cookies("«sessionCookie»") & "" <> Session("«sessionCookie»") & "" Then keloLevel = ""
       End If
       If IsNumeric(keloLevel) Then
            Session("«privilege»") = CDbl(keloLevel)

@@ -32,6 +32,11 @@ struct LoginKeys {
   // The token the login forms carry and the log-out needs: made by the
   // login forms, made anew by each log-in.
   std::string loginToken;
+  // ASP: the session's own token, set at each log-in in the session and in
+  // a cookie of the same name; a guard logs out a session whose browser
+  // does not send it. ASP keeps a session's ID across the log-in, so a
+  // session ID fixed by someone else never carries the cookie.
+  std::string sessionCookie;
   // The device token cookies' names begin with it (each ends in "_" and the
   // account's ID): a browser that has logged in to an account before.
   std::string device;

@@ -85,8 +85,17 @@ void writeCompatInclude(Printer& out, const RunContext& run) {
 }
 
 void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
-  out.print({{"dates", [&] { if (open.mysqlDates) out.print(R"(<!--#include file="mysql_date.asp" -->)"); }},
-             {"optionExplicit", [&] { if (open.optionExplicit) out.print("Option Explicit"); }},
+  // Option Explicit comes before any code, an included function's too
+  // (VBScript refuses it after one): the dates' include follows it.
+  const bool datesFirst = open.mysqlDates && !open.optionExplicit;
+  const bool datesAfter = open.mysqlDates && open.optionExplicit;
+  out.print({{"dates", [&] { if (datesFirst) out.print(R"(<!--#include file="mysql_date.asp" -->)"); }},
+             {"optionExplicit",
+              [&] {
+                if (!open.optionExplicit) return;
+                out.print("Option Explicit");
+                if (datesAfter) out.print("%>\n<!--#include file=\"mysql_date.asp\" -->\n<%");
+              }},
              {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
              {"constants", [&] { if (open.adoConstants) out.print("Const adOpenDynamic = 2\nConst adLockOptimistic = 3"); }}},
             R"(

@@ -101,6 +101,7 @@ LoginKeys simpleKeys() {
   keys.privilege = "SSS_privilege";
   keys.user = "SSS_user";
   keys.fingerprint = "SSS_pass";
+  keys.sessionCookie = "keloSession";
   keys.denied = "SSS_denied";
   keys.connectFile = "dogs_connect.php";
   return keys;
@@ -117,9 +118,12 @@ std::vector<std::string> aspRereadLines() {
   return {"Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt",
           "keloLevel = \"\"",
           "If IsNumeric(Session(\"SSS_user\") & \"\") Then  ' the level as the login table holds it now",
+          "     Set keloLevelRows = Nothing",
           "     On Error Resume Next",
           "     Set keloLevelRows = connect.Execute(\"SELECT privilege, password, username FROM login WHERE ID = \" & CLng(Session(\"SSS_user\")))",
-          "     If Err.Number = 0 Then",
+          "     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none",
+          "     On Error GoTo 0",
+          "     If Not keloLevelRows Is Nothing Then",
           "          If Not keloLevelRows.EOF Then",
           "               keloLevel = keloLevelRows(0) & \"\"",
           "               keloLevelPass = keloLevelRows(1) & \"\"",
@@ -127,8 +131,6 @@ std::vector<std::string> aspRereadLines() {
           "          End If",
           "          keloLevelRows.Close",
           "     End If",
-          "     Err.Clear",
-          "     On Error GoTo 0",
           "End If",
           "If keloLevel <> \"1\" And keloLevel <> \"2\" And keloLevel <> \"3\" And keloLevel <> \"4\" And keloLevel <> \"5\" Then keloLevel = \"\"  ' a level from 1 to 5 only",
           "If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as",
@@ -143,6 +145,8 @@ std::vector<std::string> aspRereadLines() {
           "     Loop",
           "     keloPrint = CStr(keloAt(1)) & \"-\" & CStr(keloAt(2))",
           "     If Session(\"SSS_pass\") & \"\" <> keloPrint Then keloLevel = \"\"",
+          "     ' and still the browser that logged in: it sends the session's own token",
+          "     If Session(\"keloSession\") & \"\" = \"\" Or Request.Cookies(\"keloSession\") & \"\" <> Session(\"keloSession\") & \"\" Then keloLevel = \"\"",
           "End If",
           "If IsNumeric(keloLevel) Then",
           "     Session(\"SSS_privilege\") = CDbl(keloLevel)",

@@ -201,13 +201,18 @@ class DateFieldWriter : public OrderedFieldWriter {
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
     const auto order = dateOrderOf(rules.dateFormat);
     if (!rules.mysql && rules.accessDates && facts().isDateTime() && order) {
-      writeAspAccessDateTimeEntry(out, rules, *order);
+      writeAspDatePartsEntry(out, rules, *order, StoredForm::AccessMoment);
       return;
     }
     if (!rules.mysql) {
       writeAspTextEntry(out, names(), rules);
       return;
     }
+    if (order && !facts().isTimeOfDay()) {
+      writeAspDatePartsEntry(out, rules, *order, facts().isDateTime() ? StoredForm::MysqlMoment : StoredForm::MysqlDate);
+      return;
+    }
+    // A time alone, or a format the pages do not know.
     const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
     const auto read = [&] {
       out.print(R"(«varOld» = Trim(Request.Form("«key»") & ""))");
@@ -231,24 +236,63 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     writeAspTypedEntry(out, names(), rules, read, given);
   }
-  // An Access Date/Time as the PHP pages read a date and time: a day on
-  // the calendar in the project's order, perhaps a blank and a time of day
-  // (none: midnight); Access takes it as #year-month-day hh:mm:ss#.
-  void writeAspAccessDateTimeEntry(Printer& out, const EntryRules& rules, const DateOrder& order) const {
+  // How a date read from its parts is written into the statement.
+  enum class StoredForm {
+    AccessMoment,  // #year-mm-dd hh:mm:ss#, midnight when no time was typed
+    MysqlDate,     // 'year-mm-dd', no time taken
+    MysqlMoment,   // 'year-mm-dd hh:mm:ss', midnight when no time was typed
+  };
+  // A date as the PHP pages read it, whatever the web server's locale: a
+  // day on the calendar with its parts in the project's order, a four-digit
+  // year (Access: from 100, as Jet keeps dates; MySQL: from 1), a month
+  // from 1 to 12 and a day the month has, perhaps a blank and a time of day
+  // where the column keeps one. The month's last day comes from DateSerial
+  // over the year's place in the 400-year calendar cycle, so years before
+  // 100 (which DateSerial reads as 19xx) are told right.
+  void writeAspDatePartsEntry(Printer& out, const EntryRules& rules, const DateOrder& order, StoredForm stored) const {
     const std::string_view parts = order.phpParts;
     const bool yearFirst = parts.starts_with("$year");
     const auto at = [&](std::string_view part) {
       return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(parts.find(part)), ','));
     };
+    const bool withTime = stored != StoredForm::MysqlDate;
     const std::string day = yearFirst ? R"((\d{4})[/.-](\d{1,2})[/.-](\d{1,2}))" : R"((\d{1,2})[/.-](\d{1,2})[/.-](\d{4}))";
-    const auto read = [&] { out.print(R"(«var» = Trim(Request.Form("«key»") & ""))"); };
+    const std::string time = withTime ? R"((\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?)" : "";
+    const auto read = [&] {
+      if (stored == StoredForm::AccessMoment) {
+        out.print(R"(«var» = Trim(Request.Form("«key»") & ""))");
+        return;
+      }
+      out.print(R"(«varOld» = Trim(Request.Form("«key»") & ""))");
+      if (rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
+      out.print("«var» = «varOld»");
+    };
+    const std::string reason = withTime ? notADateTime(rules) : notADate(rules);
+    // The date as the database writes it: year-mm-dd.
+    const auto value = [&] {
+      if (withTime) {
+        out.print(R"(
+          keloWhenAt = "00:00:00"
+          If keloWhen(3) <> "" Then keloWhenAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2))");
+      }
+      if (stored == StoredForm::AccessMoment) {
+        out.print(R"(«list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloWhenAt + "#,")");
+        return;
+      }
+      // The page goes on with the date as the database writes it.
+      out.print(R"(«var» = keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2))");
+      if (withTime) out.print(R"(«var» = «var» + " " + keloWhenAt)");
+      out.print(R"(«list» = «list» + "«prefix»'" + «var» + "',")");
+    };
     const auto given = [&] {
-      out.print({{"pattern", "^" + day + R"((\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$)"},
+      out.print({{"pattern", "^" + day + time + "$"},
                  {"y", at("$year")},
                  {"m", at("$month")},
                  {"d", at("$day")},
-                 {"refusal", [&] { rules.refuse(notADateTime(rules)); }},
-                 {"refusalAgain", [&] { rules.refuse(notADateTime(rules)); }}},
+                 {"least", stored == StoredForm::AccessMoment ? "100" : "1"},
+                 {"refusal", [&] { rules.refuse(reason); }},
+                 {"refusalAgain", [&] { rules.refuse(reason); }},
+                 {"value", value}},
                 R"(
         Set keloWhen = New RegExp
         keloWhen.Pattern = "«pattern»"
@@ -259,12 +303,10 @@ class DateFieldWriter : public OrderedFieldWriter {
         End If
         If keloWhen Is Nothing Then
              «refusal»
-        ElseIf CInt(keloWhen(«y»)) < 100 Or CInt(keloWhen(«m»)) < 1 Or CInt(keloWhen(«m»)) > 12 Or CInt(keloWhen(«d»)) < 1 Or Day(DateSerial(CInt(keloWhen(«y»)), CInt(keloWhen(«m»)), CInt(keloWhen(«d»)))) <> CInt(keloWhen(«d»)) Then
+        ElseIf CInt(keloWhen(«y»)) < «least» Or CInt(keloWhen(«m»)) < 1 Or CInt(keloWhen(«m»)) > 12 Or CInt(keloWhen(«d»)) < 1 Or CInt(keloWhen(«d»)) > Day(DateSerial(2000 + CInt(keloWhen(«y»)) Mod 400, CInt(keloWhen(«m»)) + 1, 0)) Then
              «refusalAgain»
         Else
-             keloAt = "00:00:00"
-             If keloWhen(3) <> "" Then keloAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2)
-             «list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloAt + "#,"
+             «value»
         End If)");
     };
     writeAspTypedEntry(out, names(), rules, read, given);
@@ -288,7 +330,9 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
   // MySQL: the visitor's date into year-month-day, and a date and time's
   // time after it when one was typed.
-  std::string aspMysqlDate(const std::string& bound, const std::string& typed) const {
+  std::string aspMysqlDate(const std::string& bound, const std::string& typed, const SearchRules& rules) const {
+    // The page's keloDateRead, in the project's order.
+    if (dateOrderOf(rules.dateFormat)) return bound + " = keloDateRead(" + typed + ")";
     if (!facts().isDateTime()) return bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
     return "If InStr(" + typed + ", \":\") > 0 Then " + bound + " = mysql_date(\"%Y-%M-%D %H:%t:%T\", " + typed +
            ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
@@ -301,7 +345,7 @@ class DateFieldWriter : public OrderedFieldWriter {
         writeAspNewSearchTest(out, names.variable);
         return;
       }
-      out.print({{"converted", aspMysqlDate(names.variable, names.variable)}}, R"(
+      out.print({{"converted", aspMysqlDate(names.variable, names.variable, rules)}}, R"(
         If «var» <> "" Then
          «converted»
          newID = 1
@@ -313,7 +357,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     const auto converted = [this, &out, &rules](const std::string& bound, const std::string& copy) -> Printer::Callback {
       return [this, &out, &rules, bound, copy] {
         if (!rules.mysqlServer) return;
-        out.print({{"bound", bound}, {"copy", copy}, {"converted", aspMysqlDate(bound, copy)}}, R"(
+        out.print({{"bound", bound}, {"copy", copy}, {"converted", aspMysqlDate(bound, copy, rules)}}, R"(
           «copy» = «bound»
            «converted»
         )");

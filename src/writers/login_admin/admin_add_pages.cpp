@@ -11,6 +11,7 @@
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/login_admin_blocks.h"
+#include "writers/common/asp_error_trap.h"
 
 namespace kelo {
 namespace {
@@ -50,6 +51,7 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
   out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, ""); }},
              {"userChecks", [&] { writeAspUserChecks(out, run, true); }},
+             {"insert", [&] { writeAspTrapped(out, "connect.execute query"); }},
              {"nameTaken",
               [&] {
                 writeAspAccountRefusals(out, true);
@@ -60,14 +62,14 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
-    Dim keloMissing, keloFields, keloFieldAt
+    Dim keloMissing, keloFields, keloFieldAt, keloPrivilegeOk, keloErr, keloErrText
     Dim username
     Dim password
     Dim privilege
     «guard»
-    username = Request("username")
-    password = Request("password")
-    privilege = Request("privilege")
+    username = Request.Form("username")
+    password = Request.Form("password")
+    privilege = Request.Form("privilege")
     «userChecks»
     fieldname = fieldname + "username,"
     fieldname = fieldname + "password,"
@@ -79,12 +81,12 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
     query2 = "VALUES (" & insertfield & ")"
     query = query1 + query2
     added = False
-    On Error Resume Next
-         Err.Clear                             ' EOF is actually a good thing...
+    keloErr = 0
+    keloErrText = ""
     «nameTaken»
     If privilege <> "" And keloAccountOk And «tokenMatches» Then
-         connect.execute query
-         If Err.Number = 0 Then added = True
+         «insert»
+         If keloErr = 0 Then added = True
     End If
   )~");
 }

@@ -76,23 +76,24 @@ void writeAspDelete(Printer& out, const RunContext& run) {
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
             R"(
     «aspHead»
-    Dim connect, query, ID, affected, keloFound, keloChange
+    Dim connect, query, ID, affected, keloFound, keloChange, keloErr, keloErrText
     «guard»
-    ID = Request("ID")
+    ID = Request.Form("ID")
     «aspId»
     «statement»
     keloChange = ""
-    On Error Resume Next
+    keloErr = 0
+    keloErrText = ""
     If «tokenMatches» Then
     «run»
     End If
-    If Err.Number = 0 And keloChange = "done" Then
+    If keloErr = 0 And keloChange = "done" Then
     %>
     «head»
     «bodyOpen»
     <p><div align="center"><b>Record successfully deleted!</b>
     <%
-    ElseIf Err.Number = 0 And keloChange = "last" Then
+    ElseIf keloErr = 0 And keloChange = "last" Then
     %>
     <p><b>ERROR:</b></p>
     <p>«lastAdministrator»
@@ -101,7 +102,7 @@ void writeAspDelete(Printer& out, const RunContext& run) {
     %>
     <p><b>ERROR:</b></p>
     <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
-    <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+    <p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
     <%
     End If ' there was an error
     %>

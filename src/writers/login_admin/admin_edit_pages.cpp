@@ -337,6 +337,7 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     Dim connect, query, updatefield, updated, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
     Dim keloMissing, keloFields, keloFieldAt, affected, keloFound, keloChange
+    Dim keloPrivilegeOk, keloErr, keloErrText
     Dim ID
     Dim username
     Dim password
@@ -348,11 +349,11 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     Dim backToSearch
     Dim pageNumber
     «guard»
-    ID = Request("ID")
-    itemNumber = Request("«itemNumberParam»")
-    username = Request("username")
-    password = Request("password")
-    privilege = Request("privilege")
+    ID = Request.Form("ID")
+    itemNumber = Request.Form("«itemNumberParam»")
+    username = Request.Form("username")
+    password = Request.Form("password")
+    privilege = Request.Form("privilege")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
     «userChecks»
@@ -384,7 +385,8 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run) {
     updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
     «statement»
     updated = False
-    On Error Resume Next
+    keloErr = 0
+    keloErrText = ""
     «nameTaken»
     If privilege <> "" And keloAccountOk And «tokenMatches» Then
          «run»

@@ -6,6 +6,7 @@
 #include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/asp_error_trap.h"
 
 namespace kelo {
 
@@ -141,19 +142,27 @@ std::string phpLevelTicked(const RunContext& run, const std::string& level) {
 }
 
 void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
-  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request(keloName) & \"\" <> \"\")"}}, R"X(
+  // Limits that cannot be read leave the database to refuse a value.
+  const auto limits = [&] {
+    writeAspTrapped(out, R"(
+      Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
+      If Err.Number <> 0 Then Set keloLimits = Nothing)",
+                    {.number = ""});
+  };
+  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"}, {"limits", limits}}, R"X(
     ' Why the account is refused, each reason naming its field; the limits
     ' are the login table's own, read from an empty recordset of it.
     keloRefused = ""
     ' A name or password no one can type at the log-in: control characters.
     Set keloControl = New RegExp
     keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
-    Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
+    Set keloLimits = Nothing
+    «limits»
     For Each keloName In Array("username", "password")
-         keloText = Request(keloName) & ""
+         keloText = Request.Form(keloName) & ""
          If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
          keloLimit = 0
-         If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize
+         If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize
          If Trim(keloText) = "" And (keloName = "username" Or «passwordChecked») Then
               keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
          ElseIf keloControl.Test(keloText) Then
@@ -162,7 +171,7 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
               keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
          End If
     Next
-    Err.Clear
+    If Not keloPrivilegeOk Then keloRefused = keloRefused & "Privilege: not a level from 1 to 5." & vbCrLf
     If keloRefused <> "" Then keloAccountOk = False
   )X");
 }

@@ -62,7 +62,7 @@ std::string phpTypedNameValue(const RunContext& run);
 // that ticks it again when it was the level chosen before a refusal.
 std::string phpLevelTicked(const RunContext& run, const std::string& level);
 
-// ASP, after On Error Resume Next and before the name-taken check
+// ASP, before the name-taken check
 // (writeAspNameTakenCheck, which adds its own reason): keloRefused gets a
 // line per reason, the name or password empty (an update may leave the
 // password empty), holding a control character, or longer than its column

@@ -165,11 +165,11 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
 // The ASP page's opening: its names, the guard and the page number asked
 // for, a whole number from 1 to 32767.
 void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.optionExplicit = false}); }},
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"pagingDims",
               [&] {
-                if (rows) out.line("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton");
+                if (rows) out.line("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton, i");
               }}},
             R"~(
     «pageOpen»

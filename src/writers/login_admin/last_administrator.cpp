@@ -1,6 +1,7 @@
 #include "writers/login_admin/last_administrator.h"
 
 #include "generate/run_context.h"
+#include "writers/common/asp_error_trap.h"
 
 namespace kelo {
 namespace {
@@ -53,15 +54,18 @@ void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange
 }
 
 void writeAspUserChangeRun(Printer& out, UserChange change) {
-  out.print({{"last", change == UserChange::Update ? "keloFound(0) & \"\" = \"5\" And privilege < 5" : "True"}}, R"~(
+  out.print({{"last", change == UserChange::Update ? "keloFound(0) & \"\" = \"5\" And privilege < 5" : "True"},
+             {"change", [&] { writeAspTrapped(out, "connect.execute query, affected"); }},
+             {"read", [&] { writeAspTrapped(out, R"(Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID))"); }}},
+            R"~(
     keloChange = ""
     affected = 0
-    connect.execute query, affected
-    If Err.Number = 0 Then
+    «change»
+    If keloErr = 0 Then
          keloChange = "done"
          If affected = 0 Then  ' the user is gone, the last administrator, or held these values already
-              Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID)
-              If Err.Number <> 0 Then
+              «read»
+              If keloErr <> 0 Then
                    keloChange = ""
               ElseIf keloFound.EOF Then
                    keloChange = "gone"

@@ -31,9 +31,10 @@ std::string phpUserChangeRun(UserChange change);
 // the database's own SQL.
 void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange change);
 
-// ASP, under On Error Resume Next: runs query and sets keloChange to
-// "done", "last", "gone" or "" (Err says why). The page Dims affected,
-// keloFound and keloChange.
+// ASP: runs query and sets keloChange to "done", "last", "gone" or ""
+// (keloErr and keloErrText say why, each statement under its own trap).
+// The page Dims affected, keloFound, keloChange, keloErr and keloErrText
+// and sets keloErr to 0.
 void writeAspUserChangeRun(Printer& out, UserChange change);
 
 }  // namespace kelo

@@ -7,6 +7,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
+#include "writers/common/asp_error_trap.h"
 
 namespace kelo {
 
@@ -104,10 +105,17 @@ void writeAspAccountCheck(Printer& out, bool passwordRequired) {
 }
 
 void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers) {
-  out.print({{"otherUsers", otherUsers}}, R"(
+  const auto count = [&] {
+    writeAspTrapped(out, R"(
+      Set keloSame = connect.execute("SELECT COUNT(*) FROM login WHERE login.username = '" & username & "'«otherUsers»")
+      If Err.Number <> 0 Then Set keloSame = Nothing)",
+                    {.number = ""});
+  };
+  out.print({{"otherUsers", otherUsers}, {"count", count}}, R"(
       If keloAccountOk Then                 ' no name another user has
-           Set keloSame = connect.execute("SELECT COUNT(*) FROM login WHERE login.username = '" & username & "'«otherUsers»")
-           If Err.Number <> 0 Then
+           Set keloSame = Nothing
+           «count»
+           If keloSame Is Nothing Then  ' not counted: not stored
                 keloAccountOk = False
            ElseIf CLng(keloSame(0)) > 0 Then
                 keloAccountOk = False
@@ -319,7 +327,7 @@ void writeOutcomePage(Printer& out, const RunContext& run, const ChangeOutcome& 
                 )",
                                              R"(
                   <p><a href="admin_menu«pageExt»">Continue</a>
-                  <p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+                  <p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
                 )"));
               }}},
             R"(
@@ -434,7 +442,24 @@ void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequir
   writeAspAccountCheck(out, passwordRequired);
   writeAspTextEscape(out, run, "username");
   writeAspTextEscape(out, run, "password");
-  writeAspPrivilegeCheck(out, "privilege");
+  writeAspPostedLevel(out);
+}
+
+void writeAspPostedLevel(Printer& out) {
+  out.print(R"(
+    ' A level from 1 to 5, nothing else, read as PHP reads it: any other
+    ' value stores nothing and is named; none posted is level 1.
+    keloPrivilegeOk = True
+    If Request.Form("privilege").Count = 0 Then
+         privilege = 1
+    Else
+         With New RegExp
+              .Pattern = "^\s*([1-5])\s*$"
+              keloPrivilegeOk = .Test(privilege & "")
+              If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & "")(0).SubMatches(0)) Else privilege = ""
+         End With
+    End If
+  )");
 }
 
 // Only an optional sign and digits: " 1e3", "1.0" and "0x10" are 0, which

@@ -138,6 +138,11 @@ void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& 
 // to 5, or "" when it is missing or not a number.
 void writeAspPrivilegeCheck(Printer& out, const std::string& variable);
 
+// ASP: the posted level (privilege, read from the form) as PHP reads it:
+// one digit from 1 to 5 between blanks, else "" and keloPrivilegeOk false;
+// none posted is 1. The page Dims keloPrivilegeOk.
+void writeAspPostedLevel(Printer& out);
+
 // ASP: a request value becomes a whole number (0 when it is not one or is
 // out of range).
 void writeAspWholeNumber(Printer& out, const std::string& variable);

@@ -22,6 +22,7 @@ Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
           {"tokenKey", changeTokenSessionKey(run)},
           {"fingerprintKey", keys.fingerprint},
           {"loginTokenKey", keys.loginToken},
+          {"sessionCookie", keys.sessionCookie},
           {"deviceKey", keys.device},
           {"loginTokenParam", kLoginTokenParam},
           {"phpExtraTest", check.phpExtraTest},
@@ -156,6 +157,10 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
       «fingerprint»
       Session("«fingerprintKey»") = CStr(keloPrint)   ' a new password ends this login
       Session("«loginTokenKey»") = «aspNewToken»   ' a new login, new tokens
+      ' The session's own token, in a cookie the guards ask for: a session
+      ' ID fixed before the log-in is no use without it.
+      Session("«sessionCookie»") = Replace(«aspNewToken», "-", "")
+      Response.AddHeader "Set-Cookie", "«sessionCookie»=" & Session("«sessionCookie»") & "; HttpOnly; SameSite=Lax"
       Session.Contents.Remove("«tokenKey»")
       Session.Contents.Remove("«denied»")
       ' This browser is the owner's from now on, until the password changes:

@@ -7,6 +7,7 @@
 #include "writers/record_entry/add_page.h"
 
 #include "generate/clean_include.h"
+#include "writers/common/asp_error_trap.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
@@ -41,7 +42,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
       .aspDim({"keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
-      .aspDim({"keloChoices", "keloLists", "keloTyped"})
+      .aspDim({"keloChoices", "keloLists", "keloTyped", "keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloBefore"})
       .aspShared(kAspRecordPieceNames);
   return names;
@@ -197,7 +198,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     }
     if (anyLeftOut(r)) out.print("Dim keloBefore");
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .optionExplicit = false, .adoConstants = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"ownDims", [&] { names.writeAspDims(out); }},
              {"declarations", declarations},
@@ -264,7 +265,8 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
              {"guard", guard},
              {"key", key},
              {"table", r.table},
-             {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }}},
+             {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }},
+             {"insert", [&] { writeAspTrapped(out, "connect.execute query", kAspDatabaseTrap); }}},
             R"X(
     «guard»
     «key»
@@ -283,18 +285,15 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     query1 = "INSERT INTO «table:sqlid,vb» (" & fieldname & ")"
     query2 = "VALUES (" & insertfield & ")"
     query = query1 + query2
-    On Error Resume Next
-    Err.Clear
+    keloErr = 0
+    keloErrText = ""
     If keloValid And fieldname <> "" Then
-         connect.execute query
-         If Err.Number <> 0 And connect.Errors.Count > 0 Then
-              keloNative = connect.Errors(0).NativeError
-              keloError = connect.Errors(0).Description
-         End If
+         «insert»
     Else
-         Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
+         keloErr = vbObjectError + 513
+         keloErrText = "The record was not added: the request is not valid."
     End If
-    If Err.Number <> 0 Then
+    If keloErr <> 0 Then
     «refusals»
     End If
     %>)X");
@@ -313,7 +312,7 @@ void writeResult(Printer& out, const RunContext& run) {
   // No error text of the database is shown: an empty line stands in its
   // place.
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain, AspHeaderSpacing::TrailingBlank); }},
-             {"ifAdded", [&] { out.lines(d.ifBlock(d.pick("$Result", "Err.Number = 0"))); }},
+             {"ifAdded", [&] { out.lines(d.ifBlock(d.pick("$Result", "keloErr = 0"))); }},
              {"else", [&] { out.lines(d.elseBlock()); }},
              {"refusalView", refusalView},
              {"next", run.options().pages.menu ? "_menu" : "_add_form"},

@@ -1,6 +1,7 @@
 // ASP's checks of a value against its column, before any SQL.
 
 #include "writers/record_entry/column_facts.h"
+#include "writers/common/asp_error_trap.h"
 
 namespace kelo {
 namespace {
@@ -73,8 +74,8 @@ void writeAspTextLength(Printer& out) {
               Exit Function
          End If
          bytes = 0
-         For i = 1 To Len(value)
-              c = AscW(Mid(value, i, 1)) And &HFFFF&
+         For keloCharAt = 1 To Len(value)
+              c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
               If c < &H80 Then
                    bytes = bytes + 1
               ElseIf c < &H800 Then
@@ -92,17 +93,22 @@ void writeAspTextLength(Printer& out) {
 // Only MySQL's catalogue tells an ENUM's or a SET's list.
 void writeAspEnumLists(Printer& out, const RecordFacts& facts) {
   if (!facts.mysql) return;
-  out.print({{"table", facts.table}}, R"X(
-    On Error Resume Next
-    Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")
-    If Err.Number = 0 Then
+  const auto read = [&] {
+    writeAspTrapped(out, R"X(
+      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")
+      If Err.Number <> 0 Then Set keloLists = Nothing)X",
+                    {.number = ""});
+  };
+  // A list that cannot be read leaves the database to refuse a value.
+  out.print({{"table", facts.table}, {"read", read}}, R"X(
+    Set keloLists = Nothing
+    «read»
+    If Not keloLists Is Nothing Then
          Do Until keloLists.EOF
               keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
               keloLists.MoveNext
          Loop
-    End If
-    Err.Clear
-    On Error GoTo 0)X");
+    End If)X");
 }
 
 // Why a value is not one its ENUM or SET column takes.
@@ -184,7 +190,7 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
     On Error GoTo 0
     ' Why a value does not fit its column, in the visitor's words; "" when it fits.
     Function keloUnfit(name, value, number)
-         Dim column, places, point, bytes, i, c, digits, top, low
+         Dim column, places, point, bytes, keloCharAt, c, digits, top, low
          keloUnfit = ""
          If keloColumns Is Nothing Then Exit Function
          On Error Resume Next

@@ -5,11 +5,13 @@
 
 #include "writers/common/query_parts.h"
 #include "writers/record_entry/delete_page.h"
+#include "writers/record_entry/asp_row_lock.h"
 
 #include "writers/common/own_text.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
+#include "writers/common/asp_error_trap.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/page_member.h"
@@ -181,9 +183,10 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     Dim itemNumber, backToSearch, pageNumber
     Dim keloDigits, keloNumber, keloKeySql, keloIfr
     Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
-    key = Request("«keyParam»") & ""
+    Dim keloErr, keloErrText, keloError
+    key = Request.Form("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request("«itemNumberParam»") & ""
+    itemNumber = Request.Form("«itemNumberParam»") & ""
     «itemNumberCheck»
     backToSearch = ""
 
@@ -203,43 +206,56 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 }
 
 // Only a record that still holds what the edit form showed of it is
-// deleted, and one at most, even where others share its key.
+// deleted, and one at most, even where others share its key. Each step
+// that may fail is trapped alone; the deletion counts only once its
+// commit went through.
 void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
+  const auto trapped = [&](std::string_view step) {
+    return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
+  };
   out.print({{"table", facts.table},
              {"keyColumn", aspKeyColumn(out, facts)},
-             {"forUpdate", facts.mysql ? " FOR UPDATE" : ""}},
+             {"forUpdate", facts.mysql ? " FOR UPDATE" : ""},
+             {"begin", trapped("connect.BeginTrans")},
+             {"lock", [&] { writeAspRowLock(out, facts, aspKeyColumn(out, facts), ""); }},
+             {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic)")},
+             {"delete", trapped("recordset.Delete")},
+             {"next", trapped("recordset.MoveNext")},
+             {"close", trapped("recordset.Close")},
+             {"commit", trapped("connect.CommitTrans")},
+             {"rollBack", trapped("connect.RollbackTrans")}},
             R"(
     ' Only a record that still holds what the edit form showed of it is
     ' deleted, and one at most, even where others share its key.
-    connect.BeginTrans
     Set recordset = Server.CreateObject("ADODB.Recordset")
-    recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic
-    If Err.Number = 0 Then
-         keloFound = Not recordset.EOF
-         Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF
-              If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
-                   recordset.Delete
-                   If Err.Number = 0 Then keloDeleted = True
-              Else
-                   recordset.MoveNext
-              End If
-         Loop
-    End If
-    If Err.Number <> 0 Then
-         keloDeleted = False
-         keloDesc = Err.Description
-         If connect.Errors.Count > 0 Then
-              keloNative = connect.Errors(0).NativeError
-              keloState = connect.Errors(0).SQLState & ""
-              keloDesc = connect.Errors(0).Description
+    «begin»
+    If keloErr = 0 Then
+         «lock»
+         If keloErr = 0 Then
+              «open»
+         End If
+         If keloErr = 0 Then
+              keloFound = Not recordset.EOF
+              Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
+                   If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
+                        «delete»
+                        If keloErr = 0 Then keloDeleted = True
+                   Else
+                        «next»
+                   End If
+              Loop
+              «close»
+         End If
+         If keloDeleted And keloErr = 0 Then
+              «commit»
+         End If
+         If keloErr <> 0 Or Not keloDeleted Then
+              keloDeleted = False
+              «rollBack»
          End If
     End If
-    If keloDeleted Then
-         connect.CommitTrans
-    Else
-         connect.RollbackTrans
-    End If
-    Err.Clear
+    keloDesc = keloErrText
+    If keloError <> "" Then keloDesc = keloError
   )");
 }
 
@@ -269,7 +285,7 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
          keloMatch.Pattern = "«referringPattern»"
          keloRefused = "«stillUsed»"
          If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & «referringTable» & "), so it was not deleted."
-    ElseIf keloDesc <> "" Then
+    ElseIf keloErr <> 0 Then
          keloRefused = "«notDeleted»"
     ElseIf keloFound Then
          keloRefused = "«changed»"
@@ -295,8 +311,9 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     keloNative = 0
     keloState = ""
     keloDesc = ""
-    On Error Resume Next
-    Err.Clear
+    keloError = ""
+    keloErr = 0
+    keloErrText = ""
     If Not «tokenOk» Or Request.Form("keloShown") & "" = "" Then
          keloRefused = "«expired»"
     ElseIf keloKeySql = "" Then

@@ -23,6 +23,8 @@
 #include "writers/fields/access_dates.h"
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
+#include "writers/common/asp_error_trap.h"
+#include "writers/record_entry/asp_row_lock.h"
 
 namespace kelo {
 namespace {
@@ -38,7 +40,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
     }
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql || aspAccessDates(run.options()), .optionExplicit = false, .adoConstants = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql || aspAccessDates(run.options()), .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"ownDims", [&] { facts.names.writeAspDims(out); }},
@@ -111,7 +113,14 @@ void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
 // After the guard and the change token, before any posted value; a
 // failure of the count is kept for the run to report.
 void writeAspRecordLookedFor(Printer& out) {
-  out.print(R"(
+  const auto count = [&] {
+    writeAspTrapped(out, R"(
+      recordset.Open "SELECT COUNT(*) FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
+      If Err.Number = 0 Then keloFound = CLng(recordset(0)) > 0
+      If Err.Number = 0 Then recordset.Close)",
+                    {.number = "keloLookErr", .text = "keloLookDesc"});
+  };
+  out.print({{"count", count}}, R"(
     ' The record is looked for before any posted value is read: a post
     ' with an expired token or for a record no longer there never pays
     ' the checks and the cleaning of its values.
@@ -119,18 +128,9 @@ void writeAspRecordLookedFor(Printer& out) {
     keloLookErr = 0
     keloLookDesc = ""
     If keloValid And keloKeySql <> "" Then
-         On Error Resume Next
          Set recordset = Server.CreateObject("ADODB.Recordset")
          recordset.CursorType = 3  ' adOpenStatic
-         recordset.Open "SELECT COUNT(*) FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
-         If Err.Number = 0 Then
-              keloFound = CLng(recordset(0)) > 0
-              recordset.Close
-         End If
-         keloLookErr = Err.Number
-         keloLookDesc = Err.Description
-         Err.Clear
-         On Error GoTo 0
+         «count»
     End If)");
 }
 
@@ -215,13 +215,30 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
                 R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
     }
   };
-  out.print({{"bothRows", bothRows}, {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""}}, R"(
+  const auto trapped = [&](std::string_view step) {
+    return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
+  };
+  out.print({{"bothRows", bothRows},
+             {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""},
+             {"begin", trapped("connect.BeginTrans")},
+             {"lock", [&] { writeAspRowLock(out, facts.record, aspKeyColumn(out, facts.record), rowKeyOf(run).empty() ? "" : " & keloRowSql()"); }},
+             {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect)")},
+             {"close", trapped("recordset.Close")},
+             {"update", trapped("connect.execute query")},
+             {"commit", trapped("connect.CommitTrans")},
+             {"rollBack", trapped("connect.RollbackTrans")}},
+            R"(
     ' Changed only while the record holds what the form showed,
     ' read again in the same transaction, so a form opened before
     ' another visitor's save writes none of its older values.
-    connect.BeginTrans
-    recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect
-    If Err.Number = 0 Then
+    «begin»
+    If keloErr = 0 Then
+         «lock»
+    End If
+    If keloErr = 0 Then
+         «open»
+    End If
+    If keloErr = 0 Then
          If recordset.EOF Then
               updErr = vbObjectError + 514
               updDesc = "The record was not found."
@@ -231,39 +248,42 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
               updDesc = "«changed»"
               «bothRows»
          End If
-         recordset.Close
+         «close»
     End If
-    If updErr = 0 And Err.Number = 0 And updatefield = "" Then
+    If updErr = 0 And keloErr = 0 And updatefield = "" Then
          ' The visitor changed no field: nothing is written.
          keloSame = True
-    ElseIf updErr = 0 And Err.Number = 0 Then
-         connect.execute query
-         If Err.Number <> 0 And connect.Errors.Count > 0 Then
-              keloNative = connect.Errors(0).NativeError
-              keloError = connect.Errors(0).Description
-         End If
+    ElseIf updErr = 0 And keloErr = 0 Then
+         «update»
+    End If
+    If updErr = 0 And keloErr = 0 Then
+         «commit»
     End If
     If updErr = 0 Then
-         updErr = Err.Number
-         updDesc = Err.Description
+         updErr = keloErr
+         updDesc = keloErrText
     End If
-    If updErr = 0 Then
-         connect.CommitTrans
-    Else
-         connect.RollbackTrans
+    If updErr <> 0 Then
+         «rollBack»
     End If
   )");
 }
 
 // The stored search counted again; a count that fails leaves the update done.
 void writeAspUpdateRecount(Printer& out) {
-  out.print(R"(
+  const auto count = [&] {
+    writeAspTrapped(out, R"(
+      recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
+      If Err.Number = 0 Then newTotal = CLng(recordset(0))
+      If Err.Number = 0 Then recordset.Close)",
+                    {.number = "keloLookErr", .text = ""});
+  };
+  out.print({{"count", count}}, R"(
     ' The stored search counted again; a count that fails leaves the update done.
     If updErr = 0 And SSS_query <> "" Then
-         recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
-         If Err.Number = 0 Then
-              newTotal = CLng(recordset(0))
-              recordset.Close
+         keloLookErr = 0
+         «count»
+         If keloLookErr = 0 Then
               If newTotal <> allRecords Then
               total_changed = 1
               Else
@@ -271,7 +291,6 @@ void writeAspUpdateRecount(Printer& out) {
               End If
               Session("total_changed_«sessionKeySuffix»") = total_changed
          End If
-         Err.Clear
     End If
   )");
 }
@@ -285,8 +304,8 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
             R"(
     updErr = 0
     updDesc = ""
-    On Error Resume Next
-    Err.Clear
+    keloErr = 0
+    keloErrText = ""
     If Not keloValid Or keloKeySql = "" Then
          updErr = vbObjectError + 513
          updDesc = "The record was not changed: the request is not valid."
@@ -305,11 +324,6 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
          Set recordset = Server.CreateObject("ADODB.Recordset")
          recordset.CursorType = 3  ' adOpenStatic
          «transaction»
-         If updErr = 0 Then
-              updErr = Err.Number
-              updDesc = Err.Description
-         End If
-         Err.Clear
          «recount»
     End If
   )");
@@ -319,16 +333,24 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
 // the save wrote part of the table's key, else as the request named it.
 void writeAspSavedRowLink(Printer& out, const RowKey& rowKey) {
   if (rowKey.empty()) return;
-  out.print(R"(
+  const auto read = [&] {
+    writeAspTrapped(out, R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE " & keloAfter & keloSavedRowSql(keloRowSet), connect)",
+                    {.number = "keloLookErr", .text = ""});
+  };
+  // A row that cannot be read leaves the row the request named.
+  const auto link = [&] { writeAspTrapped(out, "keloRowLink = keloRowArg(recordset)", {.number = "keloLookErr", .text = ""}); };
+  out.print({{"read", read}, {"link", link}}, R"(
     keloRowLink = keloRowRequestArg()
     If updErr = 0 And keloRowSet.Count > 0 Then
          If keloRowSet.Exists("key") Then keloAfter = keloRowSet("key") Else keloAfter = "«keyColumn» = " & keloKeySql
-         recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE " & keloAfter & keloSavedRowSql(keloRowSet), connect
-         If Err.Number = 0 Then
-              If Not recordset.EOF Then keloRowLink = keloRowArg(recordset)
+         keloLookErr = 0
+         «read»
+         If keloLookErr = 0 Then
+              If Not recordset.EOF Then
+                   «link»
+              End If
               recordset.Close
          End If
-         Err.Clear
     End If
   )");
 }

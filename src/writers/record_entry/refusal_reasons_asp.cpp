@@ -3,6 +3,7 @@
 #include "writers/record_entry/record_refusals.h"
 
 #include "generate/run_context.h"
+#include "writers/common/asp_error_trap.h"
 #include "writers/common/change_token.h"
 #include "writers/common/label_text.h"
 #include "writers/common/own_text.h"
@@ -42,7 +43,12 @@ void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
 void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
   out.print({{"table", facts.table},
              {"labelCases", [&] { writeAspLabelCases(out, facts); }},
-             {"taken", std::string(ownText(kTakenReason))}},
+             {"taken", std::string(ownText(kTakenReason))},
+             {"indexes",
+              [&] {
+                // A list that cannot be read leaves the plain reason.
+                writeAspTrapped(out, R"(Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX"))");
+              }}},
             R"X(
     ' The columns of the unique index the database names, from the
     ' catalogue's list of the table's unique indexes (keloError: the
@@ -50,7 +56,7 @@ void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
     keloTaken = ""
     keloCount = 0
     Set keloIndexes = Nothing
-    Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
+    «indexes»
     If Not keloIndexes Is Nothing Then
          Do Until keloIndexes.EOF
               If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key '«table:vb»." & keloIndexes(0) & "'")) = "for key '«table:vb»." & keloIndexes(0) & "'" Then
@@ -138,12 +144,12 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
          ' Other records refer to it; the database names their table as
          ' `database`.`table`.
          keloRefused = "«stillReferred»"
-         keloAt = InStr(connect.Errors(0).Description, "fails (`")
-         If keloAt > 0 Then keloAt = InStr(keloAt, connect.Errors(0).Description, "`.`")
-         If keloAt > 0 Then
-              keloTaken = Mid(connect.Errors(0).Description, keloAt + 3)
-              keloAt = InStr(keloTaken, "`")
-              If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+         keloReferAt = InStr(keloError, "fails (`")
+         If keloReferAt > 0 Then keloReferAt = InStr(keloReferAt, keloError, "`.`")
+         If keloReferAt > 0 Then
+              keloTaken = Mid(keloError, keloReferAt + 3)
+              keloReferAt = InStr(keloTaken, "`")
+              If keloReferAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloReferAt - 1) & "), so it was not changed."
          End If)X");
 }
 

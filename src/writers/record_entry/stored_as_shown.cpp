@@ -11,6 +11,7 @@
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/form_field.h"
 #include "writers/record_entry/shown_values.h"
+#include "writers/common/asp_error_trap.h"
 
 namespace kelo {
 namespace {
@@ -80,7 +81,11 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   });
   out.print({{"names", list.names},
              {"was", std::string(kShownValuePrefix)},
-             {"values", [&] { writeAspShownValueList(out, list.values, "keloWasStored"); }}},
+             {"values", [&] { writeAspShownValueList(out, list.values, "keloWasStored"); }},
+             {"read", [&] {
+                writeAspTrapped(out, R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect)",
+                                {.number = "keloLookErr", .text = "keloLookDesc"});
+              }}},
             R"(
     ' A form that did not carry what it showed: the record as it shows it.
     Set keloWasStored = Server.CreateObject("Scripting.Dictionary")
@@ -89,17 +94,16 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
          If Request.Form(keloWasName).Count > 0 And Request.Form("«was»" & keloWasName).Count = 0 Then keloMissing = True
     Next
     If keloMissing And keloKeySql <> "" Then
-         On Error Resume Next
+         ' A record that cannot be read refuses the save as the look-up does.
          Set recordset = Server.CreateObject("ADODB.Recordset")
-         recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect
-         If Err.Number = 0 Then
+         keloLookErr = 0
+         «read»
+         If keloLookErr = 0 Then
               If Not recordset.EOF Then
                    «values»
               End If
               recordset.Close
          End If
-         Err.Clear
-         On Error GoTo 0
     End If
   )");
 }

@@ -25,13 +25,15 @@ namespace kelo {
 namespace {
 
 void writeHeader(Printer& out, const ResultsPlan& plan) {
+  // Option Explicit comes before any code, the dates' function's too.
   const auto mysqlDate = [&] {
-    if (plan.aspDates) out.line(R"(<!--#include file="mysql_date.asp" -->)");
+    if (plan.aspDates) out.print("«scriptClose»\n<!--#include file=\"mysql_date.asp\" -->\n«scriptOpen»");
   };
   out.print({{"mysqlDate", mysqlDate}, {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}}, R"(
     «scriptOpen»@ LANGUAGE=VBScript CODEPAGE=65001 «scriptClose»
-    «mysqlDate»
     «scriptOpen»
+    Option Explicit
+    «mysqlDate»
     Response.Buffer = True
     «singleValueCheck»
   )");
@@ -111,6 +113,26 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
          keloDateForm = (Day(DateSerial(CInt(parts(«y»)), CInt(parts(«m»)), CInt(parts(«d»)))) = CInt(parts(«d»)))
     End Function
   )");
+  // MySQL is given the date as year-month-day, read from its parts (never
+  // by the web server's locale), the time as typed after it.
+  if (plan.rules.mysqlServer) {
+    out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}}, R"(
+      Function keloDateRead(value)
+           Dim keloDay, keloTime
+           keloDateRead = ""
+           With New RegExp
+                .Pattern = "^(\S+)(\s+(\S+))?$"
+                If Not .Test(value) Then Exit Function
+                keloDay = .Execute(value)(0).SubMatches(0)
+                keloTime = .Execute(value)(0).SubMatches(2)
+           End With
+           If Not keloDateForm(keloDay) Then Exit Function
+           keloDay = Split(Replace(Replace(keloDay, ".", "/"), "-", "/"), "/")
+           keloDateRead = keloDay(«y») & "-" & Right("0" & keloDay(«m»), 2) & "-" & Right("0" & keloDay(«d»), 2)
+           If keloTime <> "" Then keloDateRead = keloDateRead & " " & keloTime
+      End Function
+    )");
+  }
   // A date and time's box takes a time of day after the date.
   const bool moments = std::any_of(plan.search.begin(), plan.search.end(),
                                    [](const FieldRef& field) { return field.generator().aspChecksMoment(); });

@@ -110,7 +110,7 @@ ResultsPlan planResults(const RunContext& run);
 // ASP: the results page's paging variables, declared with paging alone.
 inline constexpr std::string_view kAspPagingNames[] = {
     "allRecords", "keloPages", "keloChapters", "keloChapter", "URL", "start10", "stop10",
-    "next1", "previous1", "Nextbutton", "Previousbutton", "nexturl", "previousurl"};
+    "next1", "previous1", "Nextbutton", "Previousbutton", "nexturl", "previousurl", "i"};
 
 // ASP: the results page's own names, in one list: its Dim lines, the
 // names it declares where it uses them and the VBScript functions its

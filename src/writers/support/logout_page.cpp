@@ -106,6 +106,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
   };
   out.print({{"address", OutsideText{address}},
              {"loginToken", keys.loginToken},
+             {"sessionCookie", keys.sessionCookie},
              {"loginTokenParam", kLoginTokenParam},
              {"loginSuffix", "_" + keys.suffix},
              {"runSuffix", "_" + run.options().runToken},
@@ -125,6 +126,8 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
          For Each keloKey In Split(keloGone, vbTab)
               If keloKey <> "" Then Session.Contents.Remove(keloKey)
          Next
+         ' The session's own token is gone with the keys; its cookie too.
+         Response.AddHeader "Set-Cookie", "«sessionCookie»=; Max-Age=0; HttpOnly; SameSite=Lax"
     ElseIf Session("«loginToken»") & "" <> "" Then
          ' Not this session's log-out button: one button that posts it.
          keloAction = "logout.asp"

@@ -273,6 +273,42 @@ void expectBefore(const std::string& page, const std::string& first, const std::
   EXPECT_LT(a, b) << first << " / " << then;
 }
 
+// ASP keeps a session's ID across a log-in, so a session ID someone else
+// fixed before it would carry the log-in: each log-in sets a token of the
+// site's own in the session and in a cookie, every guard logs out a
+// session whose browser does not send it, and the log-out ends both.
+TEST_F(AspRequestRulesTest, EachLogInIssuesTheSessionsOwnTokenThatEveryGuardAsksFor) {
+  const auto pages = aspPages();
+  const std::string key = keys_->sessionCookie;
+  EXPECT_EQ(key, "keloSession_" + keys_->suffix);
+  const std::string set = "Session(\"" + key + "\") = Replace(Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid";
+  const std::string cookie = "Response.AddHeader \"Set-Cookie\", \"" + key + "=\" & Session(\"" + key + "\") & \"; HttpOnly; SameSite=Lax\"";
+  for (const char* name : {"login.asp", "admin_login.asp"}) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    const auto found = page.find("If found = True Then");
+    const auto failed = page.find("Else", found);
+    EXPECT_EQ(count(page, set), 1u);
+    EXPECT_EQ(count(page, cookie), 1u);
+    EXPECT_LT(found, page.find(set));
+    EXPECT_LT(page.find(cookie), failed);
+  }
+  const std::string asked = "If Session(\"" + key + "\") & \"\" = \"\" Or Request.Cookies(\"" + key + "\") & \"\" <> Session(\"" + key +
+                            "\") & \"\" Then keloLevel = \"\"";
+  for (const auto& [name, connect] : kGuarded) {
+    SCOPED_TRACE(name);
+    const std::string& page = pages.at(name);
+    EXPECT_EQ(count(page, asked), 1u);
+    // Before the level is kept, so a session without it is logged out.
+    EXPECT_LT(page.find(asked), page.find("Session(\"" + keys_->privilege + "\") = CDbl(keloLevel)"));
+  }
+  // The log-out removes the login table's keys (the token's among them, by
+  // its suffix) and ends the cookie.
+  const std::string& logout = pages.at("logout.asp");
+  EXPECT_TRUE(key.ends_with("_" + keys_->suffix));
+  EXPECT_EQ(count(logout, "Response.AddHeader \"Set-Cookie\", \"" + key + "=; Max-Age=0; HttpOnly; SameSite=Lax\""), 1u);
+}
+
 TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
   const auto pages = aspPages();
   ASSERT_EQ(pages.size(), 24u);  // every page kind, the login and administration pages included
@@ -393,7 +429,7 @@ TEST_F(AspRequestRulesTest, AStaleEditFormChangesNothingAndShowsBothValues) {
   const auto executed = update.find("connect.execute query", begin);
   ASSERT_NE(compared, std::string::npos);
   EXPECT_LT(compared, executed);
-  EXPECT_LT(update.find("If updErr = 0 And Err.Number = 0 Then", compared), executed);
+  EXPECT_LT(update.find("ElseIf updErr = 0 And keloErr = 0 Then", compared), executed);
   EXPECT_LT(executed, update.find("connect.RollbackTrans", executed));
   EXPECT_EQ(count(update, "updDesc = \"This record was changed by someone else after you opened it.\""), 1u);
   EXPECT_EQ(count(update, "If keloChanged Then keloRefused = \"This record was changed by someone else after you opened it.\""), 1u);

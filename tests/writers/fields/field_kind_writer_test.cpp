@@ -339,7 +339,7 @@ std::string phpRule(const std::string& text) {
 }
 
 std::string aspRule(const std::string& text) {
-  if (has(text, "mysql_date(")) return "date";
+  if (has(text, "mysql_date(") || has(text, "keloWhen.Pattern")) return "date";
   if (has(text, "keloNumber.Test(f)")) return "number";
   if (has(text, R"(l = l + "'" + T + "',")")) return "text";
   if (has(text, R"(ElseIf f = "1" Or f = "0, 1" Then)")) return "check box";
@@ -404,7 +404,11 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
   };
   const std::vector<Case> cases = {
       {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy", "keloUnfit(\"f\", f, True)"}},
-      {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}, {}},
+      // ASP: a date not in the form, and one the calendar has not.
+      {field("date"),
+       "DD/MM/YYYY",
+       {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."},
+       {}},
       {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
       {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", f)", "keloUnfit(\"f\", f, False)"}},
       {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
@@ -442,11 +446,11 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     const char* value;
   } cases[] = {
       {"MM/DD/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$")",
-       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloAt + "#,")"},
+       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloWhenAt + "#,")"},
       {"DD/MM/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})()",
-       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(0), 2) + " " + keloAt + "#,")"},
+       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(0), 2) + " " + keloWhenAt + "#,")"},
       {"YYYY/MM/DD", R"(keloWhen.Pattern = "^(\d{4})[/.-](\d{1,2})[/.-](\d{1,2})()",
-       R"(l = l + "#" + keloWhen(0) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(2), 2) + " " + keloAt + "#,")"},
+       R"(l = l + "#" + keloWhen(0) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(2), 2) + " " + keloWhenAt + "#,")"},
   };
   FieldFacts f = field("date");
   f.store = ColumnStore::DateTime;
@@ -463,7 +467,7 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     EXPECT_TRUE(has(asp, R"(f = Trim(Request.Form("f") & ""))")) << asp;
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
-    EXPECT_TRUE(has(asp, R"(keloAt = "00:00:00")")) << asp;
+    EXPECT_TRUE(has(asp, R"(keloWhenAt = "00:00:00")")) << asp;
     const std::string why =
         std::string("not a date and time in the form ") + c.format + " HH:MM:SS (a date alone is midnight).";
     EXPECT_EQ(reasons, (std::vector<std::string>{why, why}));
@@ -518,7 +522,8 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   // goes after the converted date, and a bound with a time is the moment.
   const std::string aspRead = printed([&](Printer& out) { aspField(moment)->writeAspRead(out, rules); });
   EXPECT_TRUE(has(aspRead, "If Not keloMomentForm(f_range2) Then")) << aspRead;
-  EXPECT_TRUE(has(aspRead, R"(If InStr(f_range2old, ":") > 0 Then f_range2 = mysql_date("%Y-%M-%D %H:%t:%T", f_range2old) Else f_range2 = mysql_date("%Y-%M-%D", f_range2old))"))
+  // Read by the project's format (the page's keloDateRead), never the locale.
+  EXPECT_TRUE(has(aspRead, R"(f_range2 = keloDateRead(f_range2old))"))
       << aspRead;
   const std::string aspBounds = aspCondition(moment, rules);
   EXPECT_TRUE(has(aspBounds, R"(If InStr(f_range2, ":") > 0 Then whereclause = whereclause & "t.f <= '" & sqlText(f_range2) & "' AND " Else whereclause = whereclause & "t.f < DATE_ADD('" & sqlText(f_range2) & "', INTERVAL 1 DAY) AND ")"))
@@ -528,10 +533,10 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   const std::string aspSingle = aspCondition(single, rules);
   EXPECT_TRUE(has(aspSingle, R"(If InStr(f, ":") > 0 Then whereclause = whereclause & "t.f = '" & sqlText(f) & "' AND " Else )"))
       << aspSingle;
-  // A date alone is read and matched as before.
+  // A date alone is checked in the form, then read by it.
   const std::string dayRead = printed([&](Printer& out) { aspField(day)->writeAspRead(out, rules); });
   EXPECT_TRUE(has(dayRead, "If Not keloDateForm(f) Then")) << dayRead;
-  EXPECT_TRUE(has(dayRead, R"( f = mysql_date("%Y-%M-%D", f))")) << dayRead;
+  EXPECT_TRUE(has(dayRead, R"( f = keloDateRead(f))")) << dayRead;
 }
 
 // A required field of blanks only is empty; an optional one keeps its

@@ -135,14 +135,16 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
        {number, position,
         joined({"username = Replace(username, \"\\\", \"\\\\\")", "username = Replace(username, \"'\", \"''\")",
                 "password = Replace(password, \"\\\", \"\\\\\")", "password = Replace(password, \"'\", \"''\")",
-                "If IsNumeric(privilege) Then  ' a level from 1 to 5, nothing else: any other value stores nothing",
-                "     privilege = CDbl(privilege)",
-                "     If privilege >= 1 And privilege <= 5 And privilege = Int(privilege) Then privilege = CInt(privilege) Else privilege = \"\"",
-                "Else", "     privilege = \"\"", "End If"}),
+                "' A level from 1 to 5, nothing else, read as PHP reads it: any other",
+                "' value stores nothing and is named; none posted is level 1.", "keloPrivilegeOk = True",
+                "If Request.Form(\"privilege\").Count = 0 Then", "     privilege = 1", "Else", "     With New RegExp",
+                "          .Pattern = \"^\\s*([1-5])\\s*$\"", "          keloPrivilegeOk = .Test(privilege & \"\")",
+                "          If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & \"\")(0).SubMatches(0)) Else privilege = \"\"",
+                "     End With", "End If"}),
         joined({"If password <> \"\" Then", "updatefield = updatefield + \"login.password='\" + password + \"',\"", "End If"}),
         "If privilege <> \"\" And keloAccountOk And (Not keloBadRequest And Session(\"keloToken_dogs_57\") & \"\" <> \"\" And Request.Form(\"keloToken\") & \"\" = "
         "Session(\"keloToken_dogs_57\") & \"\") Then",
-        "     connect.execute query, affected", "<%=Server.HTMLEncode(Err.Description)%>"}},
+        "     connect.execute query, affected", "<%=Server.HTMLEncode(keloErrText & \"\")%>"}},
   };
   for (const auto& c : cases) {
     const std::string text = f.output(c.page);
@@ -206,7 +208,8 @@ TEST(LoginAdminPagesTest, AspAdministrationRefusalsNameTheirFieldAndKeepTheName)
   writeAll(f.run);
   const std::vector<std::string> shared = {
       "Set keloLimits = connect.execute(\"SELECT username, password FROM login WHERE 1 = 0\")",
-      "If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize",
+      "If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize",
+      "If Not keloPrivilegeOk Then keloRefused = keloRefused & \"Privilege: not a level from 1 to 5.\" & vbCrLf",
       "keloRefused = keloRefused & keloLabel & \": required, it may not be left empty (blanks alone do not count).\" & vbCrLf",
       "ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then",
       "keloRefused = keloRefused & keloLabel & \": too long, at most \" & keloLimit & \" characters (\" & Len(keloText) & \" typed).\" & vbCrLf",
@@ -220,7 +223,7 @@ TEST(LoginAdminPagesTest, AspAdministrationRefusalsNameTheirFieldAndKeepTheName)
     const char* formPage;
   } cases[] = {
       {"admin_add.asp", "(keloName = \"username\" Or True)", "\"admin_add_form.asp\""},
-      {"admin_edit_update.asp", "(keloName = \"username\" Or (Request(keloName) & \"\" <> \"\"))",
+      {"admin_edit_update.asp", "(keloName = \"username\" Or (Request.Form(keloName) & \"\" <> \"\"))",
        "\"admin_edit_detail.asp?ID=\" & ID & \"&itemNumber=\" & itemNumber"},
   };
   for (const auto& c : cases) {
@@ -231,10 +234,10 @@ TEST(LoginAdminPagesTest, AspAdministrationRefusalsNameTheirFieldAndKeepTheName)
     EXPECT_NE(text.find(std::string("action=\"<%=Server.HTMLEncode(") + c.formPage + ")%>\""), std::string::npos) << text;
     EXPECT_EQ(text.find("Chances are"), std::string::npos);
     EXPECT_EQ(text.find("name=\"password\""), std::string::npos);
-    // The limits are read before the name is looked up, and Err is clear
-    // again before the statement.
+    // The limits are read before the name is looked up, each under its own
+    // trap (the traps' rule: tests/writers/asp_pages/asp_error_trap_test.cpp).
     EXPECT_LT(text.find("Set keloLimits"), text.find("Set keloSame"));
-    EXPECT_LT(text.find("Err.Clear\r\nIf keloRefused <> \"\" Then keloAccountOk = False"), text.find("Set keloSame"));
+    EXPECT_LT(text.find("If keloRefused <> \"\" Then keloAccountOk = False"), text.find("Set keloSame"));
   }
   const std::string retry =
       "Request.Form(\"keloRetry\") = \"1\" And (Not keloBadRequest And Session(\"keloToken_dogs_57\") & \"\" <> \"\" And "

@@ -100,7 +100,8 @@ TEST_F(EditUpdatePageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
     const auto declared = testing::expectBalancedAndDeclaredOnce(page());
     for (const char* name : {"kf_key", "kf_query", "kf_first_20name", "kf_end", "kf_upderr"})
       EXPECT_TRUE(declared.count(name)) << name;
-    EXPECT_NE(page().find("kf_first_20name = mysql_date(") == std::string::npos, mysql == 1);
+    // MySQL: the date read from its parts in the project's order.
+    EXPECT_NE(page().find("kf_first_20name = keloWhen(") == std::string::npos, mysql == 1);
     EXPECT_NE(page().find("Request.Form(\"kf_first_20name\")"), std::string::npos);
     EXPECT_NE(page().find("Request.Form(\"kf_key\")"), std::string::npos);
   }
@@ -181,9 +182,9 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
         R"(keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf))",
         R"(If Not keloValid Or keloKeySql = "" Then)",
         R"(ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then)",
-        R"(If updErr = 0 And Err.Number = 0 And updatefield = "" Then)",
+        R"(If updErr = 0 And keloErr = 0 And updatefield = "" Then)",
         "keloSame = True",
-        R"(ElseIf updErr = 0 And Err.Number = 0 Then)",
+        R"(ElseIf updErr = 0 And keloErr = 0 Then)",
         R"(If updErr = 0 And keloSame Then)",
         R"(Response.Redirect ("dogs_detail.asp?edit=1&key=" + Server.URLEncode(keloNewKey) + "&itemNumber=" + CStr(itemNumber) + "&keloSame=1"))",
     };

@@ -19,7 +19,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
 Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
-Dim keloMissing, keloFields, keloFieldAt
+Dim keloMissing, keloFields, keloFieldAt, keloPrivilegeOk, keloErr, keloErrText
 Dim username
 Dim password
 Dim privilege
@@ -29,9 +29,12 @@ Dim privilege
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     Set keloLevelRows = Nothing
      On Error Resume Next
      Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number = 0 Then
+     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+     On Error GoTo 0
+     If Not keloLevelRows Is Nothing Then
           If Not keloLevelRows.EOF Then
                keloLevel = keloLevelRows(0) & ""
                keloLevelPass = keloLevelRows(1) & ""
@@ -39,8 +42,6 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
           End If
           keloLevelRows.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -55,6 +56,8 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+     ' and still the browser that logged in: it sends the session's own token
+     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -71,9 +74,9 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-username = Request("username")
-password = Request("password")
-privilege = Request("privilege")
+username = Request.Form("username")
+password = Request.Form("password")
+privilege = Request.Form("privilege")
 ' No empty or all-blank name or password. Name and password are stored
 ' trimmed, as the log-in reads what the user types.
 username = Trim(username)
@@ -83,11 +86,17 @@ username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 password = Replace(password, "\", "\\")
 password = Replace(password, "'", "''")
-If IsNumeric(privilege) Then  ' a level from 1 to 5, nothing else: any other value stores nothing
-     privilege = CDbl(privilege)
-     If privilege >= 1 And privilege <= 5 And privilege = Int(privilege) Then privilege = CInt(privilege) Else privilege = ""
+' A level from 1 to 5, nothing else, read as PHP reads it: any other
+' value stores nothing and is named; none posted is level 1.
+keloPrivilegeOk = True
+If Request.Form("privilege").Count = 0 Then
+     privilege = 1
 Else
-     privilege = ""
+     With New RegExp
+          .Pattern = "^\s*([1-5])\s*$"
+          keloPrivilegeOk = .Test(privilege & "")
+          If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & "")(0).SubMatches(0)) Else privilege = ""
+     End With
 End If
 fieldname = fieldname + "username,"
 fieldname = fieldname + "password,"
@@ -99,20 +108,24 @@ query1 = "INSERT INTO login (" & fieldname & ")"
 query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2
 added = False
-On Error Resume Next
-     Err.Clear                             ' EOF is actually a good thing...
+keloErr = 0
+keloErrText = ""
 ' Why the account is refused, each reason naming its field; the limits
 ' are the login table's own, read from an empty recordset of it.
 keloRefused = ""
 ' A name or password no one can type at the log-in: control characters.
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+Set keloLimits = Nothing
+On Error Resume Next
 Set keloLimits = connect.execute("SELECT username, password FROM login WHERE 1 = 0")
+If Err.Number <> 0 Then Set keloLimits = Nothing
+On Error GoTo 0
 For Each keloName In Array("username", "password")
-     keloText = Request(keloName) & ""
+     keloText = Request.Form(keloName) & ""
      If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
      keloLimit = 0
-     If Err.Number = 0 Then keloLimit = keloLimits.Fields(keloName).DefinedSize
+     If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize
      If Trim(keloText) = "" And (keloName = "username" Or True) Then
           keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
      ElseIf keloControl.Test(keloText) Then
@@ -121,11 +134,15 @@ For Each keloName In Array("username", "password")
           keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
      End If
 Next
-Err.Clear
+If Not keloPrivilegeOk Then keloRefused = keloRefused & "Privilege: not a level from 1 to 5." & vbCrLf
 If keloRefused <> "" Then keloAccountOk = False
 If keloAccountOk Then                 ' no name another user has
+     Set keloSame = Nothing
+     On Error Resume Next
      Set keloSame = connect.execute("SELECT COUNT(*) FROM login WHERE login.username = '" & username & "'")
-     If Err.Number <> 0 Then
+     If Err.Number <> 0 Then Set keloSame = Nothing
+     On Error GoTo 0
+     If keloSame Is Nothing Then  ' not counted: not stored
           keloAccountOk = False
      ElseIf CLng(keloSame(0)) > 0 Then
           keloAccountOk = False
@@ -142,8 +159,11 @@ If keloMissing <> "" Then
      keloAccountOk = False
 End If
 If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
+     On Error Resume Next
      connect.execute query
-     If Err.Number = 0 Then added = True
+     If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+     On Error GoTo 0
+     If keloErr = 0 Then added = True
 End If
      If added Then
 %>
@@ -181,7 +201,7 @@ End If
 <p><input type="submit" value="Back to the form">
 </form>
 <p><a href="admin_menu.asp">Continue</a>
-<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+<p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
 </body>
 </html>
 <%

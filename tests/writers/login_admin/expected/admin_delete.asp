@@ -17,7 +17,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query, ID, affected, keloFound, keloChange
+Dim connect, query, ID, affected, keloFound, keloChange, keloErr, keloErrText
 %>
 <!--#include file="admin_connect.asp" -->
 <%
@@ -25,9 +25,12 @@ Session("SSS_page_admin_fa24826dd086434d") = "admin_menu.asp"
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     Set keloLevelRows = Nothing
      On Error Resume Next
      Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number = 0 Then
+     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+     On Error GoTo 0
+     If Not keloLevelRows Is Nothing Then
           If Not keloLevelRows.EOF Then
                keloLevel = keloLevelRows(0) & ""
                keloLevelPass = keloLevelRows(1) & ""
@@ -35,8 +38,6 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
           End If
           keloLevelRows.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -51,6 +52,8 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+     ' and still the browser that logged in: it sends the session's own token
+     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -67,7 +70,7 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-ID = Request("ID")
+ID = Request.Form("ID")
 With New RegExp
      .Pattern = "^[-+]?\d+$"
      If Not .Test(ID & "") Then
@@ -81,16 +84,23 @@ End With
 ' One statement: the user goes only while another administrator stays.
 query = "DELETE FROM login WHERE login.ID = " & ID & " AND (login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))"
 keloChange = ""
-On Error Resume Next
+keloErr = 0
+keloErrText = ""
 If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
 keloChange = ""
 affected = 0
+On Error Resume Next
 connect.execute query, affected
-If Err.Number = 0 Then
+If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+On Error GoTo 0
+If keloErr = 0 Then
      keloChange = "done"
      If affected = 0 Then  ' the user is gone, the last administrator, or held these values already
+          On Error Resume Next
           Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID)
-          If Err.Number <> 0 Then
+          If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+          On Error GoTo 0
+          If keloErr <> 0 Then
                keloChange = ""
           ElseIf keloFound.EOF Then
                keloChange = "gone"
@@ -100,7 +110,7 @@ If Err.Number = 0 Then
      End If
 End If
 End If
-If Err.Number = 0 And keloChange = "done" Then
+If keloErr = 0 And keloChange = "done" Then
 %>
 <html>
 <link rel="stylesheet" href="admin_styles.css" type="text/css">
@@ -108,7 +118,7 @@ If Err.Number = 0 And keloChange = "done" Then
 <!--#include file="admin_header.inc" -->
 <p><div align="center"><b>Record successfully deleted!</b>
 <%
-ElseIf Err.Number = 0 And keloChange = "last" Then
+ElseIf keloErr = 0 And keloChange = "last" Then
 %>
 <p><b>ERROR:</b></p>
 <p>This user is the last administrator (level 5) and was not deleted: the site would be left without one. Give another user level 5 first.
@@ -117,7 +127,7 @@ Else
 %>
 <p><b>ERROR:</b></p>
 <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
-<p>Error # <%=Err.Number%> : <%=Server.HTMLEncode(Err.Description)%>
+<p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
 <%
 End If ' there was an error
 %>

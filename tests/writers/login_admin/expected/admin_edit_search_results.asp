@@ -1,5 +1,6 @@
 <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
 <%
+Option Explicit
 Response.Buffer = True
 ' The page is UTF-8, as its text is written and its forms are read.
 Response.CodePage = 65001
@@ -15,7 +16,7 @@ For Each keloParam In Request.Form
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
-Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton
+Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton, i
 lineIndex = 0
 %>
 <!--#include file="admin_connect.asp" -->
@@ -24,9 +25,12 @@ Session("SSS_page_admin_fa24826dd086434d") = "admin_edit_search_form.asp"
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     Set keloLevelRows = Nothing
      On Error Resume Next
      Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number = 0 Then
+     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+     On Error GoTo 0
+     If Not keloLevelRows Is Nothing Then
           If Not keloLevelRows.EOF Then
                keloLevel = keloLevelRows(0) & ""
                keloLevelPass = keloLevelRows(1) & ""
@@ -34,8 +38,6 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
           End If
           keloLevelRows.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -50,6 +52,8 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+     ' and still the browser that logged in: it sends the session's own token
+     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)

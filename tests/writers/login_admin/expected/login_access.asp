@@ -98,6 +98,10 @@ If found = True Then
   keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
   Session("SSS_pass_fa24826dd086434d") = CStr(keloPrint)   ' a new password ends this login
   Session("keloLogin_fa24826dd086434d") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)   ' a new login, new tokens
+  ' The session's own token, in a cookie the guards ask for: a session
+  ' ID fixed before the log-in is no use without it.
+  Session("keloSession_fa24826dd086434d") = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
+  Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=" & Session("keloSession_fa24826dd086434d") & "; HttpOnly; SameSite=Lax"
   Session.Contents.Remove("keloToken_dogs_57")
   Session.Contents.Remove("SSS_denied_fa24826dd086434d")
   ' This browser is the owner's from now on, until the password changes:

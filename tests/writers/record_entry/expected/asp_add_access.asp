@@ -1,5 +1,6 @@
 <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
 <%
+Option Explicit
 Response.Buffer = True
 ' The page is UTF-8, as its text is written and its forms are read.
 Response.CodePage = 65001
@@ -19,7 +20,7 @@ Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
-Dim keloChoices, keloLists, keloTyped
+Dim keloChoices, keloLists, keloTyped, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 Dim name
 Dim born
 Dim price
@@ -43,7 +44,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -130,8 +131,8 @@ Function keloUnfit(name, value, number)
                     Exit Function
                End If
                bytes = 0
-               For i = 1 To Len(value)
-                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+               For keloCharAt = 1 To Len(value)
+                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
                     If c < &H80 Then
                          bytes = bytes + 1
                     ElseIf c < &H800 Then
@@ -343,18 +344,21 @@ End If
 query1 = "INSERT INTO dogs (" & fieldname & ")"
 query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2
-On Error Resume Next
-Err.Clear
+keloErr = 0
+keloErrText = ""
 If keloValid And fieldname <> "" Then
+     On Error Resume Next
      connect.execute query
-     If Err.Number <> 0 And connect.Errors.Count > 0 Then
-          keloNative = connect.Errors(0).NativeError
-          keloError = connect.Errors(0).Description
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number: keloErrText = Err.Description
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
      End If
+     On Error GoTo 0
 Else
-     Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
+     keloErr = vbObjectError + 513
+     keloErrText = "The record was not added: the request is not valid."
 End If
-If Err.Number <> 0 Then
+If keloErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
 ' refusal is read from its error number, never from its text.
 If keloRefused = "" Then
@@ -373,7 +377,7 @@ End If
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <!--#include file="dogs_header.inc" --> 
 <%
-If Err.Number = 0 Then
+If keloErr = 0 Then
 %>
 <p><div class='pagetext' align="center"><b>Record successfully added!</b></div>
 <%

@@ -1,4 +1,7 @@
 <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
+<%
+Option Explicit
+%>
 <!--#include file="mysql_date.asp" -->
 <%
 Response.Buffer = True
@@ -20,7 +23,7 @@ Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
-Dim keloChoices, keloLists, keloTyped
+Dim keloChoices, keloLists, keloTyped, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 Dim id
 Dim name
 Dim born
@@ -46,7 +49,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -133,8 +136,8 @@ Function keloUnfit(name, value, number)
                     Exit Function
                End If
                bytes = 0
-               For i = 1 To Len(value)
-                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+               For keloCharAt = 1 To Len(value)
+                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
                     If c < &H80 Then
                          bytes = bytes + 1
                     ElseIf c < &H800 Then
@@ -153,16 +156,17 @@ End Function
 ' outside it is refused, its field and the list named, before any SQL.
 Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
+Set keloLists = Nothing
 On Error Resume Next
 Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND DATA_TYPE IN ('enum', 'set')")
-If Err.Number = 0 Then
+If Err.Number <> 0 Then Set keloLists = Nothing
+On Error GoTo 0
+If Not keloLists Is Nothing Then
      Do Until keloLists.EOF
           keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
           keloLists.MoveNext
      Loop
 End If
-Err.Clear
-On Error GoTo 0
 ' Why a value is not one its ENUM or SET column takes; "" when it is, or
 ' the column has no list. The database compares without case or
 ' trailing blanks, and takes a position in the list (ENUM) or a sum of
@@ -229,9 +233,12 @@ End Function
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     Set keloLevelRows = Nothing
      On Error Resume Next
      Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number = 0 Then
+     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+     On Error GoTo 0
+     If Not keloLevelRows Is Nothing Then
           If Not keloLevelRows.EOF Then
                keloLevel = keloLevelRows(0) & ""
                keloLevelPass = keloLevelRows(1) & ""
@@ -239,8 +246,6 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
           End If
           keloLevelRows.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -255,6 +260,8 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+     ' and still the browser that logged in: it sends the session's own token
+     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -318,15 +325,26 @@ End If
 fieldname = fieldname + "born,"
 bornold = Trim(Request.Form("born") & "")
 bornold = Replace(bornold, "\#", "#")
-born = mysql_date("%Y/%M/%D", bornold) & ""
+born = bornold
 If born = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     If IsDate(bornold) Then
-          insertfield = insertfield + "'" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+     Set keloWhen = New RegExp
+     keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})$"
+     If keloWhen.Test(born) Then
+          Set keloWhen = keloWhen.Execute(born)(0).SubMatches
      Else
+          Set keloWhen = Nothing
+     End If
+     If keloWhen Is Nothing Then
           keloValid = False
           keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+     ElseIf CInt(keloWhen(2)) < 1 Or CInt(keloWhen(0)) < 1 Or CInt(keloWhen(0)) > 12 Or CInt(keloWhen(1)) < 1 Or CInt(keloWhen(1)) > Day(DateSerial(2000 + CInt(keloWhen(2)) Mod 400, CInt(keloWhen(0)) + 1, 0)) Then
+          keloValid = False
+          keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+     Else
+          born = keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2)
+          insertfield = insertfield + "'" + born + "',"
      End If
 End If
 fieldname = fieldname + "price,"
@@ -417,18 +435,21 @@ End If
 query1 = "INSERT INTO dogs (" & fieldname & ")"
 query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2
-On Error Resume Next
-Err.Clear
+keloErr = 0
+keloErrText = ""
 If keloValid And fieldname <> "" Then
+     On Error Resume Next
      connect.execute query
-     If Err.Number <> 0 And connect.Errors.Count > 0 Then
-          keloNative = connect.Errors(0).NativeError
-          keloError = connect.Errors(0).Description
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number: keloErrText = Err.Description
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
      End If
+     On Error GoTo 0
 Else
-     Err.Raise vbObjectError + 513, "Kelo", "The record was not added: the request is not valid."
+     keloErr = vbObjectError + 513
+     keloErrText = "The record was not added: the request is not valid."
 End If
-If Err.Number <> 0 Then
+If keloErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
 ' refusal is read from its error number, never from its text.
 If keloRefused = "" Then
@@ -451,7 +472,10 @@ If keloRefused = "" Then
           keloTaken = ""
           keloCount = 0
           Set keloIndexes = Nothing
+          On Error Resume Next
           Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
+          If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+          On Error GoTo 0
           If Not keloIndexes Is Nothing Then
                Do Until keloIndexes.EOF
                     If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key 'dogs." & keloIndexes(0) & "'")) = "for key 'dogs." & keloIndexes(0) & "'" Then
@@ -550,12 +574,12 @@ If keloRefused = "" Then
           ' Other records refer to it; the database names their table as
           ' `database`.`table`.
           keloRefused = "This record is still used by other records, so it was not changed."
-          keloAt = InStr(connect.Errors(0).Description, "fails (`")
-          If keloAt > 0 Then keloAt = InStr(keloAt, connect.Errors(0).Description, "`.`")
-          If keloAt > 0 Then
-               keloTaken = Mid(connect.Errors(0).Description, keloAt + 3)
-               keloAt = InStr(keloTaken, "`")
-               If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+          keloReferAt = InStr(keloError, "fails (`")
+          If keloReferAt > 0 Then keloReferAt = InStr(keloReferAt, keloError, "`.`")
+          If keloReferAt > 0 Then
+               keloTaken = Mid(keloError, keloReferAt + 3)
+               keloReferAt = InStr(keloTaken, "`")
+               If keloReferAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloReferAt - 1) & "), so it was not changed."
           End If
      Else
           keloRefused = "The record could not be stored."
@@ -572,7 +596,7 @@ End If
 <!--#include file="dogs_personal_header.inc"-->
 <!--#include file="dogs_header.inc" --> 
 <%
-If Err.Number = 0 Then
+If keloErr = 0 Then
 %>
 <p><div class='pagetext' align="center"><b>Record successfully added!</b></div>
 <%

@@ -21,9 +21,10 @@ Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloIfr
 Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
-key = Request("key") & ""
+Dim keloErr, keloErrText, keloError
+key = Request.Form("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
-itemNumber = Request("itemNumber") & ""
+itemNumber = Request.Form("itemNumber") & ""
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
@@ -75,8 +76,9 @@ keloFound = False
 keloNative = 0
 keloState = ""
 keloDesc = ""
-On Error Resume Next
-Err.Clear
+keloError = ""
+keloErr = 0
+keloErrText = ""
 If Not (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Or Request.Form("keloShown") & "" = "" Then
      keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
 ElseIf keloKeySql = "" Then
@@ -84,35 +86,84 @@ ElseIf keloKeySql = "" Then
 Else
      ' Only a record that still holds what the edit form showed of it is
      ' deleted, and one at most, even where others share its key.
-     connect.BeginTrans
      Set recordset = Server.CreateObject("ADODB.Recordset")
-     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect, adOpenDynamic, adLockOptimistic
-     If Err.Number = 0 Then
-          keloFound = Not recordset.EOF
-          Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF
-               If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
-                    recordset.Delete
-                    If Err.Number = 0 Then keloDeleted = True
-               Else
-                    recordset.MoveNext
-               End If
-          Loop
+     On Error Resume Next
+     connect.BeginTrans
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number: keloErrText = Err.Description
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
      End If
-     If Err.Number <> 0 Then
-          keloDeleted = False
-          keloDesc = Err.Description
-          If connect.Errors.Count > 0 Then
-               keloNative = connect.Errors(0).NativeError
-               keloState = connect.Errors(0).SQLState & ""
-               keloDesc = connect.Errors(0).Description
+     On Error GoTo 0
+     If keloErr = 0 Then
+          ' The record locked to the commit before it is read and compared.
+          On Error Resume Next
+          connect.execute "UPDATE dogs SET name = name WHERE dogs.id = " & keloKeySql
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
+          If keloErr = 0 Then
+               On Error Resume Next
+               recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect, adOpenDynamic, adLockOptimistic
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
+          End If
+          If keloErr = 0 Then
+               keloFound = Not recordset.EOF
+               Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
+                    If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
+                         On Error Resume Next
+                         recordset.Delete
+                         If Err.Number <> 0 And keloErr = 0 Then
+                              keloErr = Err.Number: keloErrText = Err.Description
+                              If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+                         End If
+                         On Error GoTo 0
+                         If keloErr = 0 Then keloDeleted = True
+                    Else
+                         On Error Resume Next
+                         recordset.MoveNext
+                         If Err.Number <> 0 And keloErr = 0 Then
+                              keloErr = Err.Number: keloErrText = Err.Description
+                              If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+                         End If
+                         On Error GoTo 0
+                    End If
+               Loop
+               On Error Resume Next
+               recordset.Close
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
+          End If
+          If keloDeleted And keloErr = 0 Then
+               On Error Resume Next
+               connect.CommitTrans
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
+          End If
+          If keloErr <> 0 Or Not keloDeleted Then
+               keloDeleted = False
+               On Error Resume Next
+               connect.RollbackTrans
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
           End If
      End If
-     If keloDeleted Then
-          connect.CommitTrans
-     Else
-          connect.RollbackTrans
-     End If
-     Err.Clear
+     keloDesc = keloErrText
+     If keloError <> "" Then keloDesc = keloError
      If keloDeleted Then
           keloRefused = ""
      ElseIf keloState = "3200" Or keloNative = 547 Or InStr(keloDesc, "includes related records") > 0 Then
@@ -122,7 +173,7 @@ Else
           keloMatch.Pattern = "table [""']([^""']+)[""']"
           keloRefused = "This record is still used by other records, so it was not deleted."
           If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & keloMatch.Execute(keloDesc)(0).SubMatches(0) & "), so it was not deleted."
-     ElseIf keloDesc <> "" Then
+     ElseIf keloErr <> 0 Then
           keloRefused = "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists."
      ElseIf keloFound Then
           keloRefused = "This record was changed by someone else after you opened it."

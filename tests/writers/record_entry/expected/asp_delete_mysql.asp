@@ -21,9 +21,10 @@ Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
 Dim keloDigits, keloNumber, keloKeySql, keloIfr
 Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
-key = Request("key") & ""
+Dim keloErr, keloErrText, keloError
+key = Request.Form("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
-itemNumber = Request("itemNumber") & ""
+itemNumber = Request.Form("itemNumber") & ""
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
@@ -52,9 +53,12 @@ Session("SSS_page_fa24826dd086434d") = "dogs_delete.asp"
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     Set keloLevelRows = Nothing
      On Error Resume Next
      Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number = 0 Then
+     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+     On Error GoTo 0
+     If Not keloLevelRows Is Nothing Then
           If Not keloLevelRows.EOF Then
                keloLevel = keloLevelRows(0) & ""
                keloLevelPass = keloLevelRows(1) & ""
@@ -62,8 +66,6 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
           End If
           keloLevelRows.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -78,6 +80,8 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+     ' and still the browser that logged in: it sends the session's own token
+     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -123,8 +127,9 @@ keloFound = False
 keloNative = 0
 keloState = ""
 keloDesc = ""
-On Error Resume Next
-Err.Clear
+keloError = ""
+keloErr = 0
+keloErrText = ""
 If Not (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Or Request.Form("keloShown") & "" = "" Then
      keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
 ElseIf keloKeySql = "" Then
@@ -132,35 +137,76 @@ ElseIf keloKeySql = "" Then
 Else
      ' Only a record that still holds what the edit form showed of it is
      ' deleted, and one at most, even where others share its key.
-     connect.BeginTrans
      Set recordset = Server.CreateObject("ADODB.Recordset")
-     recordset.Open "SELECT * FROM dogs WHERE dogs.name = " & keloKeySql & " FOR UPDATE", connect, adOpenDynamic, adLockOptimistic
-     If Err.Number = 0 Then
-          keloFound = Not recordset.EOF
-          Do While Err.Number = 0 And Not keloDeleted And Not recordset.EOF
-               If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
-                    recordset.Delete
-                    If Err.Number = 0 Then keloDeleted = True
-               Else
-                    recordset.MoveNext
-               End If
-          Loop
+     On Error Resume Next
+     connect.BeginTrans
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number: keloErrText = Err.Description
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
      End If
-     If Err.Number <> 0 Then
-          keloDeleted = False
-          keloDesc = Err.Description
-          If connect.Errors.Count > 0 Then
-               keloNative = connect.Errors(0).NativeError
-               keloState = connect.Errors(0).SQLState & ""
-               keloDesc = connect.Errors(0).Description
+     On Error GoTo 0
+     If keloErr = 0 Then
+          If keloErr = 0 Then
+               On Error Resume Next
+               recordset.Open "SELECT * FROM dogs WHERE dogs.name = " & keloKeySql & " FOR UPDATE", connect, adOpenDynamic, adLockOptimistic
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
+          End If
+          If keloErr = 0 Then
+               keloFound = Not recordset.EOF
+               Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
+                    If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
+                         On Error Resume Next
+                         recordset.Delete
+                         If Err.Number <> 0 And keloErr = 0 Then
+                              keloErr = Err.Number: keloErrText = Err.Description
+                              If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+                         End If
+                         On Error GoTo 0
+                         If keloErr = 0 Then keloDeleted = True
+                    Else
+                         On Error Resume Next
+                         recordset.MoveNext
+                         If Err.Number <> 0 And keloErr = 0 Then
+                              keloErr = Err.Number: keloErrText = Err.Description
+                              If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+                         End If
+                         On Error GoTo 0
+                    End If
+               Loop
+               On Error Resume Next
+               recordset.Close
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
+          End If
+          If keloDeleted And keloErr = 0 Then
+               On Error Resume Next
+               connect.CommitTrans
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
+          End If
+          If keloErr <> 0 Or Not keloDeleted Then
+               keloDeleted = False
+               On Error Resume Next
+               connect.RollbackTrans
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number: keloErrText = Err.Description
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
+               On Error GoTo 0
           End If
      End If
-     If keloDeleted Then
-          connect.CommitTrans
-     Else
-          connect.RollbackTrans
-     End If
-     Err.Clear
+     keloDesc = keloErrText
+     If keloError <> "" Then keloDesc = keloError
      If keloDeleted Then
           keloRefused = ""
      ElseIf keloNative = 1451 Or keloNative = 1217 Then
@@ -170,7 +216,7 @@ Else
           keloMatch.Pattern = "fails \(`(?:[^`]|``)*`\.`((?:[^`]|``)+)`"
           keloRefused = "This record is still used by other records, so it was not deleted."
           If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), "``", "`") & "), so it was not deleted."
-     ElseIf keloDesc <> "" Then
+     ElseIf keloErr <> 0 Then
           keloRefused = "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists."
      ElseIf keloFound Then
           keloRefused = "This record was changed by someone else after you opened it."

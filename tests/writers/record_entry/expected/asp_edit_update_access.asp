@@ -1,5 +1,6 @@
 <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
 <%
+Option Explicit
 Response.Buffer = True
 ' The page is UTF-8, as its text is written and its forms are read.
 Response.CodePage = 65001
@@ -24,6 +25,7 @@ Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
+Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -65,7 +67,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -152,8 +154,8 @@ Function keloUnfit(name, value, number)
                     Exit Function
                End If
                bytes = 0
-               For i = 1 To Len(value)
-                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+               For keloCharAt = 1 To Len(value)
+                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
                     If c < &H80 Then
                          bytes = bytes + 1
                     ElseIf c < &H800 Then
@@ -331,17 +333,13 @@ keloFound = False
 keloLookErr = 0
 keloLookDesc = ""
 If keloValid And keloKeySql <> "" Then
-     On Error Resume Next
      Set recordset = Server.CreateObject("ADODB.Recordset")
      recordset.CursorType = 3  ' adOpenStatic
+     On Error Resume Next
      recordset.Open "SELECT COUNT(*) FROM dogs WHERE dogs.id = " & keloKeySql, connect
-     If Err.Number = 0 Then
-          keloFound = CLng(recordset(0)) > 0
-          recordset.Close
-     End If
-     keloLookErr = Err.Number
-     keloLookDesc = Err.Description
-     Err.Clear
+     If Err.Number = 0 Then keloFound = CLng(recordset(0)) > 0
+     If Err.Number = 0 Then recordset.Close
+     If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number: keloLookDesc = Err.Description
      On Error GoTo 0
 End If
 If keloFound Then
@@ -352,10 +350,14 @@ For Each keloWasName In Array("id", "name", "born", "price", "breed_id", "vaccin
      If Request.Form(keloWasName).Count > 0 And Request.Form("keloWas_" & keloWasName).Count = 0 Then keloMissing = True
 Next
 If keloMissing And keloKeySql <> "" Then
-     On Error Resume Next
+     ' A record that cannot be read refuses the save as the look-up does.
      Set recordset = Server.CreateObject("ADODB.Recordset")
+     keloLookErr = 0
+     On Error Resume Next
      recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql, connect
-     If Err.Number = 0 Then
+     If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number: keloLookDesc = Err.Description
+     On Error GoTo 0
+     If keloLookErr = 0 Then
           If Not recordset.EOF Then
                keloWasStored("id") = Replace(Replace(recordset("id") & "", vbCr, ""), vbLf, "")
                keloWasStored("name") = Replace(Replace(recordset("name") & "", vbCr, ""), vbLf, "")
@@ -371,8 +373,6 @@ If keloMissing And keloKeySql <> "" Then
           End If
           recordset.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If Not keloUnchanged("id", "n") Then
      If Request.Form("id").Count > 0 Then
@@ -559,8 +559,8 @@ End If
 query = "UPDATE dogs SET " & updatefield & " WHERE dogs.id = " & keloKeySql
 updErr = 0
 updDesc = ""
-On Error Resume Next
-Err.Clear
+keloErr = 0
+keloErrText = ""
 If Not keloValid Or keloKeySql = "" Then
      updErr = vbObjectError + 513
      updDesc = "The record was not changed: the request is not valid."
@@ -581,9 +581,33 @@ Else
      ' Changed only while the record holds what the form showed,
      ' read again in the same transaction, so a form opened before
      ' another visitor's save writes none of its older values.
+     On Error Resume Next
      connect.BeginTrans
-     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect
-     If Err.Number = 0 Then
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number: keloErrText = Err.Description
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+     End If
+     On Error GoTo 0
+     If keloErr = 0 Then
+          ' The record locked to the commit before it is read and compared.
+          On Error Resume Next
+          connect.execute "UPDATE dogs SET name = name WHERE dogs.id = " & keloKeySql
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
+     End If
+     If keloErr = 0 Then
+          On Error Resume Next
+          recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
+     End If
+     If keloErr = 0 Then
           If recordset.EOF Then
                updErr = vbObjectError + 514
                updDesc = "The record was not found."
@@ -601,38 +625,58 @@ Else
                keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner").Value & "") & "</td></tr>" & vbCrLf
                keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID").Value & "") & "</td></tr>" & vbCrLf
           End If
+          On Error Resume Next
           recordset.Close
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
      End If
-     If updErr = 0 And Err.Number = 0 And updatefield = "" Then
+     If updErr = 0 And keloErr = 0 And updatefield = "" Then
           ' The visitor changed no field: nothing is written.
           keloSame = True
-     ElseIf updErr = 0 And Err.Number = 0 Then
+     ElseIf updErr = 0 And keloErr = 0 Then
+          On Error Resume Next
           connect.execute query
-          If Err.Number <> 0 And connect.Errors.Count > 0 Then
-               keloNative = connect.Errors(0).NativeError
-               keloError = connect.Errors(0).Description
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
           End If
+          On Error GoTo 0
      End If
-     If updErr = 0 Then
-          updErr = Err.Number
-          updDesc = Err.Description
-     End If
-     If updErr = 0 Then
+     If updErr = 0 And keloErr = 0 Then
+          On Error Resume Next
           connect.CommitTrans
-     Else
-          connect.RollbackTrans
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
      End If
      If updErr = 0 Then
-          updErr = Err.Number
-          updDesc = Err.Description
+          updErr = keloErr
+          updDesc = keloErrText
      End If
-     Err.Clear
+     If updErr <> 0 Then
+          On Error Resume Next
+          connect.RollbackTrans
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
+     End If
      ' The stored search counted again; a count that fails leaves the update done.
      If updErr = 0 And SSS_query <> "" Then
+          keloLookErr = 0
+          On Error Resume Next
           recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
-          If Err.Number = 0 Then
-               newTotal = CLng(recordset(0))
-               recordset.Close
+          If Err.Number = 0 Then newTotal = CLng(recordset(0))
+          If Err.Number = 0 Then recordset.Close
+          If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number
+          On Error GoTo 0
+          If keloLookErr = 0 Then
                If newTotal <> allRecords Then
                total_changed = 1
                Else
@@ -640,7 +684,6 @@ Else
                End If
                Session("total_changed_dogs_57") = total_changed
           End If
-          Err.Clear
      End If
 End If
 If keloChanged Then keloRefused = "This record was changed by someone else after you opened it."

@@ -1,4 +1,7 @@
 <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
+<%
+Option Explicit
+%>
 <!--#include file="mysql_date.asp" -->
 <%
 Response.Buffer = True
@@ -25,6 +28,7 @@ Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
+Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -67,7 +71,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, i, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -154,8 +158,8 @@ Function keloUnfit(name, value, number)
                     Exit Function
                End If
                bytes = 0
-               For i = 1 To Len(value)
-                    c = AscW(Mid(value, i, 1)) And &HFFFF&
+               For keloCharAt = 1 To Len(value)
+                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
                     If c < &H80 Then
                          bytes = bytes + 1
                     ElseIf c < &H800 Then
@@ -174,16 +178,17 @@ End Function
 ' outside it is refused, its field and the list named, before any SQL.
 Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
+Set keloLists = Nothing
 On Error Resume Next
 Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND DATA_TYPE IN ('enum', 'set')")
-If Err.Number = 0 Then
+If Err.Number <> 0 Then Set keloLists = Nothing
+On Error GoTo 0
+If Not keloLists Is Nothing Then
      Do Until keloLists.EOF
           keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
           keloLists.MoveNext
      Loop
 End If
-Err.Clear
-On Error GoTo 0
 ' Why a value is not one its ENUM or SET column takes; "" when it is, or
 ' the column has no list. The database compares without case or
 ' trailing blanks, and takes a position in the list (ENUM) or a sum of
@@ -325,9 +330,12 @@ Session("SSS_page_fa24826dd086434d") = "dogs_edit_detail.asp?key=" + Server.URLE
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     Set keloLevelRows = Nothing
      On Error Resume Next
      Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number = 0 Then
+     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+     On Error GoTo 0
+     If Not keloLevelRows Is Nothing Then
           If Not keloLevelRows.EOF Then
                keloLevel = keloLevelRows(0) & ""
                keloLevelPass = keloLevelRows(1) & ""
@@ -335,8 +343,6 @@ If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the
           End If
           keloLevelRows.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -351,6 +357,8 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+     ' and still the browser that logged in: it sends the session's own token
+     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -388,17 +396,13 @@ keloFound = False
 keloLookErr = 0
 keloLookDesc = ""
 If keloValid And keloKeySql <> "" Then
-     On Error Resume Next
      Set recordset = Server.CreateObject("ADODB.Recordset")
      recordset.CursorType = 3  ' adOpenStatic
+     On Error Resume Next
      recordset.Open "SELECT COUNT(*) FROM dogs WHERE dogs.id = " & keloKeySql, connect
-     If Err.Number = 0 Then
-          keloFound = CLng(recordset(0)) > 0
-          recordset.Close
-     End If
-     keloLookErr = Err.Number
-     keloLookDesc = Err.Description
-     Err.Clear
+     If Err.Number = 0 Then keloFound = CLng(recordset(0)) > 0
+     If Err.Number = 0 Then recordset.Close
+     If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number: keloLookDesc = Err.Description
      On Error GoTo 0
 End If
 If keloFound Then
@@ -409,10 +413,14 @@ For Each keloWasName In Array("name", "born", "price", "breed_id", "vaccinated",
      If Request.Form(keloWasName).Count > 0 And Request.Form("keloWas_" & keloWasName).Count = 0 Then keloMissing = True
 Next
 If keloMissing And keloKeySql <> "" Then
-     On Error Resume Next
+     ' A record that cannot be read refuses the save as the look-up does.
      Set recordset = Server.CreateObject("ADODB.Recordset")
+     keloLookErr = 0
+     On Error Resume Next
      recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql, connect
-     If Err.Number = 0 Then
+     If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number: keloLookDesc = Err.Description
+     On Error GoTo 0
+     If keloLookErr = 0 Then
           If Not recordset.EOF Then
                keloWasStored("name") = Replace(Replace(recordset("name") & "", vbCr, ""), vbLf, "")
                keloWasStored("born") = Replace(Replace(recordset("born") & "", vbCr, ""), vbLf, "")
@@ -427,8 +435,6 @@ If keloMissing And keloKeySql <> "" Then
           End If
           recordset.Close
      End If
-     Err.Clear
-     On Error GoTo 0
 End If
 If Not keloUnchanged("name", "") Then
      If Request.Form("name").Count > 0 Then
@@ -457,15 +463,26 @@ If Not keloUnchanged("born", "d") Then
      If Request.Form("born").Count > 0 Then
           bornold = Trim(Request.Form("born") & "")
           bornold = Replace(bornold, "\#", "#")
-          born = mysql_date("%Y/%M/%D", bornold) & ""
+          born = bornold
           If born = "" Then
                updatefield = updatefield + "born=NULL,"
           Else
-               If IsDate(bornold) Then
-                    updatefield = updatefield + "born='" + Replace(Replace(born, "\", "\\"), "'", "''") + "',"
+               Set keloWhen = New RegExp
+               keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})$"
+               If keloWhen.Test(born) Then
+                    Set keloWhen = keloWhen.Execute(born)(0).SubMatches
                Else
+                    Set keloWhen = Nothing
+               End If
+               If keloWhen Is Nothing Then
                     keloValid = False
                     keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+               ElseIf CInt(keloWhen(2)) < 1 Or CInt(keloWhen(0)) < 1 Or CInt(keloWhen(0)) > 12 Or CInt(keloWhen(1)) < 1 Or CInt(keloWhen(1)) > Day(DateSerial(2000 + CInt(keloWhen(2)) Mod 400, CInt(keloWhen(0)) + 1, 0)) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
+               Else
+                    born = keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2)
+                    updatefield = updatefield + "born='" + born + "',"
                End If
           End If
      End If
@@ -585,8 +602,8 @@ keloNewKey = key
 query = "UPDATE dogs SET " & updatefield & " WHERE dogs.id = " & keloKeySql
 updErr = 0
 updDesc = ""
-On Error Resume Next
-Err.Clear
+keloErr = 0
+keloErrText = ""
 If Not keloValid Or keloKeySql = "" Then
      updErr = vbObjectError + 513
      updDesc = "The record was not changed: the request is not valid."
@@ -607,9 +624,25 @@ Else
      ' Changed only while the record holds what the form showed,
      ' read again in the same transaction, so a form opened before
      ' another visitor's save writes none of its older values.
+     On Error Resume Next
      connect.BeginTrans
-     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & " FOR UPDATE", connect
-     If Err.Number = 0 Then
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number: keloErrText = Err.Description
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+     End If
+     On Error GoTo 0
+     If keloErr = 0 Then
+     End If
+     If keloErr = 0 Then
+          On Error Resume Next
+          recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & " FOR UPDATE", connect
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
+     End If
+     If keloErr = 0 Then
           If recordset.EOF Then
                updErr = vbObjectError + 514
                updDesc = "The record was not found."
@@ -626,38 +659,58 @@ Else
                keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner").Value & "") & "</td></tr>" & vbCrLf
                keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID").Value & "") & "</td></tr>" & vbCrLf
           End If
+          On Error Resume Next
           recordset.Close
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
      End If
-     If updErr = 0 And Err.Number = 0 And updatefield = "" Then
+     If updErr = 0 And keloErr = 0 And updatefield = "" Then
           ' The visitor changed no field: nothing is written.
           keloSame = True
-     ElseIf updErr = 0 And Err.Number = 0 Then
+     ElseIf updErr = 0 And keloErr = 0 Then
+          On Error Resume Next
           connect.execute query
-          If Err.Number <> 0 And connect.Errors.Count > 0 Then
-               keloNative = connect.Errors(0).NativeError
-               keloError = connect.Errors(0).Description
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
           End If
+          On Error GoTo 0
      End If
-     If updErr = 0 Then
-          updErr = Err.Number
-          updDesc = Err.Description
-     End If
-     If updErr = 0 Then
+     If updErr = 0 And keloErr = 0 Then
+          On Error Resume Next
           connect.CommitTrans
-     Else
-          connect.RollbackTrans
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
      End If
      If updErr = 0 Then
-          updErr = Err.Number
-          updDesc = Err.Description
+          updErr = keloErr
+          updDesc = keloErrText
      End If
-     Err.Clear
+     If updErr <> 0 Then
+          On Error Resume Next
+          connect.RollbackTrans
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number: keloErrText = Err.Description
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
+          On Error GoTo 0
+     End If
      ' The stored search counted again; a count that fails leaves the update done.
      If updErr = 0 And SSS_query <> "" Then
+          keloLookErr = 0
+          On Error Resume Next
           recordset.Open Replace(SSS_query, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1), connect
-          If Err.Number = 0 Then
-               newTotal = CLng(recordset(0))
-               recordset.Close
+          If Err.Number = 0 Then newTotal = CLng(recordset(0))
+          If Err.Number = 0 Then recordset.Close
+          If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number
+          On Error GoTo 0
+          If keloLookErr = 0 Then
                If newTotal <> allRecords Then
                total_changed = 1
                Else
@@ -665,7 +718,6 @@ Else
                End If
                Session("total_changed_dogs_57") = total_changed
           End If
-          Err.Clear
      End If
 End If
 If keloChanged Then keloRefused = "This record was changed by someone else after you opened it."
@@ -694,7 +746,10 @@ If keloRefused = "" Then
           keloTaken = ""
           keloCount = 0
           Set keloIndexes = Nothing
+          On Error Resume Next
           Set keloIndexes = connect.execute("SELECT INDEX_NAME, COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND NON_UNIQUE = 0 ORDER BY INDEX_NAME, SEQ_IN_INDEX")
+          If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+          On Error GoTo 0
           If Not keloIndexes Is Nothing Then
                Do Until keloIndexes.EOF
                     If Right(keloError, Len("for key '" & keloIndexes(0) & "'")) = "for key '" & keloIndexes(0) & "'" Or Right(keloError, Len("for key 'dogs." & keloIndexes(0) & "'")) = "for key 'dogs." & keloIndexes(0) & "'" Then
@@ -793,12 +848,12 @@ If keloRefused = "" Then
           ' Other records refer to it; the database names their table as
           ' `database`.`table`.
           keloRefused = "This record is still used by other records, so it was not changed."
-          keloAt = InStr(connect.Errors(0).Description, "fails (`")
-          If keloAt > 0 Then keloAt = InStr(keloAt, connect.Errors(0).Description, "`.`")
-          If keloAt > 0 Then
-               keloTaken = Mid(connect.Errors(0).Description, keloAt + 3)
-               keloAt = InStr(keloTaken, "`")
-               If keloAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloAt - 1) & "), so it was not changed."
+          keloReferAt = InStr(keloError, "fails (`")
+          If keloReferAt > 0 Then keloReferAt = InStr(keloReferAt, keloError, "`.`")
+          If keloReferAt > 0 Then
+               keloTaken = Mid(keloError, keloReferAt + 3)
+               keloReferAt = InStr(keloTaken, "`")
+               If keloReferAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloReferAt - 1) & "), so it was not changed."
           End If
      Else
           keloRefused = "The record could not be stored."

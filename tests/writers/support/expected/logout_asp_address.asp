@@ -33,6 +33,8 @@ If Not keloBadRequest And Session("keloLogin_fa24826dd086434d") & "" <> "" And R
      For Each keloKey In Split(keloGone, vbTab)
           If keloKey <> "" Then Session.Contents.Remove(keloKey)
      Next
+     ' The session's own token is gone with the keys; its cookie too.
+     Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=; Max-Age=0; HttpOnly; SameSite=Lax"
 ElseIf Session("keloLogin_fa24826dd086434d") & "" <> "" Then
      ' Not this session's log-out button: one button that posts it.
      keloAction = "logout.asp"

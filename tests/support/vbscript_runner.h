@@ -1,0 +1,51 @@
+#pragma once
+
+// VBScript run by Wine's cscript (Debian's wine64): plain VBScript (RegExp,
+// DateSerial, Err, the string functions), no ASP objects. The prefix is a
+// folder of the test program's own, made on the first run (slow: tens of
+// seconds on a busy machine), reused after it. A test without Wine skips,
+// or fails under KELO_REQUIRE_SERVICES=1.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace kelo::testing {
+
+inline const char* kWine64 = "/usr/lib/wine/wine64";
+
+inline bool wineInstalled() { return std::filesystem::exists(kWine64); }
+
+// The script's output (lines parted by "\n", carriage returns dropped);
+// none when Wine could not be started. Wine's cscript writes nothing for a
+// script it cannot compile, so a script should end by writing a line of its
+// own that the caller looks for.
+inline std::optional<std::string> runVbscript(const std::string& script) {
+  static TempDir prefix;
+  const auto file = prefix.path() / "script.vbs";
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (char c : script) {
+      if (c == '\n') out << '\r';
+      out << c;
+    }
+  }
+  const std::string command = "cd '" + prefix.path().string() + "' && WINEPREFIX='" + (prefix.path() / "wine").string() +
+                              "' WINEDEBUG=-all " + kWine64 + " cscript //nologo script.vbs 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string output;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  pclose(pipe);
+  std::string clean;
+  for (char c : output)
+    if (c != '\r') clean += c;
+  return clean;
+}
+
+}  // namespace kelo::testing
