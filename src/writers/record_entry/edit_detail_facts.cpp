@@ -15,7 +15,8 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
              "User", "Password", "DBName", "Link", "screen", "backToSearch", "Query", "Recordset", "Row", "key", "URL",
              "keloFound", "keloToken", "keloCount", "previousurl", "nexturl", "Query2", "Recordset2", "Query3",
              "Recordset3", "keloShown", "keloWas", "keloWasName", "keloHasPrevious", "keloHasNext",
-             "keloPreviousArg", "keloNextArg", "keloBefore", "keloQuery", "keloNeighbours", "keloNeighbour", "keloArg"});
+             "keloPreviousArg", "keloNextArg", "keloBefore", "keloQuery", "keloNeighbours", "keloNeighbour", "keloArg",
+             "keloOrderTerms"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   names.aspDim({"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key", "itemNumber",
@@ -25,8 +26,9 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
       .aspDim({"query1", "keloSearch"})
       .aspDim({"keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg"})
       .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})
+      .aspDim({"keloOrderTerms", "keloCounted"})
       .aspDim({"keloWas", "keloWasName"})
-      .aspShared({"keloCountQuery"})
+      .aspShared({"keloCountQuery", "keloOrderBy", "keloStoredOrder", "keloOrderCompared"})
       .aspShared(kAspRecordPieceNames);
   return names;
 }
