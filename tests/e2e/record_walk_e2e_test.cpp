@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "model/project_model.h"
 
 namespace kelo::e2e {
 namespace {
@@ -56,6 +57,18 @@ std::string valueAfter(const std::string& text, const std::string& start, char e
   const auto at = text.find(start);
   if (at == std::string::npos) return {};
   return text.substr(at + start.size(), text.find(end, at + start.size()) - at - start.size());
+}
+
+// The detail addresses of a results page, in page order.
+std::vector<std::string> detailLinks(const std::string& html, const std::string& base) {
+  std::vector<std::string> links;
+  const std::regex link("href=\"(" + base + "_detail\\.php\\?key=[^\"]*)\"");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
+    std::string href = (*it)[1].str();
+    for (std::size_t at; (at = href.find("&amp;")) != std::string::npos;) href.replace(at, 5, "&");
+    if (links.empty() || links.back() != href) links.push_back(href);
+  }
+  return links;
 }
 
 // The address of a navigation button, or empty when the page shows none.
@@ -170,6 +183,7 @@ TEST_F(RecordWalkE2eTest, NextAndPreviousWalkATwoColumnKeyWhole) {
   SiteOptions options;
   options.table = "pairs";
   options.extraSql = walksSql();
+  options.adjust = [](ProjectModel& m) { m.frmTables.uniqueKey.setText("a"); };
   const auto site = generateSite(options);
   ASSERT_TRUE(site);
   for (const bool editForm : {false, true}) {

@@ -76,57 +76,78 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
   const std::string same = mysql ? R"S(keloWalkColumn & " <=> " & keloWalkValue)S"
                                  : R"S("(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S";
   // How MySQL sorts (said in the function's own comment); other servers
-  // sort by value.
-  const std::string howCompared = mysql ? R"X(
-    ' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
-    ' its first max_sort_length bytes as the collation weighs them (up to 4
-    ' a character, more where one expands), so while the current row's
-    ' value may be that long (8 bytes a character) the query finds the
-    ' search's first row marked keloCounted, and the page counts instead.)X"
-                                        : "";
-  const std::string compared = mysql ? R"X(
-              If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)"
-              If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length")X"
-                                     : "";
-  const std::string counted = mysql ? R"X(If keloWalkLong = "" Then
-              keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
-         Else
-              keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
-              keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
-         End If)X"
-                                    : R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X";
-  // The drivers call an ENUM or SET column a text ("char"): MySQL is asked
-  // how each "t" term compares.
-  const std::string orderCompared = mysql ? R"X(' The drivers call an ENUM or SET column a text ("char"), so how each "t"
-    ' term compares is asked of the database: an ENUM or SET by its number
-    ' ("n"), a text or bytes as a text ("t"), anything else by value.
-    Function keloOrderCompared(terms)
-         Dim keloTypes, keloTypeTerm, keloType, keloTypeOne
-         keloOrderCompared = terms
-         If Not IsArray(terms) Then Exit Function
-         Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ')X" + out.inContexts(table, "sqltext,vb") + R"X('")
-         Do While Not keloTypes.EOF
-              keloType = LCase(keloTypes(1) & "")
-              For keloTypeTerm = 0 To UBound(terms)
-                   keloTypeOne = terms(keloTypeTerm)
-                   If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
-                        If keloType = "enum" Or keloType = "set" Then
-                             keloTypeOne(2) = "n"
-                        ElseIf InStr(keloType, "char") = 0 And InStr(keloType, "text") = 0 And InStr(keloType, "blob") = 0 And InStr(keloType, "binary") = 0 Then
-                             keloTypeOne(2) = ""
-                        End If
-                        terms(keloTypeTerm) = keloTypeOne
-                   End If
-              Next
-              keloTypes.MoveNext
-         Loop
-         keloTypes.Close
-         keloOrderCompared = terms
-    End Function)X"
-                                          : R"X(' Other servers sort every column by value.
-    Function keloOrderCompared(terms)
-         keloOrderCompared = terms
-    End Function)X";
+  // sort by value. Printed inside the functions' template, its scope's
+  // table at hand.
+  const Printer::Callback howCompared = [&out, mysql] {
+    if (!mysql) return;
+    out.print(R"X(
+      ' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
+      ' its first max_sort_length bytes as the collation weighs them (up to 4
+      ' a character, more where one expands), so while the current row's
+      ' value may be that long (8 bytes a character) the query finds the
+      ' search's first row marked keloCounted, and the page counts instead.
+    )X");
+  };
+  const Printer::Callback compared = [&out, mysql] {
+    if (!mysql) return;
+    out.print(R"X(
+      If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)"
+      If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
+    )X");
+  };
+  const Printer::Callback counted = [&out, mysql] {
+    if (!mysql) {
+      out.print(R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X");
+      return;
+    }
+    out.print(R"X(
+      If keloWalkLong = "" Then
+           keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
+      Else
+           keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
+           keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
+      End If
+    )X");
+  };
+  const Printer::Callback orderCompared = [&out, mysql] {
+    if (!mysql) {
+      out.print(R"X(
+        ' Other servers sort every column by value.
+        Function keloOrderCompared(terms)
+             keloOrderCompared = terms
+        End Function
+      )X");
+      return;
+    }
+    out.print(R"X(
+      ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
+      ' term compares is asked of the database: an ENUM or SET by its number
+      ' ("n"), a text or bytes as a text ("t"), anything else by value.
+      Function keloOrderCompared(terms)
+           Dim keloTypes, keloTypeTerm, keloType, keloTypeOne
+           keloOrderCompared = terms
+           If Not IsArray(terms) Then Exit Function
+           Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'")
+           Do While Not keloTypes.EOF
+                keloType = LCase(keloTypes(1) & "")
+                For keloTypeTerm = 0 To UBound(terms)
+                     keloTypeOne = terms(keloTypeTerm)
+                     If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
+                          If keloType = "enum" Or keloType = "set" Then
+                               keloTypeOne(2) = "n"
+                          ElseIf InStr(keloType, "char") = 0 And InStr(keloType, "text") = 0 And InStr(keloType, "blob") = 0 And InStr(keloType, "binary") = 0 Then
+                               keloTypeOne(2) = ""
+                          End If
+                          terms(keloTypeTerm) = keloTypeOne
+                     End If
+                Next
+                keloTypes.MoveNext
+           Loop
+           keloTypes.Close
+           keloOrderCompared = terms
+      End Function
+    )X");
+  };
   const auto scope = out.withVars({{"table", table}, {"keyColumn", keyColumn}});
   out.print({{"name", name},
              {"orderCompared", orderCompared},
@@ -146,7 +167,8 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
     ' in the order's direction, the nearest first. The current row is the
     ' query's parameters: its key, then the rest of the table's key. NULL
     ' sorts before every value, as the server sorts it. "" without terms or
-    ' for a search of another form.«howCompared»
+    ' for a search of another form.
+    «howCompared»
     Function keloNeighbourQuery(search, terms, before)
          Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
          Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy
@@ -164,7 +186,8 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
          keloWalkLong = ""
          For keloWalkTerm = 0 To UBound(terms)
               keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
-              keloWalkColumn = terms(keloWalkTerm)(0)«compared»
+              keloWalkColumn = terms(keloWalkTerm)(0)
+              «compared»
               keloWalkValues = keloWalkValues & ", " & keloWalkColumn & " AS keloSort" & keloWalkTerm
               ' Walking on in an ascending term, or back in a descending one.
               If terms(keloWalkTerm)(1) = before Then
