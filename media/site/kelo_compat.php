@@ -338,7 +338,8 @@ if (!function_exists('keloStoredOrder')) {
 // term of $table (its name as SQL text) compares is asked of the database:
 // an ENUM or SET by its number ('n'; an ENUM's term then holds how many
 // members it has, up to 64), a text or bytes as a text ('t'), anything
-// else by value. Terms the database does not name stay as they are.
+// else by value. Terms the database does not name stay as they are; when
+// it cannot be asked, false (no terms: the page counts).
 if (!function_exists('keloOrderCompared')) {
     function keloOrderCompared($link, $table, $terms)
     {
@@ -350,6 +351,10 @@ if (!function_exists('keloOrderCompared')) {
             $asked = $asked || $term[2] === 't';
         }
         $found = $asked ? mysql_query("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" . $table . "'", $link) : false;
+        if ($asked && !$found) {
+            // Not known how they compare: the page counts instead.
+            return false;
+        }
         $types = array();
         $members = array();
         while ($found && ($row = mysql_fetch_row($found))) {
