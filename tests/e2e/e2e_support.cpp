@@ -279,11 +279,28 @@ bool setSessionValues(const Site& site, HttpClient& visitor, const Form& given) 
            "        require('" << site.pageBaseName() << "_connect.php');\n"
            "        $value = keloLoginPrint($KeloSiteKey, (int)$keloUser[0], $keloUser[1], $keloUser[2]);\n"
            "    }\n"
+           "    if (strpos($value, '@json:') === 0) {\n"
+           "        $value = json_decode(substr($value, 6), true);\n"
+           "    }\n"
            "    $_SESSION[$name] = is_numeric($value) ? (int)$value : $value;\n"
            "}\n"
            "echo 'ok';\n";
   }
   return visitor.get(site.url("kelo_session_probe.php?" + HttpClient::encode(values))).body == "ok";
+}
+
+std::string storedOrderTerms(const std::string& order) {
+  static const std::regex term(R"~(\s*([A-Za-z_][A-Za-z0-9_]*)\.([A-Za-z_][A-Za-z0-9_]*)( DESC)?\s*(,|$))~");
+  const std::string prefix = " ORDER BY ";
+  std::string terms;
+  std::string rest = order.rfind(prefix, 0) == 0 ? order.substr(prefix.size()) : std::string();
+  for (std::smatch m; std::regex_search(rest, m, term, std::regex_constants::match_continuous);
+       rest = m.suffix().str()) {
+    terms += std::string(terms.empty() ? "" : ",") + "[\"" + m[1].str() + "." + m[2].str() + "\"," +
+             (m[3].matched ? "true" : "false") + ",\"\",\"" + m[2].str() + "\"]";
+    if (m[4].str().empty()) break;
+  }
+  return "@json:[" + terms + "]";
 }
 
 std::string loginTokenOf(const std::string& body) {

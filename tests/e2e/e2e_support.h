@@ -125,6 +125,10 @@ using Form = std::vector<std::pair<std::string, std::string>>;
 // integers). "SSS_privilege" logs the visitor in as a user of that level
 // (one is added to the login table). True when the page said so.
 bool setSessionValues(const Site& site, HttpClient& visitor, const Form& values);
+// The terms the results page keeps beside an order it wrote (" ORDER BY
+// t.a DESC, t.id DESC", plain names), as setSessionValues stores them
+// ("@json:" and the array).
+std::string storedOrderTerms(const std::string& order);
 
 // The hidden form a page's delete button posts: its action and its fields
 // (the change token among them), values decoded; nullopt when the page has

@@ -157,6 +157,7 @@ struct EditDetailE2eTest : ::testing::Test {
     ASSERT_TRUE(setSessionValues(*site, visitor,
                                  {{"whereclause_" + token, where},
                                   {"fullOrderBy_" + token, order},
+                                  {"keloOrder_" + token, storedOrderTerms(order)},
                                   {"total_results_" + token, std::to_string(found - 1)}}));
   }
 

@@ -253,6 +253,7 @@ struct RecordsE2eTest : ::testing::Test {
     ASSERT_TRUE(setSessionValues(*site, visitor,
                                  {{"whereclause_" + token, ""},
                                   {"fullOrderBy_" + token, " ORDER BY pets.id"},
+                                  {"keloOrder_" + token, storedOrderTerms(" ORDER BY pets.id")},
                                   {"total_results_" + token, std::to_string(std::stoi(count) - 1)}}));
   }
 
@@ -651,9 +652,15 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
   // The default search sorts by name: the places are the same in every query.
   serve([](ProjectModel& m) { m.frmTables.orderby.setText("name"); });
   const std::string page = testing::readFile(site->dir() / (base + "_edit_detail.php"));
-  std::smatch order;
-  ASSERT_TRUE(std::regex_search(page, order, std::regex("\\$fullOrderBy = \"([^\"]*)\";")));
-  ASSERT_NE(order[1].str().find("name"), std::string::npos) << order[1].str();
+  // The default order's text, made from the terms the page writes.
+  std::smatch terms;
+  ASSERT_TRUE(std::regex_search(page, terms, std::regex(R"~(\$fullOrderBy = keloOrderBy\(\$keloOrderTerms = (.*)\);)~")));
+  std::string defaultOrder;
+  const std::string list = terms[1].str();
+  static const std::regex term(R"~(array\("([^"]+)", (true|false),)~");
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), term); it != std::sregex_iterator(); ++it)
+    defaultOrder += (defaultOrder.empty() ? " ORDER BY " : ", ") + (*it)[1].str() + ((*it)[2] == "true" ? " DESC" : "");
+  ASSERT_NE(defaultOrder.find("name"), std::string::npos) << list;
   const std::string inserts = std::string(kPetsSql).substr(std::string(kPetsSql).find("INSERT INTO pets"));
   struct Case {
     std::string what;
@@ -663,7 +670,7 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
     std::string order;
   };
   const std::vector<Case> cases = {{"re-sorted in another tab", true, " ORDER BY pets.id DESC"},
-                                   {"no stored search", false, order[1].str()}};
+                                   {"no stored search", false, defaultOrder}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     site->query("DELETE FROM pets; " + inserts);
@@ -671,7 +678,8 @@ TEST_F(RecordsE2eTest, EditUpdateAndDeleteActOnTheRecordTheLinkNames) {
     const std::string key = trimmed(site->query("SELECT id FROM pets ORDER BY id LIMIT 1, 1"));
     if (c.search) {
       storeSearch(visitor);
-      ASSERT_TRUE(setSessionValues(*site, visitor, {{"fullOrderBy_" + token, c.order}}));
+      ASSERT_TRUE(setSessionValues(*site, visitor,
+                                   {{"fullOrderBy_" + token, c.order}, {"keloOrder_" + token, storedOrderTerms(c.order)}}));
     }
     const std::string place = trimmed(site->query(
         "SELECT p FROM (SELECT id, ROW_NUMBER() OVER (" + c.order + ") - 1 AS p FROM pets) AS x WHERE id = " + key));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generate/page_names.h"
+#include "writers/common/asp_order_functions.h"
 
 namespace kelo {
 namespace {
@@ -29,14 +30,15 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
             R"X(
     ' PREVIOUS and NEXT: the records beside this one in the search, found from
     ' its own sort values, so a record deep in a large search costs what one
-    ' near its start costs. An order the pages did not write leaves the
-    ' places counted as before.
+    ' near its start costs. An order without its terms leaves the places
+    ' counted as before.
     keloHasPrevious = itemNumber > 0
     keloHasNext = itemNumber < keloCount - 1
     keloPreviousArg = ""
     keloNextArg = ""
+    keloOrderTerms = keloOrderCompared(keloOrderTerms)
     For Each keloBefore In Array(True, False)
-         keloQuery = keloNeighbourQuery(keloSearch, fullOrderBy, keloBefore)
+         keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
          If keloQuery = "" Then Exit For
          Set keloCommand = Server.CreateObject("ADODB.Command")
          Set keloCommand.ActiveConnection = connect
@@ -44,6 +46,13 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
          keloAppendParameter keloCommand, «rs»("«keyColumn:vb»")
          «rowParameters»
          Set keloNeighbours = keloCommand.Execute
+         ' A value longer than the server sorts on: counted.
+         keloCounted = False
+         If Not keloNeighbours.EOF Then keloCounted = (CLng(keloNeighbours("keloCounted")) <> 0)
+         If keloCounted Then
+              keloNeighbours.Close
+              Exit For
+         End If
          keloArg = ""
          If Not keloNeighbours.EOF Then keloArg = "&«keyArg»=" & Server.URLEncode(keloNeighbours("«keyColumn:vb»") & "")«rowArg»
          If keloBefore Then
@@ -64,55 +73,107 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
   const std::string name = mysql ? R"((?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*))"
                                  : R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))";
   // Two values the same, NULL the same as NULL.
-  const std::string same = mysql ? R"S(keloWalkColumns(keloWalkTerm) & " <=> " & keloWalkValue)S"
-                                 : R"S("(" & keloWalkColumns(keloWalkTerm) & " = " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NULL AND " & keloWalkValue & " IS NULL))")S";
+  const std::string same = mysql ? R"S(keloWalkColumn & " <=> " & keloWalkValue)S"
+                                 : R"S("(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S";
+  // How MySQL sorts (said in the function's own comment); other servers
+  // sort by value. Printed inside the functions' template, its scope's
+  // table at hand.
+  const Printer::Callback howCompared = [&out, mysql] {
+    if (!mysql) return;
+    out.print(R"X(
+      ' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
+      ' its first max_sort_length bytes as the collation weighs them (up to 4
+      ' a character, more where one expands), so while the current row's
+      ' value may be that long (8 bytes a character) the query finds the
+      ' search's first row marked keloCounted, and the page counts instead.
+    )X");
+  };
+  const Printer::Callback compared = [&out, mysql] {
+    if (!mysql) return;
+    out.print(R"X(
+      If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)"
+      If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
+    )X");
+  };
+  const Printer::Callback counted = [&out, mysql] {
+    if (!mysql) {
+      out.print(R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X");
+      return;
+    }
+    out.print(R"X(
+      If keloWalkLong = "" Then
+           keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
+      Else
+           keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
+           keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
+      End If
+    )X");
+  };
+  const Printer::Callback orderCompared = [&out, mysql] {
+    if (!mysql) {
+      out.print(R"X(
+        ' Other servers sort every column by value.
+        Function keloOrderCompared(terms)
+             keloOrderCompared = terms
+        End Function
+      )X");
+      return;
+    }
+    out.print(R"X(
+      ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
+      ' term compares is asked of the database: an ENUM or SET by its number
+      ' ("n"), a text or bytes as a text ("t"), anything else by value.
+      Function keloOrderCompared(terms)
+           Dim keloTypes, keloTypeTerm, keloType, keloTypeOne
+           keloOrderCompared = terms
+           If Not IsArray(terms) Then Exit Function
+           Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'")
+           Do While Not keloTypes.EOF
+                keloType = LCase(keloTypes(1) & "")
+                For keloTypeTerm = 0 To UBound(terms)
+                     keloTypeOne = terms(keloTypeTerm)
+                     If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
+                          If keloType = "enum" Or keloType = "set" Then
+                               keloTypeOne(2) = "n"
+                          ElseIf InStr(keloType, "char") = 0 And InStr(keloType, "text") = 0 And InStr(keloType, "blob") = 0 And InStr(keloType, "binary") = 0 Then
+                               keloTypeOne(2) = ""
+                          End If
+                          terms(keloTypeTerm) = keloTypeOne
+                     End If
+                Next
+                keloTypes.MoveNext
+           Loop
+           keloTypes.Close
+           keloOrderCompared = terms
+      End Function
+    )X");
+  };
   const auto scope = out.withVars({{"table", table}, {"keyColumn", keyColumn}});
   out.print({{"name", name},
+             {"orderCompared", orderCompared},
              {"same", same},
+             {"howCompared", howCompared},
+             {"compared", compared},
+             {"counted", counted},
              {"top", mysql ? "" : "TOP 1 "},
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
              {"rowSelect", eachPart(out, rowKey, ", «table:sqlid,vb».«column:sqlid,vb»")},
              {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?")}},
             R"X(
 
-    ' The terms of an ORDER BY as the pages write it (" ORDER BY t.a DESC,
-    ' t.id"): each term's column in columns, and whether it runs DESC in
-    ' descending. False for any other text.
-    Function keloOrderTerms(order, columns, descending)
-         Dim keloTermPattern, keloTermRest, keloTerm
-         keloOrderTerms = False
-         columns = Array()
-         descending = Array()
-         Set keloTermPattern = New RegExp
-         keloTermPattern.IgnoreCase = True
-         keloTermPattern.Pattern = "^\s*ORDER\s+BY\s+([\s\S]*)$"
-         If Not keloTermPattern.Test(order & "") Then Exit Function
-         keloTermRest = keloTermPattern.Execute(order & "")(0).SubMatches(0)
-         keloTermPattern.Pattern = "^\s*(«name»(?:\.«name»)?)(?:\s+(ASC|DESC))?\s*(,|$)"
-         Do
-              If Not keloTermPattern.Test(keloTermRest) Then Exit Function
-              Set keloTerm = keloTermPattern.Execute(keloTermRest)(0)
-              ReDim Preserve columns(UBound(columns) + 1)
-              ReDim Preserve descending(UBound(descending) + 1)
-              columns(UBound(columns)) = keloTerm.SubMatches(0)
-              descending(UBound(descending)) = (UCase(keloTerm.SubMatches(1) & "") = "DESC")
-              keloTermRest = Mid(keloTermRest, keloTerm.Length + 1)
-              If keloTerm.SubMatches(2) & "" = "" Then Exit Do
-         Loop
-         keloOrderTerms = (keloTermRest = "")
-    End Function
-
     ' The query of the record before (before True) or after the current one
-    ' in search ("SELECT * FROM" the table, with its WHERE) in order: the
-    ' rows past the current row's sort values in the order's direction, the
-    ' nearest first. The current row is the query's parameters: its key,
-    ' then the rest of the table's key. NULL sorts before every value, as
-    ' the server sorts it. "" for a search or an order of another form.
-    Function keloNeighbourQuery(search, order, before)
-         Dim keloWalkPattern, keloWalkCondition, keloWalkColumns, keloWalkDescending, keloWalkTerm
+    ' in search ("SELECT * FROM" the table, with its WHERE) in the order of
+    ' terms (keloStoredOrder): the rows past the current row's sort values
+    ' in the order's direction, the nearest first. The current row is the
+    ' query's parameters: its key, then the rest of the table's key. NULL
+    ' sorts before every value, as the server sorts it. "" without terms or
+    ' for a search of another form.
+    «howCompared»
+    Function keloNeighbourQuery(search, terms, before)
+         Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
          Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy
          keloNeighbourQuery = ""
-         If Not keloOrderTerms(order, keloWalkColumns, keloWalkDescending) Then Exit Function
+         If Not IsArray(terms) Then Exit Function
          Set keloWalkPattern = New RegExp
          keloWalkPattern.IgnoreCase = True
          keloWalkPattern.Pattern = "^\s*SELECT \* FROM «name»\s*(WHERE\s+([\s\S]+))?$"
@@ -122,16 +183,19 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
          keloWalk = ""
          keloWalkSame = ""
          keloWalkBy = ""
-         For keloWalkTerm = 0 To UBound(keloWalkColumns)
+         keloWalkLong = ""
+         For keloWalkTerm = 0 To UBound(terms)
               keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
-              keloWalkValues = keloWalkValues & ", " & keloWalkColumns(keloWalkTerm) & " AS keloSort" & keloWalkTerm
+              keloWalkColumn = terms(keloWalkTerm)(0)
+              «compared»
+              keloWalkValues = keloWalkValues & ", " & keloWalkColumn & " AS keloSort" & keloWalkTerm
               ' Walking on in an ascending term, or back in a descending one.
-              If keloWalkDescending(keloWalkTerm) = before Then
-                   keloWalkStep = "(" & keloWalkColumns(keloWalkTerm) & " > " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
-                   keloWalkBy = keloWalkBy & ", " & keloWalkColumns(keloWalkTerm) & " ASC"
+              If terms(keloWalkTerm)(1) = before Then
+                   keloWalkStep = "(" & keloWalkColumn & " > " & keloWalkValue & " OR (" & keloWalkColumn & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
+                   keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " ASC"
               Else
-                   keloWalkStep = "(" & keloWalkColumns(keloWalkTerm) & " < " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
-                   keloWalkBy = keloWalkBy & ", " & keloWalkColumns(keloWalkTerm) & " DESC"
+                   keloWalkStep = "(" & keloWalkColumn & " < " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
+                   keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " DESC"
               End If
               If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
               keloWalk = keloWalk & " OR " & keloWalkStep
@@ -139,9 +203,12 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
               keloWalkSame = keloWalkSame & «same»
          Next
          keloWalk = "(" & Mid(keloWalk, 5) & ")"
+         «counted»
          If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
-         keloNeighbourQuery = "SELECT «top»«table:sqlid,vb».«keyColumn:sqlid,vb»«rowSelect» FROM «table:sqlid,vb», (SELECT " & Mid(keloWalkValues, 3) & " FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = ?«rowWhere») AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)«limit»
+         keloNeighbourQuery = "SELECT «top»«table:sqlid,vb».«keyColumn:sqlid,vb»«rowSelect», keloCurrent.keloCounted FROM «table:sqlid,vb», (SELECT " & Mid(keloWalkValues, 3) & " FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = ?«rowWhere») AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)«limit»
     End Function
+
+    «orderCompared»
 
     ' A parameter of the neighbour query: the current row's value in its own
     ' type.
@@ -157,6 +224,7 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
          command.Parameters.Append keloBound
     End Function
   )X");
+  writeAspOrderFunctions(out);
 }
 
 }  // namespace kelo

@@ -2,8 +2,8 @@
 // found from the shown row's own sort values (a keyset query the order's
 // index serves) rather than by reading the search up to its place, so a
 // record deep in a large search costs what one near its start costs. The
-// row is named to the query through parameters; the search's condition and
-// order are the stored text the results page wrote.
+// row is named to the query through parameters; the search's condition is
+// the stored text the results page wrote, its order the stored terms.
 #pragma once
 
 #include <string>
@@ -15,17 +15,19 @@ namespace kelo {
 
 // The neighbours of the record open in recordset (its key column keyColumn,
 // and the rest of the table's key in rowKey) in the search keloSearch and
-// the order fullOrderBy: keloHasPrevious and keloHasNext, and
+// the order's terms keloOrderTerms: keloHasPrevious and keloHasNext, and
 // keloPreviousArg and keloNextArg, the link text that names each ("&key=…"
-// with the rest of the key). A search or order of any other form than the
-// pages write leaves the places counted (itemNumber against keloCount) and
-// the link text empty. Needs the functions below.
+// with the rest of the key). A search of any other form than the pages
+// write, an order without terms, or a sort value longer than the server
+// sorts on leaves the places counted (itemNumber against keloCount) and the
+// link text empty. Needs the functions below.
 void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset);
 
-// The functions the lines above call: keloOrderTerms, keloNeighbourQuery
+// The functions the lines above call: keloNeighbourQuery
 // (the page's table and key written in, quoted and limited as the server
 // wants: MySQL `name` and LIMIT, elsewhere [name] and TOP) and
-// keloAppendParameter.
+// keloAppendParameter; and keloOrderBy and keloStoredOrder
+// (asp_order_functions.h).
 void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
                                 bool mysql);
 

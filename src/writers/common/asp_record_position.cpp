@@ -21,13 +21,15 @@ void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage) {
 }
 
 void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::string& defaultWhere,
-                               const std::string& defaultOrder) {
-  out.print({{"table", OutsideText{table}}, {"where", OutsideText{defaultWhere}}, {"order", OutsideText{defaultOrder}}},
+                               const std::string& defaultTerms) {
+  out.print({{"table", OutsideText{table}}, {"where", OutsideText{defaultWhere}}, {"terms", defaultTerms}},
             R"(
+    keloOrderTerms = keloStoredOrder(Session("keloOrder_«sessionKeySuffix»"), fullOrderBy)
     query = Session("SSS_query_«sessionKeySuffix»")
     If query = "" Then
          query = "SELECT * FROM «table:sqlid,vb» «where:vb»"
-         fullOrderBy = "«order:vb»"
+         keloOrderTerms = «terms»
+         fullOrderBy = keloOrderBy(keloOrderTerms)
     End If
     recordset.Open keloCountQuery(query), connect
     keloCount = CLng(recordset(0))

@@ -15,11 +15,13 @@ namespace kelo {
 // page without paging.
 void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage);
 
-// The stored search in query (when none is stored, the table's rows under
-// the default condition and order, SQL text as the page's search writes
-// it) and its records counted into keloCount.
+// The stored search in query and its order's terms in keloOrderTerms (when
+// none is stored, the table's rows under the default condition, SQL text as
+// the page's search writes it, and the default order's terms, a VBScript
+// expression), fullOrderBy made from them; its records counted into
+// keloCount.
 void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::string& defaultWhere,
-                               const std::string& defaultOrder);
+                               const std::string& defaultTerms);
 
 // The search's record at itemNumber opened in recordset, read alone: on
 // MySQL through LIMIT, elsewhere MaxRecords stops the read there.

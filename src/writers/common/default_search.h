@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/name_escapes.h"
+#include "writers/common/order_terms.h"
+
 namespace kelo {
 
 struct RunOptions;
@@ -24,7 +27,17 @@ struct DefaultSearch {
   // Every key column, each "t.k": a sort request puts them after the
   // column it sorts by.
   std::vector<std::string> tieBreak;
+  // The order as terms (the record pages' neighbour queries read these):
+  // the same columns and directions as order.
+  std::vector<OrderTerm> terms;
+  // The key columns of tieBreak as terms (their direction the sort
+  // request's).
+  std::vector<OrderTerm> tieBreakTerms;
 };
+
+// How the table's column compares in an order (OrderCompare::Value for a
+// column the Fields page did not read).
+OrderCompare orderCompareOfColumn(const RunOptions& options, const DbName& column);
 
 // contexts: the escaping contexts (generate/name_escapes.h) the table's and
 // the columns' names are written through, innermost first: by default as

@@ -29,13 +29,17 @@ void writePhpNeighbours(Printer& out, const DbName& table, const DbName& keyColu
     $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
     $keloPreviousArg = "";
     $keloNextArg = "";
+    $keloOrderTerms = keloOrderCompared($Link, "«table:sqltext,phpq»", $keloOrderTerms);
     foreach (array(true, false) as $keloBefore)
     {
-         $keloQuery = keloNeighbourQuery("«table:sqlid,phpq»", "«uniqueKey:sqlid,phpq»", «keySql», «rowSql», "«select»", $whereclause, $fullOrderBy, $keloBefore);
+         $keloQuery = keloNeighbourQuery("«table:sqlid,phpq»", "«uniqueKey:sqlid,phpq»", «keySql», «rowSql», "«select»", $whereclause, $keloOrderTerms, $keloBefore);
          if ($keloQuery === '')
               break;
          $keloNeighbours = mysql_query($keloQuery, $Link);
          $keloNeighbour = $keloNeighbours ? mysql_fetch_assoc($keloNeighbours) : false;
+         // A value longer than ORDER BY sorts on, or a failed query: counted.
+         if (!$keloNeighbours || ($keloNeighbour && $keloNeighbour['keloCounted']))
+              break;
          $keloArg = $keloNeighbour ? "&«keyArg»=" . urlencode((string)$keloNeighbour['keloNeighbour'])«argument» : "";
          if ($keloBefore)
          {

@@ -12,6 +12,7 @@
 #include "writers/common/asp_neighbours.h"
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_record_position.h"
+#include "writers/common/default_search.h"
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/row_key.h"
@@ -171,6 +172,7 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
     Dim keloDigits, keloCount, keloSearch, keloRecord
     Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
     Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
+    Dim keloOrderTerms, keloCounted
     «fieldDims»
 
     «iframeFlag»
@@ -222,7 +224,8 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
              {"guard", [&] { writeAspDetailGuard(out, run); }},
              {"storedSearch",
               [&] {
-                writeAspStoredSearchCount(out, options.table.name, facts.search.where, facts.search.order);
+                writeAspStoredSearchCount(out, options.table.name, facts.search.where,
+                                          vbOrderTerms(defaultSearch(options, "sqlid,vb").terms));
               }},
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }}},
             R"X(
@@ -320,7 +323,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   const RunOptions& options = run.options();
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloRecord",
+                                    "keloOrderTerms", "keloCounted", "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloRecord",
                                     "keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg", "keloBefore",
                                     "keloQuery", "keloCommand", "keloNeighbours", "keloArg", "keloBadRequest",
                                     "keloParam"});

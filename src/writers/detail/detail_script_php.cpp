@@ -5,6 +5,7 @@
 
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/default_search.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
@@ -206,18 +207,19 @@ void writePhpDetailRequest(Printer& out, const RowKey& rowKey) {
 // the session before it is released; then the connection.
 void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   out.print({{"defaultWhere", OutsideText{facts.search.where}},
-             {"defaultOrder", OutsideText{facts.search.order}},
+             {"defaultTerms", phpOrderTerms(defaultSearch(run.options(), "sqlid,phpq").terms)},
              {"release", [&] { writePhpSessionRelease(out); }},
              {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }},
              {"rowKeySql", [&] { writePhpRowKeySql(out, rowKey, false); }}},
             R"(
     $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+    $keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] : null, $fullOrderBy);
     $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
     $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     {
          $whereclause = "«defaultWhere:phpq»";
-         $fullOrderBy = "«defaultOrder:phpq»";
+         $fullOrderBy = keloOrderBy($keloOrderTerms = «defaultTerms»);
          unset($total_results);
     }
     if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))

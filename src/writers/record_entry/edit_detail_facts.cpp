@@ -16,7 +16,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
              "keloFound", "keloToken", "keloCount", "previousurl", "nexturl", "Query2", "Recordset2", "Query3",
              "Recordset3", "keloShown", "keloWas", "keloWasName", "keloHasPrevious", "keloHasNext",
              "keloPreviousArg", "keloNextArg", "keloBefore", "keloQuery", "keloNeighbours", "keloNeighbour", "keloArg",
-             "keloSum", "keloLong", "keloByKey"});
+             "keloSum", "keloLong", "keloByKey", "keloOrderTerms"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   names.aspDim({"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key", "itemNumber",
@@ -26,8 +26,9 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
       .aspDim({"query1", "keloSearch"})
       .aspDim({"keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg"})
       .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})
+      .aspDim({"keloOrderTerms", "keloCounted"})
       .aspDim({"keloWas", "keloWasName"})
-      .aspShared({"keloCountQuery"})
+      .aspShared({"keloCountQuery", "keloOrderBy", "keloStoredOrder", "keloOrderCompared"})
       .aspShared(kAspRecordPieceNames);
   return names;
 }

@@ -8,6 +8,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
+#include "writers/common/default_search.h"
 #include "writers/common/change_token.h"
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
@@ -135,7 +136,8 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              {"typedValues", typedValues},
              {"storedSearchCount",
               [&] {
-                writeAspStoredSearchCount(out, facts.table, facts.search.where, facts.search.order);
+                writeAspStoredSearchCount(out, facts.table, facts.search.where,
+                                          vbOrderTerms(defaultSearch(run.options(), "sqlid,vb").terms));
               }},
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::WithKey); }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},

@@ -2,6 +2,7 @@
 // the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
+#include "writers/common/default_search.h"
 #include "writers/common/change_token.h"
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
@@ -83,7 +84,7 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
                 writePhpRowKeySql(out, rowKey, false);
               }},
              {"where", OutsideText{facts.search.where}},
-             {"order", OutsideText{facts.search.order}},
+             {"orderTerms", phpOrderTerms(defaultSearch(run.options(), "sqlid,phpq").terms)},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
@@ -96,7 +97,7 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
     if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
     {
          $whereclause = "«where:phpq»";
-         $fullOrderBy = "«order:phpq»";
+         $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
     }
 
     «iframeFlag»

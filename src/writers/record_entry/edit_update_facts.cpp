@@ -8,7 +8,7 @@ namespace kelo {
 
 PageScriptNames editUpdateScriptNames(const RunContext& run) {
   PageScriptNames names;
-  names.php({"itemNumber", "key", "whereclause", "fullOrderBy", "total_results", "updatefield", "keloIfr",
+  names.php({"itemNumber", "key", "whereclause", "fullOrderBy", "keloOrderTerms", "total_results", "updatefield", "keloIfr",
              "redirect", "SSS_page", "Host", "User", "Password", "DBName", "Link", "keloValid", "date_input",
              "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
              "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed", "keloColumns",

@@ -52,6 +52,8 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
     const char* order = R"($fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];)";
     out.line(updatePage ? where : order);
     out.line(updatePage ? order : where);
+    // The order's terms, when they made the stored text.
+    out.line(R"($keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] : null, $fullOrderBy);)");
   };
   out.print({{"itemNumber", [&] { writePhpItemNumber(out, updatePage); }},
              {"keyRead", keyRead},

@@ -3,6 +3,7 @@
 // functions through which criteria reach the SQL text. Why the guarded
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
+#include "writers/common/asp_order_functions.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
@@ -25,25 +26,29 @@ void writeFixedConditions(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
-// Rows that share the value come in the key's order, the same on every
-// page.
-std::string tieOrder(const ResultsPlan& plan) {
-  std::string ties;
-  for (const auto& column : plan.tieBreak) ties += " + \", " + column + "\" + keloDesc";
-  return ties;
+// The order the visitor asked for, as terms: the column, then the key
+// columns in its direction, so rows that share the value come in the key's
+// order, the same on every page.
+std::string requestedTerms(const Printer& out, const ResultsPlan& plan) {
+  // The column's name and how it compares are the sort case's.
+  std::string terms = R"(Array(")" + out.inContexts(plan.table, "sqlid,vb") +
+                      R"(." & keloOrder, keloDesc <> "", keloOrderCompare, keloOrderName))";
+  for (const OrderTerm& term : plan.tieBreakTerms) terms += ", " + vbOrderTerm(term, "keloDesc <> \"\"");
+  return "Array(" + terms + ")";
 }
 
 // A related frame's search is its own, never stored: the default search on
 // its first request, then the one its links carry, in the order asked for.
 void writeFrameSearch(Printer& out, const ResultsPlan& plan) {
-  out.print({{"order", plan.order},
-             {"ties", tieOrder(plan)},
+  out.print({{"orderTerms", vbOrderTerms(plan.orderTerms)},
+             {"requested", requestedTerms(out, plan)},
              {"fixedConditions", [&] { writeFixedConditions(out, plan); }},
              {"totalQueries", [&] { writeAspTotalQueries(out, plan); }}},
             R"(
     ' a related frame's search is its own: the visitor's stays stored
     If begin_search <> 1 Then
-         fullOrderBy = "«order»"
+         keloOrderTerms = «orderTerms»
+         fullOrderBy = keloOrderBy(keloOrderTerms)
          whereclause = ""
          «fixedConditions»
          query = "SELECT * FROM «table» " & whereclause
@@ -51,7 +56,8 @@ void writeFrameSearch(Printer& out, const ResultsPlan& plan) {
          «totalQueries»
     End If
     If keloOrder <> "" Then
-         fullOrderBy = preOrder + keloOrder + keloDesc«ties»
+         keloOrderTerms = «requested»
+         fullOrderBy = keloOrderBy(keloOrderTerms)
          keloIfrOrderArg = "&keloOrder=" + Server.URLEncode(keloOrder)
          If keloDesc <> "" Then keloIfrOrderArg = keloIfrOrderArg + "&keloDesc=1"
     End If
@@ -62,12 +68,14 @@ void writeFrameSearch(Printer& out, const ResultsPlan& plan) {
 // The default search (the fixed conditions and the default order) when
 // the session holds none, kept there with its column totals' queries.
 void writeDefaultSearch(Printer& out, const ResultsPlan& plan) {
-  out.print({{"order", plan.order},
+  out.print({{"orderTerms", vbOrderTerms(plan.orderTerms)},
              {"fixedConditions", [&] { writeFixedConditions(out, plan); }},
              {"totalQueries", [&] { writeAspTotalQueries(out, plan); }}},
             R"(
-    fullOrderBy = "«order»"
+    keloOrderTerms = «orderTerms»
+    fullOrderBy = keloOrderBy(keloOrderTerms)
     Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+    Session("keloOrder_«sessionKeySuffix»") = keloOrderTerms
          «fixedConditions»
          query = " SELECT * FROM «table» " & whereclause
          Session("SSS_query_«sessionKeySuffix»") = query
@@ -85,13 +93,15 @@ void writeStoredSearch(Printer& out, const ResultsPlan& plan) {
       out.print({{"total", plan.totalStem(total)}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
     }
   };
-  out.print({{"ties", tieOrder(plan)}, {"storedTotalQueries", storedTotalQueries}}, R"(
+  out.print({{"requested", requestedTerms(out, plan)}, {"storedTotalQueries", storedTotalQueries}}, R"(
     If keloOrder = "" Then
         fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
         query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
     Else
-        fullOrderBy = preOrder + keloOrder + keloDesc«ties»
+        keloOrderTerms = «requested»
+        fullOrderBy = keloOrderBy(keloOrderTerms)
         Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+        Session("keloOrder_«sessionKeySuffix»") = keloOrderTerms
         query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
     End If
 
@@ -213,7 +223,11 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
   out.print({{"textEscape", mysql ? R"(Replace(Replace(value, "\", "\\"), "'", "''"))" : R"(Replace(value, "'", "''"))"},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
-             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
+             {"countQuery",
+              [&] {
+                writeAspCountQueryFunction(out);
+                writeAspOrderFunctions(out);
+              }},
              {"accessDate", accessDate}},
             R"(
 

@@ -68,8 +68,9 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
 
 // A sort request names one of the page's own columns, or it is ignored; a
 // name SQL takes only quoted is swapped for its quoted form.
+// Each case says how its column compares in the order (keloOrderCompare).
 void writeSortCases(Printer& out, const ResultsPlan& plan) {
-  std::vector<Printer::VarList> plain;
+  std::map<std::string, std::vector<Printer::VarList>> plain;
   std::vector<DbName> quoted;
   for (const auto& name : plan.sortColumns()) {
     const DbName& column = name;
@@ -77,13 +78,19 @@ void writeSortCases(Printer& out, const ResultsPlan& plan) {
       quoted.push_back(name);
       continue;
     }
-    plain.push_back({{"column", column}});
+    plain[std::string(orderCompareCode(plan.compareOf(name)))].push_back({{"column", column}});
   }
-  if (!plain.empty()) out.print({{"allowed", out.joined(plain, R"("«column:vb»")", ", ")}}, "Case «allowed»");
+  for (const auto& [compare, columns] : plain) {
+    out.print({{"allowed", out.joined(columns, R"("«column:vb»")", ", ")}, {"compare", compare}}, R"(
+      Case «allowed»
+           keloOrderCompare = "«compare»"
+    )");
+  }
   for (const auto& name : quoted) {
-    out.print({{"name", OutsideText{name}}}, R"(
+    out.print({{"name", OutsideText{name}}, {"compare", std::string(orderCompareCode(plan.compareOf(name)))}}, R"(
       Case "«name:vb»"
            keloOrder = "«name:sqlid,vb»"
+           keloOrderCompare = "«compare»"
     )");
   }
 }
@@ -240,6 +247,7 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
     End If
     preOrder = " ORDER BY «table»."
     keloOrder = Request("«orderParam»")
+    keloOrderName = keloOrder
     Select Case keloOrder
     «sortCases»
     Case Else
@@ -402,7 +410,7 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     }
   };
   out.print({{"criteria", criteria},
-             {"order", plan.order},
+             {"orderTerms", vbOrderTerms(plan.orderTerms)},
              {"fixedConditions", fixedConditions},
              {"conditions", conditions},
              {"related", [&] { writeRelatedCondition(out, plan, fixedConditions); }},
@@ -418,8 +426,12 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     keloUnrelated = ""
     If keloRelated <> "" Then begin_search = 1
     If begin_search = 1 Then
-    fullOrderBy = "«order»"
-    If keloIfr = "" Then Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+    keloOrderTerms = «orderTerms»
+    fullOrderBy = keloOrderBy(keloOrderTerms)
+    If keloIfr = "" Then
+         Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
+         Session("keloOrder_«sessionKeySuffix»") = keloOrderTerms
+    End If
     whereclause = "WHERE "
          «fixedConditions»
     «conditions»

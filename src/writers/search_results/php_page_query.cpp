@@ -146,11 +146,13 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
     // The rest of the table's key as stored, for the detail links.
     if (!plan.rowKey.empty()) out.print({{"keySelect", plan.rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
   };
-  // A page in the second half of the search is read from its end: the
-  // keys of its rows in the order walked backwards, then the rows in the
-  // order asked. No page reads past more than half the search, and a page
-  // asked past the last (a related frame's screen=9999) is the last, read
-  // from the count, not by reading up to it.
+  // Every page is read key-first: the keys of its rows (which the order's
+  // index gives without reading the rows it passes), then those rows in
+  // the order asked. A page in the second half of the search takes its
+  // keys from the end, in the order's terms walked backwards. No page reads
+  // past more than half the search, and a page asked past the last (a
+  // related frame's screen=9999) is the last, read from the count, not by
+  // reading up to it.
   const auto from = [&] {
     if (!plan.rowsPerPage || plan.tieBreak.empty()) {
       out.print({{"limit", plan.rowsPerPage ? " . \" LIMIT $start, $rows_per_page\"" : ""}},
@@ -165,11 +167,11 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
       joins += (i ? " AND " : "") + plan.tieBreak[i] + " = keloPage." + alias;
     }
     out.print({{"keys", keys}, {"joins", joins}}, R"(
-      $keloBackwards = $start > $total_records / 2 ? keloReversedOrder($fullOrderBy) : '';
+      $keloBackwards = $start > $total_records / 2 && isset($keloOrderTerms) ? keloReversedOrder($keloOrderTerms) : '';
       if ($keloBackwards !== '')
            $Query = $Query . " FROM «table» JOIN (SELECT «keys» FROM «table» " . $whereclause . $keloBackwards . " LIMIT " . max(0, $total_records - $start - $rows_per_page) . ", " . min($rows_per_page, $total_records - $start) . ") AS keloPage ON «joins»" . $fullOrderBy;
       else
-           $Query = $Query . " FROM «table» " . $whereclause . $fullOrderBy . " LIMIT $start, $rows_per_page";
+           $Query = $Query . " FROM «table» JOIN (SELECT «keys» FROM «table» " . $whereclause . $fullOrderBy . " LIMIT $start, $rows_per_page) AS keloPage ON «joins»" . $fullOrderBy;
     )");
   };
   out.print({{"select", select}, {"from", from}},

@@ -12,6 +12,7 @@
 #include "writers/common/search_form_guard.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
+#include "writers/common/order_terms.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -217,6 +218,7 @@ void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& fr
             «storeOrder»
         else
             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+        $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
     }
   )");
 }
@@ -235,7 +237,7 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
              {"advanced", advancedClause(out, plan)},
              {"conditions", conditions},
              {"strip", [&] { writeStrip(out); }},
-             {"order", plan.order},
+             {"orderTerms", phpOrderTerms(plan.orderTerms)},
              {"store", [&] { writeSourceStore(out, plan, from); }}},
             R"(
     «criteria»
@@ -245,7 +247,7 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
          «advanced»
     «conditions»
          «strip»
-         $fullOrderBy = "«order»";
+         $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
 
          «store»
     }
@@ -257,12 +259,14 @@ void writeSource(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
 // the column goes into the SQL as the page's list writes it.
 void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   std::vector<Printer::VarList> columns;
-  for (const auto& name : plan.sortColumns()) columns.push_back({{"column", OutsideText{name}}});
-  const std::string allowed = out.joined(columns, R"('«column:php»' => "«column:sqlid,phpq»")", ", ");
+  for (const auto& name : plan.sortColumns())
+    columns.push_back({{"column", OutsideText{name}}, {"compare", std::string(orderCompareCode(plan.compareOf(name)))}});
+  const std::string allowed = out.joined(
+      columns, R"('«column:php»' => array("«table».«column:sqlid,phpq»", '«compare»', "«column:phpq»"))", ", ");
   // Rows that share the value come in the key's order, the same on every
   // page.
   std::string ties;
-  for (const auto& column : plan.tieBreak) ties += " . \", " + column + "\" . $keloDesc";
+  for (const OrderTerm& term : plan.tieBreakTerms) ties += ", " + phpOrderTerm(term, "$keloDesc == \" DESC\"");
   out.print({{"allowed", allowed}, {"ties", ties}}, R"(
     // looking to see if we've received some commands to orderby a certain field //
     if (isset($HTTP_GET_VARS['«orderParam»']))
@@ -271,12 +275,14 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
          $keloOrderOK = array(«allowed»);
          if (is_string($keloOrder) && isset($keloOrderOK[$keloOrder]))
          {
-             $fullOrderBy = $preOrder . $keloOrderOK[$keloOrder] . $keloDesc«ties»;
+             $keloOrderTerms = array(array($keloOrderOK[$keloOrder][0], $keloDesc == " DESC", $keloOrderOK[$keloOrder][1], $keloOrderOK[$keloOrder][2])«ties»);
+             $fullOrderBy = keloOrderBy($keloOrderTerms);
              if (isset($keloIfr))
                  $keloIfrOrderArg = "&«orderParam»=" . urlencode($keloOrder) . (isset($HTTP_GET_VARS['«descParam»']) ? "&«descParam»=1" : "");
              else
              {
                  $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+                 $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
                  $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
              }
          }
@@ -347,7 +353,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
              {"momentReader", momentReader},
              {"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},
-             {"order", plan.order},
+             {"orderTerms", phpOrderTerms(plan.orderTerms)},
              {"store", [&] { writeSourceStore(out, plan, kPhpUrl); }}},
             R"X(
     // a related table's frame or link: the rows whose column holds the shown record's value //
@@ -383,7 +389,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
          «strip»
          if (isset($keloUnrelated))
               $whereclause = "WHERE 1 = 0";
-         $fullOrderBy = "«order»";
+         $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
          $get = 1;
 
          «store»
@@ -395,7 +401,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
 // A related frame that asks for nothing lists the default search, kept
 // nowhere.
 void writeFrameDefaultSearch(Printer& out, const ResultsPlan& plan) {
-  out.print({{"order", plan.order}, {"advanced", advancedClause(out, plan)}, {"strip", [&] { writeStrip(out); }}},
+  out.print({{"orderTerms", phpOrderTerms(plan.orderTerms)}, {"advanced", advancedClause(out, plan)}, {"strip", [&] { writeStrip(out); }}},
             R"(
     // a related frame that asks for nothing lists the default search, kept nowhere //
     if ($get == 0 && $post == 0 && isset($keloIfr))
@@ -403,7 +409,7 @@ void writeFrameDefaultSearch(Printer& out, const ResultsPlan& plan) {
          «advanced»
          «strip»
          if (!isset($fullOrderBy))
-             $fullOrderBy = "«order»";
+             $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
     }
 
   )");
@@ -412,22 +418,27 @@ void writeFrameDefaultSearch(Printer& out, const ResultsPlan& plan) {
 // The order reused from the session; the default one, stored, for a
 // session without one or a new search.
 void writeReusedOrder(Printer& out, const ResultsPlan& plan) {
-  out.print({{"order", plan.order}, {"storeOrder", firstStore(out, plan, "fullOrderBy")}}, R"(
+  out.print({{"orderTerms", phpOrderTerms(plan.orderTerms)}, {"storeOrder", firstStore(out, plan, "fullOrderBy")}}, R"(
     if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
     {
-        $fullOrderBy = "«order»";
+        $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
         $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
         «storeOrder»
+        $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
     }
     else
     {
         if($newID == 1)
         {
-            $fullOrderBy = "«order»";
+            $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
             $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
+            $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
         }
         else
+        {
             $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
+            $keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] : null, $fullOrderBy);
+        }
     }
 
   )");

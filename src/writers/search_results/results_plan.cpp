@@ -35,6 +35,7 @@ PageScriptNames aspResultsScriptNames() {
   PageScriptNames names;
   names.aspDim({"connect", "recordset", "whereclause", "query", "key", "itemNumber"})
       .aspDim({"lineIndex", "begin_search", "preOrder", "keloOrder", "keloDesc", "fullOrderBy"})
+      .aspDim({"keloOrderCompare", "keloOrderName", "keloOrderTerms"})
       .aspDim({"pageNumber", "uniqueID", "newID", "keloIfr", "keloIfrArg", "keloIfrOrderArg", "keloSearch", "prefix",
                "suffix"})
       .aspDim({"keloRefused", "keloRelated", "keloUnrelated", "keloValue", "keloAsked"})
@@ -129,6 +130,11 @@ void holdFields(const RunOptions& options, ResultsPlan& plan, const PlannedField
 
 }  // namespace
 
+OrderCompare ResultsPlan::compareOf(const DbName& column) const {
+  const auto found = columnCompare.find(column);
+  return found == columnCompare.end() ? OrderCompare::Value : found->second;
+}
+
 ResultsPlan planResults(const RunContext& run) {
   const RunOptions& options = run.options();
   ResultsPlan plan(run.dialect());
@@ -139,6 +145,10 @@ ResultsPlan planResults(const RunContext& run) {
   const DefaultSearch search = defaultSearch(options, "sqlid," + std::string(plan.dialect.queryContext()));
   plan.order = search.order;
   plan.tieBreak = search.tieBreak;
+  plan.orderTerms = search.terms;
+  plan.tieBreakTerms = search.tieBreakTerms;
+  for (const Column& column : options.fieldLists.columns)
+    plan.columnCompare[column.name] = orderCompareOf(column.type, column.sqlType);
   plan.rowKey = rowKeyOf(run);
   plan.rowsPerPage = options.recordsPerPage;
   plan.rules.database = options.database;

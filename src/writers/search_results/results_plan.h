@@ -14,6 +14,7 @@
 #include "generate/dialect.h"
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
+#include "writers/common/order_terms.h"
 #include "generate/records_per_page.h"
 #include "writers/common/page_script_names.h"
 #include "writers/common/row_key.h"
@@ -48,6 +49,12 @@ struct ResultsPlan {
   // Those key columns, each "«table».«column»": a sort request ends with
   // them, in its own direction.
   std::vector<std::string> tieBreak;
+  // The default order as terms, and the tieBreak columns as terms (their
+  // direction the sort request's).
+  std::vector<OrderTerm> orderTerms;
+  std::vector<OrderTerm> tieBreakTerms;
+  // How each column of the table compares in an order.
+  std::map<DbName, OrderCompare> columnCompare;
   // The rest of the table's key, which the detail links carry beside the
   // key field.
   RowKey rowKey;
@@ -101,6 +108,7 @@ struct ResultsPlan {
   // may ask for.
   std::vector<DbName> sortColumns() const;
   const std::string& totalStem(const DbName& column) const;
+  OrderCompare compareOf(const DbName& column) const;
   // The currency list names the field (once or more often).
   bool isCurrency(const DbName& field) const;
 };

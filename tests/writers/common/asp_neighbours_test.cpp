@@ -44,24 +44,25 @@ TEST(AspNeighbours, TheCurrentRowIsBoundAsParametersInTheServersOwnSql) {
   };
   const std::vector<Case> cases = {
       {"MySQL, key field alone", SqlNames::MySql, true, {},
-       R"(keloNeighbourQuery = "SELECT `pet list`.`pet id` FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
-       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumns(keloWalkTerm) & " <=> " & keloWalkValue)"},
+       R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, keloCurrent.keloCounted FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
+       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumn & " <=> " & keloWalkValue)"},
       {"MySQL, two-column key", SqlNames::MySql, true, {"o'tag"},
-       R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, `pet list`.`o'tag` FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ? AND `pet list`.`o'tag` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
-       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumns(keloWalkTerm) & " <=> " & keloWalkValue)"},
+       R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, `pet list`.`o'tag`, keloCurrent.keloCounted FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ? AND `pet list`.`o'tag` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
+       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumn & " <=> " & keloWalkValue)"},
       {"Access, three-column key", SqlNames::Bracketed, false, {"tag", "born on"},
-       R"(keloNeighbourQuery = "SELECT TOP 1 [pet list].[pet id], [pet list].tag, [pet list].[born on] FROM [pet list], (SELECT " & Mid(keloWalkValues, 3) & " FROM [pet list] WHERE [pet list].[pet id] = ? AND [pet list].tag = ? AND [pet list].[born on] = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3))",
+       R"(keloNeighbourQuery = "SELECT TOP 1 [pet list].[pet id], [pet list].tag, [pet list].[born on], keloCurrent.keloCounted FROM [pet list], (SELECT " & Mid(keloWalkValues, 3) & " FROM [pet list] WHERE [pet list].[pet id] = ? AND [pet list].tag = ? AND [pet list].[born on] = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3))",
        R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))",
-       R"S(keloWalkSame = keloWalkSame & "(" & keloWalkColumns(keloWalkTerm) & " = " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NULL AND " & keloWalkValue & " IS NULL))")S"},
+       R"S(keloWalkSame = keloWalkSame & "(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.server);
     const std::string text = neighbourText(c.names, c.mysql, c.rest);
     EXPECT_NE(text.find(c.query + "\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find(c.sameValue + "\r\n"), std::string::npos);
-    // The order's terms and the search's table are read in the server's quoting.
-    EXPECT_NE(text.find("Pattern = \"^\\s*(" + c.namePattern + "(?:\\." + c.namePattern + ")?)"),
-              std::string::npos);
+    // The order comes as terms: no ORDER BY text is read back; the
+    // search's table is read in the server's quoting.
+    EXPECT_EQ(text.find("ORDER\\s+BY"), std::string::npos);
+    EXPECT_NE(text.find("keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)"), std::string::npos);
     EXPECT_NE(text.find("Pattern = \"^\\s*SELECT \\* FROM " + c.namePattern + "\\s*(WHERE\\s+([\\s\\S]+))?$\""),
               std::string::npos);
     // One bound value per "?", the key first, each from the shown record.
@@ -84,6 +85,30 @@ TEST(AspNeighbours, ANeighboursLinkNamesItsWholeKey) {
   for (const std::string& text : {alone, whole}) {
     EXPECT_NE(text.find("If keloQuery = \"\" Then Exit For"), std::string::npos);
     EXPECT_NE(text.find("keloHasNext = itemNumber < keloCount - 1"), std::string::npos);
+  }
+}
+
+// MySQL compares an ENUM or SET term by member number and counts the place
+// of a record whose text may be longer than ORDER BY sorts on; which of its
+// text-like columns are ENUM or SET it asks the database, by the table's
+// name as SQL text. Other servers sort every column by value.
+TEST(AspNeighbours, MySqlTermsCompareAsItsOrderBySortsThem) {
+  const std::string mysql = neighbourText(SqlNames::MySql, true, {});
+  const std::string access = neighbourText(SqlNames::Bracketed, false, {});
+  const std::vector<std::string> mysqlOnly = {
+      R"X(If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)")X",
+      R"X(COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length")X",
+      R"X(keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")")X",
+      "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'pet list'",
+      R"X(If keloType = "enum" Or keloType = "set" Then)X"};
+  for (const std::string& part : mysqlOnly) {
+    EXPECT_NE(mysql.find(part), std::string::npos) << part;
+    EXPECT_EQ(access.find(part), std::string::npos) << part;
+  }
+  EXPECT_NE(access.find(R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X"), std::string::npos);
+  for (const std::string& text : {mysql, access}) {
+    EXPECT_NE(text.find("keloOrderTerms = keloOrderCompared(keloOrderTerms)"), std::string::npos);
+    EXPECT_NE(text.find("Function keloStoredOrder(terms, order)"), std::string::npos);
   }
 }
 

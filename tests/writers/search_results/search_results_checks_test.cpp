@@ -364,7 +364,8 @@ TEST_F(ResultsChecksTest, ColumnNamesReachThePageAsTheyAre) {
       EXPECT_NE(p.find("?keloOrder=%C2%ABtable%C2%BB&screen="), std::string::npos);
     } else {
       EXPECT_NE(p.find("<%=Server.HTMLEncode(recordset(\"«table»\") & \"\")%>"), std::string::npos);
-      EXPECT_NE(p.find("Case \"name\"\r\nCase \"key\"\r\n     keloOrder = \"`key`\"\r\n"), std::string::npos);
+      EXPECT_NE(p.find("Case \"name\"\r\n     keloOrderCompare = \"t\"\r\nCase \"key\"\r\n     keloOrder = \"`key`\"\r\n"),
+                std::string::npos);
       EXPECT_NE(p.find("?keloOrder=%C2%ABtable%C2%BB&pageNumber="), std::string::npos);
     }
   }

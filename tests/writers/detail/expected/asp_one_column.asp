@@ -21,6 +21,7 @@ Dim previousurl, nexturl, longPages, intPages
 Dim keloDigits, keloCount, keloSearch, keloRecord
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
+Dim keloOrderTerms, keloCounted
 Dim id
 Dim name
 Dim born
@@ -120,10 +121,12 @@ If keloBadRequest Then  ' a refused request: back to the results, as for a recor
 End If
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset.CursorType = 3  ' adOpenStatic
+keloOrderTerms = keloStoredOrder(Session("keloOrder_dogs_57"), fullOrderBy)
 query = Session("SSS_query_dogs_57")
 If query = "" Then
      query = "SELECT * FROM dogs WHERE dogs.shown = 1"
-     fullOrderBy = " ORDER BY dogs.name, dogs.id"
+     keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
+     fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
 recordset.Open keloCountQuery(query), connect
 keloCount = CLng(recordset(0))
@@ -192,20 +195,28 @@ Set keloRecord = recordset
 End If
 ' PREVIOUS and NEXT: the records beside this one in the search, found from
 ' its own sort values, so a record deep in a large search costs what one
-' near its start costs. An order the pages did not write leaves the
-' places counted as before.
+' near its start costs. An order without its terms leaves the places
+' counted as before.
 keloHasPrevious = itemNumber > 0
 keloHasNext = itemNumber < keloCount - 1
 keloPreviousArg = ""
 keloNextArg = ""
+keloOrderTerms = keloOrderCompared(keloOrderTerms)
 For Each keloBefore In Array(True, False)
-     keloQuery = keloNeighbourQuery(keloSearch, fullOrderBy, keloBefore)
+     keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
      If keloQuery = "" Then Exit For
      Set keloCommand = Server.CreateObject("ADODB.Command")
      Set keloCommand.ActiveConnection = connect
      keloCommand.CommandText = keloQuery
      keloAppendParameter keloCommand, keloRecord("id")
      Set keloNeighbours = keloCommand.Execute
+     ' A value longer than the server sorts on: counted.
+     keloCounted = False
+     If Not keloNeighbours.EOF Then keloCounted = (CLng(keloNeighbours("keloCounted")) <> 0)
+     If keloCounted Then
+          keloNeighbours.Close
+          Exit For
+     End If
      keloArg = ""
      If Not keloNeighbours.EOF Then keloArg = "&key=" & Server.URLEncode(keloNeighbours("id") & "")
      If keloBefore Then
@@ -254,44 +265,23 @@ Function keloCountQuery(search)
      keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
 End Function
 
-' The terms of an ORDER BY as the pages write it (" ORDER BY t.a DESC,
-' t.id"): each term's column in columns, and whether it runs DESC in
-' descending. False for any other text.
-Function keloOrderTerms(order, columns, descending)
-     Dim keloTermPattern, keloTermRest, keloTerm
-     keloOrderTerms = False
-     columns = Array()
-     descending = Array()
-     Set keloTermPattern = New RegExp
-     keloTermPattern.IgnoreCase = True
-     keloTermPattern.Pattern = "^\s*ORDER\s+BY\s+([\s\S]*)$"
-     If Not keloTermPattern.Test(order & "") Then Exit Function
-     keloTermRest = keloTermPattern.Execute(order & "")(0).SubMatches(0)
-     keloTermPattern.Pattern = "^\s*((?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)(?:\.(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*))?)(?:\s+(ASC|DESC))?\s*(,|$)"
-     Do
-          If Not keloTermPattern.Test(keloTermRest) Then Exit Function
-          Set keloTerm = keloTermPattern.Execute(keloTermRest)(0)
-          ReDim Preserve columns(UBound(columns) + 1)
-          ReDim Preserve descending(UBound(descending) + 1)
-          columns(UBound(columns)) = keloTerm.SubMatches(0)
-          descending(UBound(descending)) = (UCase(keloTerm.SubMatches(1) & "") = "DESC")
-          keloTermRest = Mid(keloTermRest, keloTerm.Length + 1)
-          If keloTerm.SubMatches(2) & "" = "" Then Exit Do
-     Loop
-     keloOrderTerms = (keloTermRest = "")
-End Function
-
 ' The query of the record before (before True) or after the current one
-' in search ("SELECT * FROM" the table, with its WHERE) in order: the
-' rows past the current row's sort values in the order's direction, the
-' nearest first. The current row is the query's parameters: its key,
-' then the rest of the table's key. NULL sorts before every value, as
-' the server sorts it. "" for a search or an order of another form.
-Function keloNeighbourQuery(search, order, before)
-     Dim keloWalkPattern, keloWalkCondition, keloWalkColumns, keloWalkDescending, keloWalkTerm
+' in search ("SELECT * FROM" the table, with its WHERE) in the order of
+' terms (keloStoredOrder): the rows past the current row's sort values
+' in the order's direction, the nearest first. The current row is the
+' query's parameters: its key, then the rest of the table's key. NULL
+' sorts before every value, as the server sorts it. "" without terms or
+' for a search of another form.
+' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
+' its first max_sort_length bytes as the collation weighs them (up to 4
+' a character, more where one expands), so while the current row's
+' value may be that long (8 bytes a character) the query finds the
+' search's first row marked keloCounted, and the page counts instead.
+Function keloNeighbourQuery(search, terms, before)
+     Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
      Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy
      keloNeighbourQuery = ""
-     If Not keloOrderTerms(order, keloWalkColumns, keloWalkDescending) Then Exit Function
+     If Not IsArray(terms) Then Exit Function
      Set keloWalkPattern = New RegExp
      keloWalkPattern.IgnoreCase = True
      keloWalkPattern.Pattern = "^\s*SELECT \* FROM (?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)\s*(WHERE\s+([\s\S]+))?$"
@@ -301,25 +291,62 @@ Function keloNeighbourQuery(search, order, before)
      keloWalk = ""
      keloWalkSame = ""
      keloWalkBy = ""
-     For keloWalkTerm = 0 To UBound(keloWalkColumns)
+     keloWalkLong = ""
+     For keloWalkTerm = 0 To UBound(terms)
           keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
-          keloWalkValues = keloWalkValues & ", " & keloWalkColumns(keloWalkTerm) & " AS keloSort" & keloWalkTerm
+          keloWalkColumn = terms(keloWalkTerm)(0)
+          If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)"
+          If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
+          keloWalkValues = keloWalkValues & ", " & keloWalkColumn & " AS keloSort" & keloWalkTerm
           ' Walking on in an ascending term, or back in a descending one.
-          If keloWalkDescending(keloWalkTerm) = before Then
-               keloWalkStep = "(" & keloWalkColumns(keloWalkTerm) & " > " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
-               keloWalkBy = keloWalkBy & ", " & keloWalkColumns(keloWalkTerm) & " ASC"
+          If terms(keloWalkTerm)(1) = before Then
+               keloWalkStep = "(" & keloWalkColumn & " > " & keloWalkValue & " OR (" & keloWalkColumn & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
+               keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " ASC"
           Else
-               keloWalkStep = "(" & keloWalkColumns(keloWalkTerm) & " < " & keloWalkValue & " OR (" & keloWalkColumns(keloWalkTerm) & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
-               keloWalkBy = keloWalkBy & ", " & keloWalkColumns(keloWalkTerm) & " DESC"
+               keloWalkStep = "(" & keloWalkColumn & " < " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
+               keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " DESC"
           End If
           If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
           keloWalk = keloWalk & " OR " & keloWalkStep
           If keloWalkSame <> "" Then keloWalkSame = keloWalkSame & " AND "
-          keloWalkSame = keloWalkSame & keloWalkColumns(keloWalkTerm) & " <=> " & keloWalkValue
+          keloWalkSame = keloWalkSame & keloWalkColumn & " <=> " & keloWalkValue
      Next
      keloWalk = "(" & Mid(keloWalk, 5) & ")"
+     If keloWalkLong = "" Then
+          keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
+     Else
+          keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
+          keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
+     End If
      If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
-     keloNeighbourQuery = "SELECT dogs.id FROM dogs, (SELECT " & Mid(keloWalkValues, 3) & " FROM dogs WHERE dogs.id = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1"
+     keloNeighbourQuery = "SELECT dogs.id, keloCurrent.keloCounted FROM dogs, (SELECT " & Mid(keloWalkValues, 3) & " FROM dogs WHERE dogs.id = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1"
+End Function
+
+' The drivers call an ENUM or SET column a text ("char"), so how each "t"
+' term compares is asked of the database: an ENUM or SET by its number
+' ("n"), a text or bytes as a text ("t"), anything else by value.
+Function keloOrderCompared(terms)
+     Dim keloTypes, keloTypeTerm, keloType, keloTypeOne
+     keloOrderCompared = terms
+     If Not IsArray(terms) Then Exit Function
+     Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'")
+     Do While Not keloTypes.EOF
+          keloType = LCase(keloTypes(1) & "")
+          For keloTypeTerm = 0 To UBound(terms)
+               keloTypeOne = terms(keloTypeTerm)
+               If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
+                    If keloType = "enum" Or keloType = "set" Then
+                         keloTypeOne(2) = "n"
+                    ElseIf InStr(keloType, "char") = 0 And InStr(keloType, "text") = 0 And InStr(keloType, "blob") = 0 And InStr(keloType, "binary") = 0 Then
+                         keloTypeOne(2) = ""
+                    End If
+                    terms(keloTypeTerm) = keloTypeOne
+               End If
+          Next
+          keloTypes.MoveNext
+     Loop
+     keloTypes.Close
+     keloOrderCompared = terms
 End Function
 
 ' A parameter of the neighbour query: the current row's value in its own
@@ -334,6 +361,33 @@ Function keloAppendParameter(command, field)
           keloBound.NumericScale = field.NumericScale
      End If
      command.Parameters.Append keloBound
+End Function
+
+' The ORDER BY text of an order's terms, each Array(column, descending,
+' how it compares, name); "" without terms.
+Function keloOrderBy(terms)
+     Dim keloByTerm
+     keloOrderBy = ""
+     If Not IsArray(terms) Then Exit Function
+     For Each keloByTerm In terms
+          keloOrderBy = keloOrderBy & ", " & keloByTerm(0)
+          If keloByTerm(1) Then keloOrderBy = keloOrderBy & " DESC"
+     Next
+     If keloOrderBy <> "" Then keloOrderBy = " ORDER BY " & Mid(keloOrderBy, 3)
+End Function
+
+' The terms kept beside an order's text, when they made that text (a
+' session from before names none); else False.
+Function keloStoredOrder(terms, order)
+     Dim keloStoredTerm
+     keloStoredOrder = False
+     If Not IsArray(terms) Then Exit Function
+     If UBound(terms) < 0 Then Exit Function
+     For Each keloStoredTerm In terms
+          If Not IsArray(keloStoredTerm) Then Exit Function
+          If UBound(keloStoredTerm) <> 3 Then Exit Function
+     Next
+     If keloOrderBy(terms) = order & "" Then keloStoredOrder = terms
 End Function
 %>
 <html>

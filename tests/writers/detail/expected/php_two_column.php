@@ -18,12 +18,13 @@ if (isset($HTTP_GET_VARS['key']))
  $key = $HTTP_GET_VARS['key'];
 }
 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
+$keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_dogs_57']) ? $HTTP_SESSION_VARS['keloOrder_dogs_57'] : null, $fullOrderBy);
 $whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
 $total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
 if (!isset($HTTP_SESSION_VARS['whereclause_dogs_57']))
 {
      $whereclause = "WHERE dogs.shown = 1";
-     $fullOrderBy = " ORDER BY dogs.name, dogs.id";
+     $fullOrderBy = keloOrderBy($keloOrderTerms = array(array("dogs.name", false, 't', "name"), array("dogs.id", false, '', "id")));
      unset($total_results);
 }
 if (isset($HTTP_SESSION_VARS['total_changed_dogs_57']))
@@ -121,13 +122,17 @@ $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
 $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
 $keloPreviousArg = "";
 $keloNextArg = "";
+$keloOrderTerms = keloOrderCompared($Link, "dogs", $keloOrderTerms);
 foreach (array(true, false) as $keloBefore)
 {
-     $keloQuery = keloNeighbourQuery("dogs", "id", (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL"), "", "", $whereclause, $fullOrderBy, $keloBefore);
+     $keloQuery = keloNeighbourQuery("dogs", "id", (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL"), "", "", $whereclause, $keloOrderTerms, $keloBefore);
      if ($keloQuery === '')
           break;
      $keloNeighbours = mysql_query($keloQuery, $Link);
      $keloNeighbour = $keloNeighbours ? mysql_fetch_assoc($keloNeighbours) : false;
+     // A value longer than ORDER BY sorts on, or a failed query: counted.
+     if (!$keloNeighbours || ($keloNeighbour && $keloNeighbour['keloCounted']))
+          break;
      $keloArg = $keloNeighbour ? "&key=" . urlencode((string)$keloNeighbour['keloNeighbour']) : "";
      if ($keloBefore)
      {

@@ -18,6 +18,7 @@ $key = $HTTP_GET_VARS['key'];
 }
 $whereclause = $HTTP_SESSION_VARS['whereclause_dogs_57'];
 $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_dogs_57'];
+$keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_dogs_57']) ? $HTTP_SESSION_VARS['keloOrder_dogs_57'] : null, $fullOrderBy);
 $total_results = $HTTP_SESSION_VARS['total_results_dogs_57'];
 $updatefield = "";
 
