@@ -309,7 +309,20 @@ if (!function_exists('keloLoginWait')) {
             }
             return 0;
         }
+        // First only read (a shared lock): a log-in past a limit is refused
+        // without a write, so a guesser who is refused costs the store little.
         $wait = 0;
+        foreach ($limits as $key => $limit) {
+            if ((int)$limit > 0) {
+                $times = keloLoginTimes($site, $key, (int)$limit, $window, false);
+                if (count($times) >= (int)$limit) {
+                    $wait = max($wait, 1, $times[count($times) - (int)$limit] + $window - time());
+                }
+            }
+        }
+        if ($wait > 0) {
+            return $wait;
+        }
         $taken = array();
         foreach ($limits as $key => $limit) {
             $checked = (int)$limit > 0;
