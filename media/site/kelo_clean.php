@@ -773,6 +773,7 @@ function kelo_clean_cache_folder()
         return $folder;
     }
     $folder = '';
+    $default = false;
     if (defined('KELO_CLEAN_CACHE')) {
         $setting = (string)KELO_CLEAN_CACHE;
     } else {
@@ -782,6 +783,7 @@ function kelo_clean_cache_folder()
                 return $folder;  // a command-line run leaves nothing behind
             }
             $setting = rtrim(sys_get_temp_dir(), '/') . '/kelo-clean-' . substr(sha1(dirname(__FILE__)), 0, 16);
+            $default = true;
         }
     }
     if ($setting === '' || $setting === 'off' || DIRECTORY_SEPARATOR !== '/' || !function_exists('posix_geteuid')) {
@@ -792,12 +794,50 @@ function kelo_clean_cache_folder()
         @mkdir($setting, 0700);  // the umask narrows it, never widens it
         clearstatcache();
     }
-    $info = @lstat($setting);
-    if ($info === false || ($info['mode'] & 0170000) != 0040000 || $info['uid'] != posix_geteuid() || ($info['mode'] & 0077) != 0) {
-        return $folder;  // a link, a file, another user's or open to others
+    if (kelo_clean_cache_ours($setting)) {
+        $folder = $setting;
+    } elseif ($default) {
+        $folder = kelo_clean_cache_elsewhere($setting);
     }
-    $folder = $setting;
     return $folder;
+}
+
+// Whether a folder is a real folder of the running user that no one else
+// may enter (not a link, a file, another user's or open to others).
+function kelo_clean_cache_ours($path)
+{
+    $info = @lstat($path);
+    return $info !== false && ($info['mode'] & 0170000) == 0040000 && $info['uid'] == posix_geteuid() && ($info['mode'] & 0077) == 0;
+}
+
+// The default folder taken by someone else (anyone may make a folder of
+// that name in the temporary folder first): the site's own beside it, its
+// name the default's and a random part no one can make first. It is found
+// again among the folders of that name's kind (at most 256 looked at, and
+// none made past them); the time it is made, PHP's error log says why.
+function kelo_clean_cache_elsewhere($taken)
+{
+    $found = glob(preg_replace('/[\\\\*?\[]/', '\\\\$0', $taken) . '-*', GLOB_NOSORT | GLOB_ONLYDIR);
+    $found = is_array($found) ? $found : array();
+    foreach (array_slice($found, 0, 256) as $candidate) {
+        if (preg_match('/-[0-9a-f]{32}\z/', $candidate) && kelo_clean_cache_ours($candidate)) {
+            return $candidate;
+        }
+    }
+    if (count($found) >= 256 || !function_exists('random_bytes')) {
+        return '';
+    }
+    $made = $taken . '-' . bin2hex(random_bytes(16));
+    if (!@mkdir($made, 0700)) {
+        return '';
+    }
+    clearstatcache();
+    if (!kelo_clean_cache_ours($made)) {
+        return '';
+    }
+    error_log('kelo: the rich-text cache folder ' . $taken . ' is not this site\'s own (another user\'s, a link or open to others); '
+        . 'cleaned values are kept in ' . $made . ' instead (KELO_CLEAN_CACHE names another folder)');
+    return $made;
 }
 
 // The key of a value: a hash of exactly what the cleaner reads, whether it

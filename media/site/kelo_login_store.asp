@@ -8,42 +8,95 @@
 ' Failed log-ins, counted in the application's state, which every
 ' request of the site sees: each key (an address; an account and an
 ' address; an account; an account and one of its browsers; a name no
-' account has) is a line "key time time ..." of one of 64 shard values,
-' each of at most 100 keys with failures within the window (older ones
-' make room, recent ones never), so the store stays bounded and a
-' failure rewrites one short text. Only a failure takes the
-' application's lock, for that text alone; a log-in that is let in never
-' waits on it. keloKeys holds "key limit" texts; a negative limit is
-' only counted, never checked. With keloFailed the failure is counted on
-' each key. The seconds a log-in must wait: past a key's limit of
-' failures within keloLoginWindow seconds, until the oldest of them is
-' that old; else 0.
+' account has) is a line "key time time ..." of one short value. An
+' account's keys are lines of a value of that account's own (the login
+' table bounds how many), out of reach of keys anyone can make up; those
+' (addresses, names no account has) are lines of one of 64 shard values.
+' Each value holds at most 100 keys with failures within the window
+' (older ones make room, recent ones never), so the store stays bounded
+' and a failure rewrites one short text; a key that finds no room counts
+' as over its limit. keloKeys holds "key limit" texts; a negative limit
+' is only counted, never checked. A log-in is counted before its
+' password is looked at, in one step under the application's lock: past
+' a key's limit of failures within keloLoginWindow seconds it must wait
+' until the oldest of them is that old (the seconds are given, nothing is
+' counted); else one more failure is written on every key and 0 given, so
+' simultaneous guesses each take their own place below the limit. A
+' log-in that is then let in gives its count back (keloLoginGive). With
+' keloFailed the failure is counted on each key, unchecked.
 Function keloLoginWait(keloKeys, keloFailed)
      Dim keloNow, keloIndex, keloKey, keloLimit, keloShard, keloTimes, keloLeft
      keloNow = DateDiff("s", #1/1/2000#, Now())
      keloLoginWait = 0
-     For keloIndex = 0 To UBound(keloKeys)
-          keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
-          keloLimit = CLng(Mid(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") + 1))
-          keloShard = keloShardOf(keloKey)
-          If keloFailed Then
-               Application.Lock
+     Application.Lock
+     If Not keloFailed Then
+          For keloIndex = 0 To UBound(keloKeys)
+               keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
+               keloLimit = CLng(Mid(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") + 1))
+               keloShard = keloShardOf(keloKey)
+               If keloLimit > 0 Then
+                    keloTimes = Split(keloTimesIn(Application(keloShard) & "", keloKey, keloNow), " ")
+                    If UBound(keloTimes) + 1 >= keloLimit Then
+                         keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
+                         If keloLeft < 1 Then keloLeft = 1
+                         If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
+                    ElseIf Not keloRoomFor(Application(keloShard) & "", keloKey, keloNow) Then
+                         keloLoginWait = keloLoginWindow
+                    End If
+               End If
+          Next
+     End If
+     If keloLoginWait = 0 Then
+          For keloIndex = 0 To UBound(keloKeys)
+               keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
+               keloLimit = CLng(Mid(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") + 1))
+               keloShard = keloShardOf(keloKey)
+               ' A key only counted keeps more than its limit, so taking back
+               ' what was counted never loses an older failure.
+               If keloLimit < 0 Then keloLimit = 4 * keloLimit
                keloTimes = keloNewest(Trim(keloTimesIn(Application(keloShard) & "", keloKey, keloNow) & " " & keloNow), Abs(keloLimit))
                Application(keloShard) = keloShardWith(Application(keloShard) & "", keloKey, keloTimes, keloNow)
-               Application.UnLock
-          ElseIf keloLimit > 0 Then
-               keloTimes = Split(keloTimesIn(Application(keloShard) & "", keloKey, keloNow), " ")
-               If UBound(keloTimes) + 1 >= keloLimit Then
-                    keloLeft = CDbl(keloTimes(UBound(keloTimes) + 1 - keloLimit)) + keloLoginWindow - keloNow
-                    If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
-               End If
-          End If
-     Next
+          Next
+     End If
+     Application.UnLock
 End Function
 
-' The shard value of a key.
+' Gives back the count keloLoginWait took for a log-in that was let in:
+' the newest failure of each key.
+Function keloLoginGive(keloKeys)
+     Dim keloNow, keloIndex, keloKey, keloShard, keloTimes
+     keloNow = DateDiff("s", #1/1/2000#, Now())
+     Application.Lock
+     For keloIndex = 0 To UBound(keloKeys)
+          keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
+          keloShard = keloShardOf(keloKey)
+          keloTimes = keloTimesIn(Application(keloShard) & "", keloKey, keloNow)
+          If InStrRev(keloTimes, " ") > 0 Then
+               Application(keloShard) = keloShardWith(Application(keloShard) & "", keloKey, Left(keloTimes, InStrRev(keloTimes, " ") - 1), keloNow)
+          ElseIf keloTimes <> "" Then
+               Application(keloShard) = keloShardWith(Application(keloShard) & "", keloKey, "0", keloNow)
+          End If
+     Next
+     Application.UnLock
+End Function
+
+' Whether a key has its line in the value, or the value room for one
+' more key with failures within the window.
+Function keloRoomFor(keloText, keloKey, keloNow)
+     keloRoomFor = keloTimesIn(keloText, keloKey, keloNow) <> "" Or keloShardWith(keloText, keloKey, "0", keloNow) <> keloText
+End Function
+
+' The value of a key: its account's own for an account's keys (the ID
+' right after the prefix), else one of the shards.
 Function keloShardOf(keloKey)
      Dim keloCharAt, keloSum
+     With New RegExp
+          .Pattern = "^[pcdv]([0-9]+)"
+          If .Test(keloKey) Then
+               keloShardOf = "keloLoginsOf_" & .Execute(keloKey)(0).SubMatches(0)
+               Exit Function
+          End If
+     End With
      keloSum = 0
      For keloCharAt = 1 To Len(keloKey)
           keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloCharAt, 1)) + 65536) Mod 1000003

@@ -10,10 +10,13 @@ std::string loginLimitExpression(LoginCount count, std::string_view tries) {
 
 Printer::VarList loginCountVars(std::string_view tries) {
   Printer::VarList vars;
+  std::string accountPrefixes;
   for (const auto& rule : kLoginCounts) {
+    if (rule.ofAccount) accountPrefixes += rule.prefix;
     vars.emplace_back(std::string(rule.name) + "Prefix", rule.prefix);
     vars.emplace_back(std::string(rule.name) + "Limit", loginLimitExpression(rule.count, tries));
   }
+  vars.emplace_back("accountPrefixes", accountPrefixes);
   return vars;
 }
 

@@ -47,16 +47,19 @@ struct LoginCountRule {
   // The limit, in multiples of the tries: an address may be a whole
   // office's, and an account or a name is guessed at from many addresses.
   int timesTries;
+  // Its key names an account (its ID right after the prefix): PHP keeps it
+  // in that account's own part of the store, out of reach of made-up keys.
+  bool ofAccount;
 };
 
 inline constexpr std::array<LoginCountRule, 7> kLoginCounts{{
-    {LoginCount::Address, "address", "a", 4},
-    {LoginCount::AccountFromAddress, "accountFromAddress", "p", 1},
-    {LoginCount::Account, "account", "c", 4},
-    {LoginCount::NameFromAddress, "nameFromAddress", "n", 1},
-    {LoginCount::Name, "name", "u", 4},
-    {LoginCount::Device, "device", "d", 1},
-    {LoginCount::AccountDevices, "accountDevices", "v", 4},
+    {LoginCount::Address, "address", "a", 4, false},
+    {LoginCount::AccountFromAddress, "accountFromAddress", "p", 1, true},
+    {LoginCount::Account, "account", "c", 4, true},
+    {LoginCount::NameFromAddress, "nameFromAddress", "n", 1, false},
+    {LoginCount::Name, "name", "u", 4, false},
+    {LoginCount::Device, "device", "d", 1, true},
+    {LoginCount::AccountDevices, "accountDevices", "v", 4, true},
 }};
 
 // Each prefix one letter of its own: two counts under one prefix would
@@ -89,7 +92,8 @@ constexpr std::string_view loginKeyPrefix(LoginCount count) { return loginCountR
 std::string loginLimitExpression(LoginCount count, std::string_view tries);
 
 // Every count's «<name>Prefix» and «<name>Limit» (over the tries' expression),
-// for the templates that build the keys.
+// and «accountPrefixes» (the prefixes of the counts of an account, one after
+// another), for the templates that build the keys.
 Printer::VarList loginCountVars(std::string_view tries);
 
 }  // namespace kelo

@@ -4,10 +4,12 @@
 // the same PHP server. The requests take turns, seven of each; the medians
 // and their ratio are printed. Goal: each at most three times the reading
 // page (the value is refused by its length before it is searched for or
-// cleaned).
+// cleaned); a refused 7 MB update of nested cells at most 1.5 times, its
+// answer under 1 MB (the value goes back to the form cut to its limit).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <regex>
@@ -50,18 +52,26 @@ std::string tokenOf(const std::string& body) {
   return std::regex_search(body, m, std::regex(R"~(name="keloToken" value="([0-9a-f]+)")~")) ? m[1].str() : "";
 }
 
-// The medians of the page's request and of the reading page's, taking turns.
-void compare(const char* what, const Site& site, HttpClient& visitor, const std::string& page, const Form& form) {
+// The medians of the page's request and of the reading page's, taking turns;
+// the largest answer of the page. multipart: the form posted as a file
+// upload's form is (each value at its own size).
+std::size_t compare(const char* what, const Site& site, HttpClient& visitor, const std::string& page, const Form& form,
+                    double goal = kGoal, bool multipart = false) {
   std::vector<double> paged;
   std::vector<double> read;
+  std::size_t answer = 0;
+  const auto post = [&](const std::string& url) {
+    return multipart ? visitor.postMultipart(url, form) : visitor.post(url, form);
+  };
   for (int i = 0; i < kRuns; ++i) {
-    paged.push_back(millisecondsOf([&] { visitor.post(site.url(page), form); }));
-    read.push_back(millisecondsOf([&] { visitor.post(site.url("kelo_reads_only.php"), form); }));
+    paged.push_back(millisecondsOf([&] { answer = std::max(answer, post(site.url(page)).body.size()); }));
+    read.push_back(millisecondsOf([&] { post(site.url("kelo_reads_only.php")); }));
   }
   const double ratio = median(paged) / median(read);
-  std::printf("bench: %s: %.1f ms, a page that only reads it %.1f ms: %.2fx (goal <= %.1fx)\n", what, median(paged),
-              median(read), ratio, kGoal);
-  EXPECT_LE(ratio, kGoal) << what;
+  std::printf("bench: %s: %.1f ms, a page that only reads it %.1f ms: %.2fx (goal <= %.1fx), answer %zu bytes\n", what,
+              median(paged), median(read), ratio, goal, answer);
+  EXPECT_LE(ratio, goal) << what;
+  return answer;
 }
 
 TEST(OversizedRequestsBench, SearchAndRichTextSaveCostAboutWhatReadingTheBodyCosts) {
@@ -90,6 +100,23 @@ TEST(OversizedRequestsBench, SearchAndRichTextSaveCostAboutWhatReadingTheBodyCos
   compare("7 MB rich-text save", *site, visitor, base + "_add.php",
           {{"title", "A long one"}, {"notes", markup}, {"keloToken", token}});
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM pieces"), "2000\n") << "the long value was stored";
+
+  // A 7 MB update of nested cells, refused for its length: it goes back to
+  // the form only up to the most a rich text holds, so the refusal costs
+  // about what reading the body costs (goal 1.5x) and answers under 1 MB.
+  const auto edit = visitor.get(site->url(base + "_edit_detail.php?key=1&itemNumber=0"));
+  std::smatch action;
+  ASSERT_TRUE(std::regex_search(edit.body, action, std::regex(R"~(action="([^"]*_edit_update\.php[^"]*)")~"))) << edit.body;
+  std::smatch shown;
+  ASSERT_TRUE(std::regex_search(edit.body, shown, std::regex(R"~(name="keloShown" value="([0-9a-f]+)")~")));
+  std::string cells;
+  for (int i = 0; i < 466000; ++i) cells += "<table><tr><td>";
+  const std::size_t answer =
+      compare("refused 7 MB rich-text update", *site, visitor, std::regex_replace(action[1].str(), std::regex("&amp;"), "&"),
+              {{"title", "Piece 1"}, {"notes", cells}, {"keloToken", tokenOf(edit.body)}, {"keloShown", shown[1].str()}},
+              1.5, true);
+  EXPECT_LT(answer, 1000000u);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM pieces WHERE notes LIKE '<table>%'"), "0\n") << "the long value was stored";
 }
 
 }  // namespace

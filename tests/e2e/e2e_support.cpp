@@ -177,7 +177,8 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   // refuses.
   const std::string workers =
       options.phpWorkers > 0 ? "PHP_CLI_SERVER_WORKERS=" + std::to_string(options.phpWorkers) + " " : "";
-  const std::string display = options.displayErrors ? "KELO_PHP_DISPLAY=1 " : "";
+  std::string display = options.displayErrors ? "KELO_PHP_DISPLAY=1 " : "";
+  for (const auto& [name, value] : options.serverEnv) display += name + "=" + shellQuoted(value) + " ";
   const auto [started, startOut] = run(workers + display + "KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
                                        shellQuoted(site->dir_.string()) + " " + shellQuoted(state.string()) + " 2>&1");
   if (started != 0) {
@@ -447,6 +448,19 @@ Response HttpClient::post(const std::string& url, const Form& form) {
   curl_easy_setopt(handle_->curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
   curl_easy_setopt(handle_->curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
   return perform(handle_->curl, url);
+}
+
+Response HttpClient::postMultipart(const std::string& url, const Form& form) {
+  const std::unique_ptr<curl_mime, void (*)(curl_mime*)> mime(curl_mime_init(handle_->curl), curl_mime_free);
+  for (const auto& [name, value] : form) {
+    curl_mimepart* part = curl_mime_addpart(mime.get());
+    curl_mime_name(part, name.c_str());
+    curl_mime_data(part, value.data(), value.size());
+  }
+  curl_easy_setopt(handle_->curl, CURLOPT_MIMEPOST, mime.get());
+  Response response = perform(handle_->curl, url);
+  curl_easy_setopt(handle_->curl, CURLOPT_MIMEPOST, static_cast<curl_mime*>(nullptr));
+  return response;
 }
 
 std::string HttpClient::encode(const Form& form) {

@@ -60,6 +60,10 @@ struct SiteOptions {
   // Requests PHP's web server answers at once (PHP_CLI_SERVER_WORKERS);
   // 0: PHP's own default, one at a time.
   int phpWorkers = 0;
+  // Environment settings of the PHP server, NAME=value each (the site reads
+  // some of its settings there: the log-in store's size, the rich-text
+  // cache's folder).
+  std::vector<std::pair<std::string, std::string>> serverEnv;
   // PHP writes its warnings, notices and deprecations into the pages too
   // (display_errors on), besides its log.
   bool displayErrors = false;
@@ -167,6 +171,9 @@ class HttpClient {
 
   Response get(const std::string& url);
   Response post(const std::string& url, const Form& form);
+  // The form posted as multipart/form-data (a file upload's encoding: each
+  // value's bytes as they are, so a value is posted at its own size).
+  Response postMultipart(const std::string& url, const Form& form);
 
   // Requests go out from this loopback address (127.0.0.2, say), the
   // address the server sees as the client's.

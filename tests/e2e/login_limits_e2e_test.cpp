@@ -260,22 +260,22 @@ TEST_F(LoginLimitsE2eTest, ASlotWithRecentFailuresIsNeverTakenOver) {
   EXPECT_EQ(phpInSite(site, R"(
     $window = $KeloLoginWindow;
     for ($i = 0; $i < 3; $i++)
-        keloLoginTimes($KeloSiteKey, 'c9999', 20, $window, true);
-    $home = keloLoginFile($KeloSiteKey, 'c9999');
+        keloLoginTimes($KeloSiteKey, 'a192.0.2.99', 20, $window, true);
+    $home = keloLoginFile($KeloSiteKey, 'a192.0.2.99');
     for ($n = 0; ; $n++) {
         $other = keloLoginFile($KeloSiteKey, 'junk' . $n);
         if ($other[0] === $home[0]) break;
     }
     $junk = count(keloLoginTimes($KeloSiteKey, 'junk' . $n, 20, $window, true));
-    echo count(keloLoginTimes($KeloSiteKey, 'c9999', 20, $window, false)) . ' ' . $junk . ' '
+    echo count(keloLoginTimes($KeloSiteKey, 'a192.0.2.99', 20, $window, false)) . ' ' . $junk . ' '
         . count(keloLoginTimes($KeloSiteKey, 'junk' . $n, 20, $window, false));
   )"), "3 1 1");
 }
 
 // The store: a folder of the owner's only (0700), a file per key (0600);
-// with every slot taken, a failed log-in still costs at most three plain
-// pages (medians of one run, generous), and the store stays within its
-// bound.
+// with every slot of the table taken, a log-in whose keys find no slot is
+// refused (told to wait) and costs at most three plain pages (medians of
+// one run, generous), and the table stays within its bound.
 TEST_F(LoginLimitsE2eTest, AFailedLogInWithTheStoreFullCostsAtMostThreePlainPages) {
   const Site& site = *site_;
   EXPECT_EQ(newBrowserLogIn(site, "127.0.3.1", "login.php", "nobody", "wrong").location, "login_invalid.php");
@@ -316,7 +316,7 @@ TEST_F(LoginLimitsE2eTest, AFailedLogInWithTheStoreFullCostsAtMostThreePlainPage
                                                            {"password", "wrong"}, {"login", "Log In"},
                                                            {"keloLogin", token}});
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    EXPECT_EQ(r.location, "login_invalid.php") << n;
+    EXPECT_TRUE(refusedWithWait(r, "login_invalid.php")) << n << " " << r.location;
     return seconds;
   };
   plainPage();
@@ -332,6 +332,7 @@ TEST_F(LoginLimitsE2eTest, AFailedLogInWithTheStoreFullCostsAtMostThreePlainPage
 
   std::size_t files = 0;
   for (const auto& shard : fs::directory_iterator(store)) {
+    if (shard.path().filename().string().size() != 2) continue;  // an account's own folder
     const auto count = static_cast<std::size_t>(std::distance(fs::directory_iterator(shard), fs::directory_iterator()));
     EXPECT_LE(count, 80u) << shard.path();
     files += count;

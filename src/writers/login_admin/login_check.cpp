@@ -118,7 +118,8 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
     recordset.Close
 
     ' Past a limit the log-in is refused at once, whatever the password,
-    ' until the failures are old enough.
+    ' until the failures are old enough; else it is counted as a failure
+    ' now, in one step, and given back if it is let in.
     ' A browser's device token: its own count, the account's tokens together
     ' (four times as many), and its failures counted against the account
     ' from anywhere (the minus: counted, never checked for this browser).
@@ -181,9 +182,10 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
       ElseIf Not CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(Split(keloReturn, "?")(0))) Then
         keloReturn = "«defaultPage»"
       End If
+      keloLoginGive keloTries   ' let in: the log-in counted before the password was looked at is given back
       Response.Redirect(keloReturn)
     Else
-      keloLoginWait keloTries, True   ' counted: the failure costs the next guesses, not the server
+      ' Counted already: the failure costs the next guesses, not the server.
       Response.Redirect("«invalidPage»")
     End If
 
@@ -398,14 +400,16 @@ void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& chec
 namespace {
 
 // The failed login's note, or, when the check refused the log-in for too
-// many failures ("?wait=" and the seconds), the wait in their place.
+// many failures ("?wait=" and the seconds), the wait in their place; a
+// number of seven digits or more is no wait the check gives (a minute's
+// window), so the plain note is shown.
 void writeFailedNote(Printer& out, const RunContext& run, const std::string& note) {
   const RunOptions& o = run.options();
   const std::string waitNote = "<div align=\"center\"><b>Too many failed log-ins for this user name or address. "
                                "Please try again in " + o.exprOpen + "keloWait" + o.scriptClose + " seconds.</b><br><br>";
   if (run.options().php()) {
     out.print({{"note", note}, {"waitNote", waitNote}}, R"(
-      <?php $keloWait = isset($HTTP_GET_VARS['wait']) && ctype_digit((string)$HTTP_GET_VARS['wait']) ? (int)$HTTP_GET_VARS['wait'] : 0; ?>
+      <?php $keloWait = isset($HTTP_GET_VARS['wait']) && ctype_digit((string)$HTTP_GET_VARS['wait']) && strlen((string)$HTTP_GET_VARS['wait']) < 7 ? (int)$HTTP_GET_VARS['wait'] : 0; ?>
       <?php if ($keloWait > 0) { ?>
       «waitNote»
       <?php } else { ?>

@@ -122,6 +122,12 @@ void writePhpUnfitFunction(Printer& out) {
               // that continue a character (a long text costs no more to
               // count than to read).
               $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+              // A value refused for its length goes back to the form only up to
+              // its field's limit (the refusal view cuts it).
+              if ($length > (int)$column[2])
+                   $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[2]);
+              elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+                   $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[3]);
               if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
                    return 'too long, at most ' . $column[2] . ' characters (' . (strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed)) . ' typed, ' . $length . ' after cleaning).';
               if ($length > (int)$column[2])
@@ -133,6 +139,8 @@ void writePhpUnfitFunction(Printer& out) {
          }
          // A rich text longer than the cleaner reads, refused as typed, or
          // once cleaned: the pages would show only its beginning.
+         if ($typed !== null && (strlen($typed) > KELO_CLEAN_MOST || strlen($value) > KELO_CLEAN_MOST))
+              $GLOBALS['keloTooLong'][] = array($typed, KELO_CLEAN_MOST);
          if ($typed !== null && strlen($typed) > KELO_CLEAN_MOST)
               return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';
          if ($typed !== null && strlen($value) > KELO_CLEAN_MOST)

@@ -14,6 +14,10 @@ namespace {
 // says so.
 constexpr const char* kOpenAgain = "Open the form again (what you typed is not kept)";
 
+// Said when a value refused for its length goes back to the form cut.
+constexpr std::string_view kCutNote =
+    "A value far too long for its field goes back to the form only up to its limit: the rest was not kept.";
+
 }  // namespace
 
 void writeAspRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm) {
@@ -82,7 +86,7 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
       ?>)X");
   };
   out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"openAgain", std::string(ownText(kOpenAgain))}},
+             {"openAgain", std::string(ownText(kOpenAgain))}, {"cutNote", std::string(kCutNote)}},
             R"X(
     <?php
     foreach ($keloRefused as $keloReason)
@@ -95,12 +99,31 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
     «staleView»
     <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
     <?php
-    // What the visitor typed goes back to the form, which shows it again.
+    // What the visitor typed goes back to the form, which shows it again. A
+    // value refused for its length is kept whole while it is at most twice
+    // its field's limit or 64 KB, to be mended; a longer one only up to its
+    // limit or 64 KB, whichever is more (at a character's start), so a
+    // refusal costs no more than the request.
+    $keloCut = false;
     foreach ($HTTP_POST_VARS as $keloName => $keloValue)
     {
-         if (is_string($keloName) && is_string($keloValue) && $keloName !== 'keloRetry')
-              echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
+         if (!is_string($keloName) || !is_string($keloValue) || $keloName === 'keloRetry')
+              continue;
+         foreach (isset($GLOBALS['keloTooLong']) ? $GLOBALS['keloTooLong'] : array() as $keloLong)
+         {
+              $keloKeep = max($keloLong[1], 65536);
+              if (strlen($keloValue) > max(2 * $keloLong[1], 65536) && $keloValue === $keloLong[0])
+              {
+                   while ($keloKeep > 0 && (ord($keloValue[$keloKeep]) & 0xC0) == 0x80)
+                        $keloKeep--;
+                   $keloValue = substr($keloValue, 0, $keloKeep);
+                   $keloCut = true;
+              }
+         }
+         echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
     }
+    if ($keloCut)
+         echo "<div class='pagetext' align='center'>«cutNote»</div>\n";
     ?>
     <input type="hidden" name="keloRetry" value="1">
     <p><div align='center'><input type="submit" value="<?=(«kept») ? 'Back to the form' : '«openAgain»'?>"></div>

@@ -36,7 +36,7 @@ void writePhpLoginLimits(Printer& out) {
                     return array('«devicePrefix»' . $id . '.' . $device => «deviceLimit», '«accountDevicesPrefix»' . $id => «accountDevicesLimit», '«accountPrefix»' . $id => -«accountLimit»);
                 }
             }
-            $limits = array('«addressPrefix»' . $address => «addressLimit»);
+            $limits = array('«addressPrefix»' . keloLoginNet($address) => «addressLimit»);
             foreach ($rows as $row) {
                 $limits['«accountFromAddressPrefix»' . (int)$row['ID'] . '@' . $address] = «accountFromAddressLimit»;
                 $limits['«accountPrefix»' . (int)$row['ID']] = «accountLimit»;
@@ -46,6 +46,22 @@ void writePhpLoginLimits(Printer& out) {
                 $limits['«namePrefix»' . strtolower((string)$name)] = «nameLimit»;
             }
             return $limits;
+        }
+    }
+    if (!function_exists('keloLoginAccountOf')) {
+        function keloLoginAccountOf($key)
+        {
+            return preg_match('/\A[«accountPrefixes»]([0-9]+)/', (string)$key, $id) ? $id[1] : null;
+        }
+    }
+    if (!function_exists('keloLoginNet')) {
+        function keloLoginNet($address)
+        {
+            $bytes = @inet_pton((string)$address);
+            if (!is_string($bytes) || strlen($bytes) !== 16 || substr($bytes, 0, 12) === str_repeat("\0", 10) . "\xff\xff") {
+                return (string)$address;
+            }
+            return bin2hex(substr($bytes, 0, 8)) . '::/64';
         }
     }
   )");

@@ -278,8 +278,9 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
     }
     out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")}}, R"(
       ' A criterion the page could not read sends the visitor back to the
-      ' search form, which names it and holds every value as it was typed.
-      If Not keloBadRequest And keloRefused <> "" Then
+      ' search form, which names it and holds every value as it was typed;
+      ' a related table's frame lists no row and says why where it stands.
+      If Not keloBadRequest And keloRefused <> "" And keloIfr = "" Then
            Session("keloSearchRefused_«sessionKeySuffix»") = keloRefused
            Session("keloSearchTyped_«sessionKeySuffix»") = Array(«pairs»)
            Response.Redirect "«pageBaseName»_search_form«pageExt»"

@@ -22,8 +22,10 @@ void writeBackToForm(Printer& out, const ResultsPlan& plan) {
   }
   out.print({{"keys", out.joined(keys, "'«key»'", ", ")}}, R"(
     // A criterion the page could not read sends the visitor back to the
-    // search form, which names it and holds every value as it was typed.
-    if (!$keloBadRequest && count($keloRefused) > 0)
+    // search form, which names it and holds every value as it was typed; a
+    // related table's frame lists no row and says why where it stands,
+    // without the session.
+    if (!$keloBadRequest && count($keloRefused) > 0 && !isset($keloIfr))
     {
          $keloTyped = array();
          // A value longer than any search box holds is not kept.

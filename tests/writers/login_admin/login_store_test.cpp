@@ -132,13 +132,79 @@ TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
     std::map<std::string, int> defined;
     static const std::regex function(R"(^Function (\w+)\()", std::regex::multiline);
     for (std::sregex_iterator it(whole.begin(), whole.end(), function), end; it != end; ++it) ++defined[(*it)[1].str()];
-    for (const char* called : {"keloLoginWait", "keloShardOf", "keloTimesIn", "keloNewest", "keloShardWith",
-                               "keloDeviceOf"}) {
+    for (const char* called : {"keloLoginWait", "keloLoginGive", "keloRoomFor", "keloShardOf", "keloTimesIn",
+                               "keloNewest", "keloShardWith", "keloDeviceOf"}) {
       EXPECT_EQ(defined[called], 1) << page << " " << called;
       EXPECT_NE(whole.find(std::string(called) + "("), std::string::npos) << page << " " << called;
     }
     // The page keeps none of the store for itself.
     EXPECT_EQ(text.find("Function keloLoginWait"), std::string::npos) << page;
+  }
+}
+
+// An account's keys are kept apart from the keys anyone can make up, in
+// both stores, by the table's prefixes of an account's counts.
+TEST(LoginStoreTest, BothStoresKeepAnAccountsKeysApart) {
+  std::string prefixes;
+  for (const auto& rule : kLoginCounts)
+    if (rule.ofAccount) prefixes += rule.prefix;
+  EXPECT_EQ(prefixes.size(), 4u);  // from an address, from anywhere, a device token, the tokens together
+  EXPECT_NE(siteFileAsWritten("kelo_compat.php").find("'/\\A[" + prefixes + "]([0-9]+)/'"), std::string::npos);
+  // ASP's store names the same (its include is not written from the table).
+  const std::string store = siteFileAsWritten(kLoginStoreInclude);
+  const auto pattern = store.find(".Pattern = \"^[");
+  ASSERT_NE(pattern, std::string::npos);
+  const std::string aspPrefixes = store.substr(pattern + 14, store.find(']', pattern) - pattern - 14);
+  EXPECT_EQ(std::multiset<char>(aspPrefixes.begin(), aspPrefixes.end()), std::multiset<char>(prefixes.begin(), prefixes.end()));
+}
+
+// ASP's count is read and raised in one step: keloLoginWait checks every
+// key and writes its failure between one Application.Lock and its UnLock,
+// and a log-in let in gives the count back under the lock too; the page
+// counts before it looks at the password and gives back only when it lets
+// the visitor in.
+TEST(LoginStoreTest, AspCountsALogInInOneLockedStep) {
+  GenerationFixture f;
+  f.model.frmOptions.loginGenerateLoginPages.setValue(1);
+  f.model.frmTables.tableName.setText("dogs");
+  writeLoginCheckPage(f.run);
+  writeAdminLogin(f.run);
+  writeLoginStoreFile(f.run);
+  const std::string store = f.output(std::string(kLoginStoreInclude));
+  for (const char* function : {"keloLoginWait", "keloLoginGive"}) {
+    SCOPED_TRACE(function);
+    const auto begin = store.find(std::string("Function ") + function + "(");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string body = store.substr(begin, store.find("End Function", begin) - begin);
+    const auto lock = body.find("Application.Lock");
+    const auto unlock = body.find("Application.UnLock");
+    ASSERT_NE(lock, std::string::npos);
+    ASSERT_NE(unlock, std::string::npos);
+    EXPECT_EQ(body.find("Application.Lock", lock + 1), std::string::npos);
+    EXPECT_EQ(body.find("Application.UnLock", unlock + 1), std::string::npos);
+    EXPECT_EQ(body.find("Exit Function"), std::string::npos);  // nothing leaves with the lock held
+    // Every read and write of the application's values between the two.
+    for (std::size_t at = body.find("Application("); at != std::string::npos; at = body.find("Application(", at + 1)) {
+      EXPECT_GT(at, lock);
+      EXPECT_LT(at, unlock);
+    }
+    // The check comes before the write in the wait.
+    if (std::string(function) == "keloLoginWait") {
+      EXPECT_LT(body.find("keloTimesIn("), body.find("keloShardWith("));
+    }
+  }
+  for (const char* page : {"login.asp", "admin_login.asp"}) {
+    SCOPED_TRACE(page);
+    const std::string text = f.output(page);
+    const auto wait = text.find("keloWait = keloLoginWait(keloTries, False)");
+    const auto password = text.find("If found = True Then");
+    const auto give = text.find("keloLoginGive keloTries");
+    ASSERT_NE(wait, std::string::npos);
+    ASSERT_NE(give, std::string::npos);
+    EXPECT_LT(wait, password);
+    EXPECT_LT(password, give);
+    EXPECT_LT(give, text.find("Response.Redirect(keloReturn)"));
+    EXPECT_EQ(text.find("keloLoginWait keloTries, True"), std::string::npos);
   }
 }
 

@@ -68,7 +68,8 @@ Loop
 recordset.Close
 
 ' Past a limit the log-in is refused at once, whatever the password,
-' until the failures are old enough.
+' until the failures are old enough; else it is counted as a failure
+' now, in one step, and given back if it is let in.
 ' A browser's device token: its own count, the account's tokens together
 ' (four times as many), and its failures counted against the account
 ' from anywhere (the minus: counted, never checked for this browser).
@@ -140,9 +141,10 @@ If found = True Then
   ElseIf Not CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(Split(keloReturn, "?")(0))) Then
     keloReturn = "dogs_menu.asp"
   End If
+  keloLoginGive keloTries   ' let in: the log-in counted before the password was looked at is given back
   Response.Redirect(keloReturn)
 Else
-  keloLoginWait keloTries, True   ' counted: the failure costs the next guesses, not the server
+  ' Counted already: the failure costs the next guesses, not the server.
   Response.Redirect("login_invalid.asp")
 End If
 

@@ -159,6 +159,12 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
           // that continue a character (a long text costs no more to
           // count than to read).
           $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+          // A value refused for its length goes back to the form only up to
+          // its field's limit (the refusal view cuts it).
+          if ($length > (int)$column[2])
+               $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[2]);
+          elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+               $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[3]);
           if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
                return 'too long, at most ' . $column[2] . ' characters (' . (strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed)) . ' typed, ' . $length . ' after cleaning).';
           if ($length > (int)$column[2])
@@ -170,6 +176,8 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
      }
      // A rich text longer than the cleaner reads, refused as typed, or
      // once cleaned: the pages would show only its beginning.
+     if ($typed !== null && (strlen($typed) > KELO_CLEAN_MOST || strlen($value) > KELO_CLEAN_MOST))
+          $GLOBALS['keloTooLong'][] = array($typed, KELO_CLEAN_MOST);
      if ($typed !== null && strlen($typed) > KELO_CLEAN_MOST)
           return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';
      if ($typed !== null && strlen($value) > KELO_CLEAN_MOST)
@@ -421,12 +429,31 @@ foreach ($keloRefused as $keloReason)
 ?>
 <form method="post" action="<?=htmlspecialchars("dogs_add_form.php", ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
 <?php
-// What the visitor typed goes back to the form, which shows it again.
+// What the visitor typed goes back to the form, which shows it again. A
+// value refused for its length is kept whole while it is at most twice
+// its field's limit or 64 KB, to be mended; a longer one only up to its
+// limit or 64 KB, whichever is more (at a character's start), so a
+// refusal costs no more than the request.
+$keloCut = false;
 foreach ($HTTP_POST_VARS as $keloName => $keloValue)
 {
-     if (is_string($keloName) && is_string($keloValue) && $keloName !== 'keloRetry')
-          echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
+     if (!is_string($keloName) || !is_string($keloValue) || $keloName === 'keloRetry')
+          continue;
+     foreach (isset($GLOBALS['keloTooLong']) ? $GLOBALS['keloTooLong'] : array() as $keloLong)
+     {
+          $keloKeep = max($keloLong[1], 65536);
+          if (strlen($keloValue) > max(2 * $keloLong[1], 65536) && $keloValue === $keloLong[0])
+          {
+               while ($keloKeep > 0 && (ord($keloValue[$keloKeep]) & 0xC0) == 0x80)
+                    $keloKeep--;
+               $keloValue = substr($keloValue, 0, $keloKeep);
+               $keloCut = true;
+          }
+     }
+     echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
 }
+if ($keloCut)
+     echo "<div class='pagetext' align='center'>A value far too long for its field goes back to the form only up to its limit: the rest was not kept.</div>\n";
 ?>
 <input type="hidden" name="keloRetry" value="1">
 <p><div align='center'><input type="submit" value="<?=((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) ? 'Back to the form' : 'Open the form again (what you typed is not kept)'?>"></div>
