@@ -16,6 +16,7 @@
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/stored_key.h"
 #include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
@@ -65,7 +66,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
   const RunOptions& options = run.options();
   const auto scope = out.withVars({{"rest", rest}});
   if (options.table.keyNumeric) {
-    out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", kAspNumericKeyPattern}}, R"X(
+    out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", aspNumberKeyPattern(storedKeyOf(options).form)}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
            «redirect»

@@ -13,6 +13,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/asp_neighbours.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/stored_key.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "generate/sql_names.h"
@@ -35,7 +36,7 @@ void writeKeyQuery(Printer& out, const EditDetailFacts& facts, const RowKey& row
                                    {"table", facts.table},
                                    {"keyColumn", facts.uniqueKey}});
   if (facts.keyNumeric) {
-    out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
+    out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then
            query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = " & key«rest»

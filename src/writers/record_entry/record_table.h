@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generate/name_escapes.h"
+#include "writers/common/stored_key.h"
 
 namespace kelo {
 
@@ -14,6 +15,8 @@ struct RecordTable {
   DbName table;
   DbName uniqueKey;
   bool keyNumeric = false;
+  // The key field's form as the links carry it.
+  KeyForm keyForm = KeyForm::Text;
   bool autoNumber = false;
   // The Database page's MySQL box: MySQL quoting, escaping and dates.
   bool mysql = false;

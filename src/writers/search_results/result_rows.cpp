@@ -62,7 +62,7 @@ class RowExpressions {
 
   std::string key() const {
     if (dialect_.php()) {
-      std::string text = script("echo urlencode((string)$Row['" + rowKey(plan_.uniqueKey) + "']);");
+      std::string text = script("echo urlencode((string)" + plan_.storedKey.phpRowValue(out_, "$Row") + ");");
       for (std::size_t i = 0; i < plan_.rowKey.columns.size(); ++i) {
         const std::string p = RowKey::parameter(i);
         text += "&" + p + "=" + script("echo urlencode((string)$Row['" + p + "']);");

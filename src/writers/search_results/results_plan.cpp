@@ -140,6 +140,7 @@ ResultsPlan planResults(const RunContext& run) {
   plan.order = search.order;
   plan.tieBreak = search.tieBreak;
   plan.rowKey = rowKeyOf(run);
+  plan.storedKey = storedKeyOf(options);
   plan.rowsPerPage = options.recordsPerPage;
   plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;
