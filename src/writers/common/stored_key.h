@@ -41,6 +41,15 @@ std::string aspKeyFormPattern(KeyForm form);
 // decimal's with its fraction, any other's sign and digits.
 std::string aspNumberKeyPattern(KeyForm form);
 
+// ASP: a date or a date-time key travels as year-month-day and time
+// (keloStoredKey, which the page holds: writeAspStoredKeyFunction); every
+// other as its text. value: the VBScript expression of the stored value.
+bool aspCarriesMoment(KeyForm form);
+std::string aspStoredKeyText(KeyForm form, const std::string& value);
+void writeAspStoredKeyFunction(Printer& out, KeyForm form);
+// VBScript: the pattern of such a date key.
+inline constexpr const char* kAspMomentKeyPattern = R"(^\d{4}-\d{1,2}-\d{1,2}( \d{2}:\d{2}:\d{2})?$)";
+
 // The project's key field as stored: whether the pages read it under an
 // alias of its own (a date comes back formatted under its own name, bytes
 // come back as a note), and how a PHP page reads and compares it.

@@ -8,8 +8,8 @@ namespace kelo {
 
 RecordTable recordTable(const RunOptions& options) {
   const TableOptions& t = options.table;
-  return {t.name, t.uniqueKey, t.keyNumeric, storedKeyOf(options).form, t.autoNumberKey, options.mysqlServer,
-          stripsHashes(options)};
+  return {t.name,          t.uniqueKey,          t.keyNumeric, storedKeyOf(options).form, t.autoNumberKey,
+          options.mysqlServer, stripsHashes(options), options.is(Database::Access) && !options.mysqlServer};
 }
 
 }  // namespace kelo

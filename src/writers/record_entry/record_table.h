@@ -23,6 +23,8 @@ struct RecordTable {
   // ASP on MySQL: the forms put "\" before every "#" (stripIt), and the
   // pages that store a posted value take it out again.
   bool stripIt = false;
+  // ASP on an Access file without MySQL: dates in SQL stand between "#".
+  bool accessFile = false;
 };
 
 RecordTable recordTable(const RunOptions& options);

@@ -136,7 +136,15 @@ void writePhpKeySql(Printer& out, const RecordFacts& facts) {
 }
 
 void writeAspKeySql(Printer& out, const RecordFacts& facts) {
-  if (facts.keyNumeric) {
+  if (aspCarriesMoment(facts.keyForm)) {
+    // A date key of the one form the links carry.
+    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.accessFile ? "#" : "'"}}, R"(
+      keloKeySql = ""
+      keloDigits.Pattern = "«keyPattern»"
+      If keloDigits.Test(key) Then
+           keloKeySql = "«mark»" & key & "«mark»"
+      End If)");
+  } else if (facts.keyNumeric) {
     out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}}, R"(
       keloKeySql = ""
       keloDigits.Pattern = "«keyPattern»"

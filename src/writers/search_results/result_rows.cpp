@@ -69,7 +69,10 @@ class RowExpressions {
       }
       return text;
     }
-    return "<%=Server.URLEncode(recordset(\"" + rowKey(plan_.uniqueKey) + "\") & \"\")%>" +
+    const std::string stored = "recordset(\"" + rowKey(plan_.uniqueKey) + "\")";
+    return "<%=Server.URLEncode(" +
+           aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form) ? stored + ".Value" : stored) +
+           ")%>" +
            (plan_.rowKey.empty() ? "" : "<%=keloRowArg(recordset)%>");
   }
 
