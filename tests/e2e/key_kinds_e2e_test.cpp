@@ -198,8 +198,9 @@ TEST_P(KeyKindsE2eTest, EveryRowIsReachedSavedWalkedAndDeleted) {
     const auto returned = visitor.get(page(in.location));
     ASSERT_EQ(returned.status, 200) << in.location;
     // The rest of a key of several columns travels with the whole request.
-    if (parameterOf(in.location, "keloKey1") == parameterOf(edit, "keloKey1"))
+    if (parameterOf(in.location, "keloKey1") == parameterOf(edit, "keloKey1")) {
       EXPECT_EQ(rowShown(returned.body), "row 2") << returned.body;
+    }
   }
   std::set<std::string> seen;
   for (std::size_t i = 0; i < links.size(); ++i) {
@@ -288,6 +289,22 @@ TEST_P(KeyKindsE2eTest, EveryRowIsReachedSavedWalkedAndDeleted) {
     const std::string selected = firstMatch(childForm.body, std::regex("<option [^>]*selected[^>]*>([^<]*)<"));
     EXPECT_EQ(selected, parent) << childForm.body;
   }
+  // A child added with the third row chosen in the add form's list names
+  // it, in whatever form the project shows a date.
+  const auto addForm = other.get(children->url(children->pageBaseName() + "_add_form.php"));
+  ASSERT_EQ(addForm.status, 200) << addForm.body;
+  const std::string chosen =
+      htmlDecoded(firstMatch(addForm.body, std::regex("<option value=\"([^\"]*)\"[^>]*>row 3</option>")));
+  std::string addAction;
+  Form add = postedFields(addForm.body, "add", addAction);
+  setColumn(add, "id", "10");
+  setColumn(add, "label", "added");
+  setColumn(add, "parent", chosen);
+  const auto added = other.post(children->url(addAction), add);
+  EXPECT_TRUE(contains(added.body, "Record successfully added!")) << chosen << "\n" << added.body;
+  const std::string first = kind.keyColumns.front().substr(0, kind.keyColumns.front().find(' '));
+  EXPECT_EQ(site->query("SELECT HEX(parent) FROM kc WHERE id = 10"),
+            site->query("SELECT HEX(" + first + ") FROM kp WHERE name = 'row 3'"));
   expectCleanServerLog(*children);
 }
 
