@@ -32,13 +32,15 @@
 namespace kelo {
 
 // A PHP file that answers "not found" (a server that runs no PHP knows no
-// type for it): the record names the folder's tables and login tables,
-// which no visitor is to read. Its first line is that answer, and PHP reads
-// nothing after it. The record's former name is read while no record of
+// type for it), with the headers every PHP page sends: the record names
+// the folder's tables and login tables, which no visitor is to read. Its
+// first line is that answer, and PHP reads nothing after it. The record's former name is read while no record of
 // this name is there, and removed when this one is written.
 inline constexpr const char* kPageOwnersFile = ".kelo_page_owners.php";
 inline constexpr const char* kFormerPageOwnersFile = ".kelo_page_owners";
-inline constexpr const char* kPageOwnersGuard = "<?php http_response_code(404); exit; __halt_compiler();";
+inline constexpr const char* kPageOwnersGuard =
+    "<?php header('X-Content-Type-Options: nosniff'); header('X-Frame-Options: SAMEORIGIN'); "
+    "http_response_code(404); exit; __halt_compiler();";
 
 // The files named after the pages' base name that a run with these options
 // writes (its pages, includes, stylesheet, readme and tooltips).

@@ -228,6 +228,13 @@ TEST_P(KeyKindsE2eTest, EveryRowIsReachedSavedWalkedAndDeleted) {
   }
   EXPECT_EQ(seen.size(), 3u);
 
+  // A key of another form, or one that would end its SQL, names no record.
+  for (const std::string hostile : {"1%27%20OR%20%271%27%3D%271", "1.10%20OR%201%3D1", "2000-01-01%27--%20",
+                                    "zz", "0x01", "01%2F01%2F2000"}) {
+    const auto r = visitor.get(page(base + "_detail.php?key=" + hostile + "&itemNumber=0"));
+    EXPECT_TRUE(rowShown(r.body).empty()) << hostile << " " << r.status << " " << r.location;
+  }
+
   // One field of the second row changed: that row alone.
   const auto second = visitor.get(page(links[1]));
   auto form = visitor.get(page(hrefOf(second.body, "Edit This Record")));

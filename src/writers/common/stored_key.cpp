@@ -20,7 +20,9 @@ KeyForm keyFormOf(const FieldFacts& facts, bool numeric) {
   if (facts.isBinary()) return KeyForm::Bytes;
   if (facts.isDateTime()) return KeyForm::DateTime;
   if (facts.isDate() && facts.sqlType == "date") return KeyForm::Date;
-  if (!numeric) return KeyForm::Text;
+  // A number column is compared as a number whatever the box says: the
+  // server would read "1' OR ..." or "1/1/2000" as the number 1.
+  if (!numeric && !facts.isNumeric()) return KeyForm::Text;
   return isDecimalType(facts.sqlType) ? KeyForm::Decimal : KeyForm::Whole;
 }
 

@@ -20,7 +20,7 @@ struct RunOptions;
 enum class KeyForm { Text, Whole, Decimal, Date, DateTime, Bytes };
 
 // The form of a key column from its facts; numeric: the Tables page's
-// "Numeric" box (a number's form only then).
+// "Numeric" box (a number's form for a column of another type too).
 KeyForm keyFormOf(const FieldFacts& facts, bool numeric);
 
 // PHP: a condition true when the text in expression has the form.
