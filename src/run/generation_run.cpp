@@ -172,6 +172,8 @@ void prepareRun(ProjectModel& model, Dialogs& dialogs, const GenerationServices&
     tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
   if (const auto warning = missingLoginTableWarning(model))
     tell(dialogs, *warning, MessageStyle::Exclamation, "Login Table");
+  if (const auto warning = uncarriedKeyWarning(model)) tell(dialogs, *warning, MessageStyle::Exclamation, "Key Field");
+  if (const auto note = leftOffLookUpNote(model)) tell(dialogs, *note, MessageStyle::Information, "Drop-down Lists");
   page.generatedThisVisit = true;
   model.shared.pageBaseName = pageBaseNameOf(project, table);
   if (const std::string notice = slugNotice(table, project); !notice.empty())

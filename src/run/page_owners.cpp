@@ -37,7 +37,9 @@ constexpr std::string_view kLoginMark = "\tlogin-table ";
 
 Owners readOwners(const fs::path& outputDir) {
   Owners owners;
-  std::ifstream in(outputDir / kPageOwnersFile, std::ios::binary);
+  const fs::path file = outputDir / kPageOwnersFile;
+  std::error_code ec;
+  std::ifstream in(fs::exists(file, ec) ? file : outputDir / kFormerPageOwnersFile, std::ios::binary);
   std::string line;
   while (in && readLine(in, line)) {
     const auto tab = line.find('\t');
@@ -161,8 +163,10 @@ void recordPageOwners(const fs::path& outputDir, const RunOptions& options, cons
     kept = std::move(owner);
     changed = true;
   }
-  if (!changed) return;
-  std::string text;
+  std::error_code ec;
+  const bool former = fs::exists(outputDir / kFormerPageOwnersFile, ec);
+  if (!changed && !former) return;
+  std::string text = std::string(kPageOwnersGuard) + "\r\n";
   for (const auto& [lower, owner] : owners) {
     // A table name holding a line break cannot be kept on one line.
     if (owner.table.find_first_of("\r\n") != std::string::npos) continue;
@@ -171,6 +175,8 @@ void recordPageOwners(const fs::path& outputDir, const RunOptions& options, cons
     text += "\r\n";
   }
   writeFileAtomically((outputDir / kPageOwnersFile).string(), text);
+  // The former record was served as it stood.
+  if (former && isFile(outputDir / kPageOwnersFile)) fs::remove(outputDir / kFormerPageOwnersFile, ec);
 }
 
 }  // namespace kelo

@@ -1,7 +1,10 @@
 #include "run/run_checks.h"
 
 #include "base/text.h"
+#include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/relations_lookups.h"
+#include "run/driver.h"
 #include "schema/login_table.h"
 #include "schema/wizard_connection.h"
 
@@ -44,6 +47,36 @@ std::optional<std::string> missingLoginTableWarning(const ProjectModel& model) {
                  : "leave the Additional options page with password protection ticked, which makes it with an "
                    "administrator account") +
          " (README, \"Files the program writes\"). The pages are generated all the same.";
+}
+
+namespace {
+
+bool holdsBytes(const ProjectModel& model, const std::string& column) {
+  return columnStoreOf(getColumnSqlType(model, column)) == ColumnStore::Bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> uncarriedKeyWarning(const ProjectModel& model) {
+  const std::string& key = model.frmTables.uniqueKey.text();
+  if (key.empty() || chosenScript(model) == Script::Php || !holdsBytes(model, key)) return std::nullopt;
+  return "Warning: the key field \"" + key +
+         "\" holds bytes, which the ASP pages cannot carry in a link: no record of the results can be opened, "
+         "edited or deleted. Choose a key field of another type on the Tables page, or generate PHP pages. The "
+         "pages are generated all the same.";
+}
+
+std::optional<std::string> leftOffLookUpNote(const ProjectModel& model) {
+  std::string named;
+  for (const LookUp& lookUp : lookUpsOf(model.frmDropDown.selectedDropDownList)) {
+    if (lookUp.field.empty() || !holdsBytes(model, lookUp.field)) continue;
+    if (named.find("\"" + lookUp.field + "\"") != std::string::npos) continue;
+    named += (named.empty() ? "\"" : ", \"") + lookUp.field + "\"";
+  }
+  if (named.empty()) return std::nullopt;
+  return "Note: the drop-down of " + named +
+         " is left off the edit and add forms: the column holds bytes, which the forms neither show nor write. "
+         "The search and detail pages show no list of it either.";
 }
 
 }  // namespace kelo

@@ -27,4 +27,14 @@ std::optional<std::string> dateFormatRefusal(const ProjectModel& model);
 // how the table is made.
 std::optional<std::string> missingLoginTableWarning(const ProjectModel& model);
 
+// A key field the pages cannot carry to its record (bytes on ASP pages,
+// which read them back as no text), named with the column: every record
+// link would name nothing. The run goes on.
+std::optional<std::string> uncarriedKeyWarning(const ProjectModel& model);
+
+// The drop-downs of columns the record forms leave out (bytes), each named
+// with why: the form neither shows nor writes the column, so the list of
+// the linked table is not offered.
+std::optional<std::string> leftOffLookUpNote(const ProjectModel& model);
+
 }  // namespace kelo

@@ -5,6 +5,7 @@
 #include "generate/login_store_include.h"
 #include "generate/run_context.h"
 #include "generate/tooltip_files.h"
+#include "run/page_owners.h"
 #include "run/writer_table.h"
 
 namespace kelo {
@@ -74,7 +75,8 @@ std::vector<std::string> uploadListFor(const RunContext& run) {
   addAdminAndLoginFiles(entries, run.options());
   std::vector<std::string> list;
   for (auto& [name, listed] : entries) {
-    if (listed && run.produced(name)) list.push_back(std::move(name));
+    // The folder's record of its pages is the program's, never the site's.
+    if (listed && run.produced(name) && name != kPageOwnersFile) list.push_back(std::move(name));
   }
   return list;
 }

@@ -59,6 +59,11 @@ TEST_F(PublishExample, TheGeneratedSiteLandsOnTheServerByteForByte) {
     }
   }
   EXPECT_GT(pages, 10u);
+  // The folder's record of its pages is the program's: it stays home.
+  EXPECT_TRUE(fs::exists(site / ".kelo_page_owners.php"));
+  EXPECT_FALSE(fs::exists(remote / ".kelo_page_owners.php"));
+  EXPECT_FALSE(fs::exists(remote / ".kelo_page_owners"));
+  EXPECT_FALSE(sent.count(".kelo_page_owners.php"));
   EXPECT_TRUE(fs::exists(remote / "dogs_search_form.php"));
   EXPECT_EQ(bytes(remote / "ftp.log"), "Generated: \r\n");
   // The picture job leaves the pictures folder ready for the user's own

@@ -238,6 +238,37 @@ TEST(RunFilesE2eTest, ARunIsRefusedWhereItWouldReplaceAnotherTablesPage) {
   EXPECT_TRUE(generateSite(again));
 }
 
+// The folder's record of which table wrote each page names the tables and
+// login tables of the folder: no visitor gets it, under its name or its
+// former one, and a record kept under the former name (which was served)
+// is moved under the new one by the next run.
+TEST(RunFilesE2eTest, TheFoldersRecordOfItsPagesIsNotServed) {
+  KELO_REQUIRE_E2E();
+  SiteOptions first;
+  first.table = "t";
+  first.extraSql = "CREATE TABLE t (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, name VARCHAR(20));";
+  const auto site = generateSite(first);
+  ASSERT_TRUE(site);
+  const fs::path record = site->dir() / ".kelo_page_owners.php";
+  ASSERT_TRUE(contains(textOf(record), "t_detail.php\tt")) << textOf(record);
+  HttpClient visitor;
+  const auto served = visitor.get(site->url(".kelo_page_owners.php"));
+  EXPECT_EQ(served.status, 404);
+  EXPECT_FALSE(contains(served.body, "t_detail.php")) << served.body;
+  EXPECT_NE(visitor.get(site->url(".kelo_page_owners")).status, 200);
+  // A record as a former run left it, under the name that was served.
+  std::ofstream(site->dir() / ".kelo_page_owners", std::ios::binary) << "t_detail.php\tt\r\n";
+  SiteOptions again = first;
+  again.extraSql.clear();
+  again.database = site->database();
+  again.outputDir = site->dir();
+  ASSERT_TRUE(generateSite(again));
+  EXPECT_FALSE(fs::exists(site->dir() / ".kelo_page_owners"));
+  EXPECT_TRUE(contains(textOf(record), "t_detail.php\tt")) << textOf(record);
+  EXPECT_NE(visitor.get(site->url(".kelo_page_owners")).status, 200);
+  EXPECT_NE(visitor.get(site->url(".kelo_page_owners.php")).status, 200);
+}
+
 // A site with a log-in on its add pages; the search pages stay open.
 constexpr const char* kLoginSql = R"(
 CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,

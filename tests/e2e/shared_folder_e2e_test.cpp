@@ -249,7 +249,7 @@ TEST_F(SharedFolderE2eTest, AProjectOnAnotherLoginTableIsNotLetReplaceTheFolders
   EXPECT_FALSE(fs::exists(folder().dir() / "items_search_form.php"));
   // The folder's record names each project's tooltips as its own, and the
   // login table of the log-in pages and of the projects that log in.
-  const std::string owners = testing::readFile(folder().dir() / ".kelo_page_owners");
+  const std::string owners = testing::readFile(folder().dir() / ".kelo_page_owners.php");
   const std::string loginTable = "\tlogin-table " + folder().loginKeySuffix() + "\r\n";
   EXPECT_TRUE(contains(owners, "countries_style.js\tcountries" + loginTable)) << owners;
   EXPECT_TRUE(contains(owners, "cities_style_sf.js\tcities" + loginTable)) << owners;

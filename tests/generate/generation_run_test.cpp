@@ -13,6 +13,7 @@
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
 #include "generate/run_options.h"
+#include "run/page_owners.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 
@@ -293,7 +294,7 @@ TEST_F(GenerationRunTest, ARunNeverReplacesAPageAnotherTablesRunWrote) {
   }
   EXPECT_EQ(output("t_edit_detail.asp"), "t_edit_detail\r\n");
   // A page the record does not name is no other table's.
-  std::filesystem::remove(dir.path() / ".kelo_page_owners");
+  std::filesystem::remove(dir.path() / kPageOwnersFile);
   EXPECT_EQ(generate("t_edit").outcome, RunOutcome::Completed);
 }
 
@@ -334,7 +335,7 @@ TEST_F(GenerationRunTest, TheLogInPagesAreSharedOnlyByTheProjectsOnTheirLoginTab
                                     std::string("login table of another database"), std::string("Nothing was written")})
       EXPECT_NE(result.failure.find(said), std::string::npos) << result.failure;
   }
-  const std::string owners = output(".kelo_page_owners");
+  const std::string owners = output(kPageOwnersFile);
   EXPECT_NE(owners.find("login_form.asp\tcities\tlogin-table "), std::string::npos) << owners;
   EXPECT_NE(owners.find("countries_menu.asp\tcountries\tlogin-table "), std::string::npos) << owners;
 }
@@ -554,6 +555,24 @@ TEST_F(GenerationRunTest, TheRunsOwnChecksRefuseOrWarnBeforeAnythingIsWritten) {
     model.frmTables.tables.setItems({"dogs", "Login"});
     EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
     EXPECT_FALSE(promptsHold("login table"));
+  }
+  {
+    // A key of bytes on ASP pages, which carry it in no link; a drop-down
+    // of bytes, which the forms leave out. PHP pages carry such a key.
+    SCOPED_TRACE("a key the pages cannot carry, a drop-down left off the forms");
+    model.frmFields.chooseSearchColumns.setItems({"uuid", "owner", "name"});
+    model.frmFields.columnSqlTypes.setItems({"binary", "varbinary", "varchar"});
+    model.frmTables.uniqueKey.setText("uuid");
+    model.frmDropDown.selectedDropDownList.setItems({"owner,owners,id,name", "name,owners,name,name"});
+    for (const bool php : {false, true}) {
+      dialogs.shown.clear();
+      model.frmGenerate.PHP.setValue(php ? 1 : 0);
+      model.frmDatabase.MySQLCheck.setValue(1);
+      EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
+      EXPECT_EQ(promptsHold("Warning: the key field \"uuid\" holds bytes, which the ASP pages cannot carry"), !php);
+      EXPECT_TRUE(promptsHold("Note: the drop-down of \"owner\" is left off the edit and add forms"));
+      EXPECT_FALSE(promptsHold("\"owner\", \"name\""));
+    }
   }
 }
 

@@ -18,7 +18,8 @@ std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each) 
 
 }  // namespace
 
-void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset) {
+void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
+                        KeyForm keyForm) {
   const auto scope = out.withVars({{"rs", recordset}, {"keyColumn", keyColumn}});
   out.print({{"keyArg", std::string(PageParameters::kKey)},
              {"rowParameters",
@@ -26,7 +27,9 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
                 for (const DbName& column : rowKey.columns)
                   out.print({{"column", column}}, R"(keloAppendParameter keloCommand, «rs»("«column:vb»"))");
               }},
-             {"rowArg", rowKey.empty() ? "" : " & keloRowArg(keloNeighbours)"}},
+             {"rowArg", rowKey.empty() ? "" : " & keloRowArg(keloNeighbours)"},
+             {"neighbourKey", aspStoredKeyText(keyForm, "keloNeighbours(\"" + out.inContexts(keyColumn, "vb") + "\")" +
+                                                            (aspCarriesMoment(keyForm) ? ".Value" : ""))}},
             R"X(
     ' PREVIOUS and NEXT: the records beside this one in the search, found from
     ' its own sort values, so a record deep in a large search costs what one
@@ -54,7 +57,7 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
               Exit For
          End If
          keloArg = ""
-         If Not keloNeighbours.EOF Then keloArg = "&«keyArg»=" & Server.URLEncode(keloNeighbours("«keyColumn:vb»") & "")«rowArg»
+         If Not keloNeighbours.EOF Then keloArg = "&«keyArg»=" & Server.URLEncode(«neighbourKey»)«rowArg»
          If keloBefore Then
               keloHasPrevious = Not keloNeighbours.EOF
               keloPreviousArg = keloArg

@@ -21,7 +21,9 @@ namespace kelo {
 // write, an order without terms, or a sort value longer than the server
 // sorts on leaves the places counted (itemNumber against keloCount) and the
 // link text empty. Needs the functions below.
-void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset);
+// keyForm: a date key goes into the links as keloStoredKey writes it.
+void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
+                        KeyForm keyForm = KeyForm::Text);
 
 // The functions the lines above call: keloNeighbourQuery
 // (the page's table and key written in, quoted and limited as the server

@@ -4,22 +4,20 @@
 #include <vector>
 
 #include "generate/page_names.h"
-#include "writers/common/numeric_key.h"
 
 namespace kelo {
 
-void writePhpNeighbours(Printer& out, const DbName& table, const DbName& keyColumn, bool keyNumeric,
-                        const RowKey& rowKey) {
-  const auto scope = out.withVars({{"table", table}, {"uniqueKey", keyColumn}});
+void writePhpNeighbours(Printer& out, const StoredKey& key, const RowKey& rowKey) {
+  const auto scope = out.withVars({{"table", key.table}, {"uniqueKey", key.column}});
   std::vector<Printer::VarList> parts;
   for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
-    parts.push_back({{"column", rowKey.columns[i]}, {"alias", RowKey::parameter(i)}});
-  const std::string rowSql = out.joined(
-      parts, R"(" AND «table:sqlid,phpq».«column:sqlid,phpq» = '" . mysql_real_escape_string((string)$Row['«alias»'], $Link) . "'")",
-      " . ");
-  out.print({{"keySql",
-              keyNumeric ? "(" + phpNumericKeyTest("$key") + " ? $key : \"NULL\")"
-                         : "\"'\" . mysql_real_escape_string($key, $Link) . \"'\""},
+    parts.push_back({{"column", rowKey.columns[i]}, {"value", rowKey.phpSql(i, "(string)$Row['" + RowKey::parameter(i) + "']")}});
+  const std::string rowSql = out.joined(parts, R"(" AND «table:sqlid,phpq».«column:sqlid,phpq» = " . «value»)", " . ");
+  // The neighbour's key comes back as stored: bytes go into the link as
+  // hexadecimal, as every link carries them.
+  const std::string neighbour = "(string)$keloNeighbour['keloNeighbour']";
+  out.print({{"keySql", key.phpSql()},
+             {"neighbourKey", key.form == KeyForm::Bytes ? "strtoupper(bin2hex(" + neighbour + "))" : neighbour},
              {"keyArg", std::string(PageParameters::kKey)},
              {"rowSql", rowSql.empty() ? "\"\"" : rowSql},
              {"select", rowKey.phpSelect(out)},
@@ -40,7 +38,7 @@ void writePhpNeighbours(Printer& out, const DbName& table, const DbName& keyColu
          // A value longer than ORDER BY sorts on, or a failed query: counted.
          if (!$keloNeighbours || ($keloNeighbour && $keloNeighbour['keloCounted']))
               break;
-         $keloArg = $keloNeighbour ? "&«keyArg»=" . urlencode((string)$keloNeighbour['keloNeighbour'])«argument» : "";
+         $keloArg = $keloNeighbour ? "&«keyArg»=" . urlencode(«neighbourKey»)«argument» : "";
          if ($keloBefore)
          {
               $keloHasPrevious = (bool)$keloNeighbour;

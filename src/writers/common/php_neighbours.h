@@ -6,6 +6,7 @@
 
 #include "generate/printer.h"
 #include "writers/common/row_key.h"
+#include "writers/common/stored_key.h"
 
 namespace kelo {
 
@@ -14,8 +15,7 @@ namespace kelo {
 // and $keloPreviousArg and $keloNextArg, the link text that names each
 // ("&key=…" with the rest of the key). An order the pages did not write
 // leaves the places counted ($itemNumber against $total_results) and the
-// link text empty. keyNumeric: the key is a number.
-void writePhpNeighbours(Printer& out, const DbName& table, const DbName& keyColumn, bool keyNumeric,
-                        const RowKey& rowKey);
+// link text empty. key: the table's key field, read and carried as stored.
+void writePhpNeighbours(Printer& out, const StoredKey& key, const RowKey& rowKey);
 
 }  // namespace kelo

@@ -12,10 +12,14 @@ namespace kelo {
 std::string RowKey::parameter(std::size_t i) { return "keloKey" + std::to_string(i + 1); }
 
 std::string RowKey::phpSelect(const Printer& out) const {
-  const auto sql = [&out](const DbName& name) { return out.inContexts(name, "sqlid,phpq"); };
   std::string text;
-  for (std::size_t i = 0; i < columns.size(); ++i) text += ", " + sql(table) + "." + sql(columns[i]) + " AS " + parameter(i);
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    text += ", " + phpStoredKeySql(out, form(i), table, columns[i]) + " AS " + parameter(i);
   return text;
+}
+
+std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
+  return phpKeySqlValue(form(i), expression);
 }
 
 std::string RowKey::phpArgument(const std::string& rowVariable) const {
@@ -45,6 +49,12 @@ RowKey rowKeyOf(const RunOptions& options) {
   if (columns.size() == 1 && columns.front() == options.table.uniqueKey) return key;
   for (const auto& column : columns)
     if (column != options.table.uniqueKey) key.columns.push_back(column);
+  // Only a date, a date-time or bytes differ from the text the query
+  // reads: the other parts are compared as the text they are.
+  for (const auto& facts : fieldFactsOf(options, key.columns)) {
+    const KeyForm form = keyFormOf(facts, false);
+    key.forms.push_back(form);
+  }
   return key;
 }
 
@@ -75,11 +85,14 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
     $keloPlaceSql = "";
   )");
   for (std::size_t i = 0; i < key.columns.size(); ++i) {
-    out.print({{"p", RowKey::parameter(i)}, {"table", key.table}, {"column", key.columns[i]}},
+    out.print({{"p", RowKey::parameter(i)},
+               {"table", key.table},
+               {"column", key.columns[i]},
+               {"value", key.phpSql(i, "$keloRowKey['" + RowKey::parameter(i) + "']")}},
               R"(
       if (isset($keloRowKey['«p»']))
       {
-           $keloRowSql .= " AND «table:sqlid,phpq».«column:sqlid,phpq» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
+           $keloRowSql .= " AND «table:sqlid,phpq».«column:sqlid,phpq» = " . «value»;
            $keloPlaceSql .= " AND «p» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
       }
     )");

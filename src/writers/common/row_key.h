@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generate/printer.h"
+#include "writers/common/stored_key.h"
 
 namespace kelo {
 
@@ -22,6 +23,9 @@ struct RowKey {
   // ASP: each column's type word ("numeric", "date", or a text's), for the
   // form its value takes in SQL.
   std::vector<std::string> typeWords;
+  // Each column's form as a link carries it (StoredKey): a date, a
+  // date-time and bytes by their own form, anything else as text.
+  std::vector<KeyForm> forms;
   // The table's name as the database gives it.
   DbName table;
 
@@ -37,6 +41,10 @@ struct RowKey {
   // PHP: the link text of the row in rowVariable ($Row), each part
   // URL-encoded: "&keloKey1=" . urlencode(...) ...; "" when empty.
   std::string phpArgument(const std::string& rowVariable) const;
+  // The form of part i (text when not known).
+  KeyForm form(std::size_t i) const { return i < forms.size() ? forms[i] : KeyForm::Text; }
+  // PHP: the SQL value of part i's text in expression.
+  std::string phpSql(std::size_t i, const std::string& expression) const;
   // PHP: true when the row in rowVariable holds every part the request
   // gave ($keloRowKey).
   std::string phpRowMatches(const std::string& rowVariable) const;

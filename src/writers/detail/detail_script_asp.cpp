@@ -18,6 +18,7 @@
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/stored_key.h"
 #include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
@@ -59,15 +60,36 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
     read(facts.names.expression(field.name()), field.name());
   }
   for (const auto& local : facts.relationLocals) read(facts.names.expression(local), local);
-  read("key", run.options().table.uniqueKey);
+  const KeyForm keyForm = storedKeyOf(run.options()).form;
+  if (aspCarriesMoment(keyForm)) {
+    // The links carry the key as the database knows it.
+    out.print({{"recordset", recordset}, {"column", run.options().table.uniqueKey}},
+              R"(key = keloStoredKey(«recordset»("«column:vb»").Value))");
+  } else {
+    read("key", run.options().table.uniqueKey);
+  }
   if (!facts.pictureField.empty()) read(pictureVariable(facts), facts.pictureField);
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest) {
   const RunOptions& options = run.options();
   const auto scope = out.withVars({{"rest", rest}});
-  if (options.table.keyNumeric) {
-    out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", kAspNumericKeyPattern}}, R"X(
+  const KeyForm keyForm = storedKeyOf(options).form;
+  if (aspCarriesMoment(keyForm)) {
+    // A date key of the one form the links carry; any other names no record.
+    const bool access = options.is(Database::Access) && !options.mysqlServer;
+    out.print({{"redirect", [&] { writeRedirectToResults(out); }},
+               {"keyPattern", kAspMomentKeyPattern},
+               {"mark", access ? "#" : "'"}},
+              R"X(
+      keloDigits.Pattern = "«keyPattern»"
+      If Not keloDigits.Test(key) Then
+           «redirect»
+      End If
+      query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = «mark»" & key & "«mark»"«rest»
+    )X");
+  } else if (options.table.keyNumeric) {
+    out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", aspNumberKeyPattern(keyForm)}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
            «redirect»
@@ -291,7 +313,8 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
 // page's functions.
 void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   const RunOptions& options = run.options();
-  out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.uniqueKey, rowKey, "keloRecord"); }},
+  const KeyForm keyForm = storedKeyOf(options).form;
+  out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.uniqueKey, rowKey, "keloRecord", keyForm); }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
@@ -301,7 +324,11 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
                 writeAspNeighbourFunctions(out, options.table.name, options.table.uniqueKey, rowKey,
                                            options.mysqlServer);
               }},
-             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, options); }}},
+             {"rowKeyFunctions",
+              [&] {
+                writeAspRowKeyFunctions(out, rowKey, options);
+                writeAspStoredKeyFunction(out, keyForm);
+              }}},
             R"X(
     «neighbours»
     «lookups»

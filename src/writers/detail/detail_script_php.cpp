@@ -7,7 +7,7 @@
 #include "generate/run_context.h"
 #include "writers/common/default_search.h"
 #include "writers/common/iframe_flag.h"
-#include "writers/common/numeric_key.h"
+#include "writers/common/stored_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
 #include "writers/common/row_key.h"
@@ -36,24 +36,26 @@ void writeGuard(Printer& out, const RunContext& run) {
 std::string writeQueryStart(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
   const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText; });
   const std::string stored = phpStoredColumns(out, options, showsRichText);
-  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + rowKey.phpSelect(out) + " FROM ";
+  const std::string keySelect = storedKeyOf(options).phpSelect(out) + rowKey.phpSelect(out);
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + keySelect + " FROM ";
   out.print({{"stored", stored}}, R"($Query = "SELECT «stored»";)");
   for (const auto& field : facts.fields) field.generator().writePhpResultSelect(out, facts.datePattern);
-  if (!rowKey.empty()) out.print({{"keySelect", rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
+  if (!keySelect.empty()) out.print({{"keySelect", keySelect}}, R"($Query = $Query . "«keySelect»";)");
   return "$Query = $Query . \" FROM ";
 }
 
 void writeKeyQuery(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   const std::string start = writeQueryStart(out, run.options(), facts, rowKey);
   const std::string rest = rowKey.empty() ? "" : " . $keloRowSql";
-  if (run.options().table.keyNumeric) {
-    // A key of another form names no record.
-    out.print({{"from", start}, {"isKey", phpNumericKeyTest("$key")}, {"rest", rest}},
-              R"(«from»«table:sqlid,phpq» WHERE «uniqueKey:sqlid,phpq» = " . («isKey» ? $key : "NULL")«rest»;)");
-  } else {
+  const StoredKey key = storedKeyOf(run.options());
+  if (key.form == KeyForm::Text) {
     out.print({{"from", start}, {"rest", rest}},
               R"(«from»«table:sqlid,phpq» WHERE «uniqueKey:sqlid,phpq» = '" . mysql_real_escape_string($key, $Link) . "'"«rest»;)");
+    return;
   }
+  // A key of another form names no record.
+  out.print({{"from", start}, {"keySql", key.phpSql()}, {"rest", rest}},
+            R"(«from»«table:sqlid,phpq» WHERE «uniqueKey:sqlid,phpq» = " . «keySql»«rest»;)");
 }
 
 void writePositionQuery(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
@@ -65,7 +67,7 @@ void writePositionQuery(Printer& out, const RunOptions& options, const DetailFac
 // include refused: back to the results. A key no record has is said so.
 void writeBackWhenNoRow(Printer& out, const RunContext& run) {
   // Only a key that could name a record: anything else is no key at all.
-  const std::string isKey = run.options().table.keyNumeric ? phpNumericKeyTest("$key") : "$key != \"\"";
+  const std::string isKey = storedKeyOf(run.options()).phpTest();
   out.print({{"missing", [&] { writeMissingRecordPage(out, run); }}, {"isKey", isKey}}, R"(
     if (!$Row && !$keloBadRequest && «isKey»)
     {
@@ -271,7 +273,7 @@ void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts
     $Result = mysql_query($Query, $Link);
     $Row = mysql_fetch_assoc($Result);
     «backWhenNoRow»
-    $key = $Row['«keyInRow:php»'];
+    $key = «keyInRow»;
     «values»
   )");
 }
@@ -285,8 +287,7 @@ void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFact
               }},
              {"neighbours",
               [&] {
-                writePhpNeighbours(out, run.options().table.name, run.options().table.uniqueKey,
-                                   run.options().table.keyNumeric, rowKey);
+                writePhpNeighbours(out, storedKeyOf(run.options()), rowKey);
               }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}},
@@ -309,7 +310,7 @@ void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts
   const RowKey rowKey = rowKeyOf(options);
   const auto shared = out.withVars({{"table", options.table.name},
                                     {"uniqueKey", options.table.uniqueKey},
-                                    {"keyInRow", options.table.uniqueKey}});
+                                    {"keyInRow", storedKeyOf(options).phpRowValue(out, "$Row")}});
   writePhpDetailOpening(out, run);
   writePhpDetailRequest(out, rowKey);
   writePhpDetailSearch(out, run, facts, rowKey);

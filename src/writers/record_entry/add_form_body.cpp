@@ -3,6 +3,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/date_order.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/report_frame.h"
 #include "writers/record_entry/add_form_parts.h"
@@ -16,9 +17,14 @@ namespace {
 std::string phpTyped(Printer& out, const AddField& f);
 std::string aspTyped(Printer& out, const AddField& f);
 
-void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
+// A date column's list offers its dates in the project's date format
+// (datePattern, MySQL's), which the add page reads.
+void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const std::string& datePattern) {
   const LookupEntry& l = f.facts().lookups.front();
+  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
+  const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
   out.print({{"field", f.posted()},
+             {"valueSelect", shownAs.empty() ? name : "date_format(" + name + ", '" + shownAs + "') AS " + name},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
@@ -26,7 +32,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f) {
             R"(
                   <select name="«field»">
     <?php
-    $Query2 = "Select DISTINCT «valueColumn:sqlid,phpq»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
+    $Query2 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
     $Recordset2 = mysql_query($Query2, $Link);
     ?>
                     <option value="" selected>Choose</option>
@@ -91,7 +97,12 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
                                         : "<%=keloTicked(\"" + f.posted() + "\")%>";
   const std::string ticked = dialect.pick("<?=" + phpTyped(out, f) + " === '1' ? ' checked' : ''?>", aspTicked);
   writeFieldInput(out, run.options().richText, f.input(), f.posted(), value,
-                  {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
+                  {[&] {
+                     if (dialect.php())
+                       writePhpLookup(out, facts, f, std::string(mysqlDatePattern(run.options().dateFormat)));
+                     else
+                       writeAspLookup(out, facts, f);
+                   },
                    [&] {
                      out.print({{"field", f.posted()}, {"ticked", ticked}},
                                R"(<input type="checkbox" name="«field»" value="1"«ticked»>)");

@@ -14,6 +14,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/asp_neighbours.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/stored_key.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "generate/sql_names.h"
@@ -35,8 +36,17 @@ void writeKeyQuery(Printer& out, const EditDetailFacts& facts, const RowKey& row
   const auto scope = out.withVars({{"rest", rowKey.empty() ? "" : " & keloRowSql()"},
                                    {"table", facts.table},
                                    {"keyColumn", facts.uniqueKey}});
-  if (facts.keyNumeric) {
-    out.print({{"keyPattern", kAspNumericKeyPattern}}, R"X(
+  if (aspCarriesMoment(facts.keyForm)) {
+    // A date key of the one form the links carry.
+    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.accessFile ? "#" : "'"}}, R"X(
+      keloDigits.Pattern = "«keyPattern»"
+      If keloDigits.Test(key) Then
+           query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = «mark»" & key & "«mark»"«rest»
+      Else
+           query1 = "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0"
+      End If)X");
+  } else if (facts.keyNumeric) {
+    out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then
            query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = " & key«rest»
@@ -142,10 +152,12 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::WithKey); }},
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
              {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }},
-             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset"); }},
+             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.keyForm); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
-             {"key", facts.uniqueKey},
+             {"keyRead", aspCarriesMoment(facts.keyForm)
+                             ? "keloStoredKey(recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\").Value)"
+                             : "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")"},
              {"fieldValues", fieldValues},
              {"shownValues", [&] { writeAspShownValues(out, facts); }},
              {"carriedValues", [&] { writeAspCarriedShownValues(out, facts); }}},
@@ -177,7 +189,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     keloPreviousArg = ""
     keloNextArg = ""
     If keloFound Then
-    key = recordset("«key:vb»")
+    key = «keyRead»
     Session("key_«sessionKeySuffix»") = key
     «rowLink»
     «neighbours»
@@ -214,7 +226,11 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
              {"neighbourFunctions",
               [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.mysql); }},
              {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
-             {"rowKeyFunctions", [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
+             {"rowKeyFunctions",
+              [&] {
+                writeAspRowKeyFunctions(out, rowKey, run.options());
+                writeAspStoredKeyFunction(out, facts.keyForm);
+              }}},
             R"X(
 
     «countQueryFunction»

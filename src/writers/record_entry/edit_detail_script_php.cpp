@@ -6,7 +6,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/date_order.h"
 #include "writers/common/iframe_flag.h"
-#include "writers/common/numeric_key.h"
+#include "writers/common/stored_key.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
@@ -35,7 +35,8 @@ namespace {
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const std::string shown = phpShownRecordSql(out, shownColumns(run));
-  const std::string keySelect = rowKeyOf(run.options()).phpSelect(out) + phpLongValueLengths(out, run, facts);
+  const std::string keySelect = storedKeyOf(run.options()).phpSelect(out) + rowKeyOf(run.options()).phpSelect(out) +
+                                phpLongValueLengths(out, run, facts);
   // The fingerprint reads the whole of a long rich-text value in the
   // database; the page reads what its cleaner shows.
   const std::string stored = phpStoredColumns(out, run.options(), !run.options().richText.fields.empty());
@@ -56,8 +57,7 @@ void writeRecordQuery(Printer& out, const RunContext& run, const EditDetailFacts
 // The record a link names by its key (a key of another form names none).
 void writeKeyQuery(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
   const std::string start = writeQueryStart(out, run, facts);
-  const std::string keySql = facts.keyNumeric ? "(" + phpNumericKeyTest("$key") + " ? $key : \"NULL\")"
-                                              : "\"'\" . mysql_real_escape_string($key, $Link) . \"'\"";
+  const std::string keySql = storedKeyOf(run.options()).phpSql();
   out.print({{"start", start},
              {"table", facts.table},
              {"keyColumn", facts.uniqueKey},
@@ -142,8 +142,8 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
              {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
              {"keyQuery", [&] { writeKeyQuery(out, run, facts, rowKey); }},
              {"neighbours",
-              [&] { writePhpNeighbours(out, facts.table, facts.uniqueKey, facts.keyNumeric, rowKey); }},
-             {"key", facts.uniqueKey},
+              [&] { writePhpNeighbours(out, storedKeyOf(run.options()), rowKey); }},
+             {"keyInRow", storedKeyOf(run.options()).phpRowValue(out, "$Row")},
              {"fieldValues", fieldValues},
              {"retry", phpRetryCondition(run)},
              {"typedValues", typedValues},
@@ -177,7 +177,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
     if ($Row && !$keloBadRequest)
     {
     $keloFound = true;
-    $key = $Row['«key:php»'];
+    $key = «keyInRow»;
     «rowArgument»
     «neighbours»
     «fieldValues»

@@ -3,6 +3,7 @@
 // are listed at the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
+#include "writers/common/date_order.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/long_values.h"
@@ -12,9 +13,19 @@
 namespace kelo {
 namespace {
 
-void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
+// A date column's list speaks the project's date format, as the form's
+// value does (datePattern, MySQL's): the linked row is found by the date
+// as shown, and a choice posts a date the update reads.
+void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, const std::string& datePattern) {
   const LookupEntry& l = f.lookup();
+  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
+  const auto value = [&](const char* column) {
+    const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
+    return shownAs.empty() ? name : "date_format(" + name + ", '" + shownAs + "')" + (column ? " AS " + name : "");
+  };
   out.print({{"field", f.posted()},
+             {"valueMatch", value(nullptr)},
+             {"valueSelect", value("")},
              {"v", "$" + f.var},
              {"shown", "$" + f.lookupVar},
              {"valueColumn", l.valueField},
@@ -26,7 +37,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
     «shown» = '';
     if («v» <> '' && «v» <> ' ')
     {
-         $Query2 = "Select * from «linkedTable:sqlid,phpq» WHERE «valueColumn:sqlid,phpq» = '" . mysql_real_escape_string(«v», $Link) . "'";
+         $Query2 = "Select * from «linkedTable:sqlid,phpq» WHERE «valueMatch» = '" . mysql_real_escape_string(«v», $Link) . "'";
          $Recordset2 = mysql_query($Query2, $Link);
          while ($Row = mysql_fetch_assoc ($Recordset2))
          {
@@ -38,7 +49,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f) {
     {
          «shown» = 'unknown';
     }
-    $Query3 = "Select DISTINCT «valueColumn:sqlid,phpq»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
+    $Query3 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
     $Recordset3 = mysql_query($Query3, $Link);
     ?>
                     <option value="<?=htmlspecialchars((string)«v», ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)«shown», ENT_QUOTES, 'ISO-8859-1')?></option>
@@ -166,7 +177,12 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFa
   const Dialect dialect = run.dialect();
   writePhpLongValueOr(out, run, f, [&] {
     writeFieldInput(out, run.options().richText, f.input(), f.posted(), editValue(run, f.var, f.input() == FieldInput::RichTextArea),
-                    {[&] { dialect.pick(writePhpLookup, writeAspLookup)(out, facts, f); },
+                    {[&] {
+                       if (dialect.php())
+                         writePhpLookup(out, facts, f, std::string(mysqlDatePattern(run.options().dateFormat)));
+                       else
+                         writeAspLookup(out, facts, f);
+                     },
                      [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
   });
 }

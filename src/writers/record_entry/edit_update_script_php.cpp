@@ -67,8 +67,7 @@ void writePhpSavedRowRedirect(Printer& out, const EditUpdateFacts& facts, const 
     const std::string p = RowKey::parameter(i);
     parts += " . \" AND \" . (isset($keloRowSet['" + p + "']) ? $keloRowSet['" + p + "'] : \"" +
              out.inContexts(rowKey.table, "sqlid,phpq") + "." + out.inContexts(rowKey.columns[i], "sqlid,phpq") +
-             " = '\" . mysql_real_escape_string($keloRowKey['" + p +
-             "'], $Link) . \"'\")";
+             " = \" . " + rowKey.phpSql(i, "$keloRowKey['" + p + "']") + ")";
   }
   out.print({{"select", rowKey.phpSelect(out)},
              {"parts", parts},

@@ -1,13 +1,15 @@
 #include "writers/record_entry/record_table.h"
 
 #include "generate/run_options.h"
+#include "writers/common/stored_key.h"
 #include "writers/record_entry/form_field.h"
 
 namespace kelo {
 
 RecordTable recordTable(const RunOptions& options) {
   const TableOptions& t = options.table;
-  return {t.name, t.uniqueKey, t.keyNumeric, t.autoNumberKey, options.mysqlServer, stripsHashes(options)};
+  return {t.name,          t.uniqueKey,          t.keyNumeric, storedKeyOf(options).form, t.autoNumberKey,
+          options.mysqlServer, stripsHashes(options), options.is(Database::Access) && !options.mysqlServer};
 }
 
 }  // namespace kelo

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generate/name_escapes.h"
+#include "writers/common/stored_key.h"
 
 namespace kelo {
 
@@ -14,12 +15,16 @@ struct RecordTable {
   DbName table;
   DbName uniqueKey;
   bool keyNumeric = false;
+  // The key field's form as the links carry it.
+  KeyForm keyForm = KeyForm::Text;
   bool autoNumber = false;
   // The Database page's MySQL box: MySQL quoting, escaping and dates.
   bool mysql = false;
   // ASP on MySQL: the forms put "\" before every "#" (stripIt), and the
   // pages that store a posted value take it out again.
   bool stripIt = false;
+  // ASP on an Access file without MySQL: dates in SQL stand between "#".
+  bool accessFile = false;
 };
 
 RecordTable recordTable(const RunOptions& options);

@@ -1,6 +1,7 @@
 #include "writers/record_entry/record_values.h"
 
 #include "writers/common/numeric_key.h"
+#include "writers/common/stored_key.h"
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 
@@ -120,11 +121,12 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 }
 
 void writePhpKeySql(Printer& out, const RecordFacts& facts) {
-  if (facts.keyNumeric) {
-    out.print({{"isKey", phpNumericKeyTest("$key")}}, R"(
+  if (facts.keyForm != KeyForm::Text) {
+    // Of its own form only: another names no record.
+    out.print({{"isKey", phpKeyFormTest(facts.keyForm, "$key")}, {"keySql", phpCheckedKeySql(facts.keyForm, "$key")}}, R"(
       $keloKeySql = "";
       if («isKey»)
-           $keloKeySql = $key;)");
+           $keloKeySql = «keySql»;)");
   } else {
     out.print(R"(
       $keloKeySql = "";
@@ -134,8 +136,16 @@ void writePhpKeySql(Printer& out, const RecordFacts& facts) {
 }
 
 void writeAspKeySql(Printer& out, const RecordFacts& facts) {
-  if (facts.keyNumeric) {
-    out.print({{"keyPattern", kAspNumericKeyPattern}}, R"(
+  if (aspCarriesMoment(facts.keyForm)) {
+    // A date key of the one form the links carry.
+    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.accessFile ? "#" : "'"}}, R"(
+      keloKeySql = ""
+      keloDigits.Pattern = "«keyPattern»"
+      If keloDigits.Test(key) Then
+           keloKeySql = "«mark»" & key & "«mark»"
+      End If)");
+  } else if (facts.keyNumeric) {
+    out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}}, R"(
       keloKeySql = ""
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then

@@ -301,6 +301,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeSqlFunctions(out, plan);
   writeAspRowKeyFunctions(out, plan.rowKey, plan.table, plan.rules.mysqlServer,
                           plan.rules.database == Database::Access && !plan.rules.mysqlServer);
+  writeAspStoredKeyFunction(out, plan.storedKey.form);
   out.print(R"(
 
     «scriptClose»

@@ -145,8 +145,10 @@ void writeQuery(Printer& out, const ResultsPlan& plan) {
     if (plan.columns.empty()) return;
     out.line("$Query = \"SELECT *\";");
     for (const auto& column : plan.columns) column.generator().writePhpResultSelect(out, plan.datePattern);
-    // The rest of the table's key as stored, for the detail links.
-    if (!plan.rowKey.empty()) out.print({{"keySelect", plan.rowKey.phpSelect(out)}}, R"($Query = $Query . "«keySelect»";)");
+    // The key field and the rest of the table's key as stored, for the
+    // detail links.
+    const std::string keySelect = plan.storedKey.phpSelect(out) + plan.rowKey.phpSelect(out);
+    if (!keySelect.empty()) out.print({{"keySelect", keySelect}}, R"($Query = $Query . "«keySelect»";)");
   };
   // Every page is read key-first: the keys of its rows (which the order's
   // index gives without reading the rows it passes), then those rows in

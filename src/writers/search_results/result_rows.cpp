@@ -62,14 +62,17 @@ class RowExpressions {
 
   std::string key() const {
     if (dialect_.php()) {
-      std::string text = script("echo urlencode((string)$Row['" + rowKey(plan_.uniqueKey) + "']);");
+      std::string text = script("echo urlencode((string)" + plan_.storedKey.phpRowValue(out_, "$Row") + ");");
       for (std::size_t i = 0; i < plan_.rowKey.columns.size(); ++i) {
         const std::string p = RowKey::parameter(i);
         text += "&" + p + "=" + script("echo urlencode((string)$Row['" + p + "']);");
       }
       return text;
     }
-    return "<%=Server.URLEncode(recordset(\"" + rowKey(plan_.uniqueKey) + "\") & \"\")%>" +
+    const std::string stored = "recordset(\"" + rowKey(plan_.uniqueKey) + "\")";
+    return "<%=Server.URLEncode(" +
+           aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form) ? stored + ".Value" : stored) +
+           ")%>" +
            (plan_.rowKey.empty() ? "" : "<%=keloRowArg(recordset)%>");
   }
 

@@ -150,6 +150,7 @@ ResultsPlan planResults(const RunContext& run) {
   for (const Column& column : options.fieldLists.columns)
     plan.columnCompare[column.name] = orderCompareOf(column.type, column.sqlType);
   plan.rowKey = rowKeyOf(run);
+  plan.storedKey = storedKeyOf(options);
   plan.rowsPerPage = options.recordsPerPage;
   plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;

@@ -18,6 +18,7 @@
 #include "generate/records_per_page.h"
 #include "writers/common/page_script_names.h"
 #include "writers/common/row_key.h"
+#include "writers/common/stored_key.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/fields/field_ref.h"
 
@@ -58,6 +59,8 @@ struct ResultsPlan {
   // The rest of the table's key, which the detail links carry beside the
   // key field.
   RowKey rowKey;
+  // The key field as stored, which the detail links carry.
+  StoredKey storedKey;
   // Records per page as a positive whole number; none turns paging off.
   std::optional<int> rowsPerPage;
   // The search criteria's database rules, for quoting, escaping and dates.

@@ -1,0 +1,125 @@
+#include "writers/common/stored_key.h"
+
+#include "generate/run_options.h"
+#include "writers/common/field_facts.h"
+#include "writers/common/numeric_key.h"
+
+namespace kelo {
+
+namespace {
+
+bool isDecimalType(const std::string& sqlType) {
+  for (const char* word : {"decimal", "numeric", "float", "double", "real", "money", "smallmoney", "currency"})
+    if (sqlType.rfind(word, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+KeyForm keyFormOf(const FieldFacts& facts, bool numeric) {
+  if (facts.isBinary()) return KeyForm::Bytes;
+  if (facts.isDateTime()) return KeyForm::DateTime;
+  if (facts.isDate() && facts.sqlType == "date") return KeyForm::Date;
+  // A number column is compared as a number whatever the box says: the
+  // server would read "1' OR ..." or "1/1/2000" as the number 1.
+  if (!numeric && !facts.isNumeric()) return KeyForm::Text;
+  return isDecimalType(facts.sqlType) ? KeyForm::Decimal : KeyForm::Whole;
+}
+
+// "D": "$" is the text's end, not the place before a final line break.
+std::string phpKeyFormTest(KeyForm form, const std::string& expression) {
+  const auto matches = [&](const char* pattern) {
+    return "preg_match('/^" + std::string(pattern) + "$/D', (string)" + expression + ")";
+  };
+  switch (form) {
+    case KeyForm::Whole: return phpNumericKeyTest(expression);
+    case KeyForm::Decimal: return matches("[-+]?[0-9]+(\\.[0-9]+)?");
+    case KeyForm::Date: return matches("[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}");
+    case KeyForm::DateTime: return matches("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?");
+    case KeyForm::Bytes: return matches("([0-9A-Fa-f]{2})*");
+    case KeyForm::Text: break;
+  }
+  return expression + " != \"\"";
+}
+
+std::string phpCheckedKeySql(KeyForm form, const std::string& expression) {
+  switch (form) {
+    case KeyForm::Whole:
+    case KeyForm::Decimal: return expression;
+    case KeyForm::Date:
+    case KeyForm::DateTime: return "\"'\" . " + expression + " . \"'\"";
+    case KeyForm::Bytes: return "\"UNHEX('\" . " + expression + " . \"')\"";
+    case KeyForm::Text: break;
+  }
+  return "\"'\" . mysql_real_escape_string(" + expression + ", $Link) . \"'\"";
+}
+
+std::string phpKeySqlValue(KeyForm form, const std::string& expression) {
+  if (form == KeyForm::Text) return phpCheckedKeySql(form, expression);
+  return "(" + phpKeyFormTest(form, expression) + " ? " + phpCheckedKeySql(form, expression) + " : \"NULL\")";
+}
+
+std::string phpStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column) {
+  const std::string name = out.inContexts(table, "sqlid,phpq") + "." + out.inContexts(column, "sqlid,phpq");
+  return form == KeyForm::Bytes ? "HEX(" + name + ")" : name;
+}
+
+std::string aspKeyFormPattern(KeyForm form) {
+  switch (form) {
+    case KeyForm::Whole: return kAspNumericKeyPattern;
+    case KeyForm::Decimal: return R"(^[-+]?\d+(\.\d+)?$)";
+    case KeyForm::Date: return R"(^\d{4}-\d{2}-\d{2}$)";
+    case KeyForm::DateTime: return R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{1,6})?$)";
+    case KeyForm::Bytes: return R"(^([0-9A-Fa-f]{2})*$)";
+    case KeyForm::Text: break;
+  }
+  return "";
+}
+
+std::string aspNumberKeyPattern(KeyForm form) {
+  return aspKeyFormPattern(form == KeyForm::Decimal ? KeyForm::Decimal : KeyForm::Whole);
+}
+
+bool aspCarriesMoment(KeyForm form) { return form == KeyForm::Date || form == KeyForm::DateTime; }
+
+std::string aspStoredKeyText(KeyForm form, const std::string& value) {
+  return aspCarriesMoment(form) ? "keloStoredKey(" + value + ")" : value + " & \"\"";
+}
+
+void writeAspStoredKeyFunction(Printer& out, KeyForm form) {
+  if (!aspCarriesMoment(form)) return;
+  out.print(R"X(
+
+    ' The key as the database knows it, not as the server's locale writes a
+    ' date: year-month-day and time, which every server reads back.
+    Function keloStoredKey(value)
+         If VarType(value) = vbDate Then
+              keloStoredKey = Year(value) & "-" & Right("0" & Month(value), 2) & "-" & Right("0" & Day(value), 2) & " " & Right("0" & Hour(value), 2) & ":" & Right("0" & Minute(value), 2) & ":" & Right("0" & Second(value), 2)
+         Else
+              keloStoredKey = value & ""
+         End If
+    End Function
+  )X");
+}
+
+std::string StoredKey::phpSelect(const Printer& out) const {
+  if (!aliased) return "";
+  return ", " + phpStoredKeySql(out, form, table, column) + " AS keloStoredKey";
+}
+
+std::string StoredKey::phpRowValue(const Printer& out, const std::string& rowVariable) const {
+  if (aliased) return rowVariable + "['keloStoredKey']";
+  return rowVariable + "['" + out.inContexts(column, "php") + "']";
+}
+
+StoredKey storedKeyOf(const RunOptions& options) {
+  StoredKey key;
+  key.table = options.table.name;
+  key.column = options.table.uniqueKey;
+  const FieldFacts facts = fieldFacts(options, key.column);
+  key.form = keyFormOf(facts, options.table.keyNumeric);
+  key.aliased = facts.isDate() || facts.isBinary();
+  return key;
+}
+
+}  // namespace kelo
