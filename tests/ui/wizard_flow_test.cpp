@@ -112,6 +112,12 @@ class WizardFlow : public ::testing::Test {
       // Leaving the Generate page without a run reminds once.
       ModalScript reminder;
       if (current == PageId::Generate) reminder.then(testing::click("OK"));
+      // The Fields page's Next wants a search and a report field.
+      if (current == PageId::Fields) {
+        FieldsPage& f = w.model().frmFields;
+        for (CheckList* list : {&f.SearchColumnsCheckList, &f.ReportColumnsCheckList})
+          if (list->checkedItems().empty() && list->size() > 0) list->clickItem(0);
+      }
       press(w.page(current).rowButton(WizardPage::Row::Next));
       if (current == PageId::Generate) {
         EXPECT_EQ(reminder.handled(), 1);
