@@ -861,7 +861,7 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   windows.move(PageId::Generate, 245, 275);
   ASSERT_TRUE(testing::activate(gen));
   ASSERT_TRUE(testing::settles([&] { return gen.pos() == QPoint(245, 275); })) << gen.pos().x() << "," << gen.pos().y();
-  QTest::qWait(300);
+  ASSERT_TRUE(standsStill(gen));
   const std::string place = placeOnServer(gen);
   ASSERT_FALSE(place.empty());
 
@@ -888,7 +888,7 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
     if (close && testing::settles(writingWithoutBox))
       hand.clickAt(centreOf(*gen.rowButton(WizardPage::Row::Close)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.generating(); }, 120000)) << "the run did not end";
-    QTest::qWait(300);
+    EXPECT_TRUE(letGo(w)) << "the page was not let go after the run";
     press.boxes.assign(boxes.seen.begin() + static_cast<std::ptrdiff_t>(before), boxes.seen.end());
     return press;
   };
@@ -931,7 +931,6 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   ASSERT_TRUE(gen.browser().isVisible());
   hand.clickAt(centreOf(gen.optionsOnButton()));
   ASSERT_TRUE(testing::settles([&] { return gen.pageChoices().isVisible(); }));
-  QTest::qWait(300);
   EXPECT_TRUE(testing::shownWhole(gen.pageChoices()));
   EXPECT_TRUE(gen.pageChoices().autoFillBackground()) << "the panel is opaque";
   EXPECT_FALSE(gen.browser().isVisible());
@@ -943,13 +942,27 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   auto screenAt = [&](const QRect& r) {
     return QGuiApplication::primaryScreen()->grabWindow(gen.winId(), r.x(), r.y(), r.width(), r.height()).toImage();
   };
-  const QImage afterRun = screenAt(results);
+  // The screen once two looks in a row show the same (the panel painted).
+  QImage afterRun;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QImage look = screenAt(results).convertToFormat(QImage::Format_RGB32);
+        const bool same = !afterRun.isNull() && look == afterRun;
+        afterRun = look;
+        return same;
+      },
+      30000));
   if (const char* folder = std::getenv("KELO_DESKTOP_PICTURES"))
     QGuiApplication::primaryScreen()->grabWindow(gen.winId()).save(QString::fromStdString((fs::path(folder) / "file-options-after-run.png").string()));
   // The same page with the results gone (as on a visit without a run).
   m.frmGenerate.WebBrowser1.setVisible(false);
-  QTest::qWait(300);
-  const QImage withoutRun = screenAt(results);
+  QImage withoutRun;
+  QTest::qWaitFor(
+      [&] {
+        withoutRun = screenAt(results);
+        return withoutRun.convertToFormat(QImage::Format_RGB32) == afterRun;
+      },
+      30000);
   ASSERT_FALSE(afterRun.isNull());
   EXPECT_EQ(afterRun.convertToFormat(QImage::Format_RGB32), withoutRun.convertToFormat(QImage::Format_RGB32))
       << "something of the results shows beside or through FILE OPTIONS";
