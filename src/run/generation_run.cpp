@@ -143,6 +143,7 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const std::filesy
   if (!refusal) refusal = tableNameRefusal(table, project, fixedPages);
   if (!refusal && !project.empty()) refusal = pageBaseNameRefusal(project, fixedPages);
   if (!refusal) refusal = unstorableColumnRefusal(model);
+  if (!refusal) refusal = fieldListsRefusal(model);
   if (refusal) {
     dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.failure = *refusal;
@@ -170,7 +171,7 @@ void prepareRun(ProjectModel& model, Dialogs& dialogs, const GenerationServices&
 
   if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
     tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
-  if (const auto warning = missingLoginTableWarning(model))
+  if (const auto warning = missingLoginTableWarning(model, services.tablesNow))
     tell(dialogs, *warning, MessageStyle::Exclamation, "Login Table");
   if (const auto warning = uncarriedKeyWarning(model)) tell(dialogs, *warning, MessageStyle::Exclamation, "Key Field");
   if (const auto note = leftOffLookUpNote(model)) tell(dialogs, *note, MessageStyle::Information, "Drop-down Lists");

@@ -25,6 +25,9 @@ struct GenerationServices {
   // Told when Close stopped a run on a worker: the file being written is
   // finished, and the page stays held until then.
   std::function<void()> finishing;
+  // The database's tables as they are at the press (the checks read them);
+  // none: the project's list, as the command line has just read it.
+  std::function<std::vector<std::string>()> tablesNow;
 };
 
 // Stopped: Close stopped the wait for a run on a worker; the files written

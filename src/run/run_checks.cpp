@@ -1,5 +1,7 @@
 #include "run/run_checks.h"
 
+#include <exception>
+
 #include "base/text.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
@@ -32,9 +34,21 @@ std::optional<std::string> dateFormatRefusal(const ProjectModel& model) {
          "empty. Please choose " + offered + " on the Field Display/Notes page.";
 }
 
-std::optional<std::string> missingLoginTableWarning(const ProjectModel& model) {
+std::vector<std::string> tableNamesNow(const schema::BackendOpener& open, const ProjectModel& model) {
+  try {
+    std::vector<std::string> names;
+    for (const schema::TableRow& row : open(schema::ConnectionRecipe::forSchema(schema::connectionSettings(model)))->tables())
+      names.push_back(row.name);
+    return names;
+  } catch (const std::exception&) {
+    return model.frmTables.tables.items();
+  }
+}
+
+std::optional<std::string> missingLoginTableWarning(const ProjectModel& model,
+                                                    const std::function<std::vector<std::string>()>& tablesNow) {
   if (model.frmOptions.loginGenerateLoginPages.value() != 1) return std::nullopt;
-  for (const auto& table : model.frmTables.tables.items())
+  for (const auto& table : tablesNow ? tablesNow() : model.frmTables.tables.items())
     if (equalIgnoringCase(table, "login")) return std::nullopt;
   const auto settings = schema::connectionSettings(model);
   const bool access = schema::loginDatabaseKind(model) == schema::LoginDatabase::Access;

@@ -5,8 +5,13 @@
 // warning is told and the run goes on.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "model/field_lists_check.h"  // fieldListsRefusal: the Fields page's lists, checked by every run too
+#include "schema/wizard_connection.h"
 
 namespace kelo {
 
@@ -24,8 +29,15 @@ std::optional<std::string> dateFormatRefusal(const ProjectModel& model);
 
 // Log-in pages on a database whose table list has no `login` table: every
 // log-in would fail until it is made. The warning names the database and
-// how the table is made.
-std::optional<std::string> missingLoginTableWarning(const ProjectModel& model);
+// how the table is made. `tablesNow` asks the database for its tables as
+// they are at the run (the window's list may be older); without it the
+// project's list is read, as the command line has just read it.
+std::optional<std::string> missingLoginTableWarning(
+    const ProjectModel& model, const std::function<std::vector<std::string>()>& tablesNow = {});
+
+// The database's tables as they are now, through `open`; the project's
+// list when the database cannot be read.
+std::vector<std::string> tableNamesNow(const schema::BackendOpener& open, const ProjectModel& model);
 
 // A key field the pages cannot carry to its record (bytes on ASP pages,
 // which read them back as no text), named with the column: every record

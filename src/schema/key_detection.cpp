@@ -23,7 +23,11 @@ KeyDetection detectKeyFields(const std::vector<ColumnInfo>& columns, bool newPro
     }
     if (column.keyColumn.value_or(false)) {
       keyColumns.insert(current);
-      if (newProject) out.uniqueKey = current;
+      if (newProject) {
+        out.uniqueKey = current;
+        // A key of numbers is one whether or not the database numbers it.
+        if (columnType(current) == "numeric") out.keyNumeric = true;
+      }
     }
   }
   if (newProject && keyColumns.size() > 1) {

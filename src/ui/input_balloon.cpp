@@ -26,6 +26,9 @@ InputBalloon::InputBalloon(const InputBoxRequest& request, bool multiLine)
   QWidget& field = multiLine ? static_cast<QWidget&>(area_) : static_cast<QWidget&>(line_);
   (multiLine ? static_cast<QWidget&>(line_) : static_cast<QWidget&>(area_)).hide();
   field.setGeometry(toPixels(l.textLeft), toPixels(l.textTop), toPixels(l.textWidth), toPixels(textHeight));
+  // Tab moves on to the buttons, as in every other box: a tab in the text
+  // would be stored in it and shown as is by the pages.
+  area_.setTabChangesFocus(true);
   if (multiLine)
     area_.setPlainText(QString::fromStdString(request.defaultText));
   else

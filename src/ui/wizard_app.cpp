@@ -29,6 +29,7 @@
 #include "ui/pages/generate_view.h"
 #include "run/folder_upload_list.h"
 #include "run/generation_job.h"
+#include "run/run_checks.h"
 #include "pages/wizard/page_jobs.h"
 #include "run/writer_table.h"
 #include "services/version.h"
@@ -184,6 +185,7 @@ void Wizard::generate() {
   run.view = &view;
   run.progress = [&view](const std::string& fileName) { view.writing(fileName); };
   run.finishing = [&view] { view.finishing(); };
+  run.tablesNow = [this] { return tableNamesNow(options_.openDatabase, model_); };
   startGenerationJob(model_, services_.dialogs, talkingPageJob(services_, PageId::Generate), installedWriters(), run, [this, &view](const RunResult& result) {
     view.runEnded();
     lastRun_ = result;

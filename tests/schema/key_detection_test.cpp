@@ -47,6 +47,15 @@ TEST(DetectKeyFields, KeyColumnWithoutAutoIncrementLeavesTheTicksAlone) {
   EXPECT_EQ(d.autonumberField, "");
 }
 
+TEST(DetectKeyFields, AKeyOfNumbersTheDatabaseDoesNotNumberIsNumeric) {
+  const auto d = detectKeyFields({col("n", false, true), col("label", false, false)}, true, kTypes);
+  EXPECT_EQ(d.uniqueKey, "n");
+  EXPECT_EQ(d.keyNumeric, true);
+  EXPECT_FALSE(d.tickAutoNumber);
+  // An opened project keeps its own choice.
+  EXPECT_EQ(detectKeyFields({col("n", false, true)}, false, kTypes).keyNumeric, std::nullopt);
+}
+
 TEST(DetectKeyFields, LastWriteWinsAcrossColumns) {
   // The auto-increment column comes after the key: it becomes the key.
   auto d = detectKeyFields({col("code", false, true), col("n", true, false)}, true, kTypes);

@@ -68,9 +68,18 @@ TEST(ScreenBalloon, AMessageBoxOverAPageShowsItsTitleAndTextOnTheScreen) {
   request.pointerY = 400;
   MessageBalloon box(request, 0);
   box.show();
-  settle(800);
-
-  const QImage screen = screenDisplay->screen();
+  // The screen once the box shows its text, its title and its button.
+  QImage screen;
+  QTest::qWaitFor(
+      [&] {
+        screen = screenDisplay->screen();
+        if (screen.isNull()) return false;
+        const QColor colour = box.boxColour();
+        return count(screen, onScreen(box.messageLabel()), colour).dark > 40 &&
+               count(screen, onScreen(box.titleLabel()), colour).dark > 20 &&
+               count(screen, onScreen(box.button(0)), colour).dark > 10;
+      },
+      30000);
   ASSERT_FALSE(screen.isNull());
   const std::string shot = std::string("balloon_on_screen") + (testing::withCompositor ? "_compositor" : "") + ".png";
   screen.save(QString::fromStdString(shot));

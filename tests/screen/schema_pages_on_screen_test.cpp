@@ -25,15 +25,6 @@ namespace {
 
 using namespace schema::test;
 
-void settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QApplication::processEvents(QEventLoop::AllEvents, 50);
-    QTest::qWait(20);
-  }
-}
-
 // Visible siblings that overlap, by name; labels inside frames may touch
 // their frame's caption, so only widgets of one parent are compared.
 std::vector<std::string> overlaps(QWidget& parent) {
@@ -93,8 +84,17 @@ class SchemaPagesOnScreen : public ::testing::Test {
     return w;
   }
   void look(WizardPage& page, const std::string& name, const std::vector<QWidget*>& texts) {
-    settle(500);
-    const QImage screen = testing::screenDisplay->screen();
+    // The screen once every text shows.
+    QImage screen;
+    QTest::qWaitFor(
+        [&] {
+          screen = testing::screenDisplay->screen();
+          if (screen.isNull()) return false;
+          for (QWidget* w : texts)
+            if (darkPixels(screen, *w) <= 15) return false;
+          return true;
+        },
+        30000);
     ASSERT_FALSE(screen.isNull());
     const std::string shot =
         "schema_page_" + name + (testing::withCompositor ? "_compositor" : "") + ".png";

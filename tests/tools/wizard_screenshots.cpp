@@ -12,6 +12,7 @@
 // the message box and colour tools when they can be shown.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
 #include <QMouseEvent>
@@ -142,6 +143,12 @@ int main(int argc, char** argv) {
     const std::string name(kelo::pageName(page));
     if (page != current) {
       if (kelo::PictureButton* next = wizard.page(current).rowButton(kelo::WizardPage::Row::Next)) press(*next);
+      // A page's database read runs as a job that holds the page: the next
+      // page shows when the read ends (a minute at most).
+      QElapsedTimer reading;
+      reading.start();
+      while (wizard.windows().heldPage() && wizard.windows().shownPage() != page && reading.elapsed() < 60000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
       if (const auto shown = wizard.windows().shownPage(); shown != page) {
         std::cout << "Next on " << kelo::pageName(current) << " showed "
                   << (shown ? kelo::pageName(*shown) : std::string_view("no page")) << ", not " << name

@@ -250,6 +250,22 @@ TEST(InputBalloon, TheSeveralLineBoxClosesOnOkEvenWhenEmptied) {
   EXPECT_EQ(dialogs.multiLineBox(r), std::nullopt);
 }
 
+TEST(InputBalloon, TabInTheSeveralLineBoxMovesOnAndTypesNothing) {
+  QtDialogs dialogs;
+  InputBoxRequest r;
+  r.title = "Price";
+  r.style = MessageStyle::People;
+  r.defaultText = "Old tip";
+  ModalScript script;
+  script.then([](QWidget& box) {
+    auto* area = box.findChild<QPlainTextEdit*>();
+    QTest::keyClick(area, Qt::Key_Tab);
+    QTest::keyClick(area, Qt::Key_Tab);
+    click("OK")(box);
+  });
+  EXPECT_EQ(dialogs.multiLineBox(r), std::optional<std::string>("Old tip"));
+}
+
 TEST(InputBalloon, LaysOutTheTextAboveTheButtons) {
   InputBoxRequest r;
   r.prompt = "One line";

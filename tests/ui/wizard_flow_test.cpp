@@ -112,6 +112,12 @@ class WizardFlow : public ::testing::Test {
       // Leaving the Generate page without a run reminds once.
       ModalScript reminder;
       if (current == PageId::Generate) reminder.then(testing::click("OK"));
+      // The Fields page's Next wants a search and a report field.
+      if (current == PageId::Fields) {
+        FieldsPage& f = w.model().frmFields;
+        for (CheckList* list : {&f.SearchColumnsCheckList, &f.ReportColumnsCheckList})
+          if (list->checkedItems().empty() && list->size() > 0) list->clickItem(0);
+      }
       press(w.page(current).rowButton(WizardPage::Row::Next));
       if (current == PageId::Generate) {
         EXPECT_EQ(reminder.handled(), 1);
@@ -182,7 +188,7 @@ TEST_F(WizardFlow, ACommandLineProjectIsOfferedAndAPickLoadsThePickedFile) {
   // The user picks the other file: that one is loaded.
   const QRect zoo = files.visualItemRect(files.item(1));
   QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::NoModifier, zoo.center());
-  QTest::qWait(20);
+  QTest::qWaitFor([&] { return w.model().frmTables.tableName.text() == "animals"; }, 30000);
   EXPECT_EQ(w.model().frmTables.tableName.text(), "animals");
   EXPECT_TRUE(w.model().frmLoad.mySqlOption.value());
   EXPECT_FALSE(w.model().shared.projectChanged);

@@ -1,5 +1,6 @@
 #include "pages/fields/fields_page_logic.h"
 
+#include "model/field_lists_check.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/stored_column_names.h"
@@ -106,6 +107,11 @@ void FieldsPageLogic::next() {
   // here, by name, before any page depends on it.
   if (const auto refusal = unstorableColumnRefusal(m_)) {
     services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Column Name", ShadowLevel::Soft));
+    return;
+  }
+  // A required list left empty would make pages that fail.
+  if (const auto refusal = fieldListsRefusal(m_)) {
+    services_.dialogs.msgBox(messageBox(*refusal, MessageStyle::Exclamation, "Fields", ShadowLevel::Soft));
     return;
   }
 

@@ -18,7 +18,7 @@ namespace {
 
 void writeAddFormServerPart(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_add_form"); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_add_form", AdminReturn::AsRequested); }},
              {"changeToken",
               [&] {
                 if (run.options().php()) {

@@ -92,7 +92,7 @@ void writePrivilegeLevel(Printer& out, const RunContext& run, int level, const c
 
 void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_detail", AdminReturn::AsRequested); }},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", PageParameters::kItemNumber, "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID", "ID"); }},
@@ -137,7 +137,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
 // ASP: the user asked for, by a whole-number ID.
 void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_detail", AdminReturn::AsRequested); }},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
              {"wholeNumbers",
               [&] {

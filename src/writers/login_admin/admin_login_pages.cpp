@@ -128,6 +128,7 @@ void writeAdminLogin(RunContext& run) {
 
 void writeAdminLoginInvalid(RunContext& run) {
   writeLoginFailedPage(run, {.fileName = std::string(fixed_pages::kAdminLoginInvalid),
+                             .preamble = {},
                              .styleAndBodyOpen =
                                  [&run](Printer& out) {
                                    out.print({{"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}}, R"(

@@ -19,7 +19,7 @@ void writeServerPart(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"aspPageOpen", [&] { writeAspPageOpen(out); }},
              {"queryKey", loginKeys(run.options()).adminQuery},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }}},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form", AdminReturn::AsRequested); }}},
             run.dialect().pick(R"(
     «pageOpen»
 

@@ -31,7 +31,7 @@ ChapterPaging adminChapterPaging(const RunContext& run) {
 // connection.
 void writePhpOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_results"); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_results", AdminReturn::AsRequested); }},
              {"paging",
               [&] {
                 if (rows) {
@@ -166,7 +166,7 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
 // for, a whole number from 1 to 32767.
 void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {}); }},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
+             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_results", AdminReturn::AsRequested); }},
              {"pagingDims",
               [&] {
                 if (rows) out.line("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton, i");

@@ -8,6 +8,7 @@
 #include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/asp_error_trap.h"
+#include "writers/common/requested_page.h"
 
 namespace kelo {
 
@@ -130,7 +131,7 @@ std::string loginDefaultPage(const RunContext& run) {
   return options.pageBaseName + (options.pages.menu ? "_menu" : "_search_form") + options.pageExt;
 }
 
-void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage) {
+void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage, AdminReturn how) {
   LoginGuard guard = withLoginKeys({}, run.options());
   guard.connectFile = "admin_connect" + run.pageExt();
   guard.threshold = 5;
@@ -140,7 +141,8 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
   guard.loginForm = "admin_login_form";
   guard.phpBraces = true;
   guard.storeReturnPage = !returnPage.empty();
-  guard.returnPage = "\"" + returnPage + run.pageExt() + "\"";
+  guard.returnPage = how == AdminReturn::AsRequested ? requestedPage(run, returnPage + run.pageExt())
+                                                     : "\"" + returnPage + run.pageExt() + "\"";
   if (run.options().php()) {
     writePhpLoginGuard(out, run, guard);
   } else {

@@ -38,10 +38,14 @@ std::string loginDefaultPage(const RunContext& run);
 
 // A visitor without privilege 5 is sent to the administration login form and
 // the page stops (PHP "exit;" after either redirect, ASP "Response.End"). returnPage is the page's base name ("admin_add_form");
-// empty: the page stores no return page. ASP turns a privilege that is not a
-// number away before comparing it: the login page stores a NULL privilege of
-// the login table as Null, which passed "< 5".
-void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage);
+// empty: the page stores no return page. A page the visitor reaches by a
+// link returns to itself as asked (AsRequested: its query too); a page that
+// takes a posted form returns to a fixed page. ASP turns a privilege that is
+// not a number away before comparing it: the login page stores a NULL
+// privilege of the login table as Null, which passed "< 5".
+enum class AdminReturn { Fixed, AsRequested };
+void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage,
+                     AdminReturn how = AdminReturn::Fixed);
 
 struct AdminHead {
   // No title line when empty.

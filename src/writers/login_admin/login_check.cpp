@@ -442,12 +442,14 @@ void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
                   out.line("%>");
                 }
               }},
+             {"preamble", [&] { if (page.preamble) page.preamble(out); }},
              {"styleAndBodyOpen", [&] { page.styleAndBodyOpen(out); }},
              {"note", [&] { writeFailedNote(out, run, page.note); }},
              {"formName", page.formName},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(
     «pageOpen»
+    «preamble»
     <html>
     «styleAndBodyOpen»
     «note»

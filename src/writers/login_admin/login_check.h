@@ -46,6 +46,8 @@ void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& chec
 // then the note and the link back to the form (its name without extension).
 struct LoginFailedPage {
   std::string fileName;
+  // Lines after the page's opening, before any output (none when empty).
+  std::function<void(Printer&)> preamble;
   std::function<void(Printer&)> styleAndBodyOpen;
   std::string note;
   std::string formName;

@@ -11,6 +11,7 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/report_frame.h"
+#include "writers/login_admin/asking_project.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "writers/login_admin/login_check.h"
 
@@ -18,7 +19,7 @@ namespace kelo {
 namespace {
 
 void writeLoginFormBody(Printer& out, const RunContext& run) {
-  out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
+  out.print({{"header", [&] { writeAskingProjectHeader(out, run); }},
              {"width", reportWidth(run)},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
              {"loginToken", loginTokenField(run)},
@@ -64,9 +65,12 @@ void writeLoginFormPage(RunContext& run) {
   member.fileName = fixed_pages::kLoginForm;
   member.baseInTitle = false;
   member.titleWord = " Login";
-  member.preamble = [&run](Printer& out) { writeLoginSessionStart(out, run); };
+  member.preamble = [&run](Printer& out) {
+    writeLoginSessionStart(out, run);
+    writeAskingProjectRead(out, run);
+  };
   member.head = [&run](Printer& out) {
-    writeStyleLink(out, run);
+    writeAskingProjectStyleLink(out, run);
     writeBrowserTestScript(out);
   };
   member.body = [&run](Printer& out) { writeLoginFormBody(out, run); };
@@ -98,10 +102,15 @@ void writeLoginCheckPage(RunContext& run) {
 void writeLoginInvalidPage(RunContext& run) {
   writeLoginFailedPage(
       run, {.fileName = std::string(fixed_pages::kLoginInvalid),
+            .preamble =
+                [&run](Printer& out) {
+                  if (run.options().php()) out.line("<?php session_start(); ?>");
+                  writeAskingProjectRead(out, run);
+                },
             .styleAndBodyOpen =
                 [&run](Printer& out) {
-                  out.print({{"styleLink", [&] { writeStyleLink(out, run); }},
-                             {"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }}},
+                  out.print({{"styleLink", [&] { writeAskingProjectStyleLink(out, run); }},
+                             {"header", [&] { writeAskingProjectHeader(out, run); }}},
                             R"(
                     «styleLink»
                     <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>

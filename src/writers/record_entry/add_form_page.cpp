@@ -10,6 +10,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
+#include "writers/common/requested_page.h"
 #include "writers/common/session_release.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/entry_guard.h"
@@ -24,7 +25,7 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
     if (!facts.guard) return;
     EntryGuard entry;
     entry.threshold = 3;
-    entry.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
+    entry.returnPage = requestedPage(run, run.pageBaseName() + "_add_form" + run.pageExt());
     writePhpEntryGuard(out, run, entry);
   };
   out.print({{"guard", guard},
@@ -70,7 +71,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
     if (!facts.guard) return;
     EntryGuard entry;
     entry.threshold = 3;
-    entry.returnPage = "\"" + run.pageBaseName() + "_add_form.asp\"";
+    entry.returnPage = requestedPage(run, run.pageBaseName() + "_add_form.asp");
     writeAspEntryGuard(out, run, entry);
   };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},

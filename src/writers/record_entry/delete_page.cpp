@@ -14,6 +14,7 @@
 #include "writers/common/asp_error_trap.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
+#include "writers/common/requested_page.h"
 #include "writers/common/page_member.h"
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_scripts.h"
@@ -40,7 +41,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     if (!run.options().login.toDelete) return;
     EntryGuard entry;
     entry.threshold = 4;
-    entry.returnPage = "\"" + run.pageBaseName() + "_delete" + run.pageExt() + firstQueryPart(PageParameters::kKey) + "\" . urlencode($key)";
+    entry.returnPage = requestedPage(run, run.pageBaseName() + "_delete" + run.pageExt());
     writePhpEntryGuard(out, run, entry);
   };
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
@@ -162,7 +163,7 @@ void writeAspDeleteGuard(Printer& out, const RunContext& run) {
   EntryGuard entry;
   entry.threshold = 4;
   entry.aspWord = "delete";
-  entry.returnPage = "\"" + run.pageBaseName() + "_delete.asp\"";
+  entry.returnPage = requestedPage(run, run.pageBaseName() + "_delete.asp");
   writeAspEntryGuard(out, run, entry);
 }
 

@@ -3,7 +3,7 @@
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/query_parts.h"
+#include "writers/common/requested_page.h"
 
 namespace kelo {
 
@@ -57,15 +57,12 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
 }
 
 void writeEditGuard(Printer& out, const RunContext& run) {
+  // The update's query names the record as the edit form's does.
   EntryGuard entry;
-  const std::string page = "\"" + run.pageBaseName() + "_edit_detail" + run.pageExt();
-  const std::string keyPart = firstQueryPart(PageParameters::kKey);
-  const std::string itemPart = nextQueryPart(PageParameters::kItemNumber);
+  entry.returnPage = requestedPage(run, run.pageBaseName() + "_edit_detail" + run.pageExt());
   if (run.options().php()) {
-    entry.returnPage = page + keyPart + "\" . urlencode($key) . \"" + itemPart + "\" . $itemNumber";
     writePhpEntryGuard(out, run, entry);
   } else {
-    entry.returnPage = page + keyPart + "\" + Server.URLEncode(key) + \"" + itemPart + "\" + CStr(itemNumber)";
     writeAspEntryGuard(out, run, entry);
   }
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -69,6 +71,13 @@ std::string placeOnServer(const QWidget& window) {
 
 QPoint centreOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
 
+// After a run: the page let go, its GENERATE pressable again and no box open.
+bool letGo(Wizard& w) {
+  return QTest::qWaitFor(
+      [&] { return !w.generating() && w.generateView().generateButton().isEnabled() && !QApplication::activeModalWidget(); },
+      30000);
+}
+
 // Jobs at once while the project is loaded and walked, on a thread of their
 // own (as the program runs them) once `to` says so. Counts the talking jobs
 // (the generation runs) whose answer has been applied, so that a test waits
@@ -94,6 +103,21 @@ class SwitchedJobs : public BackgroundJobs {
     };
   }
 };
+
+// Waits until a value reads the same on three looks in a row.
+bool standsStillAt(const std::function<int()>& value) {
+  int last = value();
+  int sameLooks = 0;
+  return QTest::qWaitFor(
+      [&] {
+        QTest::qWait(50);
+        const int now = value();
+        sameLooks = now == last ? sameLooks + 1 : 0;
+        last = now;
+        return sameLooks >= 2;
+      },
+      30000);
+}
 
 // Waits until the box stands where the window manager leaves it: shown, and
 // placed the same on the server and in Qt on consecutive looks.
@@ -213,7 +237,7 @@ class GenerateOnDesktop : public ::testing::Test {
     GenerateView& gen = w.generateView();
     EXPECT_TRUE(testing::activate(gen));
     EXPECT_TRUE(testing::settles([&] { return gen.pos() == QPoint(245, 275); }));
-    QTest::qWait(300);
+    EXPECT_TRUE(standsStill(gen)) << "the page never stood still";
     return w;
   }
 
@@ -225,7 +249,7 @@ class GenerateOnDesktop : public ::testing::Test {
     hand.clickAt(centreOf(w.generateView().generateButton()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return jobs_.ended > endedBefore && !w.generating(); }, 120000))
         << "the run did not end";
-    QTest::qWait(300);
+    EXPECT_TRUE(letGo(w)) << "the page was not let go after the run";
   }
 
   // Each file of the site with the time it was last written.
@@ -337,7 +361,11 @@ std::string staysPutAfterAQuickClick(MessageBalloon& box, testing::XInput& hand)
   hand.quickClickAt(body);
   for (const QPoint step : {QPoint(40, 25), QPoint(90, 60), QPoint(-120, 80), QPoint(-200, -90)})
     hand.moveTo(body + step);
-  QTest::qWait(400);
+  // The pointer's last move has reached the program, and the box stands
+  // where the window manager leaves it.
+  if (!QTest::qWaitFor([&] { return QCursor::pos() == body + QPoint(-200, -90); }, 30000))
+    return "the pointer never reached its last place";
+  if (!standsStill(box)) return "the box never stood still";
   if (before.empty()) return "xdotool did not say where the box was";
   if (placeOnServer(box) != before) return "moved on the server from " + before + " to " + placeOnServer(box);
   if (box.pos() != at) return "moved in Qt";
@@ -477,11 +505,12 @@ TEST_F(GenerateOnDesktop, CancelAtTheFirstFileExistsBoxStopsTheRunAndYesToAllAns
     BoxScript closeAll({[](MessageBalloon& box) { box.close(); }});
     w.tableLogic().chooseTable();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.frmTables.tableName.text() == "kcgroup"; }, 30000));
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !jobs_.busy() && !QApplication::activeModalWidget(); }, 30000))
+        << "the reading never ended";
   }
   windows.change(PageId::Tables, PageId::Generate);
   ASSERT_TRUE(testing::activate(gen));
-  QTest::qWait(300);
+  ASSERT_TRUE(standsStill(gen));
   EXPECT_FALSE(gen.browser().isVisible());
   EXPECT_FALSE(gen.writtenList().isVisible());
   picture("generate-for-another-table.png");
@@ -555,6 +584,83 @@ TEST_F(GenerateOnDesktop, TheGeneratePageRefusesAndWarnsAsTheCommandLineDoes) {
     EXPECT_TRUE(warned) << ::testing::PrintToString(script.prompts);
   }
   EXPECT_TRUE(fs::exists(site_ / "login.php"));
+}
+
+// The Generate page asks the database for its tables at GENERATE, as
+// `kelogen --generate` does: a `login` table the Table page listed and that
+// was dropped behind the wizard's back is warned about.
+TEST_F(GenerateOnDesktop, TheGeneratePageWarnsOfALoginTableDroppedAfterTheTablePageListedIt) {
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_,
+                                     "CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                                     "username VARCHAR(40) NOT NULL, password VARCHAR(15) NOT NULL, privilege INT "
+                                     "NOT NULL, indusr INT NULL, indtable VARCHAR(50) NULL, indcap INT NULL)"),
+            "");
+  Wizard& w = openAtGenerate();
+  ASSERT_FALSE(HasFailure());
+  ProjectModel& m = w.model();
+  const auto& listed = m.frmTables.tables.items();
+  ASSERT_NE(std::find(listed.begin(), listed.end(), "login"), listed.end()) << "the Table page did not list login";
+  m.frmOptions.loginSearchView.setValue(1);
+  m.frmOptions.loginGenerateLoginPages.setValue(1);
+  m.frmOptions.loginAdminUserName.setText("admin");
+  m.frmOptions.loginAdminPassword.setText("secret");
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_, "DROP TABLE login"), "");
+  testing::XInput hand;
+  ASSERT_TRUE(hand.ok());
+  BoxScript script({[&](MessageBalloon& box) { hand.clickAt(centreOf(*buttonCalled(box, "OK"))); }});
+  generateAndWait(w, hand);
+  EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
+  bool warned = false;
+  for (const std::string& prompt : script.prompts) warned = warned || prompt.find("has no login table") != std::string::npos;
+  EXPECT_TRUE(warned) << ::testing::PrintToString(script.prompts);
+}
+
+// The Fields page's Next refuses a Search or Report Fields list left empty,
+// naming the list, and stays on the page; with a field ticked it goes on.
+TEST_F(GenerateOnDesktop, TheFieldsPagesNextRefusesAnEmptySearchOrReportList) {
+  Wizard& w = openAt(PageId::Fields);
+  ASSERT_FALSE(HasFailure());
+  ProjectModel& m = w.model();
+  PageWindows& windows = w.windows();
+  FieldsView& fields = w.fieldsView();
+  ASSERT_TRUE(testing::activate(fields));
+  auto pressNext = [&] {
+    QTest::mouseClick(fields.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+  };
+  auto untickAll = [](CheckList& list) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (list.checked(i)) list.clickItem(i);
+  };
+  struct Case {
+    const char* list;
+    CheckList* emptied;
+  };
+  const Case cases[] = {{"Search Fields", &m.frmFields.SearchColumnsCheckList},
+                        {"Report Fields", &m.frmFields.ReportColumnsCheckList}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    std::vector<std::size_t> ticked;
+    for (std::size_t i = 0; i < c.emptied->size(); ++i)
+      if (c.emptied->checked(i)) ticked.push_back(i);
+    ASSERT_FALSE(ticked.empty());
+    untickAll(*c.emptied);
+    {
+      BoxScript script({[](MessageBalloon& box) { box.close(); }});
+      pressNext();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !script.prompts.empty() && !QApplication::activeModalWidget(); }, 30000))
+          << "no box came";
+      EXPECT_NE(script.prompts[0].find(std::string("The ") + c.list + " list is empty"), std::string::npos)
+          << script.prompts[0];
+    }
+    EXPECT_EQ(windows.shownPage(), PageId::Fields);
+    for (std::size_t i : ticked) c.emptied->clickItem(i);
+  }
+  {
+    BoxScript closeAll({[](MessageBalloon& box) { box.close(); }});
+    pressNext();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.shownPage() != PageId::Fields; }, 30000)) << "Next did not go on";
+  }
 }
 
 // A new project on a table keyed on two columns: the Table page offers no
@@ -650,10 +756,11 @@ TEST_F(GenerateOnDesktop, ATickedFieldListStaysWhereTheWheelLeftItAndTheNextClic
     m.frmTables.tables.setListIndex(static_cast<int>(film - tables.begin()));
     w.tableLogic().chooseTable();
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.frmFields.SearchColumnsCheckList.size() == 13; }, 30000));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !jobs_.busy() && !QApplication::activeModalWidget(); }, 30000))
+        << "the reading never ended";
     m.frmTables.uniqueKey.setText("film_id");
     ASSERT_TRUE(w.tableLogic().next());
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.shownPage() == PageId::Fields; }, 30000));
   }
   ASSERT_EQ(windows.shownPage(), PageId::Fields);
   FieldsView& fields = w.fieldsView();
@@ -665,13 +772,18 @@ TEST_F(GenerateOnDesktop, ATickedFieldListStaysWhereTheWheelLeftItAndTheNextClic
   const QPoint middle = list.viewport()->mapToGlobal(list.viewport()->rect().center());
   hand.moveTo(middle);
   hand.wheel(1);
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list.verticalScrollBar()->value() > 0; }, 30000))
+      << "the wheel did not scroll the list";
+  // The wheel's steps have all come in: the bar stands still.
+  ASSERT_TRUE(standsStillAt([&] { return list.verticalScrollBar()->value(); }));
   const int scrolled = list.verticalScrollBar()->value();
-  ASSERT_GT(scrolled, 0) << "the wheel did not scroll the list";
   auto tickOnScreen = [&](const std::string& name) {
     for (int row = 0; row < list.count(); ++row)
       if (list.item(row)->text().toStdString() == name) {
+        const bool wasTicked = list.item(row)->checkState() == Qt::Checked;
         hand.clickAt(list.viewport()->mapToGlobal(testing::markOf(list, row)));
+        if (!QTest::qWaitFor([&] { return (list.item(row)->checkState() == Qt::Checked) != wasTicked; }, 30000))
+          ADD_FAILURE() << "the click on " << name << "'s mark did not change it";
         // A user's next click comes later than a double click's second.
         QTest::qWait(QApplication::doubleClickInterval() + 200);
         return row;
@@ -749,7 +861,7 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   windows.move(PageId::Generate, 245, 275);
   ASSERT_TRUE(testing::activate(gen));
   ASSERT_TRUE(testing::settles([&] { return gen.pos() == QPoint(245, 275); })) << gen.pos().x() << "," << gen.pos().y();
-  QTest::qWait(300);
+  ASSERT_TRUE(standsStill(gen));
   const std::string place = placeOnServer(gen);
   ASSERT_FALSE(place.empty());
 
@@ -776,7 +888,7 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
     if (close && testing::settles(writingWithoutBox))
       hand.clickAt(centreOf(*gen.rowButton(WizardPage::Row::Close)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.generating(); }, 120000)) << "the run did not end";
-    QTest::qWait(300);
+    EXPECT_TRUE(letGo(w)) << "the page was not let go after the run";
     press.boxes.assign(boxes.seen.begin() + static_cast<std::ptrdiff_t>(before), boxes.seen.end());
     return press;
   };
@@ -819,7 +931,6 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   ASSERT_TRUE(gen.browser().isVisible());
   hand.clickAt(centreOf(gen.optionsOnButton()));
   ASSERT_TRUE(testing::settles([&] { return gen.pageChoices().isVisible(); }));
-  QTest::qWait(300);
   EXPECT_TRUE(testing::shownWhole(gen.pageChoices()));
   EXPECT_TRUE(gen.pageChoices().autoFillBackground()) << "the panel is opaque";
   EXPECT_FALSE(gen.browser().isVisible());
@@ -831,13 +942,27 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   auto screenAt = [&](const QRect& r) {
     return QGuiApplication::primaryScreen()->grabWindow(gen.winId(), r.x(), r.y(), r.width(), r.height()).toImage();
   };
-  const QImage afterRun = screenAt(results);
+  // The screen once two looks in a row show the same (the panel painted).
+  QImage afterRun;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QImage look = screenAt(results).convertToFormat(QImage::Format_RGB32);
+        const bool same = !afterRun.isNull() && look == afterRun;
+        afterRun = look;
+        return same;
+      },
+      30000));
   if (const char* folder = std::getenv("KELO_DESKTOP_PICTURES"))
     QGuiApplication::primaryScreen()->grabWindow(gen.winId()).save(QString::fromStdString((fs::path(folder) / "file-options-after-run.png").string()));
   // The same page with the results gone (as on a visit without a run).
   m.frmGenerate.WebBrowser1.setVisible(false);
-  QTest::qWait(300);
-  const QImage withoutRun = screenAt(results);
+  QImage withoutRun;
+  QTest::qWaitFor(
+      [&] {
+        withoutRun = screenAt(results);
+        return withoutRun.convertToFormat(QImage::Format_RGB32) == afterRun;
+      },
+      30000);
   ASSERT_FALSE(afterRun.isNull());
   EXPECT_EQ(afterRun.convertToFormat(QImage::Format_RGB32), withoutRun.convertToFormat(QImage::Format_RGB32))
       << "something of the results shows beside or through FILE OPTIONS";

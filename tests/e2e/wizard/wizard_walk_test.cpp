@@ -671,7 +671,8 @@ TEST_F(WizardWalk, ABundledExampleGeneratesOnAWorkerWhileTheWindowRunsAndWritesT
     EXPECT_FALSE(php.isEnabled());
     EXPECT_LT(php.palette().color(QPalette::Disabled, QPalette::WindowText).lightness(), 128);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.generating(); }, 120000)) << "the run did not end";
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gen.generateButton().isEnabled() && gen.cursor().shape() != Qt::WaitCursor; }, 30000))
+        << "the page was not let go";
     EXPECT_EQ(w.lastRun().outcome, RunOutcome::Completed) << w.lastRun().failure;
     // Each file reported waited for a turn of the window.
     EXPECT_GT(turns.filesTold.load(), 0);

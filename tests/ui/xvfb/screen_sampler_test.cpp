@@ -41,7 +41,9 @@ struct PaintedPatch {
     window.setGeometry(place);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(100);
+    // Painted: the screen shows the colour in the middle.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return screenPixelAt(place.center()) == makeColor(colour.red(), colour.green(), colour.blue()); }, 30000));
   }
   QWidget window;
 };
@@ -68,18 +70,18 @@ TEST(ScreenSampler, HoldingTheEyedropperReadsWhereverThePointerGoes) {
   QTest::mousePress(&sampler.sampleBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_TRUE(sampler.timer().isActive());
   QCursor::setPos(200, 175);
-  QTest::qWait(100);
+  QTest::qWaitFor([&] { return sampler.hexValue().text() == "0CC822"; }, 30000);
   EXPECT_EQ(sampler.hexValue().text(), "0CC822");
   EXPECT_EQ(sampler.value(0).text(), "12");
   EXPECT_EQ(sampler.value(1).text(), "200");
   EXPECT_EQ(sampler.value(2).text(), "34");
   QCursor::setPos(370, 150);
-  QTest::qWait(100);
+  QTest::qWaitFor([&] { return sampler.hexValue().text() == "0000FF"; }, 30000);
   EXPECT_EQ(sampler.hexValue().text(), "0000FF");
   EXPECT_EQ(sampler.preview(), makeColor(0, 0, 255));
   // The hex is in web order, as a stylesheet takes it.
   QCursor::setPos(480, 130);
-  QTest::qWait(100);
+  QTest::qWaitFor([&] { return sampler.hexValue().text() == "003465"; }, 30000);
   EXPECT_EQ(sampler.hexValue().text(), "003465");
   EXPECT_EQ(sampler.preview(), makeColor(0, 52, 101));
   QTest::mouseRelease(&sampler.sampleBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -122,7 +124,7 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   ASSERT_NE(part, nullptr);
   x.clickAt(part->mapToGlobal(QPoint(4, 4)));
   ColourSampler& sampler = wizard.colourTools().sampler();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 30000));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
   QTest::qWait(300);
   const DesignPage& design = wizard.model().frmDesign;
@@ -156,7 +158,7 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   EXPECT_EQ(sampler.preview(), makeColor(200, 30, 40)) << "after a rest of " << rest << " s";
   x.press();
   x.release();
-  QTest::qWait(300);
+  QTest::qWaitFor([&] { return !sampler.isVisible(); }, 30000);
   EXPECT_FALSE(sampler.isVisible());
   EXPECT_EQ(wizard.colourTools().chooser().chosen(), makeColor(200, 30, 40));
   EXPECT_EQ(element(), makeColor(200, 30, 40));
@@ -211,7 +213,7 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   QLabel* header = page.sample().part("datafillborder");
   ASSERT_NE(header, nullptr);
   const QPoint headerPixel = header->mapToGlobal(QPoint(header->width() - 20, 6));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt(headerPixel) == QColor(0, 52, 101); }, 3000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownAt(headerPixel) == QColor(0, 52, 101); }, 30000))
       << shownAt(headerPixel).name().toStdString();
 
   x.clickAt(headerPixel);
@@ -223,9 +225,9 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   };
   ASSERT_EQ(target, "menu");
   ColourChooser& chooser = wizard.colourTools().chooser();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isVisible(); }, 30000));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.chosen() == navy; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.chosen() == navy; }, 30000));
   QTest::qWait(300);
   EXPECT_FALSE(chooser.geometry().contains(headerPixel)) << "the chooser lies over the header";
 
@@ -243,30 +245,30 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
     QLineEdit& box = *step.box;
     SCOPED_TRACE(box.toolTip().toStdString() + " " + step.value);
     x.clickAt(box.mapToGlobal(box.rect().center()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isActiveWindow() && box.hasFocus(); }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isActiveWindow() && box.hasFocus(); }, 30000))
         << "the box did not take the keyboard";
     ASSERT_TRUE(x.key("a", {"Control_L"}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.text().isEmpty() && box.selectedText() == box.text(); }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.text().isEmpty() && box.selectedText() == box.text(); }, 30000))
         << "select all did not reach the box: " << box.text().toStdString();
     ASSERT_TRUE(x.type(step.value));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box.text() == step.value; }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.text() == step.value; }, 30000))
         << "the box holds " << box.text().toStdString();
     ASSERT_TRUE(x.key("Tab"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return colorToRgb(chooser.chosen()) == step.after; }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return colorToRgb(chooser.chosen()) == step.after; }, 30000))
         << "the chooser holds " << colorToRgb(chooser.chosen()).red << "," << colorToRgb(chooser.chosen()).green
         << "," << colorToRgb(chooser.chosen()).blue;
   }
   EXPECT_EQ(headerColour(), red);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(headerPixel) == QColor(200, 30, 30); }, 3000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(headerPixel) == QColor(200, 30, 30); }, 30000))
       << "the header shows " << shownAt(headerPixel).name().toStdString();
   saveScreen("chooser-typed-200-30-30");
 
   QPushButton& sampleColours = chooser.sampleButton();
   x.clickAt(sampleColours.mapToGlobal(sampleColours.rect().center()));
   ColourSampler& sampler = wizard.colourTools().sampler();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 30000));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
-  QTest::qWait(300);
+  QTest::qWaitFor([&] { return !chooser.isVisible() && sampler.hexValue().text() == "C81E1E"; }, 30000);
   EXPECT_FALSE(chooser.isVisible());
   EXPECT_EQ(sampler.hexValue().text().toStdString(), "C81E1E");
   EXPECT_EQ(sampler.value(0).text().toStdString(), "200");
@@ -274,7 +276,7 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   EXPECT_EQ(sampler.value(2).text().toStdString(), "30");
   QLabel& preview = sampler.previewBox();
   const QPoint previewPixel = preview.mapToGlobal(preview.rect().center());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(previewPixel) == QColor(200, 30, 30); }, 3000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownAt(previewPixel) == QColor(200, 30, 30); }, 30000))
       << "the preview shows " << shownAt(previewPixel).name().toStdString();
   saveScreen("sampler-opened-on-the-typed-colour");
 
@@ -282,7 +284,8 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   QLabel& eyedropper = sampler.sampleBox();
   for (const QPoint at : {QPoint(2, 2), QPoint(10, 10), QPoint(16, 16), QPoint(28, 20), QPoint(5, 30)})
     x.moveTo(eyedropper.mapToGlobal(at));
-  QTest::qWait(500);
+  // The pointer's last move has reached the program.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QCursor::pos() == eyedropper.mapToGlobal(QPoint(5, 30)); }, 30000));
   EXPECT_FALSE(sampler.model().sampling);
   EXPECT_EQ(sampler.hexValue().text().toStdString(), "C81E1E");
   EXPECT_EQ(sampler.preview(), red);

@@ -3,7 +3,7 @@
 
 session_start();
 $redirect = "admin_login_form.php";
-$SSS_page = "admin_edit_search_form.php";
+$SSS_page = "admin_edit_detail.php" . (isset($_SERVER['QUERY_STRING']) && (string)$_SERVER['QUERY_STRING'] !== '' ? '?' . $_SERVER['QUERY_STRING'] : '');
 $SSS_page_admin_fa24826dd086434d = $SSS_page;  // sets unique SSS_page
 if (!isset($HTTP_SESSION_VARS['SSS_page_admin_fa24826dd086434d']))
 {

@@ -20,7 +20,7 @@ lineIndex = 0
 %>
 <!--#include file="admin_connect.asp" -->
 <%
-Session("SSS_page_admin_fa24826dd086434d") = "admin_edit_search_form.asp"
+Session("SSS_page_admin_fa24826dd086434d") = "admin_edit_search_results.asp?" & Request.ServerVariables("QUERY_STRING")
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now

@@ -7,10 +7,26 @@ if (!isset($HTTP_SESSION_VARS['keloLogin_fa24826dd086434d']))  // the token a lo
      $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'] = (function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)));
 $keloLogin = $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'];
 ?>
+<?php
+// The project whose page sent the visitor here, by the page kept to
+// return to; else this page's own.
+$keloProject = 'dogs';
+$keloAsked = isset($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']) && is_string($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']) ? (string)strtok($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d'], '?') : '';
+foreach (array('_edit_detail', '_search_form', '_add_form', '_delete', '_detail') as $keloEnd)
+{
+     $keloBase = substr($keloAsked, 0, max(0, strlen($keloAsked) - strlen($keloEnd . '.php')));
+     if ($keloBase !== '' && $keloBase . $keloEnd . '.php' === $keloAsked && strpbrk($keloBase, "/\\:\0") === false
+         && $keloBase[0] !== '.' && is_file(__DIR__ . '/' . $keloBase . '_connect.php'))
+     {
+          $keloProject = $keloBase;
+          break;
+     }
+}
+?>
 <html>
 <head>
 <title> Login</title>
-<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<link rel="stylesheet" href="<?php echo htmlspecialchars(rawurlencode($keloProject) . '_styles.css', ENT_QUOTES); ?>" type="text/css">
 <script language="javascript">
 <!--
 var bName = navigator.appName;
@@ -45,9 +61,16 @@ document.write("</style>")
 </script>
 </head>
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<?php if ($keloProject === 'dogs') { ?>
 <?php
 require("dogs_header.inc");
 ?>
+<?php } else {
+     // The asking project's own header, as its pages show it.
+     foreach (array('_personal_header.inc', '_header.inc') as $keloEnd)
+          if (is_file(__DIR__ . '/' . $keloProject . $keloEnd))
+               require(__DIR__ . '/' . $keloProject . $keloEnd);
+} ?>
 <div align="center">
 <table width="650" cellpadding="0" cellspacing="0">
   <tr>

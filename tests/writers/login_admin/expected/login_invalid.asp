@@ -16,10 +16,31 @@ For Each keloParam In Request.Form
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 %>
+<%
+' The project whose page sent the visitor here, by the page kept to
+' return to; else this page's own.
+Dim keloProject, keloAsked, keloEnd, keloBase, keloFiles
+keloProject = "dogs"
+keloAsked = Split(Session("SSS_page_fa24826dd086434d") & "?", "?")(0)
+Set keloFiles = CreateObject("Scripting.FileSystemObject")
+For Each keloEnd In Array("_edit_detail", "_search_form", "_add_form", "_delete", "_detail")
+     If Len(keloAsked) > Len(keloEnd & ".asp") And LCase(Right(keloAsked, Len(keloEnd & ".asp"))) = keloEnd & ".asp" Then
+          keloBase = Left(keloAsked, Len(keloAsked) - Len(keloEnd & ".asp"))
+          If InStr(keloBase, "/") = 0 And InStr(keloBase, "\") = 0 And InStr(keloBase, ":") = 0 And Left(keloBase, 1) <> "." Then
+               If keloFiles.FileExists(Server.MapPath(keloBase & "_connect.asp")) Then
+                    keloProject = keloBase
+                    Exit For
+               End If
+          End If
+     End If
+Next
+%>
 <html>
-<link rel="stylesheet" href="dogs_styles.css" type="text/css">
+<link rel="stylesheet" href="<%=Server.HTMLEncode(keloProject & "_styles.css")%>" type="text/css">
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
+<% If keloProject = "dogs" Then %>
 <!--#include file="dogs_header.inc" -->
+<% End If %>
 <% Dim keloWait : keloWait = 0 : If IsNumeric(Request.QueryString("wait") & "") And Len(Request.QueryString("wait") & "") < 7 Then keloWait = CLng(Request.QueryString("wait")) %>
 <% If keloWait > 0 Then %>
 <div align="center"><b>Too many failed log-ins for this user name or address. Please try again in <%=keloWait%> seconds.</b><br><br>

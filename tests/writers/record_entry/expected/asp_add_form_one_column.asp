@@ -24,7 +24,7 @@ Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset2.CursorType = 3  ' adOpenStatic
 %>
 <%
-Session("SSS_page_fa24826dd086434d") = "dogs_add_form.asp"
+Session("SSS_page_fa24826dd086434d") = "dogs_add_form.asp?" & Request.ServerVariables("QUERY_STRING")
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now

@@ -49,7 +49,7 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
-Session("SSS_page_fa24826dd086434d") = "dogs_delete.asp"
+Session("SSS_page_fa24826dd086434d") = "dogs_delete.asp?" & Request.ServerVariables("QUERY_STRING")
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now

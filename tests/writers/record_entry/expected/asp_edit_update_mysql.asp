@@ -326,7 +326,7 @@ Function keloNumberForm(v)
      If parts(0) = "-" And whole <> "0" Then whole = "-" & whole
      keloNumberForm = whole
 End Function
-Session("SSS_page_fa24826dd086434d") = "dogs_edit_detail.asp?key=" + Server.URLEncode(key) + "&itemNumber=" + CStr(itemNumber)
+Session("SSS_page_fa24826dd086434d") = "dogs_edit_detail.asp?" & Request.ServerVariables("QUERY_STRING")
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now

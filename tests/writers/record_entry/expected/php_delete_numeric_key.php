@@ -36,7 +36,7 @@ $itemNumber = $itemNumber - 1;
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
 }
 $redirect = "login_form.php";
-$SSS_page = "dogs_delete.php?key=" . urlencode($key);
+$SSS_page = "dogs_delete.php" . (isset($_SERVER['QUERY_STRING']) && (string)$_SERVER['QUERY_STRING'] !== '' ? '?' . $_SERVER['QUERY_STRING'] : '');
 $SSS_page_fa24826dd086434d = $SSS_page;  // sets unique SSS_page
 if (!isset($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']))
      session_register("SSS_page_fa24826dd086434d");

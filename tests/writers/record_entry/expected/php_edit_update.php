@@ -26,7 +26,7 @@ $updatefield = "";
 if (isset($HTTP_GET_VARS['keloIfr']))
     $keloIfr = 1;
 $redirect = "login_form.php";
-$SSS_page = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
+$SSS_page = "dogs_edit_detail.php" . (isset($_SERVER['QUERY_STRING']) && (string)$_SERVER['QUERY_STRING'] !== '' ? '?' . $_SERVER['QUERY_STRING'] : '');
 $SSS_page_fa24826dd086434d = $SSS_page;  // sets unique SSS_page
 if (!isset($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']))
      session_register("SSS_page_fa24826dd086434d");

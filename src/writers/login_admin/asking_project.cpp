@@ -1,0 +1,92 @@
+#include "writers/login_admin/asking_project.h"
+
+#include "generate/login_keys.h"
+#include "generate/page_fragments.h"
+#include "generate/run_context.h"
+
+namespace kelo {
+
+void writeAskingProjectRead(Printer& out, const RunContext& run) {
+  // The endings of the pages whose guards keep themselves to return to,
+  // longest first: "t_edit_detail" is the edit form of "t" before it is the
+  // detail page of "t_edit". A base name is taken only when that project's
+  // connection include stands beside this page.
+  const Printer::VarList vars = {{"pageKey", returnPageKey(run.options())}, {"own", run.pageBaseName()}};
+  if (run.options().php()) {
+    out.print(vars, R"(
+      <?php
+      // The project whose page sent the visitor here, by the page kept to
+      // return to; else this page's own.
+      $keloProject = '«own»';
+      $keloAsked = isset($HTTP_SESSION_VARS['«pageKey»']) && is_string($HTTP_SESSION_VARS['«pageKey»']) ? (string)strtok($HTTP_SESSION_VARS['«pageKey»'], '?') : '';
+      foreach (array('_edit_detail', '_search_form', '_add_form', '_delete', '_detail') as $keloEnd)
+      {
+           $keloBase = substr($keloAsked, 0, max(0, strlen($keloAsked) - strlen($keloEnd . '.php')));
+           if ($keloBase !== '' && $keloBase . $keloEnd . '.php' === $keloAsked && strpbrk($keloBase, "/\\:\0") === false
+               && $keloBase[0] !== '.' && is_file(__DIR__ . '/' . $keloBase . '_connect.php'))
+           {
+                $keloProject = $keloBase;
+                break;
+           }
+      }
+      ?>
+    )");
+    return;
+  }
+  out.print(vars, R"(
+    <%
+    ' The project whose page sent the visitor here, by the page kept to
+    ' return to; else this page's own.
+    Dim keloProject, keloAsked, keloEnd, keloBase, keloFiles
+    keloProject = "«own»"
+    keloAsked = Split(Session("«pageKey»") & "?", "?")(0)
+    Set keloFiles = CreateObject("Scripting.FileSystemObject")
+    For Each keloEnd In Array("_edit_detail", "_search_form", "_add_form", "_delete", "_detail")
+         If Len(keloAsked) > Len(keloEnd & ".asp") And LCase(Right(keloAsked, Len(keloEnd & ".asp"))) = keloEnd & ".asp" Then
+              keloBase = Left(keloAsked, Len(keloAsked) - Len(keloEnd & ".asp"))
+              If InStr(keloBase, "/") = 0 And InStr(keloBase, "\") = 0 And InStr(keloBase, ":") = 0 And Left(keloBase, 1) <> "." Then
+                   If keloFiles.FileExists(Server.MapPath(keloBase & "_connect.asp")) Then
+                        keloProject = keloBase
+                        Exit For
+                   End If
+              End If
+         End If
+    Next
+    %>
+  )");
+}
+
+void writeAskingProjectStyleLink(Printer& out, const RunContext& run) {
+  const auto& options = run.options();
+  // No stylesheet, or the site's one: the same for every project.
+  if (options.rawOrGreyed || options.layout.useGlobalStyles) {
+    writeStyleLink(out, run);
+    return;
+  }
+  if (options.php()) {
+    out.line(R"(<link rel="stylesheet" href="<?php echo htmlspecialchars(rawurlencode($keloProject) . '_styles.css', ENT_QUOTES); ?>" type="text/css">)");
+  } else {
+    out.line(R"(<link rel="stylesheet" href="<%=Server.HTMLEncode(keloProject & "_styles.css")%>" type="text/css">)");
+  }
+}
+
+void writeAskingProjectHeader(Printer& out, const RunContext& run) {
+  out.print({{"own", run.pageBaseName()}, {"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }}},
+            run.options().php() ? R"(
+    <?php if ($keloProject === '«own»') { ?>
+    «header»
+    <?php } else {
+         // The asking project's own header, as its pages show it.
+         foreach (array('_personal_header.inc', '_header.inc') as $keloEnd)
+              if (is_file(__DIR__ . '/' . $keloProject . $keloEnd))
+                   require(__DIR__ . '/' . $keloProject . $keloEnd);
+    } ?>
+  )"
+                                : R"(
+    <% If keloProject = "«own»" Then %>
+    «header»
+    <% End If %>
+  )");
+}
+
+}  // namespace kelo
