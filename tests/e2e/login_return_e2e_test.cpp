@@ -130,7 +130,7 @@ TEST(LoginReturnE2eTest, TheAspGuardsKeepTheWholeQueryOfTheRequest) {
   ASSERT_TRUE(site);
   const std::string base = site->pageBaseName();
   const std::string keep = "_edit_detail.asp?\" & Request.ServerVariables(\"QUERY_STRING\")";
-  for (const std::string page : {base + "_edit_detail.asp", base + "_edit_update.asp"}) {
+  for (const std::string& page : {base + "_edit_detail.asp", base + "_edit_update.asp"}) {
     SCOPED_TRACE(page);
     const std::string text = fileText(site->dir() / page);
     EXPECT_TRUE(std::regex_search(text, std::regex("Session\\(\"SSS_page_[0-9a-f]+\"\\) = \"" + base +
@@ -138,7 +138,7 @@ TEST(LoginReturnE2eTest, TheAspGuardsKeepTheWholeQueryOfTheRequest) {
         << text.substr(0, 3000);
     EXPECT_FALSE(contains(text, "\"" + base + "_edit_detail.asp?key=\" + Server.URLEncode(key)"));
   }
-  for (const std::string page : {base + "_add_form.asp", base + "_delete.asp", std::string("admin_edit_detail.asp")}) {
+  for (const std::string& page : {base + "_add_form.asp", base + "_delete.asp", std::string("admin_edit_detail.asp")}) {
     SCOPED_TRACE(page);
     EXPECT_TRUE(contains(fileText(site->dir() / page), "?\" & Request.ServerVariables(\"QUERY_STRING\")"));
   }

@@ -70,7 +70,7 @@ TEST(ScreenBalloon, AMessageBoxOverAPageShowsItsTitleAndTextOnTheScreen) {
   box.show();
   // The screen once the box shows its text, its title and its button.
   QImage screen;
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(
       [&] {
         screen = screenDisplay->screen();
         if (screen.isNull()) return false;

@@ -86,7 +86,7 @@ class SchemaPagesOnScreen : public ::testing::Test {
   void look(WizardPage& page, const std::string& name, const std::vector<QWidget*>& texts) {
     // The screen once every text shows.
     QImage screen;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
           screen = testing::screenDisplay->screen();
           if (screen.isNull()) return false;

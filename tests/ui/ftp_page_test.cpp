@@ -171,7 +171,7 @@ TEST_F(FtpPageView, SendMovesTheProgressAndBackAsksAndLogsOff) {
   EXPECT_EQ(w.model().frmFTP.ftpServer.text(), "ftp.example.com");
 
   QTest::mouseClick(&child<QPushButton>(view, "cmdLogOn"), Qt::LeftButton);
-  QTest::qWaitFor([&] { return view.status().text() == "Changed to sub folder" && view.remoteFiles().topLevelItemCount() == 1; }, 30000);
+  (void)QTest::qWaitFor([&] { return view.status().text() == "Changed to sub folder" && view.remoteFiles().topLevelItemCount() == 1; }, 30000);
   EXPECT_EQ(view.status().text(), "Changed to sub folder");
   EXPECT_TRUE(view.remoteFiles().isEnabled());
   ASSERT_EQ(view.remoteFiles().topLevelItemCount(), 1);
@@ -183,7 +183,7 @@ TEST_F(FtpPageView, SendMovesTheProgressAndBackAsksAndLogsOff) {
   QObject::connect(&view.progress(), &QProgressBar::valueChanged, [&](int v) { steps.push_back(v); });
   view.localFiles().selectAll();
   QTest::mouseClick(&child<QToolButton>(view, "imgSendFile"), Qt::LeftButton);
-  QTest::qWaitFor([&] { return steps.size() >= 3 && view.remoteFiles().topLevelItemCount() == 4; }, 30000);
+  (void)QTest::qWaitFor([&] { return steps.size() >= 3 && view.remoteFiles().topLevelItemCount() == 4; }, 30000);
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(view.progress().maximum(), 3);
   EXPECT_EQ(transfer.files["/home/kelo/www/dogs/b.php"], "<?php // b.php");
@@ -193,7 +193,7 @@ TEST_F(FtpPageView, SendMovesTheProgressAndBackAsksAndLogsOff) {
   BoxAnswerer boxes;
   w.windows().change(PageId::Generate, PageId::FTP);
   QTest::mouseClick(view.rowButton(WizardPage::Row::Back), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QTest::qWaitFor([&] { return !w.ftpLogic().session().loggedOn() && w.page(PageId::Generate).isVisible(); }, 30000);
+  (void)QTest::qWaitFor([&] { return !w.ftpLogic().session().loggedOn() && w.page(PageId::Generate).isVisible(); }, 30000);
   EXPECT_NE(boxes.texts().find("This will close the current FTP session."), std::string::npos) << boxes.texts();
   EXPECT_EQ(transfer.commands.back(), "CLOSE");
   EXPECT_FALSE(w.ftpLogic().session().loggedOn());
@@ -210,19 +210,19 @@ TEST_F(FtpPageView, NextAnsweredNoKeepsTheSessionAndCloseLogsOffFirst) {
   FtpView& view = w.ftpView();
   typeSettings(view);
   QTest::mouseClick(&child<QPushButton>(view, "cmdLogOn"), Qt::LeftButton);
-  QTest::qWaitFor([&] { return w.ftpLogic().session().loggedOn(); }, 30000);
+  (void)QTest::qWaitFor([&] { return w.ftpLogic().session().loggedOn(); }, 30000);
   ASSERT_TRUE(w.ftpLogic().session().loggedOn());
 
   BoxAnswerer boxes;
   boxes.no = "No";
   QTest::mouseClick(view.rowButton(WizardPage::Row::Next), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QTest::qWaitFor([&] { return !boxes.texts().empty() && !QApplication::activeModalWidget(); }, 30000);
+  (void)QTest::qWaitFor([&] { return !boxes.texts().empty() && !QApplication::activeModalWidget(); }, 30000);
   EXPECT_TRUE(view.isVisible());
   EXPECT_TRUE(w.ftpLogic().session().loggedOn());
 
   boxes.no = "No";  // the exit routine's offer to save
   QTest::mouseClick(view.rowButton(WizardPage::Row::Close), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QTest::qWaitFor([&] { return quits == 1 && !w.ftpLogic().session().loggedOn(); }, 30000);
+  (void)QTest::qWaitFor([&] { return quits == 1 && !w.ftpLogic().session().loggedOn(); }, 30000);
   EXPECT_NE(boxes.texts().find("It appears that you are still logged on."), std::string::npos) << boxes.texts();
   EXPECT_EQ(transfer.commands.back(), "CLOSE");
   EXPECT_FALSE(w.ftpLogic().session().loggedOn());
@@ -245,7 +245,7 @@ TEST_F(FtpPageView, TheHostTestTabMirrorsItsBoxesAndOpensTheTestPage) {
 
   BoxAnswerer boxes;
   QTest::mouseClick(&tab.goButton(), Qt::LeftButton);
-  QTest::qWaitFor([&] { return !urls.opened.empty() && tab.goButton().isEnabled(); }, 30000);
+  (void)QTest::qWaitFor([&] { return !urls.opened.empty() && tab.goButton().isEnabled(); }, 30000);
   EXPECT_NE(boxes.texts().find("This will upload 5 files"), std::string::npos) << boxes.texts();
   for (const char* name :
        {"host_test.htm", "host_test_main.htm", "host_test_menu.htm", "host_test_asp.asp", "host_test_php.php"})
@@ -308,7 +308,7 @@ TEST_F(FtpPageView, TheDogsExampleUploadedFromThePageLandsComplete) {
   }
   BoxAnswerer boxes;
   QTest::mouseClick(&view.uploadButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-  QTest::qWaitFor([&] { return view.badge().isVisible(); }, 120000);
+  (void)QTest::qWaitFor([&] { return view.badge().isVisible(); }, 120000);
   EXPECT_TRUE(view.badge().isVisible()) << boxes.texts();
 
   const fs::path remote = fs::path(ftp->root) / subFolder;

@@ -188,7 +188,7 @@ TEST_F(WizardFlow, ACommandLineProjectIsOfferedAndAPickLoadsThePickedFile) {
   // The user picks the other file: that one is loaded.
   const QRect zoo = files.visualItemRect(files.item(1));
   QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::NoModifier, zoo.center());
-  QTest::qWaitFor([&] { return w.model().frmTables.tableName.text() == "animals"; }, 30000);
+  (void)QTest::qWaitFor([&] { return w.model().frmTables.tableName.text() == "animals"; }, 30000);
   EXPECT_EQ(w.model().frmTables.tableName.text(), "animals");
   EXPECT_TRUE(w.model().frmLoad.mySqlOption.value());
   EXPECT_FALSE(w.model().shared.projectChanged);

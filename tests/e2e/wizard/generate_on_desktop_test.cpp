@@ -957,7 +957,7 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   // The same page with the results gone (as on a visit without a run).
   m.frmGenerate.WebBrowser1.setVisible(false);
   QImage withoutRun;
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(
       [&] {
         withoutRun = screenAt(results);
         return withoutRun.convertToFormat(QImage::Format_RGB32) == afterRun;

@@ -70,18 +70,18 @@ TEST(ScreenSampler, HoldingTheEyedropperReadsWhereverThePointerGoes) {
   QTest::mousePress(&sampler.sampleBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_TRUE(sampler.timer().isActive());
   QCursor::setPos(200, 175);
-  QTest::qWaitFor([&] { return sampler.hexValue().text() == "0CC822"; }, 30000);
+  (void)QTest::qWaitFor([&] { return sampler.hexValue().text() == "0CC822"; }, 30000);
   EXPECT_EQ(sampler.hexValue().text(), "0CC822");
   EXPECT_EQ(sampler.value(0).text(), "12");
   EXPECT_EQ(sampler.value(1).text(), "200");
   EXPECT_EQ(sampler.value(2).text(), "34");
   QCursor::setPos(370, 150);
-  QTest::qWaitFor([&] { return sampler.hexValue().text() == "0000FF"; }, 30000);
+  (void)QTest::qWaitFor([&] { return sampler.hexValue().text() == "0000FF"; }, 30000);
   EXPECT_EQ(sampler.hexValue().text(), "0000FF");
   EXPECT_EQ(sampler.preview(), makeColor(0, 0, 255));
   // The hex is in web order, as a stylesheet takes it.
   QCursor::setPos(480, 130);
-  QTest::qWaitFor([&] { return sampler.hexValue().text() == "003465"; }, 30000);
+  (void)QTest::qWaitFor([&] { return sampler.hexValue().text() == "003465"; }, 30000);
   EXPECT_EQ(sampler.hexValue().text(), "003465");
   EXPECT_EQ(sampler.preview(), makeColor(0, 52, 101));
   QTest::mouseRelease(&sampler.sampleBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
@@ -158,7 +158,7 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   EXPECT_EQ(sampler.preview(), makeColor(200, 30, 40)) << "after a rest of " << rest << " s";
   x.press();
   x.release();
-  QTest::qWaitFor([&] { return !sampler.isVisible(); }, 30000);
+  (void)QTest::qWaitFor([&] { return !sampler.isVisible(); }, 30000);
   EXPECT_FALSE(sampler.isVisible());
   EXPECT_EQ(wizard.colourTools().chooser().chosen(), makeColor(200, 30, 40));
   EXPECT_EQ(element(), makeColor(200, 30, 40));
@@ -268,7 +268,7 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   ColourSampler& sampler = wizard.colourTools().sampler();
   ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 30000));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
-  QTest::qWaitFor([&] { return !chooser.isVisible() && sampler.hexValue().text() == "C81E1E"; }, 30000);
+  (void)QTest::qWaitFor([&] { return !chooser.isVisible() && sampler.hexValue().text() == "C81E1E"; }, 30000);
   EXPECT_FALSE(chooser.isVisible());
   EXPECT_EQ(sampler.hexValue().text().toStdString(), "C81E1E");
   EXPECT_EQ(sampler.value(0).text().toStdString(), "200");
