@@ -67,6 +67,8 @@ struct JobBench {
     model.frmTables.tableName.setText("dogs");
     model.frmTables.uniqueKey.setText("id");
     model.frmFields.fieldNamesList.setItems({"id", "name"});
+    model.frmFields.searchColumnsList.setItems({"id", "name"});
+    model.frmFields.reportColumnsList.setItems({"id", "name"});
     model.frmFTP.ftpUploadList.setItems({"old.asp"});
     generation.outputDir = dir.path();
     generation.progress = [this](const std::string& name) { progress.push_back(name); };

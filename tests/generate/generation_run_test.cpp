@@ -45,6 +45,8 @@ class GenerationRunTest : public ::testing::Test, public GenerationFixture {
     model.frmTables.tableName.setText("dogs");
     model.frmTables.uniqueKey.setText("id");
     model.frmFields.fieldNamesList.setItems({"id", "name"});
+    model.frmFields.searchColumnsList.setItems({"id", "name"});
+    model.frmFields.reportColumnsList.setItems({"id", "name"});
     services.outputDir = dir.path();
   }
   GenerationServices services;
@@ -175,6 +177,8 @@ TEST_F(GenerationRunTest, TemplateChecks) {
     f.model.frmTables.tableName.setText("dogs");
     f.model.frmTables.uniqueKey.setText("id");
     f.model.frmFields.fieldNamesList.setItems({"id", "notes"});
+    f.model.frmFields.searchColumnsList.setItems({"id"});
+    f.model.frmFields.reportColumnsList.setItems({"id"});
     f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
     std::filesystem::remove(path);
     if (!c.content.empty()) writeFile(path, c.content);
@@ -466,6 +470,8 @@ TEST_F(GenerationRunTest, ARunIntoAFolderHoldingAProjectFileWarns) {
   clean.model.frmTables.tableName.setText("dogs");
   clean.model.frmTables.uniqueKey.setText("id");
   clean.model.frmFields.fieldNamesList.setItems({"id", "name"});
+  clean.model.frmFields.searchColumnsList.setItems({"id", "name"});
+  clean.model.frmFields.reportColumnsList.setItems({"id", "name"});
   EXPECT_EQ(startGeneration(clean.model, clean.dialogs, writers, cleanServices).outcome, RunOutcome::Completed);
   EXPECT_TRUE(clean.dialogs.shown.empty());
 }
@@ -561,6 +567,8 @@ TEST_F(GenerationRunTest, TheRunsOwnChecksRefuseOrWarnBeforeAnythingIsWritten) {
     // of bytes, which the forms leave out. PHP pages carry such a key.
     SCOPED_TRACE("a key the pages cannot carry, a drop-down left off the forms");
     model.frmFields.chooseSearchColumns.setItems({"uuid", "owner", "name"});
+    for (ListBox* list : {&model.frmFields.searchColumnsList, &model.frmFields.reportColumnsList, &model.frmFields.fieldNamesList})
+      list->setItems({"uuid", "name"});
     model.frmFields.columnSqlTypes.setItems({"binary", "varbinary", "varchar"});
     model.frmTables.uniqueKey.setText("uuid");
     model.frmDropDown.selectedDropDownList.setItems({"owner,owners,id,name", "name,owners,name,name"});
