@@ -400,17 +400,22 @@ TEST_F(FtpPageTest, UploadSendsTheSiteTheFolderHoldsOrRefuses) {
     EXPECT_EQ(own.files["/home/kelo/www/dogs/" + std::string(name)], std::string("<?php // ") + name + " ?>\r\n")
         << name;
 
+  // Refused whether or not the project's own list still names files (the
+  // examples' projects come with one).
   site.clear();
-  model.frmFTP.ftpUploadList.setItems({});
-  own.commands.clear();
-  fakes.dialogs.shown.clear();
-  bool refused = true;
-  page.upload([&](bool ok) { refused = !ok; });
-  settle(own);
-  EXPECT_TRUE(refused);
-  EXPECT_EQ(prompts(), (Names{"The folder " + (dir / "out").string() +
-                              " holds none of this project's pages: generate the site first."}));
-  EXPECT_TRUE(own.commands.empty());
+  for (const Names& ownList : {Names{"dogs_menu.php", "extra.php"}, Names{}}) {
+    SCOPED_TRACE(::testing::PrintToString(ownList));
+    model.frmFTP.ftpUploadList.setItems(ownList);
+    own.commands.clear();
+    fakes.dialogs.shown.clear();
+    bool refused = false;
+    page.upload([&](bool ok) { refused = !ok; });
+    settle(own);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(prompts(), (Names{"The folder " + (dir / "out").string() +
+                                " holds none of this project's pages: generate the site first."}));
+    EXPECT_TRUE(own.commands.empty());
+  }
 }
 
 TEST_F(FtpPageTest, AReceivedFileShowsInTheLocalList) {

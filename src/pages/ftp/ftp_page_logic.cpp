@@ -156,16 +156,16 @@ void FtpPageLogic::send(const std::vector<std::string>& selectedFiles) {
 void FtpPageLogic::receive(int index) { session_.receive(index, local_.folder()); }
 
 void FtpPageLogic::upload(SessionDone done) {
-  const UploadPlan p = plan();
-  // A folder without the site would be "uploaded" with nothing of it sent.
-  if (options_.siteFiles && p.uploadList.empty()) {
-    services_.dialogs.msgBox(messageBox("The folder " + p.localFolder +
+  // A folder without the site would be "uploaded" with nothing of it sent,
+  // or only what the project's own list names.
+  if (options_.siteFiles && options_.siteFiles(local_.folder()).empty()) {
+    services_.dialogs.msgBox(messageBox("The folder " + local_.folder() +
                                             " holds none of this project's pages: generate the site first.",
                                         MessageStyle::Exclamation, "FTP Upload", ShadowLevel::Darker));
     if (done) done(false);
     return;
   }
-  session_.uploadSite(p, std::move(done));
+  session_.uploadSite(plan(), std::move(done));
 }
 
 // The whole site the folder holds, whether or not this session generated
