@@ -23,6 +23,11 @@ struct Fields : SchemaPagesBench {
     fake.windows.change(PageId::Tables, PageId::Fields);
     m.shared.projectChanged = false;
   }
+  // The search and results pages need a field each; "name" serves.
+  void tickSearchAndReport() {
+    f.SearchColumnsCheckList.setChecked(1, true);
+    f.ReportColumnsCheckList.setChecked(1, true);
+  }
   FieldsPage& f = m.frmFields;
 };
 
@@ -101,6 +106,7 @@ TEST(FieldsPageNext, PreparesTheLaterPagesFromFreshMirrors) {
 
 TEST(FieldsPageNext, AMySqlProjectGoesToItsOptionsWithNoRichTextFieldTicked) {
   Fields b(3);
+  b.tickSearchAndReport();
   b.f.DetailColumnsCheckList.setChecked(4, true);  // notes
   b.m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   b.fields.next();
@@ -123,6 +129,7 @@ TEST(FieldsPageNext, AKeyTheAddNeedsOffTheDetailListIsNamed) {
                {false, false, false, false}};
   for (const auto& c : cases) {
     Fields b(3, c.autoNumbered);
+    b.tickSearchAndReport();
     b.fields.all();
     if (!c.keyTicked) b.f.DetailColumnsCheckList.setChecked(0, false);
     b.m.frmGenerate.GenAddFormCheck.setValue(c.addForm ? 1 : 0);
@@ -164,14 +171,15 @@ TEST(FieldsPageNext, ATickedColumnTheProjectFileCannotHoldIsRefusedByName) {
   Fields b(3);
   b.f.chooseSearchColumns.addItem("price,usd");
   b.f.ReportColumnsCheckList.addItem("price,usd");
-  b.f.ReportColumnsCheckList.setChecked(1, true);  // "name"
+  b.tickSearchAndReport();
   b.fields.next();
   EXPECT_TRUE(b.prompts().empty());
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::MySQL);
 }
 
-TEST(FieldsPageNext, NothingTickedLeavesEveryPreparedListEmptyAndStillGoesOn) {
+TEST(FieldsPageNext, NoDetailFieldLeavesEveryPreparedListEmptyAndStillGoesOn) {
   Fields b(1);
+  b.tickSearchAndReport();
   b.fields.next();
   EXPECT_TRUE(b.f.fieldNamesList.empty());
   EXPECT_TRUE(b.m.frmAdvanced.ColumnTotals.items().empty());
@@ -179,6 +187,27 @@ TEST(FieldsPageNext, NothingTickedLeavesEveryPreparedListEmptyAndStillGoesOn) {
   EXPECT_TRUE(b.m.frmFormatting.htmlAreaList.items().empty());
   EXPECT_TRUE(b.prompts().empty());
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::Formatting);
+}
+
+// The search and results pages are built on their lists: Next refuses either
+// left empty, naming it, and the page stays.
+TEST(FieldsPageNext, AnEmptySearchOrReportListIsRefusedByName) {
+  const struct {
+    bool search;
+    bool report;
+    const char* said;
+  } cases[] = {{false, false, "The Search Fields list is empty"},
+               {false, true, "The Search Fields list is empty"},
+               {true, false, "The Report Fields list is empty"}};
+  for (const auto& c : cases) {
+    Fields b(1);
+    b.f.SearchColumnsCheckList.setChecked(1, c.search);
+    b.f.ReportColumnsCheckList.setChecked(1, c.report);
+    b.fields.next();
+    ASSERT_EQ(b.prompts().size(), 1u) << c.said;
+    EXPECT_NE(b.prompts()[0].find(c.said), std::string::npos) << b.prompts()[0];
+    EXPECT_EQ(b.fake.windows.shownPage(), PageId::Fields);
+  }
 }
 
 TEST(FieldsPageLists, MovesCarryTheTickAndFocusLossKeepsTheMirror) {

@@ -221,8 +221,9 @@ TEST_F(MariaDb, KeyShapes) {
       {"no_key", std::nullopt, std::nullopt, false, "", false},
       // The key column comes first, the auto-increment column last: last write wins.
       {"auto_not_key", "n", true, true, "n", false},
-      // A primary key the database does not number, in a table named with a dash.
-      {"dog-list", "id", std::nullopt, false, "", false},
+      // A primary key of numbers the database does not number, in a table
+      // named with a dash: numeric all the same.
+      {"dog-list", "id", true, false, "", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.table);

@@ -71,6 +71,8 @@ struct SlowRunBench {
     model.frmTables.tableName.setText("dogs");
     model.frmTables.uniqueKey.setText("id");
     model.frmFields.fieldNamesList.setItems({"id", "name"});
+    model.frmFields.searchColumnsList.setItems({"id", "name"});
+    model.frmFields.reportColumnsList.setItems({"id", "name"});
     generation.outputDir = dir.path();
     generation.progress = [this](const std::string& name) { progress.push_back(name); };
     generation.finishing = [this] { ++finishing; };

@@ -129,6 +129,8 @@ TEST_F(WizardShutdown, DuringAGenerationRunTheWorkerFinishesBeforeTheWizardGoes)
     m.frmTables.tableName.setText("dogs");
     m.frmTables.uniqueKey.setText("id");
     m.frmFields.fieldNamesList.setItems({"id", "name", "born"});
+    m.frmFields.searchColumnsList.setItems({"id", "name"});
+    m.frmFields.reportColumnsList.setItems({"id", "name"});
     m.frmGenerate.generateDir.setPath(out.path().string());
     w->windows().show(PageId::Generate);
     return w;
@@ -187,6 +189,8 @@ TEST_F(WizardShutdown, DuringAnUploadTheTransfersThreadEndsBeforeTheWizardGoes) 
     std::ofstream file(out / names.back(), std::ios::binary);
     for (int k = 0; k < 8; ++k) file << chunk;
   }
+  // Upload refuses a folder that holds none of the site's own files.
+  std::ofstream(out / "main.js") << "// the site's script\n";
   const std::string subFolder = "shutdown-" + std::to_string(::getpid());
   const fs::path remote = fs::path(ftp->root) / subFolder;
 
