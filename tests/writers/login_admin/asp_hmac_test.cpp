@@ -1,8 +1,9 @@
 // The ASP pages' HMAC-SHA-256, written in VBScript, run by Wine's cscript:
 // RFC 4231's test vectors, and the device token's signature on a table of
 // accounts equal to what kelo_compat.php's keloDeviceMac gives. Wine 8's
-// VBScript has no AscW, so the run reads characters with Asc: the table's
-// texts are ASCII there.
+// VBScript has neither AscW nor ChrW, so the run's AscW is a stand-in: Asc
+// for ASCII, and four marks that stand for é, € and the two halves of 😀
+// (AscW's negative Integers past 32767 included), which PHP gets as UTF-8.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,28 @@ std::string hmacFunctions() {
   Printer out(sink, {});
   writeAspHmacFunctions(out);
   std::string text = linesOf(sink);
-  for (std::size_t at = 0; (at = text.find("AscW(", at)) != std::string::npos;) text.replace(at, 5, "Asc(");
+  for (std::size_t at = 0; (at = text.find("AscW(", at)) != std::string::npos; at += 13) text.replace(at, 5, "keloTestAscW(");
+  return text + R"(Function keloTestAscW(character)
+     If character = "~" Then
+          keloTestAscW = 233
+     ElseIf character = "^" Then
+          keloTestAscW = 8364
+     ElseIf character = "{" Then
+          keloTestAscW = -10179
+     ElseIf character = "}" Then
+          keloTestAscW = -8704
+     Else
+          keloTestAscW = Asc(character)
+     End If
+End Function
+)";
+}
+
+// A text of the table as PHP gets it: the marks as the UTF-8 of what they stand for.
+std::string phpText(std::string text) {
+  const std::pair<std::string, std::string> marks[] = {{"{}", "\xF0\x9F\x98\x80"}, {"~", "\xC3\xA9"}, {"^", "\xE2\x82\xAC"}};
+  for (const auto& [mark, utf8] : marks)
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += utf8.size()) text.replace(at, mark.size(), utf8);
   return text;
 }
 
@@ -94,8 +116,8 @@ struct Account {
 std::string phpDeviceMac(const Account& a) {
   const auto root = std::filesystem::path(KELO_EXPECTED_DIR).parent_path().parent_path().parent_path().parent_path();
   const std::string code = "require '" + (root / "media/site/kelo_compat.php").string() + "'; echo keloDeviceMac('" +
-                           a.key + "', array('ID' => '" + a.id + "', 'username' => '" + a.name + "', 'password' => '" +
-                           a.password + "'), '" + a.nonce + "', '" + a.issued + "');";
+                           phpText(a.key) + "', array('ID' => '" + a.id + "', 'username' => '" + phpText(a.name) +
+                           "', 'password' => '" + phpText(a.password) + "'), '" + a.nonce + "', '" + a.issued + "');";
   FILE* pipe = popen(("php -r \"" + code + "\" 2>/dev/null").c_str(), "r");
   if (!pipe) return "";
   std::string output;
@@ -113,6 +135,9 @@ TEST(AspHmacTest, TheAspDeviceSignatureEqualsThePhpPagesOne) {
       {"0123456789abcdef0123456789abcdef", "7", "", "", "00000000000000000000000000000000", "999999999999"},
       {"another site key of some length, longer than one block of sixty four bytes", "2147483647",
        "a name of fifty characters and more, past a block", "p:w", "abc", "1734200000"},
+      // é, € and 😀: a name's length is its UTF-8 bytes, as PHP's strlen counts.
+      {"k~y", "3", "Ren~e {}", "^uro", "0a", "5"},
+      {"0123456789abcdef0123456789abcdef", "12", "{}{}", "~", "ff", "86400"},
   };
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript HMAC is not run");
   std::string script = hmacFunctions() + "Dim keloSiteKey, keloPrint\n", expected;
