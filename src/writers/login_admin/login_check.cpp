@@ -1,5 +1,6 @@
 #include "writers/login_admin/login_check.h"
 
+#include "generate/asp_hmac.h"
 #include "generate/login_keys.h"
 #include "generate/login_limits.h"
 #include "generate/login_store_include.h"
@@ -144,11 +145,8 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
   vars.emplace_back("fingerprint", [&] {
     writeAspUserFingerprint(out, "keloFound(1)", "keloFound(2)", "keloFound(3)");
   });
-  vars.emplace_back("accountPrint", [&] {
-    writeAspUserFingerprint(out, "keloFound(1)", "keloFound(2)", "keloFound(3)");
-  });
   vars.emplace_back("deviceMac", [&] {
-    writeAspUserFingerprint(out, "keloFound(1)", "\"device\"", "keloDevice & \".\" & keloIssued & \".\" & keloPrint");
+    writeAspDeviceMac(out, "keloFound(1)", "keloFound(2)", "keloFound(3)", "keloDevice", "keloIssued");
   });
   out.print(std::move(vars), R"(
 
@@ -169,7 +167,6 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
       keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
       If keloDevice = "" Then keloDevice = Replace(«aspNewToken», "-", "")
       keloIssued = DateDiff("s", #1/1/2000#, Now())
-      «accountPrint»
       «deviceMac»
       Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
       ' Back to the page that asked: a page beside this one, as a page of the
@@ -195,17 +192,17 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
 // The device token of the browser for an account.
 void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& check) {
   auto vars = checkVars(run, check);
-  vars.emplace_back("accountPrint", [&] { writeAspUserFingerprint(out, "keloId", "keloName", "keloPassword"); });
   vars.emplace_back("deviceMac", [&] {
-    writeAspUserFingerprint(out, "keloId", "\"device\"", "keloNonce & \".\" & keloDeviceIssued & \".\" & keloPrint");
+    writeAspDeviceMac(out, "keloId", "keloName", "keloPassword", "keloNonce", "keloDeviceIssued");
   });
   out.print(std::move(vars), R"(
     ' A browser that has logged in to an account holds a device token for
     ' it: a cookie per account (its name ends in the account's ID) with a
-    ' random part, the time it was issued and a keyed hash, under the site's
-    ' secret, of both, the ID and the account's log-in fingerprint (its name
-    ' and password). Such a browser is counted on its own, so guessers
-    ' elsewhere cannot keep the owner out; a new password or name, or
+    ' random part, the time it was issued and an HMAC-SHA-256, under the
+    ' site's secret, of both, the ID and the account's log-in fingerprint
+    ' (its name and password), as the PHP pages sign it. Such a browser is
+    ' counted on its own, so guessers elsewhere cannot keep the owner out;
+    ' a new password or name, or
     ' keloDeviceAge seconds, ends the token. The token's random part when the
     ' cookie is sound for the account's row, else "".
     Function keloDeviceOf(keloId, keloName, keloPassword)
@@ -223,9 +220,8 @@ void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& che
          End With
          keloDeviceNow = DateDiff("s", #1/1/2000#, Now())
          If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
-         «accountPrint»
          «deviceMac»
-         If keloParts(2) = keloPrint Then keloDeviceOf = keloNonce
+         If keloSameText(keloParts(2), keloPrint) Then keloDeviceOf = keloNonce
     End Function
   )");
 }
@@ -244,6 +240,8 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspUserSearch(out, run, check);
   writeAspCheckOutcome(out, run, check);
   writeAspDeviceOf(out, run, check);
+  out.line("");
+  writeAspHmacFunctions(out);
   writeAspLoginStore(out);
 }
 

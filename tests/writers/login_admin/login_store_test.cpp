@@ -8,8 +8,11 @@
 #include <set>
 #include <string>
 
+#include "generate/asp_hmac.h"
+#include "generate/line_sink.h"
 #include "generate/login_limits.h"
 #include "generate/login_store_include.h"
+#include "generate/printer.h"
 #include "support/generation_fixture.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_pages.h"
@@ -133,9 +136,17 @@ TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
     static const std::regex function(R"(^Function (\w+)\()", std::regex::multiline);
     for (std::sregex_iterator it(whole.begin(), whole.end(), function), end; it != end; ++it) ++defined[(*it)[1].str()];
     for (const char* called : {"keloLoginWait", "keloLoginGive", "keloRoomFor", "keloShardOf", "keloTimesIn",
-                               "keloNewest", "keloShardWith", "keloDeviceOf"}) {
+                               "keloNewest", "keloShardWith", "keloDeviceOf", "keloHmacText", "keloHmacSha256",
+                               "keloSha256", "keloUtf8", "keloSameText"}) {
       EXPECT_EQ(defined[called], 1) << page << " " << called;
       EXPECT_NE(whole.find(std::string(called) + "("), std::string::npos) << page << " " << called;
+    }
+    // The HMAC the device token is signed with is the one run against its vectors.
+    {
+      StringLineSink sink;
+      Printer out(sink, {});
+      writeAspHmacFunctions(out);
+      EXPECT_NE(text.find(sink.text()), std::string::npos) << page;
     }
     // The page keeps none of the store for itself.
     EXPECT_EQ(text.find("Function keloLoginWait"), std::string::npos) << page;
