@@ -232,6 +232,65 @@ TEST_F(UnchangedValuesE2eTest, ANumberInAnotherSpellingIsNoChange) {
   expectCleanServerLog(*site_);
 }
 
+// The same form posted twice (a double click): the first post stores the
+// change and moves the row's ON UPDATE stamp, so the record no longer holds
+// what the form showed. The second post, every value it carries the one
+// stored now, says nothing was stored and writes nothing; a change made by
+// someone else between the two posts, to the visitor's field or to one the
+// visitor left alone, still refuses it.
+TEST_F(UnchangedValuesE2eTest, TheSameFormPostedTwiceStoresNothingTheSecondTime) {
+  const struct {
+    const char* what;
+    // Run between the two posts; none: nothing else happens.
+    const char* meanwhile;
+    bool refused;
+  } cases[] = {
+      {"nothing else", "", false},
+      {"someone else changes the visitor's field", "UPDATE places SET phone = '888' WHERE id = 10", true},
+      {"someone else changes a field the visitor left alone", "UPDATE places SET note = 'x' WHERE id = 10", true},
+  };
+  // Every byte of the row, its stamp too, NULL told from ''.
+  const auto bytes = [] {
+    return site_->query("SELECT HEX(CONCAT_WS('|', district, phone, remarks, city, address2, IFNULL(note, 'NULL'), fee, "
+                        "IFNULL(seen, 'NULL'), last_update, open)) FROM places WHERE id = 10");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(site_->query("DELETE FROM places WHERE id = 10"), "");
+    ASSERT_EQ(site_->query("INSERT INTO places (id, district, phone, remarks, city, address2, note, fee, seen, last_update, open) "
+                           "VALUES (10, 'QLD', '555', 'two\nlines', 'Perth', '', NULL, 5.0000, NULL, '" + std::string(kStamp) +
+                           "', 1)"),
+              "");
+    HttpClient visitor;
+    std::string action;
+    Form form = postedFields(visitor.get(editUrl(10)).body, "edit", action);
+    ASSERT_FALSE(posted(form, "keloShown").empty());
+    setColumn(form, "phone", "777");
+    const Response first = visitor.post(site_->url(action), form);
+    ASSERT_EQ(first.status, 302) << first.body;
+    EXPECT_FALSE(contains(visitor.get(site_->url(first.location)).body, "Nothing was stored"));
+    EXPECT_NE(stampOf(*site_, 10), std::string(kStamp) + "\n");
+    if (*c.meanwhile) ASSERT_EQ(site_->query(c.meanwhile), "");
+    const std::string saved = bytes();
+    const int touched = touches();
+    const Response second = visitor.post(site_->url(action), form);
+    expectNoFault(second);
+    if (c.refused) {
+      EXPECT_EQ(second.status, 200) << second.body;
+      EXPECT_TRUE(contains(second.body, "This record was changed by someone else after you opened it.")) << second.body;
+    } else {
+      ASSERT_EQ(second.status, 302) << second.body;
+      const std::string page = visitor.get(site_->url(second.location)).body;
+      EXPECT_TRUE(contains(page, "Nothing was stored: no field was changed.")) << page;
+    }
+    // Either way the second post writes nothing: no UPDATE ran.
+    EXPECT_EQ(touches(), touched);
+    EXPECT_EQ(bytes(), saved);
+  }
+  ASSERT_EQ(site_->query("DELETE FROM places WHERE id = 10"), "");
+  expectCleanServerLog(*site_);
+}
+
 // A text area holding 4.5 MB (more than half the 8 MB a post may hold
 // here) is carried once, its digest in place of a second copy: the form's
 // own fields, another one changed, fit the post and are stored, the long

@@ -15,6 +15,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "keloFacts", "keloFact", "keloWhy", "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow",
              "keloStored", "keloClock", "keloNothing", "keloSame", "keloReread", "keloUpdate", "keloRowSet", "keloBefore", "keloAfter",
              "keloWasStored", "keloMissing", "keloWasName"});
+  names.php({"keloAsStored", "keloNowShown", "keloMoved", "keloMovesRead", "keloMoveRow", "keloHow", "keloAlikeNow"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   // The refusals' own: the database's refusal read, the rich text as typed.

@@ -32,6 +32,10 @@ std::string rowKeyPart(const RowKey& rowKey, const RecordFacts& r, const DbName&
 // shows it (keloWasStored), which keloUnchanged compares with instead.
 void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
 void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
+// PHP, after the record is read again ($keloStored) for an update that
+// changed no row: $keloAsStored, true when the record no longer holds what
+// the form showed but every value posted is the one stored now.
+void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
 // PHP, in the failure branch: why nothing was stored.
 void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
 

@@ -235,7 +235,9 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
 }
 
 void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
-  out.print({{"storedNow", [&] { writePhpStoredNow(out, run, facts); }}}, R"(
+  out.print({{"storedNow", [&] { writePhpStoredNow(out, run, facts); }},
+             {"asStored", [&] { writePhpPostedAsStored(out, run, facts); }}},
+            R"(
 
     // No row changed: the values were the stored ones already, or the
     // record no longer holds what the form showed (nothing is stored then,
@@ -255,7 +257,8 @@ void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
     if ($keloReread)
     {
      «storedNow»
-     if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
+     «asStored»
+     if (!$keloStored || ($keloStored['keloShown'] !== $keloShown && !$keloAsStored))
      {
           $keloSaved = false;
           $keloFound = $keloStored !== false;
@@ -264,7 +267,7 @@ void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
      else
      {
           $keloSaved = true;
-          $keloSame = $keloNothing;
+          $keloSame = $keloNothing || $keloAsStored;
      }
     }
   )");

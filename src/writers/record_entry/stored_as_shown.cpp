@@ -72,6 +72,47 @@ void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   )");
 }
 
+void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const StoredAsShown list =
+      storedAsShown(run, facts, [&](const RecordField& f) { return "$keloStored['" + out.inContexts(f.name(), "php") + "']"; });
+  std::string fields;
+  for (const auto& f : facts.record.fields) {
+    if (!updateWrites(f)) continue;
+    if (!fields.empty()) fields += ", ";
+    fields += "'" + f.posted() + "' => array('" + sameValueOf(facts.record, f) + "', '" + out.inContexts(f.name(), "php") + "')";
+  }
+  out.print({{"fields", fields}, {"values", [&] { writePhpShownValueList(out, list.values, "$keloNowShown"); }}}, R"(
+    // The record moved since the form was read, yet every value the form
+    // posts is the one stored now (the same form posted twice, a double
+    // click): nothing is left to store, and no one else's change is in the
+    // way. A column the database moves itself on each update (ON UPDATE)
+    // that the visitor left as the form showed it does not count.
+    $keloAsStored = false;
+    if ($keloStored && $keloStored['keloShown'] !== $keloShown && $Query != "")
+    {
+         $keloNowShown = array();
+         «values»
+         $keloMoved = array();
+         if ($keloMovesRead = mysql_query("SHOW COLUMNS FROM «table:sqlid,phpq»", $Link))
+              while ($keloMoveRow = mysql_fetch_assoc($keloMovesRead))
+                   if (stripos((string)$keloMoveRow['Extra'], 'on update') !== false)
+                        $keloMoved[$keloMoveRow['Field']] = true;
+         $keloAsStored = true;
+         foreach (array(«fields») as $keloWasName => $keloHow)
+         {
+              if (isset($keloMoved[$keloHow[1]]) && keloUnchanged($keloWasName, $keloHow[0]))
+                   continue;
+              if (!isset($HTTP_POST_VARS[$keloWasName]) || !is_string($HTTP_POST_VARS[$keloWasName]))
+                   $keloAlikeNow = !isset($keloNowShown[$keloWasName]);
+              else
+                   $keloAlikeNow = isset($keloNowShown[$keloWasName]) && keloAlike($HTTP_POST_VARS[$keloWasName], $keloNowShown[$keloWasName], $keloHow[0]);
+              if (!$keloAlikeNow)
+                   $keloAsStored = false;
+         }
+    }
+  )");
+}
+
 void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {

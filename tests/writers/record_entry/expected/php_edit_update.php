@@ -509,7 +509,43 @@ if ($keloReread)
  $keloNow = mysql_query($Query . " FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
  $Query = $keloUpdate;
  $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
- if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
+ // The record moved since the form was read, yet every value the form
+ // posts is the one stored now (the same form posted twice, a double
+ // click): nothing is left to store, and no one else's change is in the
+ // way. A column the database moves itself on each update (ON UPDATE)
+ // that the visitor left as the form showed it does not count.
+ $keloAsStored = false;
+ if ($keloStored && $keloStored['keloShown'] !== $keloShown && $Query != "")
+ {
+      $keloNowShown = array();
+      $keloNowShown['name'] = str_replace(array("\r", "\n"), '', (string)$keloStored['name']);
+      $keloNowShown['born'] = str_replace(array("\r", "\n"), '', (string)$keloStored['born']);
+      $keloNowShown['price'] = str_replace(array("\r", "\n"), '', (string)$keloStored['price']);
+      $keloNowShown['breed_id'] = (string)$keloStored['breed_id'];
+      if ($keloStored['vaccinated'] !== null)
+           $keloNowShown['vaccinated'] = $keloStored['vaccinated'] == 1 ? '1' : '0';
+      $keloNowShown['notes'] = (string)$keloStored['notes'];
+      $keloNowShown['owner'] = str_replace(array("\r", "\n"), '', (string)$keloStored['owner']);
+      $keloNowShown['loginID'] = (string)$keloStored['loginID'];
+      $keloMoved = array();
+      if ($keloMovesRead = mysql_query("SHOW COLUMNS FROM dogs", $Link))
+           while ($keloMoveRow = mysql_fetch_assoc($keloMovesRead))
+                if (stripos((string)$keloMoveRow['Extra'], 'on update') !== false)
+                     $keloMoved[$keloMoveRow['Field']] = true;
+      $keloAsStored = true;
+      foreach (array('name' => array('', 'name'), 'born' => array('d', 'born'), 'price' => array('n', 'price'), 'breed_id' => array('', 'breed_id'), 'vaccinated' => array('', 'vaccinated'), 'notes' => array('', 'notes'), 'owner' => array('', 'owner'), 'loginID' => array('n', 'loginID')) as $keloWasName => $keloHow)
+      {
+           if (isset($keloMoved[$keloHow[1]]) && keloUnchanged($keloWasName, $keloHow[0]))
+                continue;
+           if (!isset($HTTP_POST_VARS[$keloWasName]) || !is_string($HTTP_POST_VARS[$keloWasName]))
+                $keloAlikeNow = !isset($keloNowShown[$keloWasName]);
+           else
+                $keloAlikeNow = isset($keloNowShown[$keloWasName]) && keloAlike($HTTP_POST_VARS[$keloWasName], $keloNowShown[$keloWasName], $keloHow[0]);
+           if (!$keloAlikeNow)
+                $keloAsStored = false;
+      }
+ }
+ if (!$keloStored || ($keloStored['keloShown'] !== $keloShown && !$keloAsStored))
  {
       $keloSaved = false;
       $keloFound = $keloStored !== false;
@@ -518,7 +554,7 @@ if ($keloReread)
  else
  {
       $keloSaved = true;
-      $keloSame = $keloNothing;
+      $keloSame = $keloNothing || $keloAsStored;
  }
 }
 if ($keloSaved)

@@ -378,7 +378,38 @@ if ($keloReread)
  $keloNow = mysql_query($Query . " FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
  $Query = $keloUpdate;
  $keloStored = $keloNow ? mysql_fetch_assoc($keloNow) : false;
- if (!$keloStored || $keloStored['keloShown'] !== $keloShown)
+ // The record moved since the form was read, yet every value the form
+ // posts is the one stored now (the same form posted twice, a double
+ // click): nothing is left to store, and no one else's change is in the
+ // way. A column the database moves itself on each update (ON UPDATE)
+ // that the visitor left as the form showed it does not count.
+ $keloAsStored = false;
+ if ($keloStored && $keloStored['keloShown'] !== $keloShown && $Query != "")
+ {
+      $keloNowShown = array();
+      $keloNowShown['name'] = str_replace(array("\r", "\n"), '', (string)$keloStored['name']);
+      $keloNowShown['kf_key'] = str_replace(array("\r", "\n"), '', (string)$keloStored['key']);
+      $keloNowShown['kf_first_20name'] = (string)$keloStored['first name'];
+      $keloNowShown['born'] = str_replace(array("\r", "\n"), '', (string)$keloStored['born']);
+      $keloMoved = array();
+      if ($keloMovesRead = mysql_query("SHOW COLUMNS FROM dogs", $Link))
+           while ($keloMoveRow = mysql_fetch_assoc($keloMovesRead))
+                if (stripos((string)$keloMoveRow['Extra'], 'on update') !== false)
+                     $keloMoved[$keloMoveRow['Field']] = true;
+      $keloAsStored = true;
+      foreach (array('name' => array('', 'name'), 'kf_key' => array('', 'key'), 'kf_first_20name' => array('', 'first name'), 'born' => array('d', 'born')) as $keloWasName => $keloHow)
+      {
+           if (isset($keloMoved[$keloHow[1]]) && keloUnchanged($keloWasName, $keloHow[0]))
+                continue;
+           if (!isset($HTTP_POST_VARS[$keloWasName]) || !is_string($HTTP_POST_VARS[$keloWasName]))
+                $keloAlikeNow = !isset($keloNowShown[$keloWasName]);
+           else
+                $keloAlikeNow = isset($keloNowShown[$keloWasName]) && keloAlike($HTTP_POST_VARS[$keloWasName], $keloNowShown[$keloWasName], $keloHow[0]);
+           if (!$keloAlikeNow)
+                $keloAsStored = false;
+      }
+ }
+ if (!$keloStored || ($keloStored['keloShown'] !== $keloShown && !$keloAsStored))
  {
       $keloSaved = false;
       $keloFound = $keloStored !== false;
@@ -387,7 +418,7 @@ if ($keloReread)
  else
  {
       $keloSaved = true;
-      $keloSame = $keloNothing;
+      $keloSame = $keloNothing || $keloAsStored;
  }
 }
 if ($keloSaved)
