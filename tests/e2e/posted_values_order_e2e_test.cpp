@@ -68,7 +68,9 @@ TEST(PostedValuesOrderE2eTest, AnExpiredTokenOrAMissingRecordIsAnsweredBeforeAny
     setColumn(form, "title", "");
     setColumn(form, "notes", "<p onclick='x()'>new <script>words</script></p>");
     if (c.staleToken) set(form, "keloToken", std::string(32, 'a'));
-    if (c.deleteFirst) ASSERT_EQ(site->query("DELETE FROM pieces WHERE id = " + std::to_string(c.id)), "");
+    if (c.deleteFirst) {
+      ASSERT_EQ(site->query("DELETE FROM pieces WHERE id = " + std::to_string(c.id)), "");
+    }
     const std::string before = site->query("SELECT id, title, notes FROM pieces ORDER BY id");
     const Response r = editor.post(site->url(action), form);
     expectNoFault(r);
@@ -76,7 +78,9 @@ TEST(PostedValuesOrderE2eTest, AnExpiredTokenOrAMissingRecordIsAnsweredBeforeAny
     const std::string shown = htmlDecoded(r.body);
     EXPECT_TRUE(contains(shown, c.answer)) << shown.substr(0, 4000);
     for (const char* other : {kRequired, kExpired, kGone})
-      if (std::string(other) != c.answer) EXPECT_FALSE(contains(shown, other)) << other;
+      if (std::string(other) != c.answer) {
+        EXPECT_FALSE(contains(shown, other)) << other;
+      }
     EXPECT_EQ(site->query("SELECT id, title, notes FROM pieces ORDER BY id"), before);
   }
   expectCleanServerLog(*site);

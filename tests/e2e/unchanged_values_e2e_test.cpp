@@ -270,7 +270,9 @@ TEST_F(UnchangedValuesE2eTest, TheSameFormPostedTwiceStoresNothingTheSecondTime)
     ASSERT_EQ(first.status, 302) << first.body;
     EXPECT_FALSE(contains(visitor.get(site_->url(first.location)).body, "Nothing was stored"));
     EXPECT_NE(stampOf(*site_, 10), std::string(kStamp) + "\n");
-    if (*c.meanwhile) ASSERT_EQ(site_->query(c.meanwhile), "");
+    if (*c.meanwhile) {
+      ASSERT_EQ(site_->query(c.meanwhile), "");
+    }
     const std::string saved = bytes();
     const int touched = touches();
     const Response second = visitor.post(site_->url(action), form);

@@ -179,7 +179,9 @@ TEST(AspErrorTrapTest, EveryTrapGuardsOneStepAndNotesItsFailure) {
       // Nor in a page's <%= ... %> output.
       EXPECT_FALSE(std::regex_search(text, std::regex(R"(<%=[^%]*\bErr\.)"))) << "Err written outside a trap";
     }
-    if (database != "painters_asp") EXPECT_GT(traps, 10u);  // painters: search and detail pages only
+    if (database != "painters_asp") {
+      EXPECT_GT(traps, 10u);  // painters: search and detail pages only
+    }
   }
 }
 

@@ -82,8 +82,9 @@ TEST_F(PostedValuesOrderTest, NoFieldIsReadBeforeTheLogInTheTokenAndTheRecord) {
       const std::string page = output("dogs_add" + ext);
       expectInOrder(page, c.php ? phpAdd : aspAdd);
       // The posted key is a posted field too.
-      if (!c.php && page.find("key = Request.Form(") != std::string::npos)
+      if (!c.php && page.find("key = Request.Form(") != std::string::npos) {
         EXPECT_LT(page.find("Response.Redirect (\"login_form.asp\")"), page.find("key = Request.Form("));
+      }
     }
   }
 }
