@@ -11,7 +11,10 @@ std::string richTextBox(std::string_view shownValue, RichTextPlace place) {
   // none of its content's: a value asking for any width leaves the label
   // cells theirs and scrolls inside. A results column has no width of its
   // own to take, so there the content still sizes the box, up to 90vw.
-  box.append(place == RichTextPlace::ResultsRow ? "; contain: layout paint" : "; contain: inline-size layout paint");
+  // A browser that does not know inline-size drops the whole second
+  // declaration and keeps the first.
+  box.append("; contain: layout paint");
+  if (place != RichTextPlace::ResultsRow) box.append("; contain: inline-size layout paint");
   box.append("; isolation: isolate\">");
   box.append(shownValue);
   box.append("</div>");
