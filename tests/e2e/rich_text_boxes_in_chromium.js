@@ -15,6 +15,8 @@
 //   - a click at the centre of each of the page's own controls (its links
 //     and buttons, the header's links, the field labels, the editor's
 //     toolbar) reaches that control;
+//   - each field label stands on one line: the value's width, whatever it
+//     asks for, never squeezes the label cells;
 //   - an ordinary value looks as the editor made it: bold words, a coloured
 //     word, a list, a link, a two-column table, a 300 px picture shown whole.
 // Exit 0 when every check passed, 1 when one failed, 77 when there is no
@@ -119,6 +121,22 @@ window.keloStrayWords = function (box, marks) {
   marks.forEach(function (m) { if (box.textContent.indexOf(m) < 0) stray.push('missing ' + m); });
   return stray;
 };
+// Field labels whose cell is narrower than their text on one line.
+window.keloSqueezedLabels = function () {
+  var squeezed = [];
+  Array.prototype.forEach.call(document.querySelectorAll('td.fieldname'), function (e) {
+    var line = document.createElement('span');
+    line.style.whiteSpace = 'nowrap';
+    line.textContent = e.textContent.trim();
+    e.appendChild(line);
+    var wanted = line.getBoundingClientRect().width;
+    e.removeChild(line);
+    var style = getComputedStyle(e);
+    var room = e.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    if (room + 0.5 < wanted) squeezed.push(e.textContent.trim() + ' ' + Math.round(room) + 'px < ' + Math.round(wanted) + 'px');
+  });
+  return squeezed;
+};
 // The editor's formatting as the box shows it.
 window.keloLook = function (box) {
   var inside = function (e) {
@@ -157,6 +175,8 @@ async function visit(page, c, state, shot) {
     check(controls.some((n) => n.toLowerCase().indexOf(name.toLowerCase()) >= 0), what + ': the page has its control ' + name, controls);
   }
   check(controls.some((n) => /headerlink/.test(n)), what + ': the page has its header links', controls);
+  const squeezed = await page.evaluate('keloSqueezedLabels()');
+  check(squeezed.length === 0, what + ': each field label stands on one line', squeezed);
   const missed = await page.evaluate('keloMissed(' + box + ')');
   check(missed.length === 0, what + ': a click on each of the page\'s controls reaches it', missed);
   if (c.look === 'ordinary') {

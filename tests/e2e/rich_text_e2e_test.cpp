@@ -249,6 +249,10 @@ const std::vector<BoxCase>& boxCases() {
        R"~(<span style="font-size: 3000px; line-height: 0px; background-color: red">&nbsp;</span>)~"
        R"~(<div style="direction: rtl; width: 3000px; background-color: yellow">right to left</div>)~",
        "click padding,bordered,right to left", ""},
+      // Widths far over the window's: they scroll inside the box and leave
+      // the label cells their width.
+      {"wide block", R"~(<div style="width:5000px; background-color: yellow">WIDE-BLOCK text</div>)~", "WIDE-BLOCK", ""},
+      {"wide table", R"~(<table width=5000 border=1><tr><td>WIDE-TABLE cell</td></tr></table>)~", "WIDE-TABLE", ""},
       // What the editor's buttons make, as its editing area writes it.
       {"formatting",
        R"~(<p><b>Bold words</b> and <font color="#0000ff">Blue words</font></p>)~"

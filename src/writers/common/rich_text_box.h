@@ -13,7 +13,9 @@ namespace kelo {
 // value wider than the window, or taller than part of it, scrolls inside
 // it, so no value fills the reader's view. The rules stand in the box's own
 // style attribute, so they hold on pages that link no stylesheet or a
-// shared one; the stylesheets keep its pictures within its width.
+// shared one; the stylesheets keep its pictures within its width. On a
+// detail page or an edit form the box's width is its cell's: what the
+// value asks for never widens the page's table over its label cells.
 // A results row's box is lower than the detail page's: a page of rows
 // still shows its controls.
 enum class RichTextPlace { Detail, ResultsRow };

@@ -582,7 +582,7 @@ End If
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; isolation: isolate"><%=KeloCleanHtml(notes)%></div></td>
+            <td width="78%" valign="top" class="data3"><div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; contain: inline-size layout paint; isolation: isolate"><%=KeloCleanHtml(notes)%></div></td>
           </tr>
         </table>
       </td>

@@ -410,7 +410,7 @@ else
               </div>
             </td>
             <td width="2%" valign="top"></td>
-            <td width="78%" valign="top" class="data3"><div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; isolation: isolate"><?=kelo_clean_html($notes)?></div></td>
+            <td width="78%" valign="top" class="data3"><div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; contain: inline-size layout paint; isolation: isolate"><?=kelo_clean_html($notes)?></div></td>
           </tr>
         </table>
       </td>

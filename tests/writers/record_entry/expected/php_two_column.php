@@ -403,7 +403,7 @@ if ($keloFound)
             <td width="98%"colspan="3" valign="top"> 
             <span class="fieldname2">Notes</span><br>
 <?php if (isset($keloLong['notes'])) { ?>
-<div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; isolation: isolate"><?=kelo_clean_html($notes)?></div>
+<div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; contain: inline-size layout paint; isolation: isolate"><?=kelo_clean_html($notes)?></div>
 <span class="data3">longer than this form edits: <?=$keloLong['notes']?> bytes, left as stored</span>
 <?php } else { ?>
 <textarea class="fields" name="notes" cols="70" rows="12">
