@@ -20,6 +20,7 @@
 #include "support/temp_dir.h"
 #include "ui/desktop_focus.h"
 #include "ui/input_balloon.h"
+#include "ui/pages/design_view.h"
 #include "ui/pages/formatting_view.h"
 #include "ui/wizard_app.h"
 #include "ui/xvfb/x_input.h"
@@ -127,6 +128,32 @@ TEST_F(TooltipsOnDesktop, ASearchTooltipTypedAfterScrollingToTheSearchFormLandsI
   EXPECT_EQ(f.editFormattingList.item(1), "name,Your name as on your passport");
   EXPECT_EQ(search.item(1)->text().toStdString(), "name,surname");
   EXPECT_EQ(f.ttPageList.selectedText(), "Search Form");
+}
+
+// The Design page's one-row lists, served by the same binding: the arrow
+// brings the next row into view and that row is the project's choice.
+TEST_F(TooltipsOnDesktop, TheDesignPagesOneRowListsChooseTheRowTheArrowBringsIntoView) {
+  ProjectModel& m = wizard->model();
+  PageWindows& windows = wizard->windows();
+  windows.change(*windows.shownPage(), PageId::Design);
+  DesignView& view = wizard->designView();
+  ASSERT_TRUE(testing::activate(view));
+  struct Case {
+    QListWidget& list;
+    ListBox& control;
+    int before, after;
+  };
+  m.frmDesign.templates.setListIndex(0);
+  for (const Case& c : {Case{view.fontSizeList(), m.frmDesign.FtSize, 1, 2},
+                        Case{view.themeList(), m.frmDesign.templates, 0, 1}}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.list.indexAt(QPoint(1, 1)).row() == c.before; }, 30000));
+    hand.clickAt(downArrowOf(*c.list.verticalScrollBar()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.control.listIndex() == c.after; }, 30000))
+        << c.control.name() << " shows row " << c.list.indexAt(QPoint(1, 1)).row() << ", chosen "
+        << c.control.listIndex();
+    EXPECT_EQ(c.list.indexAt(QPoint(1, 1)).row(), c.after) << c.control.name();
+    EXPECT_EQ(c.list.currentRow(), c.after) << c.control.name();
+  }
 }
 
 }  // namespace
