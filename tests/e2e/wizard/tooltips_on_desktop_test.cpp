@@ -16,7 +16,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "generate/run_context.h"
+#include "generate/tooltip_files.h"
 #include "model/project_model.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/desktop_focus.h"
 #include "ui/input_balloon.h"
@@ -24,6 +27,7 @@
 #include "ui/pages/formatting_view.h"
 #include "ui/wizard_app.h"
 #include "ui/xvfb/x_input.h"
+#include "writers/scripts/tooltip_styles.h"
 
 namespace kelo::e2e {
 namespace {
@@ -128,6 +132,19 @@ TEST_F(TooltipsOnDesktop, ASearchTooltipTypedAfterScrollingToTheSearchFormLandsI
   EXPECT_EQ(f.editFormattingList.item(1), "name,Your name as on your passport");
   EXPECT_EQ(search.item(1)->text().toStdString(), "name,surname");
   EXPECT_EQ(f.ttPageList.selectedText(), "Search Form");
+
+  // The generated tooltip files: the search form's holds it, the edit and
+  // add forms' does not.
+  testing::TempDir out;
+  testing::ScriptedDialogs quiet;
+  m.frmTables.tableName.setText("people");
+  RunContext run(m, quiet, out.path(), fs::path(KELO_SOURCE_MEDIA));
+  writeTooltipStyles(run);
+  writeSearchTooltipStyles(run);
+  EXPECT_NE(testing::readFile(out.path() / searchTooltipFile(run.pageBaseName())).find("surname"), std::string::npos);
+  const std::string forms = testing::readFile(out.path() / formTooltipFile(run.pageBaseName()));
+  EXPECT_EQ(forms.find("surname"), std::string::npos);
+  EXPECT_NE(forms.find("Your name as on your passport"), std::string::npos);
 }
 
 // The Design page's one-row lists, served by the same binding: the arrow
