@@ -148,8 +148,8 @@ TEST_F(TooltipsOnDesktop, ASearchTooltipTypedAfterScrollingToTheSearchFormLandsI
 }
 
 // The Design page's one-row lists, served by the same binding: the arrow
-// brings the next row into view and that row is the project's choice.
-TEST_F(TooltipsOnDesktop, TheDesignPagesOneRowListsChooseTheRowTheArrowBringsIntoView) {
+// or the wheel brings a row into view and that row is the project's choice.
+TEST_F(TooltipsOnDesktop, TheDesignPagesOneRowListsChooseTheRowTheArrowOrWheelBringsIntoView) {
   ProjectModel& m = wizard->model();
   PageWindows& windows = wizard->windows();
   windows.change(*windows.shownPage(), PageId::Design);
@@ -171,6 +171,12 @@ TEST_F(TooltipsOnDesktop, TheDesignPagesOneRowListsChooseTheRowTheArrowBringsInt
     EXPECT_EQ(c.list.indexAt(QPoint(1, 1)).row(), c.after) << c.control.name();
     EXPECT_EQ(c.list.currentRow(), c.after) << c.control.name();
   }
+  // The wheel over the theme list moves it on as well: what it shows is chosen.
+  QListWidget& themes = view.themeList();
+  hand.moveTo(centreOf(themes));
+  hand.wheel(1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m.frmDesign.templates.listIndex() > 1; }, 30000));
+  EXPECT_EQ(themes.indexAt(QPoint(1, 1)).row(), m.frmDesign.templates.listIndex());
 }
 
 }  // namespace
