@@ -162,6 +162,10 @@ void ListBox::setListIndex(int index) {
   if (store(listIndex_, index)) changed();
 }
 
+void ListBox::scrollTo(int row) {
+  if (oneRow_ && row >= 0 && static_cast<std::size_t>(row) < items_.size()) setListIndex(row);
+}
+
 std::string ListBox::selectedText() const {
   return listIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(listIndex_)];
 }

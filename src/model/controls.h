@@ -171,11 +171,20 @@ class ListBox : public Control {
   void setListIndex(int index);
   std::string selectedText() const;
 
+  // A list one row high is a chooser, as a spin box is: the row it shows is
+  // the row chosen. A taller list shows rows without choosing them.
+  void setOneRow(bool oneRow) { oneRow_ = oneRow; }
+  bool oneRow() const { return oneRow_; }
+  // The user scrolled the list to show `row` at its top: a one-row list
+  // chooses that row (raising its Click); a taller list keeps its choice.
+  void scrollTo(int row);
+
  private:
   std::any ownState() const override;
   bool restoreOwn(const std::any& saved) override;
   std::vector<std::string> items_;
   int listIndex_ = -1;
+  bool oneRow_ = false;
 };
 
 // Items with ticks and a current item (-1 for none). Code sets ticks

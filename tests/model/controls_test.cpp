@@ -181,6 +181,35 @@ TEST(ListBox, RemovingTheSelectedLastItemClearsTheSelection) {
   EXPECT_THROW(list.removeItem(2), KeloError);
 }
 
+// A list one row high shows one row: scrolling another into view chooses
+// it, raising Click. A taller list keeps its choice while it scrolls. The
+// wizard's one-row lists are marked so.
+TEST(ListBox, ScrollingAOneRowListChoosesTheRowInView) {
+  Page page("frmTest");
+  ListBox tall(page, "tall"), oneRow(page, "oneRow");
+  int clicks = 0;
+  for (ListBox* l : {&tall, &oneRow}) {
+    l->setItems({"a", "b", "c"});
+    l->setListIndex(0);
+  }
+  oneRow.setOneRow(true);
+  oneRow.onChange([&] { ++clicks; });
+  struct Case { int row; int tallIndex; int oneRowIndex; int clicks; };
+  for (const Case c : {Case{1, 0, 1, 1}, Case{1, 0, 1, 1}, Case{2, 0, 2, 2}, Case{3, 0, 2, 2}, Case{-1, 0, 2, 2}}) {
+    tall.scrollTo(c.row);
+    oneRow.scrollTo(c.row);
+    EXPECT_EQ(tall.listIndex(), c.tallIndex) << "row " << c.row;
+    EXPECT_EQ(oneRow.listIndex(), c.oneRowIndex) << "row " << c.row;
+    EXPECT_EQ(clicks, c.clicks) << "row " << c.row;
+  }
+
+  ProjectModel m;
+  for (const ListBox* l : {&m.frmFormatting.ttPageList, &m.frmFormatting.tooltipAlignList, &m.frmDesign.templates,
+                           &m.frmDesign.FtSize, &m.frmDesign.ResultsList, &m.frmDesign.ReportList})
+    EXPECT_TRUE(l->oneRow()) << l->name();
+  EXPECT_FALSE(m.frmFormatting.editFormattingList.oneRow());
+}
+
 TEST(CheckList, MirrorHoldsTheTickedItemsInListOrder) {
   Page page("frmTest");
   CheckList list(page, "list");

@@ -49,6 +49,25 @@ TEST_F(FormattingFixture, TheLabelBoxShowsTheWholeLabelAndCancelKeepsIt) {
   EXPECT_EQ(f.formattingList.item(1), "City,Town");
 }
 
+// "Search Form" scrolled into view in the form chooser is the chosen form:
+// its list shows and takes the tooltips typed, the edit forms' list keeps
+// its own.
+TEST_F(FormattingFixture, TheFormScrolledIntoTheChooserTakesTheTooltips) {
+  f.TooltipsOption.select();
+  f.ttPageList.scrollTo(1);
+  EXPECT_EQ(f.ttPageList.selectedText(), "Search Form");
+  EXPECT_TRUE(f.searchFormattingList.visible());
+  EXPECT_FALSE(f.editFormattingList.visible());
+  fakes.inputs.answers = {std::string("Part of a name")};
+  logic.editTooltip(0);
+  EXPECT_EQ(f.searchFormattingList.item(0), "Name,Part of a name");
+  EXPECT_EQ(f.editFormattingList.item(0), "Name,Name");
+
+  f.ttPageList.scrollTo(0);
+  EXPECT_TRUE(f.editFormattingList.visible());
+  EXPECT_FALSE(f.searchFormattingList.visible());
+}
+
 TEST_F(FormattingFixture, TheTooltipBoxEditsTheListInViewAndFieldsOffTheFormsGetAttention) {
   f.TooltipsOption.select();
   // A tooltip equal to the field name counts as none.

@@ -18,6 +18,8 @@ DesignPage::DesignPage() : Page(PageId::Design) {
   ReportList.setListIndex(1);
   ResultsList.setItems({"%", "px"});
   ResultsList.setListIndex(0);
+  // The page's lists one row high: the row in view is the one chosen.
+  for (ListBox* l : {&templates, &FtSize, &ResultsList, &ReportList}) l->setOneRow(true);
   useGlobalStyleCheck.setVisible(false);
   globalStyleCheck.setVisible(false);
   SearchResultsVerticalCheck.setVisible(false);

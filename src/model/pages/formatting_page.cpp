@@ -14,6 +14,9 @@ FormattingPage::FormattingPage() : Page(PageId::Formatting) {
   tooltipAlignList.setListIndex(0);
   ttPageList.setItems({"Edit/Add Forms", "Search Form"});
   ttPageList.setListIndex(0);
+  // Both choosers show one row: the form or alignment in view is the one chosen.
+  ttPageList.setOneRow(true);
+  tooltipAlignList.setOneRow(true);
   for (Control* c : std::initializer_list<Control*>{&projectDisplayFields, &projectDisplayFieldsEF,
                                                     &projectDisplayFieldsSF, &chosenHTMLareaList, &EuroDates,
                                                     &chosenDateFormat, &searchFormattingList, &editFormattingList,

@@ -2,6 +2,7 @@
 #include "ui/exception_boundary.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "ui/user_input_watch.h"
@@ -64,6 +65,19 @@ void bindRows(QListWidget& widget, ListBox& list, const TextBox* chosen) {
     const int row = widget.row(item);
     if (row >= 0 && row < static_cast<int>(list.size()) && list.listIndex() != row) list.setListIndex(row);
   }));
+  // The user's scrolling (arrows, track, thumb, wheel) tells the list which
+  // row is in view once the view has moved; the list decides whether that
+  // chooses it.
+  QScrollBar* bar = widget.verticalScrollBar();
+  QObject::connect(bar, &QAbstractSlider::actionTriggered, &widget, [&widget, &list](int) {
+    QPointer<QListWidget> moved(&widget);
+    QMetaObject::invokeMethod(
+        &widget,
+        guarded([moved, &list] {
+          if (moved) list.scrollTo(moved->indexAt(QPoint(1, 1)).row());
+        }),
+        Qt::QueuedConnection);
+  });
   QPointer<QListWidget> guard(&widget);
   list.onUpdate([guard, &list, chosen] {
     if (guard) refillRows(*guard, list, chosen);
