@@ -127,8 +127,13 @@ TEST_F(PublishExample, AFolderThatCannotBeReachedStopsTheRunBeforeAnythingIsSent
     EXPECT_NE(status, 0);
     EXPECT_EQ(out, "");
     EXPECT_NE(publishErrors().find(c.named), std::string::npos) << publishErrors();
+    // Other tests share the server and its log: only this test's folders count.
     const std::string commands = bytes(ftp->log).substr(before.size());
-    EXPECT_EQ(commands.find("STOR"), std::string::npos) << commands;
+    for (const auto& line : lines(commands)) {
+      if (line.find("STOR") == std::string::npos) continue;
+      EXPECT_EQ(line.find(subFolder + "/"), std::string::npos) << line;
+      EXPECT_EQ(line.find(subFolder + "-file/"), std::string::npos) << line;
+    }
     EXPECT_FALSE(fs::exists(root / subFolder));
   }
   fs::remove(root / (subFolder + "-file"));
