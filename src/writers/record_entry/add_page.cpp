@@ -13,11 +13,10 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
-#include "writers/common/label_text.h"
 #include "writers/common/page_member.h"
 #include "generate/vbscript_names.h"
+#include "writers/record_entry/add_plan.h"
 #include "writers/record_entry/entry_guard.h"
-#include "writers/record_entry/form_field.h"
 #include "generate/page_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
@@ -50,46 +49,9 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
 
 namespace {
 
-// The fields the insert names: not the auto-numbered key, not a required
-// field the form has no input for, and none the form has no row for
-// (bytes: the database gives them their default).
-bool inserted(const RecordField& f) { return !f.autoKey && f.row() && !(!f.stored() && !f.nullable); }
-
-// A field with no row on the form (bytes) that the table requires (NOT
-// NULL, no default): no form can give it, so the record is refused before
-// any SQL, naming the column.
-bool requiredBytes(const RecordField& f) { return !f.row() && !f.nullable; }
-
-std::string requiredBytesReason(const RecordField& f) {
-  return "required, and holds " + f.generator().bytesKind() +
-         " data, which this form cannot enter. Add the record another way.";
-}
-
-// A key column the insert must name that the form has no box for.
-OutsideText keyOffFormReason(const DbName& column) {
-  return refusalNaming(column, "required (part of the table's key), and this form has no box for it. Add the record another way.");
-}
-
-// The field as the insert takes it (emptyBoxLeftOut).
-RecordField insertedField(const RecordField& f, const RecordFacts& r) {
-  RecordField field = f;
-  if (emptyBoxLeftOut(f.generator().rules(), r.uniqueKey)) {
-    field.required = false;
-    field.nullable = true;
-    field.emptyLeftOut = true;
-  }
-  return field;
-}
-
-bool anyLeftOut(const RecordFacts& r) {
-  for (const auto& f : r.fields)
-    if (inserted(f) && insertedField(f, r).emptyLeftOut) return true;
-  return false;
-}
-
 // The posted values checked into the insert's column and value lists,
 // after the guard and the connection.
-void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r) {
+void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r, const AddPlan& plan) {
   const auto guard = [&] {
     if (!run.options().login.toAdd) return;
     EntryGuard entry;
@@ -98,24 +60,21 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
     writePhpEntryGuard(out, run, entry);
   };
   const auto fields = [&] {
-    for (const DbName& column : run.options().table.keyColumnsOffAddForm)
-      out.print({{"reason", keyOffFormReason(column)}}, R"(
-        $keloValid = false;
-        $keloRefused[] = '«reason:php»';)");
-    for (const auto& f : r.fields) {
-      if (requiredBytes(f))
-        out.print({{"reason", refusalNaming(f.label(), requiredBytesReason(f))}}, R"(
+    for (const auto& step : plan.entries) {
+      if (step.step == AddStep::Refused) {
+        out.print({{"reason", step.reason}}, R"(
           $keloValid = false;
           $keloRefused[] = '«reason:php»';)");
-      if (!inserted(f)) continue;
-      const RecordField field = insertedField(f, r);
-      if (!field.emptyLeftOut) {
-        out.print({{"column", f.name()}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
+        continue;
+      }
+      const RecordField& field = *step.field;
+      if (step.step == AddStep::Written) {
+        out.print({{"column", field.name()}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
         writePhpFieldValue(out, r, field, "$insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", f.name()}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
+      out.print({{"column", field.name()}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
                 R"(
         $keloBefore = $insertfield;
         «value»
@@ -161,11 +120,12 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
 
 // The page in the order it runs: the values checked, then the insert, or
 // why the record was refused.
-void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames&) {
-  writePhpAddValues(out, run, r);
+void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, const AddPlan& plan,
+                    const PageScriptNames&) {
+  writePhpAddValues(out, run, r, plan);
   // Every column left to the database names none: MySQL takes "()".
   out.print({{"table", r.table},
-             {"named", anyLeftOut(r) ? "" : " && $fieldnames != \"\""},
+             {"named", plan.anyWrittenIfGiven ? "" : " && $fieldnames != \"\""},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
 
@@ -188,7 +148,8 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
 
 // The page's opening: its declarations, the posted key, the connection and
 // the tests the values are read with.
-void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
+void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& r, const AddPlan& plan,
+                        const PageScriptNames& names) {
   const auto declarations = [&] {
     VbDeclarations dims = names.declarations(out);
     for (const auto& f : r.fields) {
@@ -196,7 +157,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
       dims.dim(f.var);
       if (!f.postedVar.empty()) dims.dim(f.postedVar);
     }
-    if (anyLeftOut(r)) out.print("Dim keloBefore");
+    if (plan.anyWrittenIfGiven) out.print("Dim keloBefore");
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
@@ -223,26 +184,24 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
 // The page in the order it runs: the opening, the guard, the values
 // checked into the insert's lists (none read before the log-in is), then
 // the insert, or why the record was refused.
-void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const PageScriptNames& names) {
+void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const AddPlan& plan,
+                    const PageScriptNames& names) {
   const auto fields = [&] {
-    for (const DbName& column : run.options().table.keyColumnsOffAddForm)
-      out.print({{"reason", keyOffFormReason(column)}}, R"(
-        keloValid = False
-        keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
-    for (const auto& f : r.fields) {
-      if (requiredBytes(f))
-        out.print({{"reason", refusalNaming(f.label(), requiredBytesReason(f))}}, R"(
+    for (const auto& step : plan.entries) {
+      if (step.step == AddStep::Refused) {
+        out.print({{"reason", step.reason}}, R"(
           keloValid = False
           keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
-      if (!inserted(f)) continue;
-      const RecordField field = insertedField(f, r);
-      if (!field.emptyLeftOut) {
-        out.print({{"column", f.name()}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
+        continue;
+      }
+      const RecordField& field = *step.field;
+      if (step.step == AddStep::Written) {
+        out.print({{"column", field.name()}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
         writeAspFieldValue(out, r, field, "insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", f.name()}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
+      out.print({{"column", field.name()}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
                 R"(
         keloBefore = insertfield
         «value»
@@ -259,7 +218,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   const auto key = [&] {
     if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };
-  writeAspAddOpening(out, run, r, names);
+  writeAspAddOpening(out, run, r, plan, names);
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
@@ -337,9 +296,10 @@ void writeAddPage(RunContext& run) {
   const PageScriptNames names = addPageScriptNames(run);
   PageNames variables = names.variables(run.dialect());
   const RecordFacts facts = recordFacts(run, variables);
+  const AddPlan plan = addPlan(run, facts);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
-  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, names); };
+  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, plan, names); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);
 }

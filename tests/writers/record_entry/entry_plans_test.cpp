@@ -1,0 +1,92 @@
+// The add page decides once, for both languages, what each field does (its
+// plan); this table holds the decision for each shape of field.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dogs_project.h"
+#include "generate/name_escapes.h"
+#include "writers/record_entry/add_page.h"
+#include "writers/record_entry/add_plan.h"
+
+namespace kelo {
+namespace {
+
+// One plan entry as the tables spell it: the step and the field's name, or
+// the refusal's text.
+std::string spelled(const AddPlanEntry& e) {
+  switch (e.step) {
+    case AddStep::Refused:
+      return "refused: " + EscapingContexts::noSqlName(e.reason, "vb");
+    case AddStep::Written:
+      return "written " + EscapingContexts::noSqlName(e.field->name(), "vb");
+    case AddStep::WrittenIfGiven:
+      return "if given " + EscapingContexts::noSqlName(e.field->name(), "vb");
+  }
+  return "";
+}
+
+struct EntryPlansTest : ::testing::TestWithParam<bool>, testing::DogsProject {
+  EntryPlansTest() {
+    usePhp(GetParam());
+    auto& m = model;
+    m.frmDatabase.MySQLCheck.setValue(1);
+    addColumn("photo", "binary", "Required");
+    addColumn("thumb", "binary", "Nullable");
+    addColumn("stamp", "text", "Defaulted");
+    // id, name, born, price, breed_id, vaccinated, notes, owner, loginID, colour, photo, thumb, stamp
+    m.frmFields.columnSqlTypes.setItems({"", "", "", "", "", "", "", "", "", "", "blob", "blob", ""});
+    m.frmFields.columnDefaults.setItems({"numbered", "", "", "literal:0.00", "", "literal:1", "", "", "", "", "", "", ""});
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, EntryPlansTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Php" : "Asp"; });
+
+TEST_P(EntryPlansTest, TheAddPlanTakesEachShapeOfFieldItsOwnWay) {
+  // loginID: NOT NULL, no default, part of the key, not on the form.
+  model.frmTables.primaryKeyList.setItems({"id", "loginID"});
+  setDetailFields({"id", "name", "born", "price", "vaccinated", "photo", "thumb", "stamp", "owner"});
+  PageNames names = addPageScriptNames(run).variables(run.dialect());
+  const RecordFacts facts = recordFacts(run, names);
+  const AddPlan plan = addPlan(run, facts);
+
+  std::vector<std::string> steps;
+  for (const auto& e : plan.entries) steps.push_back(spelled(e));
+  const std::vector<std::string> expected{
+      // A key column no box gives: refused first, before any field.
+      "refused: loginID: required (part of the table's key), and this form has no box for it. Add the record "
+      "another way.",
+      // The auto-numbered key: the database gives it, no entry.
+      "written name",   // required text
+      "written born",   // optional, no default: an empty box is NULL
+      "if given price", // a literal default: an empty box leaves it to the database
+      "written vaccinated",  // a check box posts 0 or 1, its default never stands in
+      // Required bytes no form can enter: refused by the field's label.
+      "refused: photo: required, and holds BLOB data, which this form cannot enter. Add the record another way.",
+      // Optional bytes: left to the database, no entry.
+      "if given stamp",  // NOT NULL with a default the project recorded no more of
+      "written owner",
+  };
+  EXPECT_EQ(steps, expected);
+  EXPECT_TRUE(plan.anyWrittenIfGiven);
+  // A field written only if given is neither refused nor NULL when empty.
+  for (const auto& e : plan.entries) {
+    if (e.step != AddStep::WrittenIfGiven) continue;
+    EXPECT_FALSE(e.field->required);
+    EXPECT_TRUE(e.field->emptyLeftOut);
+  }
+}
+
+TEST_P(EntryPlansTest, AnAddPlanWithEveryFieldWrittenMayNameNoneEmpty) {
+  setDetailFields({"id", "name", "owner"});
+  PageNames names = addPageScriptNames(run).variables(run.dialect());
+  const RecordFacts facts = recordFacts(run, names);
+  const AddPlan plan = addPlan(run, facts);
+  ASSERT_EQ(plan.entries.size(), 2u);
+  EXPECT_FALSE(plan.anyWrittenIfGiven);
+}
+
+}  // namespace
+}  // namespace kelo
