@@ -2,6 +2,7 @@
 
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
+#include "writers/common/row_key.h"
 #include "writers/common/field_tests.h"
 
 namespace kelo {
@@ -45,6 +46,7 @@ EditUpdateFacts editUpdateFacts(const RunContext& run) {
   facts.guard = run.options().login.toModify;
   facts.keyEditable = isDetailField(run.options(), facts.record.uniqueKey) && !facts.record.autoNumber;
   facts.detailPage = run.options().pages.detail;
+  facts.plan = updatePlan(facts.record, rowKeyOf(run), facts.keyEditable);
   return facts;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "writers/common/page_script_names.h"
+#include "writers/record_entry/edit_update_plan.h"
 #include "writers/record_entry/record_facts.h"
 
 namespace kelo {
@@ -19,6 +20,9 @@ struct EditUpdateFacts {
   // The page the visitor goes to after the update: the detail page when the
   // run writes it, else the edit form.
   bool detailPage = true;
+  // What the update does with each field, for both languages; it points
+  // into record.
+  UpdatePlan plan;
 };
 
 // The script names the edit-update page uses itself.

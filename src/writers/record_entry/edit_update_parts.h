@@ -14,18 +14,6 @@ class RunContext;
 // when it is stored (ASP: inside the test whose Else is the failure view).
 void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
 void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
-// The fields the update's SET list may name: not the auto-numbered key,
-// and not a field the form has no input for (a type the forms do not
-// know), which keeps its value.
-inline bool updateWrites(const RecordField& f) { return !f.autoKey && f.stored(); }
-// The letter keloUnchanged takes for the field's kind.
-std::string sameValueOf(const RecordFacts& r, const RecordField& f);
-// The key field when the form may change the key and the update writes it.
-const RecordField* keyField(const EditUpdateFacts& facts);
-// The name a written part of the table's key is kept under: its parameter,
-// "key" for the key field; "" for a column that is no part of it or when
-// the key field alone is the table's key.
-std::string rowKeyPart(const RowKey& rowKey, const RecordFacts& r, const DbName& column);
 
 // Before the posted values are checked, with the key's SQL known: for a
 // form that did not carry what it showed, the stored record as the form

@@ -98,8 +98,8 @@ void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowK
 // The record is found again by its key as it now is (as sent, or as it
 // was when the form did not send it or sent it unchanged).
 void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
-  if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted()}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}}, R"(
+  if (const auto& key = facts.plan.newKey) {
+    out.print({{"posted", key->field->posted()}, {"v", key->field->var}, {"as", key->sameAs}}, R"(
       If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»", "«as»") Then
            keloNewKey = «v»
       Else
@@ -140,15 +140,15 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   // table's key that is written is kept (keloRowSet) to find the row again.
   const auto fieldValues = [&] {
     if (!rowKey.empty()) out.line(R"(Set keloRowSet = Server.CreateObject("Scripting.Dictionary"))");
-    for (const auto& f : r.fields) {
-      if (!updateWrites(f)) continue;
+    for (const UpdatedField& written : facts.plan.written) {
+      const RecordField& f = *written.field;
       const auto value = [&] {
         writeAspFieldValue(out, r, f, "updatefield", out.inContexts(f.name(), "sqlid,vb") + "=",
                            true);
       };
-      const std::string part = rowKeyPart(rowKey, r, f.name());
+      const std::string& part = written.rowKeyPart;
       if (!part.empty()) out.line("keloBefore = Len(updatefield)");
-      out.print({{"posted", f.posted()}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
+      out.print({{"posted", f.posted()}, {"value", value}, {"as", written.sameAs}}, R"(
         If Not keloUnchanged("«posted»", "«as»") Then
              «value»
         End If)");
@@ -205,8 +205,8 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
   // the name the form posts it by) and what is stored now, as the form
   // shows it (a date and time in the project's format).
   const auto bothRows = [&] {
-    for (const auto& f : facts.record.fields) {
-      if (!updateWrites(f)) continue;
+    for (const UpdatedField& written : facts.plan.written) {
+      const RecordField& f = *written.field;
       const std::string form = aspShownDateForm(run, facts.record.mysql, f.generator());
       out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
                  {"posted", f.posted()},

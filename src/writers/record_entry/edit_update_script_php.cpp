@@ -99,8 +99,8 @@ void writePhpUpdateRowKey(Printer& out, const RowKey& rowKey) {
 // The record is found again by its key as it now is (as sent, or as it
 // was when the form did not send it or sent it unchanged).
 void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
-  if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted()}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}},
+  if (const auto& key = facts.plan.newKey) {
+    out.print({{"posted", key->field->posted()}, {"v", key->field->var}, {"as", key->sameAs}},
               R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) && !keloUnchanged('«posted»', '«as»') ? $«v» : $key;)");
   } else {
     out.print("$keloNewKey = $key;");
@@ -127,14 +127,14 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
   // Only what the visitor changed is checked and written; a part of the
   // table's key that is written is kept ($keloRowSet) to find the row again.
   const auto fieldValues = [&] {
-    for (const auto& f : r.fields) {
-      if (!updateWrites(f)) continue;
+    for (const UpdatedField& written : facts.plan.written) {
+      const RecordField& f = *written.field;
       const auto value = [&] {
         writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(f.name(), "sqlid,phpq") + "=", true);
       };
-      const std::string part = rowKeyPart(rowKey, r, f.name());
+      const std::string& part = written.rowKeyPart;
       if (!part.empty()) out.line("$keloBefore = strlen($updatefield);");
-      out.print({{"posted", f.posted()}, {"value", value}, {"as", sameValueOf(r, f)}}, R"(
+      out.print({{"posted", f.posted()}, {"value", value}, {"as", written.sameAs}}, R"(
         if (!keloUnchanged('«posted»', '«as»'))
         {
         «value»
@@ -226,8 +226,7 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
   out.print(R"(
     $keloUpdate = $Query;
     $Query = "SELECT *, «shown» AS keloShown";)");
-  for (const auto& f : facts.record.fields)
-    if (updateWrites(f)) f.generator().writePhpResultSelect(out, pattern);
+  for (const UpdatedField& written : facts.plan.written) written.field->generator().writePhpResultSelect(out, pattern);
   out.print(R"(
     $keloNow = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
     $Query = $keloUpdate;
@@ -329,8 +328,8 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   // Each field the update writes: its label, what the visitor typed (under
   // the name the form posts it by) and what is stored now.
   const auto bothRows = [&] {
-    for (const auto& f : facts.record.fields) {
-      if (!updateWrites(f)) continue;
+    for (const UpdatedField& written : facts.plan.written) {
+      const RecordField& f = *written.field;
       out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
                  {"posted", "$HTTP_POST_VARS['" + f.posted() + "']"},
                  {"name", f.name()}},

@@ -25,8 +25,8 @@ struct StoredAsShown {
 StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
                             const std::function<std::string(const RecordField&)>& stored) {
   StoredAsShown list;
-  for (const auto& f : facts.record.fields) {
-    if (!updateWrites(f)) continue;
+  for (const UpdatedField& written : facts.plan.written) {
+    const RecordField& f = *written.field;
     if (!list.names.empty()) list.names += ", ";
     list.names += "\"" + f.posted() + "\"";
     const bool htmlArea = run.options().richText.holds(f.name());
@@ -38,13 +38,11 @@ StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
 }  // namespace
 
 void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
-  const RecordFacts& r = facts.record;
   const StoredAsShown list =
       storedAsShown(run, facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name(), "php") + "']"; });
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   const auto dates = [&] {
-    for (const auto& f : r.fields)
-      if (updateWrites(f)) f.generator().writePhpResultSelect(out, pattern);
+    for (const UpdatedField& written : facts.plan.written) written.field->generator().writePhpResultSelect(out, pattern);
   };
   out.print({{"names", list.names},
              {"was", std::string(kShownValuePrefix)},
@@ -76,10 +74,10 @@ void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdat
   const StoredAsShown list =
       storedAsShown(run, facts, [&](const RecordField& f) { return "$keloStored['" + out.inContexts(f.name(), "php") + "']"; });
   std::string fields;
-  for (const auto& f : facts.record.fields) {
-    if (!updateWrites(f)) continue;
+  for (const UpdatedField& written : facts.plan.written) {
+    const RecordField& f = *written.field;
     if (!fields.empty()) fields += ", ";
-    fields += "'" + f.posted() + "' => array('" + sameValueOf(facts.record, f) + "', '" + out.inContexts(f.name(), "php") + "')";
+    fields += "'" + f.posted() + "' => array('" + written.sameAs + "', '" + out.inContexts(f.name(), "php") + "')";
   }
   out.print({{"fields", fields}, {"values", [&] { writePhpShownValueList(out, list.values, "$keloNowShown"); }}}, R"(
     // The record moved since the form was read, yet every value the form

@@ -1,5 +1,6 @@
-// The add page decides once, for both languages, what each field does (its
-// plan); this table holds the decision for each shape of field.
+// The add and update pages decide once, for both languages, what each
+// field does (the plans); these tables hold the decisions for each shape of
+// field, and the pages of both languages print the same plan.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "generate/name_escapes.h"
 #include "writers/record_entry/add_page.h"
 #include "writers/record_entry/add_plan.h"
+#include "writers/record_entry/edit_update_facts.h"
 
 namespace kelo {
 namespace {
@@ -86,6 +88,41 @@ TEST_P(EntryPlansTest, AnAddPlanWithEveryFieldWrittenMayNameNoneEmpty) {
   const AddPlan plan = addPlan(run, facts);
   ASSERT_EQ(plan.entries.size(), 2u);
   EXPECT_FALSE(plan.anyWrittenIfGiven);
+}
+
+// The update writes a field only when the form sent it changed; a part of
+// the table's key it writes is kept under its parameter to find the row
+// again, and the record is found again by the key as posted when the form
+// may change it.
+TEST_P(EntryPlansTest, TheUpdatePlanWritesTheFieldsAFormChangesAndKeepsTheKeyParts) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    bool autoNumber;
+    std::vector<std::string> written;  // name and the part it is kept under
+    const char* newKey;
+  };
+  const std::vector<Case> cases{
+      {"auto-numbered key alone", {"id"}, true, {"name", "born", "price", "vaccinated", "stamp", "owner"}, ""},
+      {"typed key alone", {"id"}, false, {"id", "name", "born", "price", "vaccinated", "stamp", "owner"}, "id"},
+      {"key of two columns",
+       {"id", "owner"},
+       false,
+       {"id=key", "name", "born", "price", "vaccinated", "stamp", "owner=keloKey1"},
+       "id"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model.frmTables.autoNumberKey.setValue(c.autoNumber ? 1 : 0);
+    model.frmTables.primaryKeyList.setItems(c.keys);
+    setDetailFields({"id", "name", "born", "price", "vaccinated", "photo", "thumb", "stamp", "owner"});
+    const EditUpdateFacts facts = editUpdateFacts(run);
+    std::vector<std::string> written;
+    for (const UpdatedField& w : facts.plan.written)
+      written.push_back(EscapingContexts::noSqlName(w.field->name(), "vb") + (w.rowKeyPart.empty() ? "" : "=" + w.rowKeyPart));
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(facts.plan.newKey ? EscapingContexts::noSqlName(facts.plan.newKey->field->name(), "vb") : "", c.newKey);
+  }
 }
 
 }  // namespace
