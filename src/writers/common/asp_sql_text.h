@@ -6,8 +6,14 @@
 
 namespace kelo {
 
+class Printer;
+
 // A VBScript expression's text made safe inside a single-quoted SQL text:
 // "'" doubled, and on MySQL, where "\" escapes, "\" doubled first.
 std::string aspSqlText(const std::string& expression, bool mysql);
+
+// The same rule applied to a variable in place, one statement a line
+// ("name = Replace(name, ...)").
+void writeAspSqlTextInPlace(Printer& out, const std::string& variable, bool mysql);
 
 }  // namespace kelo

@@ -8,12 +8,15 @@
 
 #include "writers/fields/field_kind_writer.h"
 
+#include "writers/common/asp_sql_text.h"
+
 namespace kelo {
 
 void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
                                            const Printer::Callback& found) const {
   if (*lookup.columns.display == *lookup.columns.linkedKey) return;
   const auto inputs = out.withVars({{"value", *lookup.value},
+                                    {"valueText", aspSqlText(*lookup.value + " & \"\"", mysql)},
                                     {"display", *lookup.columns.display},
                                     {"linked", *lookup.columns.linked},
                                     {"linkedKey", *lookup.columns.linkedKey}});
@@ -40,7 +43,7 @@ void FieldKindWriter::writeAspKindDetailLookup(Printer& out, bool mysql, const P
   if (mysql) {
     out.print({{"found", found}}, R"(
       If «value» & "" <> "" And «value» & "" <> " " Then
-           keloLookupText = "'" & Replace(Replace(«value» & "", "\", "\\"), "'", "''") & "'"
+           keloLookupText = "'" & «valueText» & "'"
            keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & keloLookupText & " AND CONVERT(«linkedKey:sqlid,vb» USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1", connect
            «found»
       End If
@@ -49,7 +52,7 @@ void FieldKindWriter::writeAspKindDetailLookup(Printer& out, bool mysql, const P
   }
   out.print({{"found", found}}, R"(
     If «value» & "" <> "" And «value» & "" <> " " Then
-         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & Replace(«value» & "", "'", "''") & "'", connect
+         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & «valueText» & "'", connect
          «found»
     End If
   )");

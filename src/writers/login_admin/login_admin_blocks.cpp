@@ -4,6 +4,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
+#include "writers/common/asp_sql_text.h"
 #include "writers/common/change_token.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
@@ -394,15 +395,7 @@ std::string phpRequestText(const std::string& array, const std::string& name) {
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
-  out.print({{"text", variable},
-             {"backslashes",
-              [&] {
-                if (run.options().mysqlServer) out.line(R"(«text» = Replace(«text», "\", "\\"))");
-              }}},
-            R"(
-      «backslashes»
-      «text» = Replace(«text», "'", "''")
-    )");
+  writeAspSqlTextInPlace(out, variable, run.options().mysqlServer);
 }
 
 void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {

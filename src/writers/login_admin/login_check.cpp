@@ -6,6 +6,7 @@
 #include "generate/login_store_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/asp_sql_text.h"
 #include "writers/common/change_token.h"
 #include "writers/common/php_connect.h"
 #include "writers/login_admin/login_admin_blocks.h"
@@ -48,9 +49,7 @@ Printer::VarList aspCheckVars(const RunContext& run, const LoginCheck& check) {
 // either is empty or the login form's token is missing.
 void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
   auto vars = aspCheckVars(run, check);
-  vars.emplace_back("escapeBackslashes", [&] {
-    if (run.options().mysqlServer) out.line(R"(username = Replace(username, "\", "\\"))");
-  });
+  vars.emplace_back("sqlText", [&] { writeAspSqlTextInPlace(out, "username", run.options().mysqlServer); });
   vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
   out.print(std::move(vars), R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
@@ -68,8 +67,7 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
     ' A name no account has is counted as an account would be.
     keloTries = vbLf & "«nameFromAddressPrefix»" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & «nameFromAddressLimit» & vbLf & "«namePrefix»" & Left(Server.URLEncode(LCase(username)), 120) & " " & «nameLimit»
-    «escapeBackslashes»
-    username = Replace(username, "'", "''")
+    «sqlText»
 
     ' An empty name or password (or one sent twice) never logs in, nor does
     ' a login without the token of this session's login form (one posted

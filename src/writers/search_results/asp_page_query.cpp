@@ -4,6 +4,7 @@
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "writers/common/asp_order_functions.h"
+#include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
@@ -220,7 +221,7 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
       End Function
     )");
   };
-  out.print({{"textEscape", mysql ? R"(Replace(Replace(value, "\", "\\"), "'", "''"))" : R"(Replace(value, "'", "''"))"},
+  out.print({{"textEscape", aspSqlText("value", mysql)},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
              {"countQuery",
