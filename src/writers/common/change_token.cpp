@@ -8,9 +8,14 @@ std::string changeTokenSessionKey(const RunContext& run) {
   return "keloToken_" + run.options().runToken;
 }
 
-std::string phpNewToken() {
-  return "(function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)))";
-}
+namespace {
+
+// The one spelling of a new token; an assignment takes it bare.
+constexpr const char* kPhpNewToken = "function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true))";
+
+}  // namespace
+
+std::string phpNewToken() { return "(" + std::string(kPhpNewToken) + ")"; }
 
 std::string aspNewToken() {
   // Two GUIDs of the system's cryptographic source: the session id and Rnd
@@ -19,19 +24,17 @@ std::string aspNewToken() {
 }
 
 void writePhpChangeToken(Printer& out, const RunContext& run) {
-  out.print({{"tokenKey", changeTokenSessionKey(run)}}, R"(
+  out.print({{"tokenKey", changeTokenSessionKey(run)}, {"newToken", kPhpNewToken}}, R"(
     if (!isset($HTTP_SESSION_VARS['«tokenKey»']))
-         $HTTP_SESSION_VARS['«tokenKey»'] = function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true));
+         $HTTP_SESSION_VARS['«tokenKey»'] = «newToken»;
     $keloToken = $HTTP_SESSION_VARS['«tokenKey»'];
   )");
 }
 
 void writeAspChangeToken(Printer& out, const RunContext& run) {
-  // Two GUIDs of the system's cryptographic source: the session id and Rnd
-  // could be guessed.
-  out.print({{"tokenKey", changeTokenSessionKey(run)}}, R"(
+  out.print({{"tokenKey", changeTokenSessionKey(run)}, {"newToken", aspNewToken()}}, R"(
     If Session("«tokenKey»") = "" Then
-         Session("«tokenKey»") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)
+         Session("«tokenKey»") = «newToken»
     End If
     keloToken = Session("«tokenKey»")
   )");
