@@ -484,7 +484,7 @@ if (!function_exists('keloUserChange')) {
         if (!$row) {
             return 'gone';
         }
-        return ($level === null || ((int)$row[0] == 5 && (int)$level < 5)) ? 'last' : 'done';
+        // kelo:last-administrator
     }
 }
 

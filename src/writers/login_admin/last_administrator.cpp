@@ -1,28 +1,103 @@
 #include "writers/login_admin/last_administrator.h"
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "generate/run_context.h"
 #include "writers/common/asp_error_trap.h"
 
 namespace kelo {
 namespace {
 
-// Whether the statement may change the user: a level of 5 kept, a user who
-// is no administrator, or another administrator (kelo_other) there.
-constexpr const char* kOtherAdministratorStays =
-    "login.privilege IS NULL OR login.privilege <> 5 OR kelo_other.ID IS NOT NULL";
+// How the statement asks whether another administrator (kelo_other)
+// stays: MySQL reads its target table again only under another name,
+// joined; Access and SQL Server ask in a subquery, SQL Server holding what
+// it read.
+enum class OtherAsked { Joined, InSubquery, InLockedSubquery };
+
+// A value of the page's between the statement's SQL pieces.
+enum class Spliced { None, SetList, Id, Level };
+
+struct StatementPiece {
+  std::string sql;
+  Spliced then = Spliced::None;
+};
+
+// The one statement, in SQL pieces and the page's values between them:
+// the user changes (or goes) only while a level of 5 is kept, the user is
+// no administrator, or another administrator stays.
+std::vector<StatementPiece> userChangeStatement(UserChange change, OtherAsked asked) {
+  const bool joined = asked == OtherAsked::Joined;
+  const std::string join =
+      joined ? " LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID" : "";
+  const std::string other =
+      joined ? "kelo_other.ID IS NOT NULL"
+             : std::string("EXISTS (SELECT kelo_other.ID FROM login AS kelo_other") +
+                   (asked == OtherAsked::InLockedSubquery ? " WITH (UPDLOCK, HOLDLOCK)" : "") +
+                   " WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID)";
+  const std::string stays = "login.privilege IS NULL OR login.privilege <> 5 OR " + other;
+  if (change == UserChange::Update)
+    return {{"UPDATE login" + join + " SET ", Spliced::SetList},
+            {" WHERE login.ID = ", Spliced::Id},
+            {" AND (", Spliced::Level},
+            {" = 5 OR " + stays + ")"}};
+  return {{std::string("DELETE ") + (joined ? "login FROM login" : "FROM login") + join + " WHERE login.ID = ", Spliced::Id},
+          {" AND (" + stays + ")"}};
+}
+
+// The statement as a script's string: each SQL piece quoted, each value
+// joined to it by the language's operator.
+std::string statementText(const std::vector<StatementPiece>& pieces, std::string_view joinOp,
+                          const std::function<std::string(Spliced)>& value) {
+  std::string text = "\"";
+  for (const StatementPiece& piece : pieces) {
+    text += piece.sql;
+    if (piece.then != Spliced::None) text += "\" " + std::string(joinOp) + " " + value(piece.then) + " " + std::string(joinOp) + " \"";
+  }
+  return text + "\"";
+}
+
+constexpr const char* kStatementComment[] = {"the user changes only while another administrator stays.",
+                                             "the user goes only while another administrator stays."};
+
+const char* commentOf(UserChange change) { return kStatementComment[change == UserChange::Update ? 0 : 1]; }
+
+// The verdict once the statement changed no row and the user is still
+// there: it kept the last administrator when it was a delete, or an update
+// from an administrator's level to a lower one; else the user held these
+// values already. Each script spells the stored level, the new one, "and"
+// and "or" its own way.
+struct VerdictSpelling {
+  std::string storedIsAdministrator;
+  std::string newIsLower;
+  std::string_view andOp;
+};
+
+std::string lastAdministratorKept(const VerdictSpelling& s) {
+  return s.storedIsAdministrator + " " + std::string(s.andOp) + " " + s.newIsLower;
+}
 
 }  // namespace
 
+bool lastAdministratorVerdictMarkedBy(std::string_view line) { return line == "// kelo:last-administrator"; }
+
+void writePhpLastAdministratorVerdict(Printer& out) {
+  // keloUserChange takes no level for a delete.
+  out.print({{"kept", lastAdministratorKept({"(int)$row[0] == 5", "(int)$level < 5", "&&"})}}, R"(
+    return ($level === null || («kept»)) ? 'last' : 'done';
+  )");
+}
+
 void writePhpUserChangeStatement(Printer& out, UserChange change) {
-  // MySQL reads its target table again only under another name, joined.
-  out.print({{"stays", kOtherAdministratorStays}},
-            change == UserChange::Update ? R"X(
-    // One statement: the user changes only while another administrator stays.
-    $Query = "UPDATE login LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID SET " . $updatefields . " WHERE login.ID = " . $ID . " AND (" . $privilege . " = 5 OR «stays»)";
-  )X"
-                                         : R"X(
-    // One statement: the user goes only while another administrator stays.
-    $Query = "DELETE login FROM login LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID WHERE login.ID = " . $ID . " AND («stays»)";
+  const auto value = [](Spliced v) -> std::string {
+    return v == Spliced::SetList ? "$updatefields" : v == Spliced::Id ? "$ID" : "$privilege";
+  };
+  out.print({{"comment", commentOf(change)},
+             {"statement", statementText(userChangeStatement(change, OtherAsked::Joined), ".", value)}},
+            R"X(
+    // One statement: «comment»
+    $Query = «statement»;
   )X");
 }
 
@@ -32,29 +107,21 @@ std::string phpUserChangeRun(UserChange change) {
 }
 
 void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange change) {
-  const bool mysql = run.options().php() || run.options().mysqlServer;
-  // MySQL reads its target table again only under another name, joined;
-  // Access and SQL Server ask in a subquery, SQL Server holding what it read.
-  const std::string other =
-      mysql ? "kelo_other.ID IS NOT NULL"
-            : std::string("EXISTS (SELECT kelo_other.ID FROM login AS kelo_other") +
-                  (run.options().is(Database::SqlServer) ? " WITH (UPDLOCK, HOLDLOCK)" : "") +
-                  " WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID)";
-  const std::string join = mysql ? " LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID" : "";
-  const std::string stays = "login.privilege IS NULL OR login.privilege <> 5 OR " + other;
-  out.print({{"join", join}, {"stays", stays}, {"target", mysql ? "login FROM login" : "FROM login"}},
-            change == UserChange::Update ? R"~(
-    ' One statement: the user changes only while another administrator stays.
-    query = "UPDATE login«join» SET " & updatefield & " WHERE login.ID = " & ID & " AND (" & privilege & " = 5 OR «stays»)"
-  )~"
-                                         : R"~(
-    ' One statement: the user goes only while another administrator stays.
-    query = "DELETE «target»«join» WHERE login.ID = " & ID & " AND («stays»)"
+  const OtherAsked asked = run.options().php() || run.options().mysqlServer ? OtherAsked::Joined
+                           : run.options().is(Database::SqlServer)          ? OtherAsked::InLockedSubquery
+                                                                            : OtherAsked::InSubquery;
+  const auto value = [](Spliced v) -> std::string {
+    return v == Spliced::SetList ? "updatefield" : v == Spliced::Id ? "ID" : "privilege";
+  };
+  out.print({{"comment", commentOf(change)}, {"statement", statementText(userChangeStatement(change, asked), "&", value)}},
+            R"~(
+    ' One statement: «comment»
+    query = «statement»
   )~");
 }
 
 void writeAspUserChangeRun(Printer& out, UserChange change) {
-  out.print({{"last", change == UserChange::Update ? "keloFound(0) & \"\" = \"5\" And privilege < 5" : "True"},
+  out.print({{"last", change == UserChange::Update ? lastAdministratorKept({"keloFound(0) & \"\" = \"5\"", "privilege < 5", "And"}) : "True"},
              {"change", [&] { writeAspTrapped(out, "connect.execute query, affected"); }},
              {"read", [&] { writeAspTrapped(out, R"(Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID))"); }}},
             R"~(

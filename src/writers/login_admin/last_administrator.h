@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "generate/printer.h"
 
@@ -36,5 +37,11 @@ void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange
 // The page Dims affected, keloFound, keloChange, keloErr and keloErrText
 // and sets keloErr to 0.
 void writeAspUserChangeRun(Printer& out, UserChange change);
+
+// PHP, the verdict of the compatibility include's keloUserChange (where
+// kelo_compat.php marks it, "// kelo:last-administrator"): 'last' when the
+// statement that changed no row kept the last administrator.
+bool lastAdministratorVerdictMarkedBy(std::string_view line);
+void writePhpLastAdministratorVerdict(Printer& out);
 
 }  // namespace kelo

@@ -6,6 +6,7 @@
 
 #include "generate/line_sink.h"
 #include "generate/printer.h"
+#include "writers/login_admin/last_administrator.h"
 #include "writers/scripts/login_limit_blocks.h"
 #include "writers/scripts/rich_text_rules.h"
 
@@ -61,6 +62,10 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
     } else if (block) {
       const auto indent = out.withIndent(indentWidth);
       writeLoginLimitBlock(out, *block);
+    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
+               lastAdministratorVerdictMarkedBy(line.substr(indentWidth))) {
+      const auto indent = out.withIndent(indentWidth);
+      writePhpLastAdministratorVerdict(out);
     } else {
       out.raw(line);
     }

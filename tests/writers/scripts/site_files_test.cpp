@@ -58,12 +58,13 @@ TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
 }
 
 // The marks of the places the run writes from the program's own tables.
-const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age", "kelo:login-limits"};
+const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age", "kelo:login-limits",
+                                           "kelo:last-administrator"};
 
 // The run writes each carried file exactly as it stands in media/site, but
 // for the lines that mark the place of the rich-text allow list (the two
-// cleaners and the editor's script) and of the log-in limits (the PHP
-// compatibility include).
+// cleaners and the editor's script), of the log-in limits and of the last
+// administrator's verdict (the PHP compatibility include).
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);
