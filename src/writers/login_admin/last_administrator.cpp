@@ -10,6 +10,9 @@
 namespace kelo {
 namespace {
 
+// The level of an administrator.
+std::string administratorLevel() { return "5"; }
+
 // How the statement asks whether another administrator (kelo_other)
 // stays: MySQL reads its target table again only under another name,
 // joined; Access and SQL Server ask in a subquery, SQL Server holding what
@@ -29,19 +32,20 @@ struct StatementPiece {
 // no administrator, or another administrator stays.
 std::vector<StatementPiece> userChangeStatement(UserChange change, OtherAsked asked) {
   const bool joined = asked == OtherAsked::Joined;
+  const std::string admin = administratorLevel();
   const std::string join =
-      joined ? " LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID" : "";
+      joined ? " LEFT JOIN login AS kelo_other ON kelo_other.privilege = " + admin + " AND kelo_other.ID <> login.ID" : "";
   const std::string other =
       joined ? "kelo_other.ID IS NOT NULL"
              : std::string("EXISTS (SELECT kelo_other.ID FROM login AS kelo_other") +
                    (asked == OtherAsked::InLockedSubquery ? " WITH (UPDLOCK, HOLDLOCK)" : "") +
-                   " WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID)";
-  const std::string stays = "login.privilege IS NULL OR login.privilege <> 5 OR " + other;
+                   " WHERE kelo_other.privilege = " + admin + " AND kelo_other.ID <> login.ID)";
+  const std::string stays = "login.privilege IS NULL OR login.privilege <> " + admin + " OR " + other;
   if (change == UserChange::Update)
     return {{"UPDATE login" + join + " SET ", Spliced::SetList},
             {" WHERE login.ID = ", Spliced::Id},
             {" AND (", Spliced::Level},
-            {" = 5 OR " + stays + ")"}};
+            {" = " + admin + " OR " + stays + ")"}};
   return {{std::string("DELETE ") + (joined ? "login FROM login" : "FROM login") + join + " WHERE login.ID = ", Spliced::Id},
           {" AND (" + stays + ")"}};
 }
@@ -66,16 +70,21 @@ const char* commentOf(UserChange change) { return kStatementComment[change == Us
 // The verdict once the statement changed no row and the user is still
 // there: it kept the last administrator when it was a delete, or an update
 // from an administrator's level to a lower one; else the user held these
-// values already. Each script spells the stored level, the new one, "and"
-// and "or" its own way.
+// values already. Each script spells the stored level, the new one and
+// its operators its own way.
 struct VerdictSpelling {
-  std::string storedIsAdministrator;
-  std::string newIsLower;
+  std::string stored;
+  // The stored level is read as text (VBScript's recordset field & "").
+  bool storedAsText = false;
+  std::string_view equals;
   std::string_view andOp;
+  std::string newLevel;
 };
 
 std::string lastAdministratorKept(const VerdictSpelling& s) {
-  return s.storedIsAdministrator + " " + std::string(s.andOp) + " " + s.newIsLower;
+  const std::string level = administratorLevel();
+  return s.stored + " " + std::string(s.equals) + " " + (s.storedAsText ? "\"" + level + "\"" : level) + " " +
+         std::string(s.andOp) + " " + s.newLevel + " < " + level;
 }
 
 }  // namespace
@@ -84,7 +93,8 @@ bool lastAdministratorVerdictMarkedBy(std::string_view line) { return line == "/
 
 void writePhpLastAdministratorVerdict(Printer& out) {
   // keloUserChange takes no level for a delete.
-  out.print({{"kept", lastAdministratorKept({"(int)$row[0] == 5", "(int)$level < 5", "&&"})}}, R"(
+  out.print({{"kept", lastAdministratorKept(
+                                       {.stored = "(int)$row[0]", .equals = "==", .andOp = "&&", .newLevel = "(int)$level"})}}, R"(
     return ($level === null || («kept»)) ? 'last' : 'done';
   )");
 }
@@ -121,7 +131,11 @@ void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange
 }
 
 void writeAspUserChangeRun(Printer& out, UserChange change) {
-  out.print({{"last", change == UserChange::Update ? lastAdministratorKept({"keloFound(0) & \"\" = \"5\"", "privilege < 5", "And"}) : "True"},
+  out.print({{"last", change == UserChange::Update ? lastAdministratorKept({.stored = "keloFound(0) & \"\"",
+                                                                                  .storedAsText = true,
+                                                                                  .equals = "=",
+                                                                                  .andOp = "And",
+                                                                                  .newLevel = "privilege"}) : "True"},
              {"change", [&] { writeAspTrapped(out, "connect.execute query, affected"); }},
              {"read", [&] { writeAspTrapped(out, R"(Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID))"); }}},
             R"~(
