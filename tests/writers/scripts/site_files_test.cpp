@@ -17,6 +17,7 @@
 #include "generated_text.h"
 #include "support/temp_dir.h"
 #include "support/generation_fixture.h"
+#include "writers/scripts/digest_script.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
 #include "writers/support/php_check.h"
@@ -70,6 +71,7 @@ const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);
+  writeDigestScript(f.run);
   rebuildHtmlAreaFiles(f.run, [](double) {});
   // The ASP log-in store, written for a run with log-in pages.
   f.model.frmOptions.loginGenerateLoginPages.setValue(1);
