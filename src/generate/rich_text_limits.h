@@ -79,10 +79,11 @@ static_assert(siteNumberNamesApart());
 // does not hold.
 const SiteNumber& siteNumber(std::string_view name);
 
-// The unit a page's language counts a text's length in ("bytes" in PHP,
-// "characters" in ASP), as the refusals of a too long text name it.
-constexpr std::string_view richTextLengthUnit(Script pages) {
-  return pages == Script::Php ? "bytes" : "characters";
-}
+// A unit in words, as a page's language counts it.
+std::string_view unitWord(SiteNumberUnit unit, Script pages);
+
+// The rich-text cap's unit in the page's language ("bytes" in PHP,
+// "characters" in ASP), as the refusals of a too long rich text name it.
+std::string_view richTextLengthUnit(Script pages);
 
 }  // namespace kelo

@@ -171,6 +171,10 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
                       value("keptHeaderMost") + " > KELO_CLEAN_KEPT_BYTES"},
            {&asp, "Const KeloCleanCacheMost = " + value("keptValues")}})
     EXPECT_NE(text->find(line), std::string::npos) << line;
+  // Each cleaner states the cap's unit as the pages' refusals name it.
+  const std::string most = "The most of a rich text the pages store and show, in ";
+  EXPECT_NE(php.find("// " + most + std::string(richTextLengthUnit(Script::Php)) + ".\r\n"), std::string::npos);
+  EXPECT_NE(asp.find("' " + most + std::string(richTextLengthUnit(Script::Asp)) + ".\r\n"), std::string::npos);
 }
 
 TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {
