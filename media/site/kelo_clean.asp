@@ -34,10 +34,10 @@
 ' kelo:rich-text-rules
 
 ' The most of a rich text the pages store and show, in characters.
-Const KeloCleanMost = 262144
+Const KeloCleanMost = [kelo:richTextMost]
 ' How deep the kept elements nest: an element past it goes with every tag
 ' inside it but breaks and pictures; its text stays.
-Const KeloCleanDepth = 100
+Const KeloCleanDepth = [kelo:cleanDepth]
 
 ' The pieces of a text, joined once at the end (joining as they come would
 ' copy the text so far for every piece).
@@ -705,8 +705,8 @@ End Class
 ' character for character. At most KeloCleanCacheMost entries are kept
 ' (the oldest go first), each of a value of KeloCleanRemember characters or
 ' more.
-Const KeloCleanRemember = 8192
-Const KeloCleanCacheMost = 16
+Const KeloCleanRemember = [kelo:keptFrom]
+Const KeloCleanCacheMost = [kelo:keptValues]
 
 ' Where a value is kept: its length, a hash of a thousand of its characters
 ' spread over it, and its cut mark. Two values alike there share a place,
@@ -802,7 +802,7 @@ Function KeloCleanHtml(ByVal html)
     length = Len(html)
     ' The markup written grows to four times the text at most (each "<" of
     ' text written as "&lt;"); the rest of a text that would grow more goes.
-    most = 4 * length + 4096
+    most = [kelo:markupGrowth] * length + [kelo:markupSlack]
     nextLt = 0
     nextGt = 0
     nextDq = 0

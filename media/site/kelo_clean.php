@@ -35,10 +35,10 @@
 if (!function_exists('kelo_clean_html')) {
 
 // The most of a rich text the pages store and show, in bytes.
-define('KELO_CLEAN_MOST', 262144);
+define('KELO_CLEAN_MOST', [kelo:richTextMost]);
 // How deep the kept elements nest: an element past it goes with every tag
 // inside it but breaks and pictures; its text stays.
-define('KELO_CLEAN_DEPTH', 100);
+define('KELO_CLEAN_DEPTH', [kelo:cleanDepth]);
 
 // kelo:rich-text-rules
 
@@ -647,7 +647,7 @@ function kelo_clean_markup($html)
     $dropping = '';     // an element that goes with its content, to its end tag
     // The markup written grows to four times the text at most (each "<" of
     // text written as "&lt;"); the rest of a text that would grow more goes.
-    $most = 4 * $length + 4096;
+    $most = [kelo:markupGrowth] * $length + [kelo:markupSlack];
     $at = 0;
     while ($at < $length && $t['size'] <= $most) {
         $lt = strpos($html, '<', $at);
@@ -757,12 +757,12 @@ function kelo_clean_markup($html)
 // so a damaged or misplaced one is cleaned anew. Entries are bounded in
 // number and bytes (the oldest go first), and are written whole under a
 // name of their own, then renamed into place.
-define('KELO_CLEAN_REMEMBER', 8192);                  // shorter values are cleaned each time
+define('KELO_CLEAN_REMEMBER', [kelo:keptFrom]);                  // shorter values are cleaned each time
 if (!defined('KELO_CLEAN_KEPT')) {
-    define('KELO_CLEAN_KEPT', 256);                   // entries at most
+    define('KELO_CLEAN_KEPT', [kelo:keptFiles]);                   // entries at most
 }
 if (!defined('KELO_CLEAN_KEPT_BYTES')) {
-    define('KELO_CLEAN_KEPT_BYTES', 32 * 1024 * 1024); // their bytes at most
+    define('KELO_CLEAN_KEPT_BYTES', [kelo:keptMebibytes] * 1024 * 1024); // their bytes at most
 }
 
 // The checked folder of kept values, or '' when there is none to trust.
@@ -879,7 +879,7 @@ function kelo_clean_cache_read($folder, $key)
     $path = $folder . '/' . $key;
     $info = @lstat($path);
     if ($info === false || ($info['mode'] & 0170000) != 0100000 || $info['uid'] != posix_geteuid()
-            || $info['size'] > 8 * KELO_CLEAN_MOST + 200) {
+            || $info['size'] > [kelo:keptMarkupTimes] * KELO_CLEAN_MOST + [kelo:keptHeaderMost]) {
         return null;
     }
     $entry = @file_get_contents($path);
@@ -949,10 +949,10 @@ function kelo_clean_cache_trim($folder, $size)
 // renamed into place, so a reader sees the whole entry or none.
 function kelo_clean_cache_write($folder, $key, $markup)
 {
-    if (strlen($markup) > 8 * KELO_CLEAN_MOST || strlen($markup) + 200 > KELO_CLEAN_KEPT_BYTES) {
+    if (strlen($markup) > [kelo:keptMarkupTimes] * KELO_CLEAN_MOST || strlen($markup) + [kelo:keptHeaderMost] > KELO_CLEAN_KEPT_BYTES) {
         return;  // more than a reader takes, or than the folder holds
     }
-    kelo_clean_cache_trim($folder, strlen($markup) + 100);
+    kelo_clean_cache_trim($folder, strlen($markup) + [kelo:keptHeaderRoom]);
     $temp = $folder . '/.new-' . str_replace('.', '', uniqid('', true)) . mt_rand();
     $file = @fopen($temp, 'x');  // never an existing file or link
     if ($file === false) {

@@ -7,6 +7,7 @@
 #include "generate/tooltip_files.h"
 #include "run/page_owners.h"
 #include "run/writer_table.h"
+#include "writers/scripts/digest_script.h"
 
 namespace kelo {
 
@@ -29,6 +30,7 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
       {std::string(kCleanIncludePhp), true},
       {std::string(kCleanIncludeAsp), true},
       {"main.js", true},
+      {std::string(kDigestScript), true},
       {formTooltipFile(base), true},
       {searchTooltipFile(base), true},
       {base + "_menu" + ext, wanted(WriterId::MenuPage)},

@@ -295,6 +295,10 @@ TEST_F(RecordFingerprintE2eTest, TheFormsScriptTakesTheDigestPhpTakes) {
   };
   testing::TempDir work;
   testing::writeFile(work / "form.html", HttpClient().get(url("_edit_detail.php?key=1&itemNumber=0")).body);
+  // The site's digest script, which the form loads.
+  const auto script = HttpClient().get(site_->url("kelo_digest.js"));
+  ASSERT_EQ(script.status, 200);
+  testing::writeFile(work / "kelo_digest.js", script.body);
   std::string command = std::string(KELO_NODE) + " " + KELO_E2E_DIR + "/digest_in_node.js " + (work / "form.html").string();
   for (const auto& c : cases) command += " \"" + c.script + "\"";
   const auto [ran, output] = outputOf(command);

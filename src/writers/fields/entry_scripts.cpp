@@ -3,6 +3,8 @@
 
 #include "writers/fields/field_scripts.h"
 
+#include "generate/rich_text_limits.h"
+
 namespace kelo::field_scripts {
 namespace {
 
@@ -77,7 +79,8 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                   // (the pages would show only its beginning).
                   out.print({{"capRefusal",
                               [&] {
-                                rules.refuseWith("keloAfterCleaning(\"too long for rich text, at most \" & KeloCleanMost & \" characters (\" & Len(" +
+                                rules.refuseWith("keloAfterCleaning(\"too long for rich text, at most \" & KeloCleanMost & \" " +
+                                                 std::string(richTextLengthUnit(Script::Asp)) + " (\" & Len(" +
                                                  names.variable + ") & \" typed).\", keloTyped, " + names.variable + ")");
                               }}},
                             R"(

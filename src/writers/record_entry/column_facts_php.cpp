@@ -2,6 +2,8 @@
 
 #include "writers/record_entry/column_facts.h"
 
+#include "generate/rich_text_limits.h"
+
 namespace kelo {
 namespace {
 
@@ -84,7 +86,8 @@ void writePhpTextChoices(Printer& out) {
 // keloUnfit itself, over the columns' facts.
 void writePhpUnfitFunction(Printer& out) {
   out.print({{"numberRange", [&] { writePhpNumberRange(out); }},
-             {"textChoices", [&] { writePhpTextChoices(out); }}},
+             {"textChoices", [&] { writePhpTextChoices(out); }},
+             {"richTextUnit", richTextLengthUnit(Script::Php)}},
             R"X(
     // Why a value does not fit its column, in the visitor's words; "" when it
     // fits. typed: a rich text as the visitor typed it, before cleaning.
@@ -142,9 +145,9 @@ void writePhpUnfitFunction(Printer& out) {
          if ($typed !== null && (strlen($typed) > KELO_CLEAN_MOST || strlen($value) > KELO_CLEAN_MOST))
               $GLOBALS['keloTooLong'][] = array($typed, KELO_CLEAN_MOST);
          if ($typed !== null && strlen($typed) > KELO_CLEAN_MOST)
-              return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';
+              return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' «richTextUnit» (' . strlen($typed) . ' typed).';
          if ($typed !== null && strlen($value) > KELO_CLEAN_MOST)
-              return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed, ' . strlen($value) . ' after cleaning).';
+              return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' «richTextUnit» (' . strlen($typed) . ' typed, ' . strlen($value) . ' after cleaning).';
          return '';
     })X");
 }

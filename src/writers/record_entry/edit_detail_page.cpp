@@ -11,6 +11,8 @@
 #include "generate/run_context.h"
 #include "writers/common/page_member.h"
 #include "writers/record_entry/edit_detail_parts.h"
+#include "writers/record_entry/shown_values.h"
+#include "writers/scripts/digest_script.h"
 
 namespace kelo {
 
@@ -28,6 +30,7 @@ void writeEditDetailPage(RunContext& run) {
   member.head = [&](Printer& out) { writeEditDetailHead(out, run, facts); };
   member.body = [&](Printer& out) { writeEditDetailForm(out, run, facts); };
   writePageFrame(run, member);
+  if (editFormCarriesDigest(run, facts)) writeDigestScript(run);
 }
 
 }  // namespace kelo

@@ -4,6 +4,7 @@
 #include "generate/run_context.h"
 #include "generate/literals.h"
 #include "writers/record_entry/shown_values.h"
+#include "writers/scripts/digest_script.h"
 
 namespace kelo {
 namespace {
@@ -94,11 +95,16 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
                 "«input»=stripIt(«input»)«end»");
   };
   // The edit form checks what the visitor changed, by the update's rule.
-  const auto unchangedTest = [&] {
-    if (head.form != "edit") return;
-    bool digests = false;
+  bool digests = false;
+  if (head.form == "edit")
     for (const auto& f : head.fields) digests = digests || formCarriesDigest(run, *f);
-    writeJsUnchangedFunction(out, digests);
+  const auto digestScript = [&] {
+    if (!digests) return;
+    out.print({{"script", std::string(kDigestScript)}},
+              R"(<script language="JavaScript1.2" src="«script»" type="text/javascript"></script>)");
+  };
+  const auto unchangedTest = [&] {
+    if (head.form == "edit") writeJsUnchangedFunction(out, digests);
   };
   const auto fieldChecks = [&] {
     for (const FormField* f : head.fields) writeFieldCheck(out, head.form, *f);
@@ -109,12 +115,14 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
              {"stripIt", stripIt},
              {"emptyLine", emptyLine},
              {"stripInputs", stripInputs},
+             {"digestScript", digestScript},
              {"unchangedTest", unchangedTest},
              {"fieldChecks", fieldChecks},
              {"validationEnd", [&] { writeSpacedLines(out, kValidationEnd, head.spacing); }},
              {"blank", " "}},
             R"(
     <script language="JavaScript1.2" src="main.js" type="text/javascript"></script>
+    «digestScript»
     «editorLoader»
     <script language="JavaScript">
     <!--

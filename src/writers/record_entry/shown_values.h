@@ -94,5 +94,8 @@ void writeJsUnchangedFunction(Printer& out, bool digests);
 // Whether the edit form may carry a field's value as a digest: a PHP form's
 // rich-text editor box or text area.
 bool formCarriesDigest(const RunContext& run, const FormField& field);
+// Whether the edit form carries any of its fields' values as a digest, and
+// so loads the site's digest script.
+bool editFormCarriesDigest(const RunContext& run, const EditDetailFacts& facts);
 
 }  // namespace kelo

@@ -6,6 +6,7 @@
 
 #include "generate/line_sink.h"
 #include "generate/printer.h"
+#include "generate/rich_text_limits.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/scripts/login_limit_blocks.h"
 #include "writers/scripts/rich_text_rules.h"
@@ -32,6 +33,23 @@ std::optional<RichTextLanguage> rulesMarkedBy(std::string_view line, std::string
   if (comment == "// " && path.ends_with(".js")) return RichTextLanguage::JavaScript;
   if (comment == "' " && path.ends_with(".asp")) return RichTextLanguage::Asp;
   throw std::logic_error("site file " + std::string(path) + " marks an allow list in a language it is not written in");
+}
+
+// The line with each "[kelo:NAME]" written as the number of that name
+// (generate/rich_text_limits.h).
+std::string withSiteNumbers(std::string_view line) {
+  constexpr std::string_view open = "[kelo:";
+  std::string written;
+  for (auto at = line.find(open); at != std::string_view::npos; at = line.find(open)) {
+    const auto end = line.find(']', at);
+    if (end == std::string_view::npos) throw std::logic_error("a site file names a number without its closing ]");
+    written.append(line.substr(0, at));
+    const auto name = line.substr(at + open.size(), end - at - open.size());
+    written += std::to_string(siteNumber(name).value);
+    line.remove_prefix(end + 1);
+  }
+  written.append(line);
+  return written;
 }
 
 }  // namespace
@@ -67,7 +85,7 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
       const auto indent = out.withIndent(indentWidth);
       writePhpLastAdministratorVerdict(out);
     } else {
-      out.raw(line);
+      out.raw(withSiteNumbers(line));
     }
     bytes.remove_prefix(end + 2);
   }

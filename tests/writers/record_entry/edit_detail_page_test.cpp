@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <set>
 
+#include "run/upload_list.h"
 #include "services/dialogs.h"
 #include "support/generation_fixture.h"
+#include "writers/scripts/digest_script.h"
+#include "writers/scripts/site_files.h"
 
 namespace kelo {
 namespace {
@@ -130,6 +134,48 @@ TEST_F(EditDetailPageTest, PhpTwoColumnWithRichTextAtAnOddPositionAndLoginId) {
   m.frmGenerate.rawPagesCheck.setValue(1);
   writeEditDetailPage(run);
   check("php_two_column.php");
+}
+
+// A PHP form that carries a value as a digest (a rich text, a text area)
+// loads the site's digest script, written beside it as carried and listed
+// for the upload; a form without one (ASP carries values, not digests)
+// neither loads nor writes it.
+TEST_F(EditDetailPageTest, AFormCarryingADigestLoadsTheSitesDigestScript) {
+  const struct {
+    const char* what;
+    bool php;
+    bool richText;
+    bool digests;
+  } cases[] = {
+      // The run's record of what it wrote keeps growing: the form without
+      // the script comes first.
+      {"ASP, a rich text", false, true, false},
+      {"PHP, a rich text", true, true, true},
+      {"PHP, a memo in a text area", true, false, true},
+  };
+  const std::string tag = "<script language=\"JavaScript1.2\" src=\"kelo_digest.js\" type=\"text/javascript\"></script>";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove_all(entry.path());
+    usePhp(c.php);
+    model.frmDatabase.MySQLCheck.setValue(c.php ? 1 : 0);
+    setDetailFields({"id", "name", "notes"});
+    model.frmFormatting.chosenHTMLareaList.setItems(c.richText ? std::vector<std::string>{"notes"}
+                                                               : std::vector<std::string>{});
+    writeEditDetailPage(run);
+    const std::string text = page();
+    EXPECT_EQ(text.find("function keloMd5"), std::string::npos);
+    EXPECT_EQ(text.find(tag) != std::string::npos, c.digests);
+    EXPECT_EQ(text.find("keloDigest(") != std::string::npos, c.digests);
+    ASSERT_EQ(std::filesystem::exists(dir / std::string(kDigestScript)), c.digests);
+    const auto list = uploadListFor(run);
+    EXPECT_EQ(std::find(list.begin(), list.end(), std::string(kDigestScript)) != list.end(), c.digests);
+    if (c.digests) {
+      EXPECT_EQ(output(std::string(kDigestScript)), siteFileAsWritten(kDigestScript));
+      // Loaded before the form's own script calls it.
+      EXPECT_LT(text.find(tag), text.find("keloDigest("));
+    }
+  }
 }
 
 }  // namespace

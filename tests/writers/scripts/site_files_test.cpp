@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,9 +13,11 @@
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/line_sink.h"
+#include "generate/rich_text_limits.h"
 #include "generated_text.h"
 #include "support/temp_dir.h"
 #include "support/generation_fixture.h"
+#include "writers/scripts/digest_script.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
 #include "writers/support/php_check.h"
@@ -59,15 +63,17 @@ TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
 
 // The marks of the places the run writes from the program's own tables.
 const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age", "kelo:login-limits",
-                                           "kelo:last-administrator"};
+                                           "kelo:last-administrator", "[kelo:"};
 
 // The run writes each carried file exactly as it stands in media/site, but
 // for the lines that mark the place of the rich-text allow list (the two
 // cleaners and the editor's script), of the log-in limits and of the last
-// administrator's verdict (the PHP compatibility include).
+// administrator's verdict (the PHP compatibility include) and of the
+// cleaners' numbers.
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);
+  writeDigestScript(f.run);
   rebuildHtmlAreaFiles(f.run, [](double) {});
   // The ASP log-in store, written for a run with log-in pages.
   f.model.frmOptions.loginGenerateLoginPages.setValue(1);
@@ -117,6 +123,60 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   }
   EXPECT_EQ(marked,
             (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_compat.php"}));
+}
+
+// The cleaners' numbers (the cap, the depth, the bound of the markup, the
+// kept values') come from the program's table: the carried files name each
+// where it stands and hold none as a literal, every number of the table is
+// named somewhere, and the written files hold the table's values there.
+TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
+  const std::regex place(R"(\[kelo:([A-Za-z]+)\])");
+  std::set<std::string> named;
+  for (const auto& file : siteFiles()) {
+    const std::string bytes(file.bytes);
+    for (auto m = std::sregex_iterator(bytes.begin(), bytes.end(), place); m != std::sregex_iterator(); ++m)
+      named.insert((*m)[1]);
+  }
+  std::set<std::string> table;
+  for (const auto& number : kSiteNumbers) table.emplace(number.name);
+  EXPECT_EQ(named, table);
+  EXPECT_THROW(siteNumber("noSuchNumber"), std::logic_error);
+
+  // A constant set to a number, and a bound counted as a multiple of the
+  // text or of the cap.
+  const std::regex literal(R"((define\('KELO_CLEAN_[A-Z_]+', *[0-9])|(Const KeloClean[A-Za-z]+ = *[0-9])|)"
+                           R"(([0-9]+ \* \$?length)|([0-9]+ \* (KELO_CLEAN_MOST|KeloCleanMost))|(\$markup\) \+ [0-9]))");
+  for (const char* path : {"kelo_clean.php", "kelo_clean.asp"}) {
+    SCOPED_TRACE(path);
+    const std::string media(siteFile(path));
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(media, found, literal)) << found.str();
+    for (const auto& number : kSiteNumbers) {
+      if (number.value >= 1000) {
+        EXPECT_EQ(media.find(std::to_string(number.value)), std::string::npos) << number.name;
+      }
+    }
+    const std::string written = siteFileAsWritten(path);
+    EXPECT_EQ(written.find("[kelo:"), std::string::npos);
+    EXPECT_TRUE(std::regex_search(written, literal));
+  }
+  const std::string php = siteFileAsWritten("kelo_clean.php");
+  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const auto value = [](std::string_view name) { return std::to_string(siteNumber(name).value); };
+  for (const auto& [text, line] : std::vector<std::pair<const std::string*, std::string>>{
+           {&php, "define('KELO_CLEAN_MOST', " + value("richTextMost") + ");"},
+           {&asp, "Const KeloCleanMost = " + value("richTextMost")},
+           {&php, "$most = " + value("markupGrowth") + " * $length + " + value("markupSlack") + ";"},
+           {&asp, "most = " + value("markupGrowth") + " * length + " + value("markupSlack")},
+           {&php, "define('KELO_CLEAN_KEPT_BYTES', " + value("keptMebibytes") + " * 1024 * 1024);"},
+           {&php, "strlen($markup) > " + value("keptMarkupTimes") + " * KELO_CLEAN_MOST || strlen($markup) + " +
+                      value("keptHeaderMost") + " > KELO_CLEAN_KEPT_BYTES"},
+           {&asp, "Const KeloCleanCacheMost = " + value("keptValues")}})
+    EXPECT_NE(text->find(line), std::string::npos) << line;
+  // Each cleaner states the cap's unit as the pages' refusals name it.
+  const std::string most = "The most of a rich text the pages store and show, in ";
+  EXPECT_NE(php.find("// " + most + std::string(richTextLengthUnit(Script::Php)) + ".\r\n"), std::string::npos);
+  EXPECT_NE(asp.find("' " + most + std::string(richTextLengthUnit(Script::Asp)) + ".\r\n"), std::string::npos);
 }
 
 TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {
