@@ -332,5 +332,50 @@ TEST_F(UnchangedValuesE2eTest, ALongTextAreaIsCarriedOnceAndItsRecordSaved) {
   expectCleanServerLog(*site_);
 }
 
+// A record whose values the form would post in more than post_max_size
+// (8 MB here) says so above the form, before the visitor types, naming its
+// largest field: 4.5 MB of "é " is 10.5 MB URL-encoded, and a post of the
+// form's own fields is indeed refused (413, nothing stored); 4.5 MB of
+// plain words fits, has no note and is stored.
+TEST_F(UnchangedValuesE2eTest, ARecordPastPostMaxSizeSaysSoBeforeTheVisitorTypes) {
+  const struct {
+    const char* what;
+    int id;
+    const char* remarks;
+    bool tooLarge;
+  } cases[] = {
+      {"plain words", 10, "REPEAT('Some words\n', 413637)", false},
+      {"accented letters", 11, "REPEAT(CONVERT(UNHEX('C3A920') USING utf8mb4), 1500000)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = std::to_string(c.id);
+    ASSERT_EQ(site_->query("INSERT INTO places (id, district, phone, remarks, city) VALUES (" + id + ", 'QLD', '555', " +
+                           c.remarks + ", 'Perth')"),
+              "");
+    const std::string checksum = site_->query("CHECKSUM TABLE places");
+    HttpClient visitor;
+    const std::string shown = visitor.get(editUrl(c.id)).body;
+    const auto note = shown.find("This record cannot be saved from this form: it would post ");
+    EXPECT_EQ(note != std::string::npos, c.tooLarge);
+    if (c.tooLarge && note != std::string::npos) {
+      const std::string line = shown.substr(note, shown.find('<', note) - note);
+      EXPECT_TRUE(contains(line, "and the server takes at most 8388608 (post_max_size). remarks alone is ")) << line;
+      // Above the form: seen before any box.
+      EXPECT_LT(note, shown.find("<form onSubmit=")) << line;
+    }
+    std::string action;
+    Form form = postedFields(shown, "edit", action);
+    for (auto& field : form)
+      if (field.first == "remarks") field.second = std::regex_replace(field.second, std::regex("\n"), "\r\n");
+    setColumn(form, "note", "Changed");
+    EXPECT_EQ(HttpClient::encode(form).size() > 8u * 1024 * 1024, c.tooLarge);
+    const Response saved = visitor.post(site_->url(action), form);
+    EXPECT_EQ(saved.status, c.tooLarge ? 413 : 302) << saved.body.substr(0, 2000);
+    EXPECT_EQ(site_->query("CHECKSUM TABLE places") == checksum, c.tooLarge);
+    ASSERT_EQ(site_->query("DELETE FROM places WHERE id = " + id), "");
+  }
+}
+
 }  // namespace
 }  // namespace kelo::e2e

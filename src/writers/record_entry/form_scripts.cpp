@@ -87,18 +87,25 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
   const auto stripInputs = [&] {
     if (!head.stripIt) return;
     const auto indent = out.withIndent(4);
-    for (const auto& f : head.fields)
+    for (const auto& f : head.fields) {
       // The posted name is the program's own, plain ASCII.
-      out.print({{"input", jsFormInput(head.form, f->posted()) + ".value"},
-                 {"end", head.stripItSemicolon ? ";" : ""}},
-                "«input»=stripIt(«input»)«end»");
+      const std::string box = jsFormInput(head.form, f->posted());
+      // The edit form shows a rich text longer than it edits without its box.
+      const bool mayLack = head.form == "edit" && f->input() == FieldInput::RichTextArea;
+      out.print({{"input", box + ".value"}, {"end", head.stripItSemicolon ? ";" : ""}, {"test", mayLack ? "if (" + box + ") " : ""}},
+                "«test»«input»=stripIt(«input»)«end»");
+    }
   };
   // The edit form checks what the visitor changed, by the update's rule.
   const auto unchangedTest = [&] {
     if (head.form != "edit") return;
     bool digests = false;
-    for (const auto& f : head.fields) digests = digests || formCarriesDigest(run, *f);
-    writeJsUnchangedFunction(out, digests);
+    bool carriedOnce = false;
+    for (const auto& f : head.fields) {
+      digests = digests || formCarriesDigest(run, *f);
+      carriedOnce = carriedOnce || aspCarriesOnce(run, *f);
+    }
+    writeJsUnchangedFunction(out, digests, carriedOnce);
   };
   const auto fieldChecks = [&] {
     for (const FormField* f : head.fields) writeFieldCheck(out, head.form, *f);

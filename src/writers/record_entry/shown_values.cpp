@@ -148,7 +148,24 @@ void writePhpCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
 
 void writeAspShownValues(Printer& out, const EditDetailFacts& facts) {
   out.line(R"(Set keloWas = Server.CreateObject("Scripting.Dictionary"))");
-  writeAspShownValueList(out, formValues(facts, ""), "keloWas");
+  for (const auto& value : formValues(facts, "")) {
+    // Carried once, with no second copy: the update compares the posted
+    // value with the one stored now, as the form shows it (keloWasStored),
+    // which the record's fingerprint holds to be the one the form showed.
+    // So is a rich text (VBScript has no digest of its own).
+    if (value.input == FieldInput::RichTextArea) continue;
+    if (value.input == FieldInput::TextArea) {
+      out.print({{"v", value.value},
+                 {"most", kLongTextBytes},
+                 {"was", [&] { writeAspShownValueList(out, {value}, "keloWas"); }}},
+                R"(
+        If keloUtf8Length(«v» & "") <= «most» Then
+             «was»
+        End If)");
+      continue;
+    }
+    writeAspShownValueList(out, {value}, "keloWas");
+  }
 }
 
 void writeAspCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
@@ -281,11 +298,22 @@ void writeAspUnchangedFunction(Printer& out, bool stripIt) {
   )");
 }
 
-void writeJsUnchangedFunction(Printer& out, bool digests) {
+bool aspCarriesOnce(const RunContext& run, const FormField& field) {
+  return !run.dialect().php() && carriesDigest(field.input());
+}
+
+void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce) {
   // A rich text the form carried as a digest (keloSum_): the digest of the
   // box's text as the browser posts it (UTF-8, a lone surrogate as U+FFFD),
   // MD5 as PHP's md5 takes it.
   const auto digestTest = [&] {
+    if (!digests && carriedOnce) {
+      out.print(R"(
+        if (!box) return true;
+        var stored = was ? was.value : box.defaultValue;
+        if (stored === undefined) return false;)");
+      return;
+    }
     if (!digests) {
       out.line("if (!box || !was) return false;");
       return;
@@ -364,14 +392,17 @@ void writeJsUnchangedFunction(Printer& out, bool digests) {
       }
     )");
   };
-  out.print({{"digestTest", digestTest}, {"digestFunctions", digestFunctions}}, R"(
+  out.print({{"digestTest", digestTest},
+             {"digestFunctions", digestFunctions},
+             {"wasValue", !digests && carriedOnce ? "stored" : "was.value"}},
+            R"(
     // The visitor left the box as the form showed it (the update's own
     // test): a value the record already holds is not the visitor's to mend.
     function keloUnchanged(box, was, as)
     {
       «digestTest»
       var typed = String(box.value).replace(/\r\n?/g, '\n');
-      var shown = String(was.value).replace(/\r\n?/g, '\n');
+      var shown = String(«wasValue»).replace(/\r\n?/g, '\n');
       if (as != '') {
         typed = typed.replace(/^ +| +$/g, '');
         shown = shown.replace(/^ +| +$/g, '');

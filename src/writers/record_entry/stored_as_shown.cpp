@@ -150,3 +150,72 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
 }
 
 }  // namespace kelo
+
+namespace kelo {
+
+void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {
+    const std::string value = "rs(\"" + out.inContexts(f.name(), "vb") + "\")";
+    const std::string form = aspShownDateForm(run, r.mysql, f.generator());
+    return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
+  });
+  std::string fields;
+  for (const auto& f : r.fields) {
+    if (!updateWrites(f)) continue;
+    if (!fields.empty()) fields += ", ";
+    fields += "Array(\"" + f.posted() + "\", \"" + sameValueOf(r, f) + "\", \"" + out.inContexts(f.name(), "vb") + "\")";
+  }
+  // MySQL says which columns it moves itself on each update; an Access
+  // file or SQL Server has no such column.
+  const auto moved = [&] {
+    if (!r.mysql) return;
+    const auto read = [&] {
+      writeAspTrapped(out, R"(Set keloMoves = connect.Execute("SHOW COLUMNS FROM «table:sqlid,vb»"))",
+                      {.number = "keloLookErr", .text = ""});
+    };
+    out.print({{"read", read}}, R"(
+      keloLookErr = 0
+      «read»
+      If keloLookErr = 0 Then
+           Do While Not keloMoves.EOF
+                If InStr(LCase(keloMoves("Extra") & ""), "on update") > 0 Then keloMoved(LCase(keloMoves("Field") & "")) = True
+                keloMoves.MoveNext
+           Loop
+           keloMoves.Close
+      End If)");
+  };
+  out.print({{"fields", fields},
+             {"values", [&] { writeAspShownValueList(out, list.values, "keloNowShown"); }},
+             {"moved", moved},
+             {"typed", r.stripIt ? R"(Replace(Request.Form(keloHow(0)) & "", "\#", "#"))" : R"(Request.Form(keloHow(0)) & "")"}},
+            R"(
+    ' The record moved since the form was read, yet every value the form
+    ' posts is the one stored now (the same form posted twice, a double
+    ' click): nothing is left to store, and no one else's change is in the
+    ' way. A column the database moves itself on each update (ON UPDATE)
+    ' that the visitor left as the form showed it does not count.
+    Function keloPostedAsStored(rs)
+         Dim keloNowShown, keloMoved, keloMoves, keloHow
+         keloPostedAsStored = False
+         Set keloNowShown = Server.CreateObject("Scripting.Dictionary")
+         «values»
+         Set keloMoved = Server.CreateObject("Scripting.Dictionary")
+         «moved»
+         For Each keloHow In Array(«fields»)
+              If keloMoved.Exists(LCase(keloHow(2))) And keloUnchanged(keloHow(0), keloHow(1)) Then
+                   ' Moved by the database, left as shown.
+              ElseIf Request.Form(keloHow(0)).Count = 0 Then
+                   If keloNowShown.Exists(keloHow(0)) Then Exit Function
+              ElseIf Not keloNowShown.Exists(keloHow(0)) Then
+                   Exit Function
+              ElseIf Not keloAlike(«typed», keloNowShown(keloHow(0)), keloHow(1)) Then
+                   Exit Function
+              End If
+         Next
+         keloPostedAsStored = True
+    End Function
+  )");
+}
+
+}  // namespace kelo
