@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
+#include "support/temp_dir.h"
 #include "support/vbscript_runner.h"
 
 namespace kelo::testing {
@@ -183,6 +187,50 @@ TEST(AspLongValuesTest, TheVbscriptPartsReadAsPhpDoes) {
   const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());
   EXPECT_EQ(*output, expected + "done\n") << script;
+}
+
+// The ASP form's own check (JavaScript, run by node): a box the form does
+// not show (a rich text longer than it edits) is unchanged; a box carried
+// once, without its keloWas_, is compared with its text as the page gave it
+// (defaultValue), by the update's rule; a box without either is changed.
+TEST(AspLongValuesTest, TheFormsCheckTakesABoxCarriedOnceAsThePageGaveIt) {
+  LongValuesRun run;
+  const std::string form = run.output("visits_edit_detail.asp");
+  const auto start = form.find("function keloUnchanged(box, was, as)");
+  const auto end = form.find("function validateForm()", start);
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  if (!std::filesystem::exists("/usr/bin/node")) KELO_MISSING_PART("node is not installed: the form's check is not run");
+  const struct {
+    const char* what;
+    const char* call;
+    const char* unchanged;
+  } cases[] = {
+      {"a box the form does not show", "keloUnchanged(undefined, undefined, '')", "true"},
+      {"carried once, left alone (CR LF as the browser posts it)",
+       "keloUnchanged({value: 'a\\r\\nb', defaultValue: 'a\\nb'}, undefined, '')", "true"},
+      {"carried once, changed", "keloUnchanged({value: 'a b', defaultValue: 'a\\nb'}, undefined, '')", "false"},
+      {"carried once, a number in another spelling",
+       "keloUnchanged({value: ' 5 ', defaultValue: '5.00'}, undefined, 'n')", "true"},
+      {"a drop-down has no text as given", "keloUnchanged({value: 'x'}, undefined, '')", "false"},
+      {"carried twice, left alone", "keloUnchanged({value: 'abc', defaultValue: 'zzz'}, {value: 'abc'}, '')", "true"},
+      {"carried twice, changed", "keloUnchanged({value: 'abd', defaultValue: 'abd'}, {value: 'abc'}, '')", "false"},
+  };
+  TempDir dir;
+  std::string script = form.substr(start, end - start), expected;
+  for (const auto& c : cases) {
+    script += "console.log(" + std::string(c.call) + ");\n";
+    expected += std::string(c.unchanged) + "\n";
+  }
+  const auto file = dir.path() / "check.js";
+  std::ofstream(file, std::ios::binary) << script;
+  FILE* pipe = popen(("/usr/bin/node '" + file.string() + "' 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+  pclose(pipe);
+  EXPECT_EQ(output, expected) << script;
 }
 
 }  // namespace
