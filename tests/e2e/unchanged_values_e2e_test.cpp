@@ -344,12 +344,13 @@ TEST_F(UnchangedValuesE2eTest, ARecordPastPostMaxSizeSaysSoBeforeTheVisitorTypes
     const char* remarks;
     bool tooLarge;
   } cases[] = {
-      {"plain words", 10, "REPEAT('Some words\n', 413637)", false},
-      {"accented letters", 11, "REPEAT(CONVERT(UNHEX('C3A920') USING utf8mb4), 1500000)", true},
+      {"plain words", 12, "REPEAT('Some words\n', 413637)", false},
+      {"accented letters", 13, "REPEAT(CONVERT(UNHEX('C3A920') USING utf8mb4), 1500000)", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string id = std::to_string(c.id);
+    ASSERT_EQ(site_->query("DELETE FROM places WHERE id = " + id), "");
     ASSERT_EQ(site_->query("INSERT INTO places (id, district, phone, remarks, city) VALUES (" + id + ", 'QLD', '555', " +
                            c.remarks + ", 'Perth')"),
               "");
