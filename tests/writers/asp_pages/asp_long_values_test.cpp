@@ -143,8 +143,12 @@ TEST(AspLongValuesTest, TheVbscriptPartsReadAsPhpDoes) {
   const std::string results = run.output("visits_search_results.asp");
   const std::string length = functionOf(form, "keloUtf8Length");
   const std::string moment = functionOf(results, "keloRelatedMoment");
+  // Compiled only (it reads the request and the database): Wine's cscript
+  // writes nothing for a script it cannot compile.
+  const std::string asStored = functionOf(run.output("visits_edit_update.asp"), "keloPostedAsStored");
   ASSERT_NE(length, "");
   ASSERT_NE(moment, "");
+  ASSERT_NE(asStored, "");
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript readers are not run");
   // Wine's cscript reads the script in Windows-1252 and has no ChrW: "\xE9"
   // is é (two bytes in UTF-8), "\x80" is € (three).
@@ -176,7 +180,7 @@ TEST(AspLongValuesTest, TheVbscriptPartsReadAsPhpDoes) {
       {"3abc", "date", "NULL"},
       {"-19/10/2004", "date", "NULL"},
   };
-  std::string script = length + moment, expected;
+  std::string script = length + moment + asStored, expected;
   for (const auto& c : lengths) {
     script += "WScript.Echo keloUtf8Length(\"" + std::string(c.text) + "\")\n";
     expected += std::string(c.bytes) + "\n";
