@@ -46,7 +46,7 @@ void writePhpPostSizeCheck(Printer& out, const RunContext& run, const EditDetail
          }
          if ($keloPostSize > $keloPostMost)
               $keloPostNote = 'This record cannot be saved from this form: it would post ' . $keloPostSize . ' bytes, and the server takes at most '
-                   . (int)$keloPostMost . ' (post_max_size). ' . $keloPostLargest[0] . ' alone is ' . $keloPostLargest[1] . ' bytes.';
+                   . (int)$keloPostMost . ' (post_max_size); its largest field, ' . $keloPostLargest[0] . ', is ' . $keloPostLargest[1] . ' bytes.';
     })");
 }
 

@@ -190,7 +190,7 @@ if ($keloPostMost > 0)
      }
      if ($keloPostSize > $keloPostMost)
           $keloPostNote = 'This record cannot be saved from this form: it would post ' . $keloPostSize . ' bytes, and the server takes at most '
-               . (int)$keloPostMost . ' (post_max_size). ' . $keloPostLargest[0] . ' alone is ' . $keloPostLargest[1] . ' bytes.';
+               . (int)$keloPostMost . ' (post_max_size); its largest field, ' . $keloPostLargest[0] . ', is ' . $keloPostLargest[1] . ' bytes.';
 }
 }
 // A key no record has: not found, as on the detail page.
