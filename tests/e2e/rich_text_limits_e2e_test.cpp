@@ -330,6 +330,35 @@ TEST_F(RichTextLimitsE2eTest, AValueLongerThanTheFormEditsIsLeftAsStored) {
   expectCleanServerLog(*site);
 }
 
+// The same form posted twice (a double click) beside a rich text longer
+// than the form edits, which the form does not post: the second post finds
+// every posted value stored and the long value as the form left it, writes
+// nothing and says so, never "changed by someone else".
+TEST_F(RichTextLimitsE2eTest, AFormPostedTwiceBesideALongValueStoresNothingTheSecondTime) {
+  site->query("UPDATE pieces SET notes = CONCAT('<p>First paragraph</p>', REPEAT('<p>A <b>bold</b> word</p>', 12000)) "
+              "WHERE id = 1");
+  const Response shown = editor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+  ASSERT_EQ(shown.status, 200);
+  ASSERT_TRUE(contains(shown.body, "longer than this form edits: 300022 bytes, left as stored"));
+  std::string action;
+  Form fields = postedFields(shown.body, "edit", action);
+  setColumn(fields, "title", "Renamed twice");
+  const Response first = editor.post(site->url(action), fields);
+  ASSERT_EQ(first.status, 302) << first.body.substr(0, 2000);
+  EXPECT_FALSE(contains(editor.get(site->url(first.location)).body, "Nothing was stored"));
+  const std::string saved = row();
+  EXPECT_EQ(saved.substr(0, saved.find('\t')), "Renamed twice");
+  const std::string sum = checksum();
+  const int touched = touches();
+  const Response second = editor.post(site->url(action), fields);
+  ASSERT_EQ(second.status, 302) << second.body.substr(0, 2000);
+  EXPECT_TRUE(contains(editor.get(site->url(second.location)).body, "Nothing was stored: no field was changed."));
+  EXPECT_EQ(row(), saved);
+  EXPECT_EQ(checksum(), sum);
+  EXPECT_EQ(touches(), touched);
+  expectCleanServerLog(*site);
+}
+
 // A rich text holding character references the editor spells otherwise
 // (stored by SQL, by an import or by another program): saved unchanged in
 // Chromium, nothing is written; with another field changed, only that

@@ -332,5 +332,99 @@ TEST_F(UnchangedValuesE2eTest, ALongTextAreaIsCarriedOnceAndItsRecordSaved) {
   expectCleanServerLog(*site_);
 }
 
+// A record whose values the form would post in more than post_max_size
+// (8 MB here) says so above the form, before the visitor types, naming its
+// largest field: 4.5 MB of "é " is 10.5 MB URL-encoded, and a post of the
+// form's own fields is indeed refused (413, nothing stored); 4.5 MB of
+// plain words fits, has no note and is stored.
+TEST_F(UnchangedValuesE2eTest, ARecordPastPostMaxSizeSaysSoBeforeTheVisitorTypes) {
+  const struct {
+    const char* what;
+    int id;
+    const char* remarks;
+    bool tooLarge;
+  } cases[] = {
+      {"plain words", 12, "REPEAT('Some words\n', 413637)", false},
+      {"accented letters", 13, "REPEAT(CONVERT(UNHEX('C3A920') USING utf8mb4), 1500000)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string id = std::to_string(c.id);
+    ASSERT_EQ(site_->query("DELETE FROM places WHERE id = " + id), "");
+    ASSERT_EQ(site_->query("INSERT INTO places (id, district, phone, remarks, city) VALUES (" + id + ", 'QLD', '555', " +
+                           c.remarks + ", 'Perth')"),
+              "");
+    const std::string checksum = site_->query("CHECKSUM TABLE places");
+    HttpClient visitor;
+    const std::string shown = visitor.get(editUrl(c.id)).body;
+    const auto note = shown.find("This record cannot be saved from this form: it would post ");
+    EXPECT_EQ(note != std::string::npos, c.tooLarge);
+    if (c.tooLarge && note != std::string::npos) {
+      const std::string line = shown.substr(note, shown.find('<', note) - note);
+      EXPECT_TRUE(contains(line, "and the server takes at most 8388608 (post_max_size); its largest field, remarks, is ")) << line;
+      // Above the form: seen before any box.
+      EXPECT_LT(note, shown.find("<form onSubmit=")) << line;
+    }
+    std::string action;
+    Form form = postedFields(shown, "edit", action);
+    for (auto& field : form)
+      if (field.first == "remarks") field.second = std::regex_replace(field.second, std::regex("\n"), "\r\n");
+    setColumn(form, "note", "Changed");
+    EXPECT_EQ(HttpClient::encode(form).size() > 8u * 1024 * 1024, c.tooLarge);
+    const Response saved = visitor.post(site_->url(action), form);
+    EXPECT_EQ(saved.status, c.tooLarge ? 413 : 302) << saved.body.substr(0, 2000);
+    EXPECT_EQ(site_->query("CHECKSUM TABLE places") == checksum, c.tooLarge);
+    ASSERT_EQ(site_->query("DELETE FROM places WHERE id = " + id), "");
+  }
+}
+
+// As a visitor sees it, in Chromium with the form's script and editor, on
+// a server that takes posts of 64 KB at most: a record of a 100 KB text
+// area opens with the note above the form, in view before any box; a
+// record that fits opens without it.
+TEST(PostMaxSizeE2eTest, TheNoteStandsAboveTheFormInChromium) {
+  KELO_REQUIRE_E2E();
+  if (std::string(KELO_NODE).empty()) GTEST_SKIP() << "no node";
+  SiteOptions options;
+  options.table = "places";
+  options.extraSql = kPlaces;
+  options.serverEnv = {{"KELO_PHP_INI", "post_max_size=64K"}};
+  options.adjust = [](ProjectModel& m) {
+    m.frmDropDown.selectedDropDownList.setItems({"district,districts,name,name"});
+    m.frmMySQL.memoFieldsList.setItems({"remarks"});
+    m.frmMySQL.checkboxFieldsList.setItems({"open"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  ASSERT_EQ(site->query("UPDATE places SET remarks = REPEAT('Some words\n', 10000) WHERE id = 3"), "");
+  const std::string expr =
+      "(function () { var note = Array.prototype.find.call(document.querySelectorAll('p.pagetext'),"
+      " function (p) { return p.textContent.indexOf('This record cannot be saved from this form') == 0; });"
+      " var form = document.forms.edit;"
+      " return note ? [note.getBoundingClientRect().bottom <= form.getBoundingClientRect().top,"
+      " note.getBoundingClientRect().bottom <= window.innerHeight, /its largest field, remarks, is \\d+ bytes\\.$/.test(note.textContent)]"
+      " : [!!form]; })()";
+  for (const auto& [id, expected] : {std::pair<int, const char*>{3, "RESULT [true,true,true]"}, {4, "RESULT [true]"}}) {
+    SCOPED_TRACE(id);
+    std::string command = std::string(KELO_NODE) + " " + std::string(KELO_E2E_DIR) + "/page_in_chromium.js --url '" +
+                          site->url(site->pageBaseName() + "_edit_detail.php?key=" + std::to_string(id) + "&itemNumber=0") +
+                          "' --expr \"" + expr + "\"";
+    // One picture a record: the screenshot's name and the record's key.
+    if (const char* shot = std::getenv("KELO_E2E_SCREENSHOT"))
+      command += std::string(" --screenshot '") + shot + "-" + std::to_string(id) + ".png'";
+    std::string output;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = pclose(pipe);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (code == 77) GTEST_SKIP() << output;
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find(expected), std::string::npos) << output;
+  }
+  expectCleanServerLog(*site);
+}
+
 }  // namespace
 }  // namespace kelo::e2e

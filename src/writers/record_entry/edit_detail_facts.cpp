@@ -17,6 +17,8 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
              "Recordset3", "keloShown", "keloWas", "keloWasName", "keloHasPrevious", "keloHasNext",
              "keloPreviousArg", "keloNextArg", "keloBefore", "keloQuery", "keloNeighbours", "keloNeighbour", "keloArg",
              "keloSum", "keloLong", "keloByKey", "keloOrderTerms"});
+  names.php({"keloPostNote", "keloPostMost", "keloPostUnit", "keloPostSize", "keloPostLargest", "keloPostName",
+             "keloPostField", "keloPostOne"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   names.aspDim({"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key", "itemNumber",
@@ -28,7 +30,9 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
       .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})
       .aspDim({"keloOrderTerms", "keloCounted"})
       .aspDim({"keloWas", "keloWasName"})
+      .aspDim({"keloLong"})
       .aspShared({"keloCountQuery", "keloOrderBy", "keloStoredOrder", "keloOrderCompared"})
+      .aspShared({"keloUtf8Length"})
       .aspShared(kAspRecordPieceNames);
   return names;
 }

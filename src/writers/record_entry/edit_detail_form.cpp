@@ -10,6 +10,7 @@
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/form_scripts.h"
+#include "writers/record_entry/post_size.h"
 #include "writers/record_entry/shown_values.h"
 
 namespace kelo {
@@ -22,6 +23,7 @@ void writeFormStart(Printer& out, const RunContext& run) {
   // position past the end) gets a line saying so and no form.
   out.print({{"savedNothing", [&] { writeSavedNothingNote(out, d); }},
              {"ifFound", [&] { out.lines(d.ifBlock(d.pageVariable("keloFound"))); }},
+             {"postNote", [&] { writePostSizeNote(out, run); }},
              {"form", [&] {
                 // ASP: the rest of a key of several columns follows the key.
                 out.print({{"restOfKey", rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>"}},
@@ -34,6 +36,7 @@ void writeFormStart(Printer& out, const RunContext& run) {
     <td>
     «savedNothing»
     «ifFound»
+    «postNote»
     «form»)");
   writeFormRowsStart(out, R"(<table class="report" width="100%" cellpadding="0" cellspacing="0">)", "EDIT RECORD", " ");
 }

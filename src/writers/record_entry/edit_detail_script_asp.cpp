@@ -21,6 +21,7 @@
 #include "generate/vbscript_names.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/entry_guard.h"
+#include "writers/record_entry/long_values.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -159,7 +160,11 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
                              ? "keloStoredKey(recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\").Value)"
                              : "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")"},
              {"fieldValues", fieldValues},
-             {"shownValues", [&] { writeAspShownValues(out, facts); }},
+             {"shownValues",
+              [&] {
+                writeAspLongValues(out, run, facts);
+                writeAspShownValues(out, facts);
+              }},
              {"carriedValues", [&] { writeAspCarriedShownValues(out, facts); }}},
             R"X(
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
@@ -225,7 +230,11 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
              {"neighbourFunctions",
               [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.mysql); }},
-             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }},
+             {"shownFunctions",
+              [&] {
+                writeAspShownRecordFunctions(out, shownColumns(run));
+                writeAspLongValueFunctions(out, facts);
+              }},
              {"rowKeyFunctions",
               [&] {
                 writeAspRowKeyFunctions(out, rowKey, run.options());

@@ -23,6 +23,7 @@
 #include "writers/common/stored_columns.h"
 #include "writers/record_entry/shown_values.h"
 #include "writers/record_entry/long_values.h"
+#include "writers/record_entry/post_size.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -151,6 +152,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
               [&] {
                 writePhpLongValues(out, run, facts);
                 writePhpShownValues(out, facts);
+                writePhpPostSizeCheck(out, run, facts);
               }},
              {"carriedValues", [&] { writePhpCarriedShownValues(out, facts); }}},
             R"(

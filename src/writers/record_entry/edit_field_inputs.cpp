@@ -175,7 +175,7 @@ std::string editValue(const RunContext& run, const std::string& var, bool richTe
 
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
-  writePhpLongValueOr(out, run, f, [&] {
+  writeLongValueOr(out, run, f, [&] {
     writeFieldInput(out, run.options().richText, f.input(), f.posted(), editValue(run, f.var, f.input() == FieldInput::RichTextArea),
                     {[&] {
                        if (dialect.php())

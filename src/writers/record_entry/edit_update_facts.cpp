@@ -31,9 +31,11 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"keloChoices", "keloLists", "keloTyped"})
       .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
       .aspDim({"keloWasStored", "keloMissing", "keloWasName", "keloLookErr", "keloLookDesc"})
+      .aspDim({"keloAsStored"})
       .aspDim({"keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloAlike", "keloNumberForm",
                   "keloSavedRowSql"})
+      .aspShared({"keloPostedAsStored"})
       .aspShared(kAspRecordPieceNames);
   return names;
 }

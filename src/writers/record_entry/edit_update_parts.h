@@ -24,6 +24,9 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
 // changed no row: $keloAsStored, true when the record no longer holds what
 // the form showed but every value posted is the one stored now.
 void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
+// ASP: the function keloPostedAsStored(recordset), the same test over the
+// record the update read for its comparison.
+void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
 // PHP, in the failure branch: why nothing was stored.
 void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
 

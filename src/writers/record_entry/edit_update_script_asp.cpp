@@ -239,9 +239,16 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
          «open»
     End If
     If keloErr = 0 Then
+         keloAsStored = False
+         If Not recordset.EOF Then
+              If keloShownOf(recordset) <> Request.Form("keloShown") & "" Then keloAsStored = keloPostedAsStored(recordset)
+         End If
          If recordset.EOF Then
               updErr = vbObjectError + 514
               updDesc = "The record was not found."
+         ElseIf keloAsStored Then
+              ' The same form posted twice: nothing is left to store.
+              updatefield = ""
          ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
               keloChanged = True
               updErr = vbObjectError + 515
@@ -370,6 +377,9 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   writeAspUpdateOpening(out, run, facts, rowKey);
   writeAspUpdateStatement(out, run, facts, rowKey);
   writeAspUpdateRun(out, run, facts);
+  // Called in the transaction; it cleans a rich text as the form shows it,
+  // so it stands after the record was looked for.
+  writeAspPostedAsStoredFunction(out, run, facts);
   out.print({{"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
              {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
              {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},

@@ -88,23 +88,30 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
   const auto stripInputs = [&] {
     if (!head.stripIt) return;
     const auto indent = out.withIndent(4);
-    for (const auto& f : head.fields)
+    for (const auto& f : head.fields) {
       // The posted name is the program's own, plain ASCII.
-      out.print({{"input", jsFormInput(head.form, f->posted()) + ".value"},
-                 {"end", head.stripItSemicolon ? ";" : ""}},
-                "«input»=stripIt(«input»)«end»");
+      const std::string box = jsFormInput(head.form, f->posted());
+      // The edit form shows a rich text longer than it edits without its box.
+      const bool mayLack = head.form == "edit" && f->input() == FieldInput::RichTextArea;
+      out.print({{"input", box + ".value"}, {"end", head.stripItSemicolon ? ";" : ""}, {"test", mayLack ? "if (" + box + ") " : ""}},
+                "«test»«input»=stripIt(«input»)«end»");
+    }
   };
   // The edit form checks what the visitor changed, by the update's rule.
   bool digests = false;
+  bool carriedOnce = false;
   if (head.form == "edit")
-    for (const auto& f : head.fields) digests = digests || formCarriesDigest(run, *f);
+    for (const auto& f : head.fields) {
+      digests = digests || formCarriesDigest(run, *f);
+      carriedOnce = carriedOnce || aspCarriesOnce(run, *f);
+    }
   const auto digestScript = [&] {
     if (!digests) return;
     out.print({{"script", std::string(kDigestScript)}},
               R"(<script language="JavaScript1.2" src="«script»" type="text/javascript"></script>)");
   };
   const auto unchangedTest = [&] {
-    if (head.form == "edit") writeJsUnchangedFunction(out, digests);
+    if (head.form == "edit") writeJsUnchangedFunction(out, digests, carriedOnce);
   };
   const auto fieldChecks = [&] {
     for (const FormField* f : head.fields) writeFieldCheck(out, head.form, *f);

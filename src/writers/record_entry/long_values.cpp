@@ -6,7 +6,8 @@
 namespace kelo {
 
 bool editsOnlyPart(const RunContext& run, const EditField& field) {
-  return run.dialect().php() && field.shown() && field.input() == FieldInput::RichTextArea;
+  (void)run;
+  return field.shown() && field.input() == FieldInput::RichTextArea;
 }
 
 std::string phpLongValueLengths(const Printer& out, const RunContext& run, const EditDetailFacts& facts) {
@@ -31,9 +32,59 @@ void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFac
   }
 }
 
-void writePhpLongValueOr(Printer& out, const RunContext& run, const EditField& field, const std::function<void()>& input) {
+void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
+  out.line(R"(Set keloLong = Server.CreateObject("Scripting.Dictionary"))");
+  for (const auto& f : facts.fields) {
+    if (!editsOnlyPart(run, f)) continue;
+    // The cleaner reads KeloCleanMost characters: a value longer than that
+    // is longer than the form edits.
+    out.print({{"posted", f.posted()}, {"v", f.var}}, R"(
+      If Len(«v» & "") > KeloCleanMost Then keloLong("«posted»") = keloUtf8Length(«v» & ""))");
+  }
+}
+
+bool aspCountsBytes(const EditDetailFacts& facts) {
+  for (const auto& f : facts.fields)
+    if (f.shown() && (f.input() == FieldInput::RichTextArea || f.input() == FieldInput::TextArea)) return true;
+  return false;
+}
+
+void writeAspLongValueFunctions(Printer& out, const EditDetailFacts& facts) {
+  if (!aspCountsBytes(facts)) return;
+  // Each character past U+007F takes a byte more in UTF-8, past U+07FF two
+  // more; a surrogate pair, counted as two such, is four bytes in all.
+  out.print(R"X(
+    ' A text's length in UTF-8 bytes, as the page sends it and a browser
+    ' posts it.
+    Function keloUtf8Length(text)
+         Dim keloWide
+         Set keloWide = New RegExp
+         keloWide.Global = True
+         keloUtf8Length = Len(text)
+         keloWide.Pattern = "[\u0080-\uFFFF]"
+         keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
+         keloWide.Pattern = "[\u0800-\uFFFF]"
+         keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
+         keloWide.Pattern = "[\uD800-\uDBFF][\uDC00-\uDFFF]"
+         keloUtf8Length = keloUtf8Length - (Len(text) - Len(keloWide.Replace(text, "")))
+    End Function
+  )X");
+}
+
+void writeLongValueOr(Printer& out, const RunContext& run, const EditField& field, const std::function<void()>& input) {
   if (!editsOnlyPart(run, field)) {
     input();
+    return;
+  }
+  if (!run.dialect().php()) {
+    const std::string shown = "<%=" + run.dialect().cleanRichText(field.var + " & \"\"") + "%>";
+    out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
+      <% If keloLong.Exists("«posted»") Then %>
+      «box»
+      <span class="data3">longer than this form edits: <%=keloLong("«posted»")%> bytes, left as stored</span>
+      <% Else %>
+      «input»
+      <% End If %>)");
     return;
   }
   const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var) + "?>";

@@ -6,6 +6,8 @@
 // nothing for it: the update leaves a field the form did not send as it
 // is, so the visitor's save writes the other fields and the long value
 // stays byte for byte. The record's fingerprint still covers all of it.
+// The ASP form does the same: its cleaner reads KeloCleanMost characters,
+// and the note gives the value's size in UTF-8 bytes, as the form posts it.
 #pragma once
 
 #include <functional>
@@ -18,7 +20,7 @@ namespace kelo {
 
 class RunContext;
 
-// Whether the form may hold a field's value only in part: a PHP rich-text
+// Whether the form may hold a field's value only in part: a rich-text
 // editor box.
 bool editsOnlyPart(const RunContext& run, const EditField& field);
 
@@ -31,8 +33,15 @@ std::string phpLongValueLengths(const Printer& out, const RunContext& run, const
 // value longer than the cleaner reads.
 void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
+// ASP: the same into the dictionary keloLong, and the function that
+// counts a text's UTF-8 bytes (keloUtf8Length), written when a field needs
+// it (a rich text, or a text area the form carries once past 8 KB).
+void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts);
+void writeAspLongValueFunctions(Printer& out, const EditDetailFacts& facts);
+bool aspCountsBytes(const EditDetailFacts& facts);
+
 // The field's input (input writes it), or the value read-only with its
 // size when it is longer than the form edits.
-void writePhpLongValueOr(Printer& out, const RunContext& run, const EditField& field, const std::function<void()>& input);
+void writeLongValueOr(Printer& out, const RunContext& run, const EditField& field, const std::function<void()>& input);
 
 }  // namespace kelo

@@ -154,7 +154,24 @@ void writePhpCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
 
 void writeAspShownValues(Printer& out, const EditDetailFacts& facts) {
   out.line(R"(Set keloWas = Server.CreateObject("Scripting.Dictionary"))");
-  writeAspShownValueList(out, formValues(facts, ""), "keloWas");
+  for (const auto& value : formValues(facts, "")) {
+    // Carried once, with no second copy: the update compares the posted
+    // value with the one stored now, as the form shows it (keloWasStored),
+    // which the record's fingerprint holds to be the one the form showed.
+    // So is a rich text (VBScript has no digest of its own).
+    if (value.input == FieldInput::RichTextArea) continue;
+    if (value.input == FieldInput::TextArea) {
+      out.print({{"v", value.value},
+                 {"most", kLongTextBytes},
+                 {"was", [&] { writeAspShownValueList(out, {value}, "keloWas"); }}},
+                R"(
+        If keloUtf8Length(«v» & "") <= «most» Then
+             «was»
+        End If)");
+      continue;
+    }
+    writeAspShownValueList(out, {value}, "keloWas");
+  }
 }
 
 void writeAspCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
@@ -287,11 +304,22 @@ void writeAspUnchangedFunction(Printer& out, bool stripIt) {
   )");
 }
 
-void writeJsUnchangedFunction(Printer& out, bool digests) {
+bool aspCarriesOnce(const RunContext& run, const FormField& field) {
+  return !run.dialect().php() && carriesDigest(field.input());
+}
+
+void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce) {
   // A rich text the form carried as a digest (keloSum_): the digest of the
   // box's text as the browser posts it, by the site's script the form loads
   // (keloDigest, writers/scripts/digest_script.h).
   const auto digestTest = [&] {
+    if (!digests && carriedOnce) {
+      out.print(R"(
+        if (!box) return true;
+        var stored = was ? was.value : box.defaultValue;
+        if (stored === undefined) return false;)");
+      return;
+    }
     if (!digests) {
       out.line("if (!box || !was) return false;");
       return;
@@ -305,14 +333,14 @@ void writeJsUnchangedFunction(Printer& out, bool digests) {
         return !!sum && keloDigest(String(box.value).replace(/\r\n?/g, '\n')) == sum.value;
       })");
   };
-  out.print({{"digestTest", digestTest}}, R"(
+  out.print({{"digestTest", digestTest}, {"wasValue", !digests && carriedOnce ? "stored" : "was.value"}}, R"(
     // The visitor left the box as the form showed it (the update's own
     // test): a value the record already holds is not the visitor's to mend.
     function keloUnchanged(box, was, as)
     {
       «digestTest»
       var typed = String(box.value).replace(/\r\n?/g, '\n');
-      var shown = String(was.value).replace(/\r\n?/g, '\n');
+      var shown = String(«wasValue»).replace(/\r\n?/g, '\n');
       if (as != '') {
         typed = typed.replace(/^ +| +$/g, '');
         shown = shown.replace(/^ +| +$/g, '');

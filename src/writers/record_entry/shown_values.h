@@ -89,8 +89,14 @@ void writePhpUnchangedFunction(Printer& out);
 void writeAspUnchangedFunction(Printer& out, bool stripIt);
 // The edit form's check: keloUnchanged(box, its keloWas_ input,
 // sameValueCode), the same rule in the browser; with digests, for a form
-// that carries a rich text's keloSum_ instead.
-void writeJsUnchangedFunction(Printer& out, bool digests);
+// that carries a rich text's keloSum_ instead; carriedOnce, for a form
+// that carries some values once, with neither (the ASP form's rich text
+// and long text areas): such a box is compared with its text as the page
+// gave it, and a box the form does not show changes nothing.
+void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce = false);
+// Whether the ASP edit form carries a field's value once, without its
+// keloWas_ (always a rich text, a text area past 8 KB).
+bool aspCarriesOnce(const RunContext& run, const FormField& field);
 // Whether the edit form may carry a field's value as a digest: a PHP form's
 // rich-text editor box or text area.
 bool formCarriesDigest(const RunContext& run, const FormField& field);

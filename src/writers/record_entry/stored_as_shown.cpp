@@ -35,6 +35,14 @@ StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
   return list;
 }
 
+// A rich text the update may write: the form leaves out one longer than
+// it edits.
+bool anyRichText(const EditUpdateFacts& facts) {
+  for (const auto& f : facts.record.fields)
+    if (updateWrites(f) && f.richText) return true;
+  return false;
+}
+
 }  // namespace
 
 void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
@@ -77,9 +85,24 @@ void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdat
   for (const UpdatedField& written : facts.plan.written) {
     const RecordField& f = *written.field;
     if (!fields.empty()) fields += ", ";
-    fields += "'" + f.posted() + "' => array('" + written.sameAs + "', '" + out.inContexts(f.name(), "php") + "')";
+    // A rich text is marked: one longer than the form edits is not posted.
+    fields += "'" + f.posted() + "' => array('" + written.sameAs + "', '" + out.inContexts(f.name(), "php") +
+              (f.richText ? "', 1)" : "')");
   }
-  out.print({{"fields", fields}, {"values", [&] { writePhpShownValueList(out, list.values, "$keloNowShown"); }}}, R"(
+  const auto notPosted = [&] {
+    if (!anyRichText(facts)) {
+      out.print(R"(
+        if (!isset($HTTP_POST_VARS[$keloWasName]) || !is_string($HTTP_POST_VARS[$keloWasName]))
+             $keloAlikeNow = !isset($keloNowShown[$keloWasName]);)");
+      return;
+    }
+    out.print(R"(
+      // A field the form did not post: an unset yes/no, or a rich text
+      // longer than the form edits, which it left as stored.
+      if (!isset($HTTP_POST_VARS[$keloWasName]) || !is_string($HTTP_POST_VARS[$keloWasName]))
+           $keloAlikeNow = !isset($keloNowShown[$keloWasName]) || (isset($keloHow[2]) && strlen((string)$keloStored[$keloHow[1]]) > KELO_CLEAN_MOST);)");
+  };
+  out.print({{"fields", fields}, {"notPosted", notPosted}, {"values", [&] { writePhpShownValueList(out, list.values, "$keloNowShown"); }}}, R"(
     // The record moved since the form was read, yet every value the form
     // posts is the one stored now (the same form posted twice, a double
     // click): nothing is left to store, and no one else's change is in the
@@ -100,8 +123,7 @@ void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdat
          {
               if (isset($keloMoved[$keloHow[1]]) && keloUnchanged($keloWasName, $keloHow[0]))
                    continue;
-              if (!isset($HTTP_POST_VARS[$keloWasName]) || !is_string($HTTP_POST_VARS[$keloWasName]))
-                   $keloAlikeNow = !isset($keloNowShown[$keloWasName]);
+              «notPosted»
               else
                    $keloAlikeNow = isset($keloNowShown[$keloWasName]) && keloAlike($HTTP_POST_VARS[$keloWasName], $keloNowShown[$keloWasName], $keloHow[0]);
               if (!$keloAlikeNow)
@@ -144,6 +166,90 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
               recordset.Close
          End If
     End If
+  )");
+}
+
+}  // namespace kelo
+
+namespace kelo {
+
+void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {
+    const std::string value = "rs(\"" + out.inContexts(f.name(), "vb") + "\")";
+    const std::string form = aspShownDateForm(run, r.mysql, f.generator());
+    return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
+  });
+  std::string fields;
+  for (const auto& f : r.fields) {
+    if (!updateWrites(f)) continue;
+    if (!fields.empty()) fields += ", ";
+    fields += "Array(\"" + f.posted() + "\", \"" + sameValueOf(r, f) + "\", \"" + out.inContexts(f.name(), "vb") +
+              (f.richText ? "\", True)" : "\")");
+  }
+  // MySQL says which columns it moves itself on each update; an Access
+  // file or SQL Server has no such column.
+  const auto moved = [&] {
+    if (!r.mysql) return;
+    const auto read = [&] {
+      writeAspTrapped(out, R"(Set keloMoves = connect.Execute("SHOW COLUMNS FROM «table:sqlid,vb»"))",
+                      {.number = "keloLookErr", .text = ""});
+    };
+    out.print({{"read", read}}, R"(
+      keloLookErr = 0
+      «read»
+      If keloLookErr = 0 Then
+           Do While Not keloMoves.EOF
+                If InStr(LCase(keloMoves("Extra") & ""), "on update") > 0 Then keloMoved(LCase(keloMoves("Field") & "")) = True
+                keloMoves.MoveNext
+           Loop
+           keloMoves.Close
+      End If)");
+  };
+  const auto notPosted = [&] {
+    if (!anyRichText(facts)) {
+      out.line("If keloNowShown.Exists(keloHow(0)) Then Exit Function");
+      return;
+    }
+    out.print(R"(
+      ' Not posted: an unset yes/no, or a rich text longer than the form
+      ' edits, which it left as stored.
+      If keloNowShown.Exists(keloHow(0)) Then
+           If UBound(keloHow) < 3 Then Exit Function
+           If Len(rs(keloHow(2)) & "") <= KeloCleanMost Then Exit Function
+      End If)");
+  };
+  out.print({{"fields", fields},
+             {"notPosted", notPosted},
+             {"values", [&] { writeAspShownValueList(out, list.values, "keloNowShown"); }},
+             {"moved", moved},
+             {"typed", r.stripIt ? R"(Replace(Request.Form(keloHow(0)) & "", "\#", "#"))" : R"(Request.Form(keloHow(0)) & "")"}},
+            R"(
+    ' The record moved since the form was read, yet every value the form
+    ' posts is the one stored now (the same form posted twice, a double
+    ' click): nothing is left to store, and no one else's change is in the
+    ' way. A column the database moves itself on each update (ON UPDATE)
+    ' that the visitor left as the form showed it does not count.
+    Function keloPostedAsStored(rs)
+         Dim keloNowShown, keloMoved, keloMoves, keloHow
+         keloPostedAsStored = False
+         Set keloNowShown = Server.CreateObject("Scripting.Dictionary")
+         «values»
+         Set keloMoved = Server.CreateObject("Scripting.Dictionary")
+         «moved»
+         For Each keloHow In Array(«fields»)
+              If keloMoved.Exists(LCase(keloHow(2))) And keloUnchanged(keloHow(0), keloHow(1)) Then
+                   ' Moved by the database, left as shown.
+              ElseIf Request.Form(keloHow(0)).Count = 0 Then
+                   «notPosted»
+              ElseIf Not keloNowShown.Exists(keloHow(0)) Then
+                   Exit Function
+              ElseIf Not keloAlike(«typed», keloNowShown(keloHow(0)), keloHow(1)) Then
+                   Exit Function
+              End If
+         Next
+         keloPostedAsStored = True
+    End Function
   )");
 }
 

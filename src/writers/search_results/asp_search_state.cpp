@@ -20,6 +20,7 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/search_results/related_reasons.h"
 
 namespace kelo {
 namespace {
@@ -184,18 +185,20 @@ void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
          If kind <> "date" Then
               With New RegExp
                    .IgnoreCase = True
-                   .Pattern = "^((\S+)\s+)?(\d{1,3}):([0-5]\d)(:([0-5]\d))?\s*([AP]M)?$"
+                   .Pattern = "^((\S+)\s+)?(-?)(\d{1,3}):([0-5]\d)(:([0-5]\d)(\.\d{1,6})?)?\s*([AP]M)?$"
                    If .Test(value) Then
                         Set found = .Execute(value)(0).SubMatches
-                        hours = CInt(found(2))
-                        If found(6) <> "" Then
-                             If hours < 1 Or hours > 12 Then Exit Function
+                        ' A sign or a fraction of a second: a TIME's own.
+                        If kind <> "time" And found(2) & found(7) <> "" Then Exit Function
+                        hours = CInt(found(3))
+                        If found(8) <> "" Then
+                             If hours < 1 Or hours > 12 Or found(2) <> "" Then Exit Function
                              hours = hours Mod 12
-                             If UCase(found(6)) = "PM" Then hours = hours + 12
+                             If UCase(found(8)) = "PM" Then hours = hours + 12
                         End If
                         If hours > 838 Or (kind = "datetime" And hours > 23) Then Exit Function
                         If hours < 10 Then clock = "0" & hours Else clock = CStr(hours)
-                        clock = clock & ":" & found(3) & ":" & Right("00" & found(5), 2)
+                        clock = found(2) & clock & ":" & found(4) & ":" & Right("00" & found(6), 2) & found(7)
                         value = found(1) & ""
                    ElseIf kind = "time" Then
                         Exit Function
@@ -360,10 +363,23 @@ void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer:
   const auto cases = [&] {
     for (const auto& field : plan.related) {
       const AspRelatedValue value = field.generator().aspRelatedValue(plan.rules);
+      // A number or a moment lists no row for a value it cannot read, or for
+      // none (the record shown has none), and says why.
       const auto refusal = [&] {
-        if (!value.number) return;
-        out.print({{"refusal", refusalNaming(labelText(field.facts()), "the value asked for is not a number.")}},
-                  R"(If keloAsked = "NULL" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf)");
+        if (!value.number && !value.moment) return;
+        const RelatedRead read = value.number              ? RelatedRead::Number
+                                 : field.facts().isTimeOfDay() ? RelatedRead::Time
+                                 : field.facts().isDateTime()  ? RelatedRead::DateTime
+                                                               : RelatedRead::Date;
+        out.print({{"none", refusalNaming(labelText(field.facts()), kRelatedNoValue)},
+                   {"refusal", refusalNaming(labelText(field.facts()), relatedUnreadReason(read, plan.rules.dateFormat))}},
+                  R"(
+          If keloValue = "" Then
+               keloRefused = keloRefused & "«none:vb»" & vbCrLf
+               keloAsked = "NULL"
+          ElseIf keloAsked = "NULL" Then
+               keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+          End If)");
       };
       out.print({{"posted", PageNames::posted(field.name())},
                  {"column", field.name()},

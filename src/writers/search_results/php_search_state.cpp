@@ -14,6 +14,7 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/common/order_terms.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/search_results/related_reasons.h"
 
 namespace kelo {
 namespace {
@@ -307,11 +308,11 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   for (const auto& field : plan.related) {
     const RelatedValue value = field.generator().phpRelatedValue(pattern);
     const bool withTime = value.datePattern.find("%H") != std::string::npos;
-    const std::string reason =
-        value.number ? "the value asked for is not a number."
-        : value.time ? "the value asked for is not a time in the form HH:MM:SS."
-        : withTime   ? "the value asked for is not a date and time in the form " + plan.rules.dateFormat + " HH:MM:SS."
-                     : "the value asked for is not a date in the form " + plan.rules.dateFormat + ".";
+    const std::string reason = relatedUnreadReason(value.number ? RelatedRead::Number
+                                                   : value.time ? RelatedRead::Time
+                                                   : withTime   ? RelatedRead::DateTime
+                                                                : RelatedRead::Date,
+                                                   plan.rules.dateFormat);
     moments = moments || !value.datePattern.empty();
     columns.push_back({{"posted", PageNames::posted(field.name())},
                        {"column", field.name()},
@@ -349,7 +350,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
       })");
   };
   out.print({{"allowed", allowed},
-             {"noValue", "no value to list by: the record shown has none."},
+             {"noValue", kRelatedNoValue},
              {"momentReader", momentReader},
              {"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},

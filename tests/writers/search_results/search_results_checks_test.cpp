@@ -317,14 +317,23 @@ TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
     writeSearchResultsPage(run);
     const std::string text = flatLines(page());
     EXPECT_EQ(aspProblems(page()), "");
+    // A value that cannot be read, or none, lists nothing and says why.
+    const auto refusals = [](const std::string& label, const std::string& reason) {
+      return "If keloValue = \"\" Then\nkeloRefused = keloRefused & \"" + label +
+             ": no value to list by: the record shown has none.\" & vbCrLf\nkeloAsked = \"NULL\"\n"
+             "ElseIf keloAsked = \"NULL\" Then\nkeloRefused = keloRefused & \"" + label + ": " + reason +
+             "\" & vbCrLf\nEnd If\n";
+    };
     EXPECT_NE(text.find(related("born", "keloRelatedMoment(keloValue, \"date\")") +
+                        refusals("born", "the value asked for is not a date in the form " + std::string(c.format) + ".") +
                         "whereclause = whereclause & \"dogs.born = \" & keloAsked & \" AND \"\n"),
               std::string::npos) << text;
+    EXPECT_NE(text.find(related("clock", "keloRelatedMoment(keloValue, \"time\")") +
+                        refusals("clock", "the value asked for is not a time in the form HH:MM:SS.")),
+              std::string::npos);
     EXPECT_NE(text.find(related("shown", "keloRelatedMoment(keloValue, \"datetime\")")), std::string::npos);
     EXPECT_NE(text.find(related("clock", "keloRelatedMoment(keloValue, \"time\")")), std::string::npos);
-    EXPECT_NE(text.find(related("dogID", "sqlNumber(keloValue)") +
-                        "If keloAsked = \"NULL\" Then keloRefused = keloRefused & \"dogID: the value asked for is not a "
-                        "number.\" & vbCrLf\n"),
+    EXPECT_NE(text.find(related("dogID", "sqlNumber(keloValue)") + refusals("dogID", "the value asked for is not a number.")),
               std::string::npos);
     EXPECT_NE(text.find(related("name", "\"'\" & sqlText(keloValue) & \"'\"")), std::string::npos);
     EXPECT_NE(text.find(c.dayCheck), std::string::npos);

@@ -28,6 +28,7 @@ Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
+Dim keloAsStored
 Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
@@ -643,9 +644,16 @@ Else
           On Error GoTo 0
      End If
      If keloErr = 0 Then
+          keloAsStored = False
+          If Not recordset.EOF Then
+               If keloShownOf(recordset) <> Request.Form("keloShown") & "" Then keloAsStored = keloPostedAsStored(recordset)
+          End If
           If recordset.EOF Then
                updErr = vbObjectError + 514
                updDesc = "The record was not found."
+          ElseIf keloAsStored Then
+               ' The same form posted twice: nothing is left to store.
+               updatefield = ""
           ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
                keloChanged = True
                updErr = vbObjectError + 515
@@ -720,6 +728,51 @@ Else
           End If
      End If
 End If
+' The record moved since the form was read, yet every value the form
+' posts is the one stored now (the same form posted twice, a double
+' click): nothing is left to store, and no one else's change is in the
+' way. A column the database moves itself on each update (ON UPDATE)
+' that the visitor left as the form showed it does not count.
+Function keloPostedAsStored(rs)
+     Dim keloNowShown, keloMoved, keloMoves, keloHow
+     keloPostedAsStored = False
+     Set keloNowShown = Server.CreateObject("Scripting.Dictionary")
+     keloNowShown("name") = Replace(Replace(rs("name") & "", vbCr, ""), vbLf, "")
+     keloNowShown("born") = Replace(Replace(rs("born") & "", vbCr, ""), vbLf, "")
+     keloNowShown("price") = Replace(Replace(rs("price") & "", vbCr, ""), vbLf, "")
+     keloNowShown("breed_id") = rs("breed_id") & ""
+     If Not IsNull(rs("vaccinated")) Then
+          If rs("vaccinated") = 1 or rs("vaccinated") = true Then keloNowShown("vaccinated") = "0, 1" Else keloNowShown("vaccinated") = "0"
+     End If
+     keloNowShown("notes") = rs("notes") & ""
+     keloNowShown("owner") = Replace(Replace(rs("owner") & "", vbCr, ""), vbLf, "")
+     keloNowShown("loginID") = rs("loginID") & ""
+     Set keloMoved = Server.CreateObject("Scripting.Dictionary")
+     keloLookErr = 0
+     On Error Resume Next
+     Set keloMoves = connect.Execute("SHOW COLUMNS FROM dogs")
+     If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number
+     On Error GoTo 0
+     If keloLookErr = 0 Then
+          Do While Not keloMoves.EOF
+               If InStr(LCase(keloMoves("Extra") & ""), "on update") > 0 Then keloMoved(LCase(keloMoves("Field") & "")) = True
+               keloMoves.MoveNext
+          Loop
+          keloMoves.Close
+     End If
+     For Each keloHow In Array(Array("name", "", "name"), Array("born", "d", "born"), Array("price", "n", "price"), Array("breed_id", "", "breed_id"), Array("vaccinated", "", "vaccinated"), Array("notes", "", "notes"), Array("owner", "", "owner"), Array("loginID", "n", "loginID"))
+          If keloMoved.Exists(LCase(keloHow(2))) And keloUnchanged(keloHow(0), keloHow(1)) Then
+               ' Moved by the database, left as shown.
+          ElseIf Request.Form(keloHow(0)).Count = 0 Then
+               If keloNowShown.Exists(keloHow(0)) Then Exit Function
+          ElseIf Not keloNowShown.Exists(keloHow(0)) Then
+               Exit Function
+          ElseIf Not keloAlike(Replace(Request.Form(keloHow(0)) & "", "\#", "#"), keloNowShown(keloHow(0)), keloHow(1)) Then
+               Exit Function
+          End If
+     Next
+     keloPostedAsStored = True
+End Function
 If keloChanged Then keloRefused = "This record was changed by someone else after you opened it."
 If updErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's

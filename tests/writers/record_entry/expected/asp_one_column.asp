@@ -23,6 +23,7 @@ Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloOrderTerms, keloCounted
 Dim keloWas, keloWasName
+Dim keloLong
 Dim id
 Dim name
 Dim born
@@ -206,6 +207,8 @@ breed_id = recordset("breed_id")
 vaccinated = recordset("vaccinated")
 notes = recordset("notes")
 keloShown = keloShownOf(recordset)
+Set keloLong = Server.CreateObject("Scripting.Dictionary")
+If Len(notes & "") > KeloCleanMost Then keloLong("notes") = keloUtf8Length(notes & "")
 Set keloWas = Server.CreateObject("Scripting.Dictionary")
 keloWas("name") = Replace(Replace(name & "", vbCr, ""), vbLf, "")
 keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")
@@ -214,7 +217,6 @@ keloWas("breed_id") = breed_id & ""
 If Not IsNull(vaccinated) Then
      If vaccinated = 1 or vaccinated = true Then keloWas("vaccinated") = "0, 1" Else keloWas("vaccinated") = "0"
 End If
-keloWas("notes") = KeloCleanHtml(notes & "")
 End If
 If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      If Request.Form("name").Count = 1 Then name = Request.Form("name")
@@ -346,6 +348,20 @@ Function keloShownPart(v)
           keloShownPart = Len(v & "") & ":" & v & ";"
      End If
 End Function
+' A text's length in UTF-8 bytes, as the page sends it and a browser
+' posts it.
+Function keloUtf8Length(text)
+     Dim keloWide
+     Set keloWide = New RegExp
+     keloWide.Global = True
+     keloUtf8Length = Len(text)
+     keloWide.Pattern = "[\u0080-\uFFFF]"
+     keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
+     keloWide.Pattern = "[\u0800-\uFFFF]"
+     keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
+     keloWide.Pattern = "[\uD800-\uDBFF][\uDC00-\uDFFF]"
+     keloUtf8Length = keloUtf8Length - (Len(text) - Len(keloWide.Replace(text, "")))
+End Function
 %>
 <html>
 <head>
@@ -396,9 +412,11 @@ if (win_ie_ver >= 5.5 || window.getSelection) {
 // test): a value the record already holds is not the visitor's to mend.
 function keloUnchanged(box, was, as)
 {
-  if (!box || !was) return false;
+  if (!box) return true;
+  var stored = was ? was.value : box.defaultValue;
+  if (stored === undefined) return false;
   var typed = String(box.value).replace(/\r\n?/g, '\n');
-  var shown = String(was.value).replace(/\r\n?/g, '\n');
+  var shown = String(stored).replace(/\r\n?/g, '\n');
   if (as != '') {
     typed = typed.replace(/^ +| +$/g, '');
     shown = shown.replace(/^ +| +$/g, '');
@@ -637,11 +655,16 @@ If IsNull(vaccinated) Then%>
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+<% If keloLong.Exists("notes") Then %>
+<div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; contain: inline-size layout paint; isolation: isolate"><%=KeloCleanHtml(notes & "")%></div>
+<span class="data3">longer than this form edits: <%=keloLong("notes")%> bytes, left as stored</span>
+<% Else %>
 <textarea class="fields" name="notes" cols="60" rows="10">
 <%=Server.HTMLEncode(KeloCleanHtml(notes) & "")%></textarea>
 <script language="javascript1.2">
 editor_generate('notes');
 </script>
+<% End If %>
           </td>
           </tr>
         </table>

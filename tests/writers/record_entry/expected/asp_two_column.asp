@@ -23,6 +23,7 @@ Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloOrderTerms, keloCounted
 Dim keloWas, keloWasName
+Dim keloLong
 Dim name
 Dim born
 Dim colour
@@ -151,6 +152,7 @@ vaccinated = recordset("vaccinated")
 owner = recordset("owner")
 price = recordset("price")
 keloShown = keloShownOf(recordset)
+Set keloLong = Server.CreateObject("Scripting.Dictionary")
 Set keloWas = Server.CreateObject("Scripting.Dictionary")
 keloWas("name") = Replace(Replace(name & "", vbCr, ""), vbLf, "")
 keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")

@@ -178,6 +178,33 @@ else
 {
 $keloWas['owner'] = (string)$owner;
 }
+// What the form would post: each value URL-encoded with its line
+// breaks as CR LF, as the browser sends it, and the copy or digest the
+// form carries beside it. A record past post_max_size cannot be saved
+// from a browser: the form says so now, naming its largest field.
+$keloPostNote = '';
+$keloPostMost = trim((string)ini_get('post_max_size'));
+$keloPostUnit = strtoupper(substr($keloPostMost, -1));
+$keloPostMost = (float)$keloPostMost * ($keloPostUnit == 'G' ? 1073741824 : ($keloPostUnit == 'M' ? 1048576 : ($keloPostUnit == 'K' ? 1024 : 1)));
+if ($keloPostMost > 0)
+{
+     $keloPostSize = 0;
+     $keloPostLargest = array('', -1);
+     foreach (array('name' => array('Name', (string)$name), 'born' => array('Born', (string)$born), 'breed_id' => array('Breed', (string)$breed_id), 'vaccinated' => array('Vaccinated', (string)$vaccinated), 'notes' => array('Notes', (string)$notes), 'owner' => array('Owner', (string)$owner)) as $keloPostName => $keloPostField)
+     {
+          $keloPostOne = strlen($keloPostName) + 2 + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloPostField[1])));
+          if (isset($keloWas[$keloPostName]))
+               $keloPostOne += strlen($keloPostName) + 10 + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloWas[$keloPostName])));
+          if (isset($keloSum[$keloPostName]))
+               $keloPostOne += strlen($keloPostName) + 42;
+          $keloPostSize += $keloPostOne;
+          if ($keloPostOne > $keloPostLargest[1])
+               $keloPostLargest = array($keloPostField[0], $keloPostOne);
+     }
+     if ($keloPostSize > $keloPostMost)
+          $keloPostNote = 'This record cannot be saved from this form: it would post ' . $keloPostSize . ' bytes, and the server takes at most '
+               . (int)$keloPostMost . ' (post_max_size); its largest field, ' . $keloPostLargest[0] . ', is ' . $keloPostLargest[1] . ' bytes.';
+}
 }
 // A key no record has: not found, as on the detail page.
 if (!$keloFound && $keloByKey)
@@ -322,6 +349,9 @@ if (isset($HTTP_GET_VARS['keloSame']))
 if ($keloFound)
 {
 ?>
+<?php if ($keloPostNote != '') { ?>
+<p class="pagetext" align="center"><?=htmlspecialchars($keloPostNote, ENT_QUOTES, 'ISO-8859-1')?></p>
+<?php } ?>
 <form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">
 <div align="center"> 
   <table class="report" width="100%" cellpadding="0" cellspacing="0">

@@ -165,6 +165,33 @@ $keloWas['name'] = str_replace(array("\r", "\n"), '', (string)$name);
 $keloWas['kf_key'] = str_replace(array("\r", "\n"), '', (string)$kf_key);
 $keloWas['kf_first_20name'] = str_replace(array("\r", "\n"), '', (string)$kf_first_20name);
 $keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
+// What the form would post: each value URL-encoded with its line
+// breaks as CR LF, as the browser sends it, and the copy or digest the
+// form carries beside it. A record past post_max_size cannot be saved
+// from a browser: the form says so now, naming its largest field.
+$keloPostNote = '';
+$keloPostMost = trim((string)ini_get('post_max_size'));
+$keloPostUnit = strtoupper(substr($keloPostMost, -1));
+$keloPostMost = (float)$keloPostMost * ($keloPostUnit == 'G' ? 1073741824 : ($keloPostUnit == 'M' ? 1048576 : ($keloPostUnit == 'K' ? 1024 : 1)));
+if ($keloPostMost > 0)
+{
+     $keloPostSize = 0;
+     $keloPostLargest = array('', -1);
+     foreach (array('id' => array('Dog No', (string)$id), 'notes' => array('Notes', isset($keloLong['notes']) ? '' : kelo_clean_html((string)$notes)), 'loginID' => array('loginID', (string)$loginID), 'name' => array('Name', (string)$name), 'kf_key' => array('key', (string)$kf_key), 'kf_first_20name' => array('first name', (string)$kf_first_20name), 'born' => array('Born', (string)$born)) as $keloPostName => $keloPostField)
+     {
+          $keloPostOne = strlen($keloPostName) + 2 + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloPostField[1])));
+          if (isset($keloWas[$keloPostName]))
+               $keloPostOne += strlen($keloPostName) + 10 + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloWas[$keloPostName])));
+          if (isset($keloSum[$keloPostName]))
+               $keloPostOne += strlen($keloPostName) + 42;
+          $keloPostSize += $keloPostOne;
+          if ($keloPostOne > $keloPostLargest[1])
+               $keloPostLargest = array($keloPostField[0], $keloPostOne);
+     }
+     if ($keloPostSize > $keloPostMost)
+          $keloPostNote = 'This record cannot be saved from this form: it would post ' . $keloPostSize . ' bytes, and the server takes at most '
+               . (int)$keloPostMost . ' (post_max_size); its largest field, ' . $keloPostLargest[0] . ', is ' . $keloPostLargest[1] . ' bytes.';
+}
 }
 // A key no record has: not found, as on the detail page.
 if (!$keloFound && $keloByKey)
@@ -321,6 +348,9 @@ if (isset($HTTP_GET_VARS['keloSame']))
 if ($keloFound)
 {
 ?>
+<?php if ($keloPostNote != '') { ?>
+<p class="pagetext" align="center"><?=htmlspecialchars($keloPostNote, ENT_QUOTES, 'ISO-8859-1')?></p>
+<?php } ?>
 <form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">
 <div align="center"> 
   <table class="report" width="100%" cellpadding="0" cellspacing="0">
