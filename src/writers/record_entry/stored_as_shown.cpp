@@ -38,8 +38,8 @@ StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
 // A rich text the update may write: the form leaves out one longer than
 // it edits.
 bool anyRichText(const EditUpdateFacts& facts) {
-  for (const auto& f : facts.record.fields)
-    if (updateWrites(f) && f.richText) return true;
+  for (const UpdatedField& written : facts.plan.written)
+    if (written.field->richText) return true;
   return false;
 }
 
@@ -181,10 +181,10 @@ void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const E
     return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
   });
   std::string fields;
-  for (const auto& f : r.fields) {
-    if (!updateWrites(f)) continue;
+  for (const UpdatedField& written : facts.plan.written) {
+    const RecordField& f = *written.field;
     if (!fields.empty()) fields += ", ";
-    fields += "Array(\"" + f.posted() + "\", \"" + sameValueOf(r, f) + "\", \"" + out.inContexts(f.name(), "vb") +
+    fields += "Array(\"" + f.posted() + "\", \"" + written.sameAs + "\", \"" + out.inContexts(f.name(), "vb") +
               (f.richText ? "\", True)" : "\")");
   }
   // MySQL says which columns it moves itself on each update; an Access
