@@ -25,6 +25,7 @@
 #include "generate/literals.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/record_entry/asp_row_lock.h"
+#include "writers/common/query_parts.h"
 
 namespace kelo {
 namespace {
@@ -242,7 +243,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
          If recordset.EOF Then
               updErr = vbObjectError + 514
               updDesc = "The record was not found."
-         ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
+         ElseIf keloShownOf(recordset) <> Request.Form("«shownParam»") & "" Then
               keloChanged = True
               updErr = vbObjectError + 515
               updDesc = "«changed»"
@@ -315,7 +316,7 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
     ElseIf Not keloFound Then
          updErr = vbObjectError + 514
          updDesc = "The record was not found."
-    ElseIf Request.Form("keloShown") & "" = "" Then
+    ElseIf Request.Form("«shownParam»") & "" = "" Then
          ' Without what the form showed, the form is incomplete.
          updErr = vbObjectError + 516
          updDesc = "«incomplete»"
@@ -374,7 +375,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
              {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},
              {"sameParam", kSavedNothingParam},
-             {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
+             {"redirectPage", facts.detailPage ? "_detail.asp" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.asp?"}},
             R"X(
     If keloChanged Then keloRefused = "«changed»"
     If updErr <> 0 Then

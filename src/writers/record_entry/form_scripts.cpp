@@ -95,7 +95,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
   };
   // The edit form checks what the visitor changed, by the update's rule.
   const auto unchangedTest = [&] {
-    if (head.form != "edit") return;
+    if (head.form != PageParameters::kEditForm) return;
     bool digests = false;
     for (const auto& f : head.fields) digests = digests || formCarriesDigest(run, *f);
     writeJsUnchangedFunction(out, digests);
@@ -145,7 +145,7 @@ void writeFieldCheck(Printer& out, std::string_view form, const FormField& field
   // The edit form checks what the visitor changed, as the update page tells
   // it: a value the record already holds (a NOT NULL text, text area or
   // drop-down holding '') is not the visitor's to mend.
-  if (form != "edit") {
+  if (form != PageParameters::kEditForm) {
     kind.writeEntryCheck(out, check);
     return;
   }
