@@ -73,10 +73,10 @@ void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member)
       return;
     // The forms post (and name) their inputs by names of their own.
     case BodyTag::EditFocus:
-      focusTag("edit", postedFocusField(run));
+      focusTag(PageParameters::kEditForm, postedFocusField(run));
       return;
     case BodyTag::AddFocus:
-      focusTag("add", postedFocusField(run));
+      focusTag(PageParameters::kAddForm, postedFocusField(run));
       return;
     case BodyTag::LinkColours: {
       const auto& link = options.layout.colours[DesignElement::datalink1Rgb];

@@ -33,11 +33,11 @@ std::vector<std::string_view> PageParameters::of(ParameterPage page) {
       return {P::kScreen, P::kPageNumber, P::kOrder, P::kDescending, P::kFrame, P::kRelated, P::kRelatedValue,
               P::kBeginSearch};
     case ParameterPage::Detail:
-      return {P::kKey, P::kItemNumber, P::kEdit, P::kFrame};
+      return {P::kKey, P::kItemNumber, P::kEdit, P::kFrame, P::kSavedNothing};
     case ParameterPage::RecordForms:
-      return {P::kKey, P::kItemNumber, P::kAdd, P::kSubmit};
+      return {P::kKey, P::kItemNumber, P::kAdd, P::kSubmit, P::kToken, P::kRetry, P::kShown, P::kSavedNothing};
     case ParameterPage::RecordChanges:
-      return {P::kKey, P::kItemNumber, P::kFrame};
+      return {P::kKey, P::kItemNumber, P::kFrame, P::kToken, P::kShown};
   }
   return {};
 }
@@ -59,7 +59,11 @@ std::vector<std::pair<std::string, std::string>> PageParameters::templateNames()
           {"editParam", std::string(P::kEdit)},         {"orderParam", std::string(P::kOrder)},
           {"descParam", std::string(P::kDescending)},   {"frameParam", std::string(P::kFrame)},
           {"relatedParam", std::string(P::kRelated)},   {"relatedValueParam", std::string(P::kRelatedValue)},
-          {"beginSearchParam", std::string(P::kBeginSearch)}};
+          {"beginSearchParam", std::string(P::kBeginSearch)},
+          {"addParam", std::string(P::kAdd)},           {"submitParam", std::string(P::kSubmit)},
+          {"editFormName", std::string(P::kEditForm)},  {"addFormName", std::string(P::kAddForm)},
+          {"tokenParam", std::string(P::kToken)},       {"retryParam", std::string(P::kRetry)},
+          {"shownParam", std::string(P::kShown)}};
 }
 
 PageNames::PageNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames)

@@ -75,6 +75,24 @@ struct PageParameters {
   static constexpr std::string_view kBeginSearch = "begin_search";
   static constexpr std::string_view kAdd = "add";
   static constexpr std::string_view kSubmit = "submit";
+  // The entry forms' names, by which their scripts reach the boxes.
+  static constexpr std::string_view kEditForm = "edit";
+  static constexpr std::string_view kAddForm = "add";
+  // The hidden fields of a form that changes data: its change token, the
+  // mark of a form sent back from a refusal, and the record's fingerprint
+  // as the edit and delete forms showed it.
+  static constexpr std::string_view kToken = "keloToken";
+  static constexpr std::string_view kRetry = "keloRetry";
+  static constexpr std::string_view kShown = "keloShown";
+  // The prefixes of the hidden fields that carry, for each posted field,
+  // the value the edit form showed and a long text's digest in its place
+  // (record_entry/shown_values.h).
+  static constexpr std::string_view kShownValuePrefix = "keloWas_";
+  static constexpr std::string_view kShownDigestPrefix = "keloSum_";
+  // The page an edit form's save goes to, told that nothing was stored.
+  static constexpr std::string_view kSavedNothing = "keloSame";
+  // The log-in and log-out forms' token.
+  static constexpr std::string_view kLoginToken = "keloLogin";
 
   // The parameters the page reads for itself.
   static std::vector<std::string_view> of(ParameterPage page);
@@ -82,7 +100,9 @@ struct PageParameters {
   static std::vector<std::string_view> all();
   // The templates' names for them: «screenParam», «pageNumberParam»,
   // «keyParam», «itemNumberParam», «editParam», «orderParam», «descParam»,
-  // «frameParam», «relatedParam», «relatedValueParam», «beginSearchParam».
+  // «frameParam», «relatedParam», «relatedValueParam», «beginSearchParam»,
+  // «addParam», «submitParam», «editFormName», «addFormName», «tokenParam»,
+  // «retryParam», «shownParam».
   static std::vector<std::pair<std::string, std::string>> templateNames();
 };
 

@@ -16,6 +16,105 @@ std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each) 
   return out.joined(parts, each, "");
 }
 
+// How MySQL sorts (said in the function's own comment); other servers sort
+// by value.
+void writeHowCompared(Printer& out, bool mysql) {
+  if (!mysql) return;
+  out.print(R"X(
+    ' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
+    ' its first max_sort_length bytes as the collation weighs them (up to 4
+    ' a character, more where one expands), so while the current row's
+    ' value may be that long (8 bytes a character) the query finds the
+    ' search's first row marked keloCounted, and the page counts instead.
+  )X");
+}
+
+void writeComparedColumn(Printer& out, bool mysql) {
+  if (!mysql) return;
+  out.print(R"X(
+    If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)"
+    If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
+  )X");
+}
+
+void writeCountedCurrent(Printer& out, bool mysql) {
+  if (!mysql) {
+    out.print(R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X");
+    return;
+  }
+  out.print(R"X(
+    If keloWalkLong = "" Then
+         keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
+    Else
+         keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
+         keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
+    End If
+  )X");
+}
+
+void writeOrderCompared(Printer& out, bool mysql) {
+  if (!mysql) {
+    out.print(R"X(
+      ' Other servers sort every column by value.
+      Function keloOrderCompared(terms)
+           keloOrderCompared = terms
+      End Function
+    )X");
+    return;
+  }
+  out.print(R"X(
+    ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
+    ' term compares is asked of the database: an ENUM or SET by its number
+    ' ("n"), a text or bytes as a text ("t"), anything else by value.
+    Function keloOrderCompared(terms)
+         Dim keloTypes, keloTypeTerm, keloType, keloTypeOne
+         keloOrderCompared = terms
+         If Not IsArray(terms) Then Exit Function
+         Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'")
+         Do While Not keloTypes.EOF
+              keloType = LCase(keloTypes(1) & "")
+              For keloTypeTerm = 0 To UBound(terms)
+                   keloTypeOne = terms(keloTypeTerm)
+                   If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
+                        If keloType = "enum" Or keloType = "set" Then
+                             keloTypeOne(2) = "n"
+                        ElseIf InStr(keloType, "char") = 0 And InStr(keloType, "text") = 0 And InStr(keloType, "blob") = 0 And InStr(keloType, "binary") = 0 Then
+                             keloTypeOne(2) = ""
+                        End If
+                        terms(keloTypeTerm) = keloTypeOne
+                   End If
+              Next
+              keloTypes.MoveNext
+         Loop
+         keloTypes.Close
+         keloOrderCompared = terms
+    End Function
+  )X");
+}
+
+// The order's comparison as the database tells it, and the neighbour
+// query's parameter; printed inside the functions' scope, its table at hand.
+void writeOrderComparedAndParameter(Printer& out, bool mysql) {
+  out.print({{"orderCompared", [&out, mysql] { writeOrderCompared(out, mysql); }}}, R"X(
+
+    «orderCompared»
+
+    ' A parameter of the neighbour query: the current row's value in its own
+    ' type.
+    Function keloAppendParameter(command, field)
+         Dim keloBound, keloBoundSize
+         keloBoundSize = Len(field.Value & "")
+         If keloBoundSize < 1 Then keloBoundSize = 1
+         Set keloBound = command.CreateParameter("", field.Type, 1, keloBoundSize, field.Value)
+         If field.Type = 131 Or field.Type = 14 Then  ' adNumeric, adDecimal
+              keloBound.Precision = field.Precision
+              keloBound.NumericScale = field.NumericScale
+         End If
+         command.Parameters.Append keloBound
+    End Function
+  )X");
+}
+
 }  // namespace
 
 void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
@@ -78,86 +177,12 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
   // Two values the same, NULL the same as NULL.
   const std::string same = mysql ? R"S(keloWalkColumn & " <=> " & keloWalkValue)S"
                                  : R"S("(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S";
-  // How MySQL sorts (said in the function's own comment); other servers
-  // sort by value. Printed inside the functions' template, its scope's
-  // table at hand.
-  const Printer::Callback howCompared = [&out, mysql] {
-    if (!mysql) return;
-    out.print(R"X(
-      ' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
-      ' its first max_sort_length bytes as the collation weighs them (up to 4
-      ' a character, more where one expands), so while the current row's
-      ' value may be that long (8 bytes a character) the query finds the
-      ' search's first row marked keloCounted, and the page counts instead.
-    )X");
-  };
-  const Printer::Callback compared = [&out, mysql] {
-    if (!mysql) return;
-    out.print(R"X(
-      If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)"
-      If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
-    )X");
-  };
-  const Printer::Callback counted = [&out, mysql] {
-    if (!mysql) {
-      out.print(R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X");
-      return;
-    }
-    out.print(R"X(
-      If keloWalkLong = "" Then
-           keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
-      Else
-           keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
-           keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
-      End If
-    )X");
-  };
-  const Printer::Callback orderCompared = [&out, mysql] {
-    if (!mysql) {
-      out.print(R"X(
-        ' Other servers sort every column by value.
-        Function keloOrderCompared(terms)
-             keloOrderCompared = terms
-        End Function
-      )X");
-      return;
-    }
-    out.print(R"X(
-      ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
-      ' term compares is asked of the database: an ENUM or SET by its number
-      ' ("n"), a text or bytes as a text ("t"), anything else by value.
-      Function keloOrderCompared(terms)
-           Dim keloTypes, keloTypeTerm, keloType, keloTypeOne
-           keloOrderCompared = terms
-           If Not IsArray(terms) Then Exit Function
-           Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'")
-           Do While Not keloTypes.EOF
-                keloType = LCase(keloTypes(1) & "")
-                For keloTypeTerm = 0 To UBound(terms)
-                     keloTypeOne = terms(keloTypeTerm)
-                     If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
-                          If keloType = "enum" Or keloType = "set" Then
-                               keloTypeOne(2) = "n"
-                          ElseIf InStr(keloType, "char") = 0 And InStr(keloType, "text") = 0 And InStr(keloType, "blob") = 0 And InStr(keloType, "binary") = 0 Then
-                               keloTypeOne(2) = ""
-                          End If
-                          terms(keloTypeTerm) = keloTypeOne
-                     End If
-                Next
-                keloTypes.MoveNext
-           Loop
-           keloTypes.Close
-           keloOrderCompared = terms
-      End Function
-    )X");
-  };
   const auto scope = out.withVars({{"table", table}, {"keyColumn", keyColumn}});
   out.print({{"name", name},
-             {"orderCompared", orderCompared},
              {"same", same},
-             {"howCompared", howCompared},
-             {"compared", compared},
-             {"counted", counted},
+             {"howCompared", [&out, mysql] { writeHowCompared(out, mysql); }},
+             {"compared", [&out, mysql] { writeComparedColumn(out, mysql); }},
+             {"counted", [&out, mysql] { writeCountedCurrent(out, mysql); }},
              {"top", mysql ? "" : "TOP 1 "},
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
              {"rowSelect", eachPart(out, rowKey, ", «table:sqlid,vb».«column:sqlid,vb»")},
@@ -210,23 +235,8 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
          If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
          keloNeighbourQuery = "SELECT «top»«table:sqlid,vb».«keyColumn:sqlid,vb»«rowSelect», keloCurrent.keloCounted FROM «table:sqlid,vb», (SELECT " & Mid(keloWalkValues, 3) & " FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = ?«rowWhere») AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)«limit»
     End Function
-
-    «orderCompared»
-
-    ' A parameter of the neighbour query: the current row's value in its own
-    ' type.
-    Function keloAppendParameter(command, field)
-         Dim keloBound, keloBoundSize
-         keloBoundSize = Len(field.Value & "")
-         If keloBoundSize < 1 Then keloBoundSize = 1
-         Set keloBound = command.CreateParameter("", field.Type, 1, keloBoundSize, field.Value)
-         If field.Type = 131 Or field.Type = 14 Then  ' adNumeric, adDecimal
-              keloBound.Precision = field.Precision
-              keloBound.NumericScale = field.NumericScale
-         End If
-         command.Parameters.Append keloBound
-    End Function
   )X");
+  writeOrderComparedAndParameter(out, mysql);
   writeAspOrderFunctions(out);
 }
 

@@ -42,7 +42,7 @@ void writeAspChangeToken(Printer& out, const RunContext& run) {
 
 std::string changeTokenField(const RunContext& run) {
   const std::string value = run.options().php() ? "<?=$keloToken?>" : "<%=keloToken%>";
-  return "<input type=\"hidden\" name=\"" + std::string(kChangeTokenParam) + "\" value=\"" + value + "\">";
+  return "<input type=\"hidden\" name=\"" + std::string(PageParameters::kToken) + "\" value=\"" + value + "\">";
 }
 
 std::string deleteLinkScript() {
@@ -66,7 +66,7 @@ std::string deleteButtonForm(const RunContext& run, const std::string& action,
 
 std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray) {
   const std::string key = changeTokenSessionKey(run);
-  const std::string param = kChangeTokenParam;
+  const std::string param(PageParameters::kToken);
   return "(isset($HTTP_SESSION_VARS['" + key + "']) && isset(" + requestArray + "['" + param + "']) && (string)" +
          requestArray + "['" + param + "'] === (string)$HTTP_SESSION_VARS['" + key + "'])";
 }
@@ -74,7 +74,7 @@ std::string phpChangeTokenMatches(const RunContext& run, const std::string& requ
 std::string aspChangeTokenMatches(const RunContext& run) {
   const std::string key = changeTokenSessionKey(run);
   // A request the single-value check refused carries no token.
-  return "(Not keloBadRequest And Session(\"" + key + "\") & \"\" <> \"\" And Request.Form(\"" + std::string(kChangeTokenParam) +
+  return "(Not keloBadRequest And Session(\"" + key + "\") & \"\" <> \"\" And Request.Form(\"" + std::string(PageParameters::kToken) +
          "\") & \"\" = Session(\"" + key + "\") & \"\")";
 }
 

@@ -10,14 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "generate/page_names.h"
 #include "generate/printer.h"
 
 namespace kelo {
 
 class RunContext;
 
-// The request parameter (form field or link parameter) that carries it.
-inline constexpr const char* kChangeTokenParam = "keloToken";
+// The request parameter (form field or link parameter) that carries it is
+// PageParameters::kToken.
 
 // The session key of the token: "keloToken_" and the run token.
 std::string changeTokenSessionKey(const RunContext& run);

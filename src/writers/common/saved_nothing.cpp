@@ -3,9 +3,10 @@
 namespace kelo {
 
 void writeSavedNothingNote(Printer& out, const Dialect& dialect) {
-  out.print({{"ifSaved", [&] {
-               out.lines(dialect.ifBlock(dialect.pick("isset($HTTP_GET_VARS['keloSame'])", R"(Request.QueryString("keloSame") <> "")")));
-             }},
+  const std::string saved =
+      out.joined({Printer::VarList{{"sameParam", kSavedNothingParam}}},
+                 dialect.pick("isset($HTTP_GET_VARS['«sameParam»'])", R"(Request.QueryString("«sameParam»") <> "")"), "");
+  out.print({{"ifSaved", [&] { out.lines(dialect.ifBlock(saved)); }},
              {"endIf", [&] { out.lines(dialect.endIfBlock()); }}},
             R"(
     «ifSaved»

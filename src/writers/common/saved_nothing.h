@@ -4,11 +4,13 @@
 #pragma once
 
 #include "generate/dialect.h"
+#include "generate/page_names.h"
 #include "generate/printer.h"
 
 namespace kelo {
 
-inline constexpr const char* kSavedNothingParam = "keloSame";
+// The parameter, as the pages' parameters declare it.
+inline constexpr const char* kSavedNothingParam = PageParameters::kSavedNothing.data();
 
 // The line that says nothing was stored, on a page reached with the
 // parameter.

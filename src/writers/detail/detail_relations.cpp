@@ -7,6 +7,7 @@
 #include "base/page_file_name.h"
 #include "base/text.h"
 #include "generate/page_names.h"
+#include "writers/common/query_parts.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {
@@ -29,9 +30,9 @@ class RelationWriter {
   std::string address(const RelatedTable& r) const {
     const std::string value = run_.options().php() ? "<?=urlencode((string)" + names_.expression(r.localField) + ")?>"
                                          : "<%=Server.URLEncode(" + names_.expression(r.localField) + " & \"\")%>";
-    return out_.inContexts(PageNames::pageSlug(r.relatedTable), "url") + "_search_results" + run_.pageExt() + "?" +
-           out_.get("relatedParam") + "=" + PageNames::posted(r.foreignField) + "&" + out_.get("relatedValueParam") + "=" +
-           value;
+    return out_.inContexts(PageNames::pageSlug(r.relatedTable), "url") + "_search_results" + run_.pageExt() +
+           firstQueryPart(PageParameters::kRelated) + PageNames::posted(r.foreignField) +
+           nextQueryPart(PageParameters::kRelatedValue) + value;
   }
   void link(const RelatedTable& r) {
     out_.print({{"address", address(r)}, {"target", targetAttribute_}, {"related", r.relatedTable}},

@@ -211,7 +211,7 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
               }},
              {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }}},
             R"X(
-    edit = Request("edit")
+    edit = Request("«editParam»")
     fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
     «pictureDim»
     itemNumber = Request("«itemNumberParam»")

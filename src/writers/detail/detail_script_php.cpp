@@ -262,7 +262,7 @@ void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts
              {"backWhenNoRow", [&] { writeBackWhenNoRow(out, run); }},
              {"values", [&] { writeValueLines(out, facts); }}},
             R"(
-    if (isset($HTTP_GET_VARS['edit']) || $key != "")
+    if (isset($HTTP_GET_VARS['«editParam»']) || $key != "")
     {
     «recordByKey»
     }

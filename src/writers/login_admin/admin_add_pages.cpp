@@ -153,14 +153,14 @@ void writeAdminAddForm(RunContext& run) {
     «serverPart»
     «head»
     «bodyOpen»
-    <form name="add" method="post" action="admin_add«pageExt»">
+    <form name="«addFormName»" method="post" action="admin_add«pageExt»">
     «boxOpen»
     «userRows»
     «boxClose»
       <tr>
         <td width="600" colspan="2"><div align="center">
           «tokenField»
-          <input type="submit" name="add" value="Add New Individual"></div></td>
+          <input type="submit" name="«addParam»" value="Add New Individual"></div></td>
       </tr>
     </table>
     </form>

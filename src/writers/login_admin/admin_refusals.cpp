@@ -118,15 +118,15 @@ void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::
     <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
     <input type="hidden" name="username" value="<?=htmlspecialchars(isset($keloTypedName) ? $keloTypedName : '', ENT_QUOTES, 'ISO-8859-1')?>">
     <input type="hidden" name="privilege" value="<?=(int)$privilege?>">
-    <input type="hidden" name="keloToken" value="<?=htmlspecialchars(isset($HTTP_POST_VARS['keloToken']) ? (string)$HTTP_POST_VARS['keloToken'] : '', ENT_QUOTES, 'ISO-8859-1')?>">
-    <input type="hidden" name="keloRetry" value="1">
+    <input type="hidden" name="«tokenParam»" value="<?=htmlspecialchars(isset($HTTP_POST_VARS['«tokenParam»']) ? (string)$HTTP_POST_VARS['«tokenParam»'] : '', ENT_QUOTES, 'ISO-8859-1')?>">
+    <input type="hidden" name="«retryParam»" value="1">
     <p><input type="submit" value="Back to the form">
     </form>
   )X");
 }
 
 std::string phpAccountRetry(const RunContext& run) {
-  return "isset($HTTP_POST_VARS['keloRetry']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
+  return "isset($HTTP_POST_VARS['" + std::string(PageParameters::kRetry) + "']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
 }
 
 std::string phpTypedNameValue(const RunContext& run) {
@@ -194,15 +194,15 @@ void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::
     <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
     <input type="hidden" name="username" value="<%=Server.HTMLEncode(Trim(Request.Form("username") & ""))%>">
     <input type="hidden" name="privilege" value="<%=Server.HTMLEncode(privilege & "")%>">
-    <input type="hidden" name="keloToken" value="<%If «tokenOk» Then Response.Write Server.HTMLEncode(Session("«tokenKey»") & "")%>">
-    <input type="hidden" name="keloRetry" value="1">
+    <input type="hidden" name="«tokenParam»" value="<%If «tokenOk» Then Response.Write Server.HTMLEncode(Session("«tokenKey»") & "")%>">
+    <input type="hidden" name="«retryParam»" value="1">
     <p><input type="submit" value="Back to the form">
     </form>
   )X");
 }
 
 std::string aspAccountRetry(const RunContext& run) {
-  return "Request.Form(\"keloRetry\") = \"1\" And " + aspChangeTokenMatches(run);
+  return "Request.Form(\"" + std::string(PageParameters::kRetry) + "\") = \"1\" And " + aspChangeTokenMatches(run);
 }
 
 std::string aspTypedNameValue(const RunContext& run) {

@@ -59,8 +59,8 @@ void writeAdminSearchForm(RunContext& run) {
     «userRows»
     «boxClose»
       <tr>
-        <td width="600" colspan="2"><div align="center"><input name='begin_search' type='hidden' id='begin_search' value='1'>
-          <input type="submit" name="add" value="Search Users"></div></td>
+        <td width="600" colspan="2"><div align="center"><input name='«beginSearchParam»' type='hidden' id='«beginSearchParam»' value='1'>
+          <input type="submit" name="«addParam»" value="Search Users"></div></td>
       </tr>
     </table>
     <div align="center"><br>

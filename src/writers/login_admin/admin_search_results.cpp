@@ -79,7 +79,7 @@ void writePhpWhereClause(Printer& out, const RunContext& run) {
     {
     $privilege = "";
     }
-    if (isset($HTTP_POST_VARS['begin_search']))
+    if (isset($HTTP_POST_VARS['«beginSearchParam»']))
     {
     $whereclause = "WHERE ";
     if ($username <> "")

@@ -129,12 +129,12 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   writeEntryFormBodyStart(out, run, HeaderForm::Plain);
   out.print({{"rows", rows},
              {"token", changeTokenField(run)},
-             {"submit", [&] { writeFormSubmit(out, "add", "Add New Record"); }},
+             {"submit", [&] { writeFormSubmit(out, PageParameters::kAdd, "Add New Record"); }},
              {"frameEnd", [&] { writeReportFrameEnd(out, run); }}},
             R"(
     <tr> 
     <td>
-    <form onSubmit="validateForm();return document.returnValue" name="add" method="post" action="«pageBaseName»_add«pageExt»">
+    <form onSubmit="validateForm();return document.returnValue" name="«addFormName»" method="post" action="«pageBaseName»_add«pageExt»">
     «rows»
     «token»
     «submit»

@@ -9,7 +9,7 @@ namespace kelo {
 
 void writeAddFormHead(Printer& out, const RunContext& run, const AddFormFacts& facts) {
   EntryFormHead head;
-  head.form = "add";
+  head.form = PageParameters::kAddForm;
   head.spacing = ScriptSpacing::Blank;
   head.stripIt = facts.stripIt;
   head.stripItSemicolon = true;

@@ -100,8 +100,8 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
     // What the edit form showed of the record: only a record that still
     // holds it is deleted, and one at most, even where others share its key.
     $keloShown = "";
-    if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
-         $keloShown = $HTTP_POST_VARS['keloShown'];
+    if (isset($HTTP_POST_VARS['«shownParam»']) && is_string($HTTP_POST_VARS['«shownParam»']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['«shownParam»']))
+         $keloShown = $HTTP_POST_VARS['«shownParam»'];
     $keloRefused = array();
     $keloDeleted = false;
     if (!«tokenOk» || $keloShown == "")
@@ -238,7 +238,7 @@ void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
          If keloErr = 0 Then
               keloFound = Not recordset.EOF
               Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
-                   If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
+                   If keloShownOf(recordset) = Request.Form("«shownParam»") & "" Then
                         «delete»
                         If keloErr = 0 Then keloDeleted = True
                    Else
@@ -315,7 +315,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
     keloError = ""
     keloErr = 0
     keloErrText = ""
-    If Not «tokenOk» Or Request.Form("keloShown") & "" = "" Then
+    If Not «tokenOk» Or Request.Form("«shownParam»") & "" = "" Then
          keloRefused = "«expired»"
     ElseIf keloKeySql = "" Then
          keloRefused = "«notFound»"

@@ -28,8 +28,8 @@ void writeFormStart(Printer& out, const RunContext& run) {
                 // ASP: the rest of a key of several columns follows the key.
                 out.print({{"restOfKey", rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>"}},
                           d.pick(
-                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="edit">)",
-                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?«keyParam»=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>«restOfKey»&«itemNumberParam»=<%=itemNumber%>" name="edit">)"));
+                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="«editFormName»">)",
+                              R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?«keyParam»=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>«restOfKey»&«itemNumberParam»=<%=itemNumber%>" name="«editFormName»">)"));
               }}},
             R"(
     <tr>
@@ -57,12 +57,14 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
   writeFormRowsEnd(out);
   // What the form shows of the record (shown_record.h): the update changes
   // it only while it still holds that.
-  const std::string shown(d.pick(R"(<input type="hidden" name="keloShown" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">)",
-                                    R"(<input type="hidden" name="keloShown" value="<%=Server.HTMLEncode(keloShown & "")%>">)"));
+  const std::string shown = out.joined(
+      {Printer::VarList{}}, d.pick(R"(<input type="hidden" name="«shownParam»" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">)",
+                                   R"(<input type="hidden" name="«shownParam»" value="<%=Server.HTMLEncode(keloShown & "")%>">)"),
+      "");
   out.print({{"loginId", loginId},
              {"token", changeTokenField(run) + shown},
              {"shownValues", [&] { writeShownValueInputs(out, run, facts); }},
-             {"submit", [&] { writeFormSubmit(out, "add", "Update Record"); }}},
+             {"submit", [&] { writeFormSubmit(out, PageParameters::kAdd, "Update Record"); }}},
             R"(
     «loginId»
     «token»

@@ -10,7 +10,7 @@ namespace kelo {
 void writeEditDetailHead(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const RunOptions& options = run.options();
   EntryFormHead head;
-  head.form = "edit";
+  head.form = PageParameters::kEditForm;
   head.spacing = ScriptSpacing::Compact;
   head.stripIt = facts.stripIt;
   head.richText = !options.richText.fields.empty();

@@ -19,7 +19,7 @@ void writeDeleteLink(Printer& out, const RunContext& run) {
   const std::string form = deleteButtonForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
                                             {{std::string(PageParameters::kItemNumber), d.echo(d.pageVariable("itemNumber"))},
                                              {std::string(PageParameters::kKey), d.echo(d.htmlEncode(d.pageVariable("key")))},
-                                             {"keloShown", d.echo(d.htmlEncode(d.pageVariable("keloShown")))}});
+                                             {std::string(PageParameters::kShown), d.echo(d.htmlEncode(d.pageVariable("keloShown")))}});
   const auto indent = out.withIndent(17);
   out.line(form);
 }

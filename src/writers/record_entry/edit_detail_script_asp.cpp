@@ -205,7 +205,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     If keloFound And «retry» Then
          «typedValues»
          ' Sent back from a refusal: the form still carries the record it was opened on.
-         If Request.Form("keloShown").Count = 1 Then keloShown = Request.Form("keloShown")
+         If Request.Form("«shownParam»").Count = 1 Then keloShown = Request.Form("«shownParam»")
          «carriedValues»
     End If
   )X");

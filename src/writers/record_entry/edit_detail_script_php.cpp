@@ -193,8 +193,8 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
     {
     «typedValues»
     // Sent back from a refusal: the form still carries the record it was opened on.
-    if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']))
-         $keloShown = $HTTP_POST_VARS['keloShown'];
+    if (isset($HTTP_POST_VARS['«shownParam»']) && is_string($HTTP_POST_VARS['«shownParam»']))
+         $keloShown = $HTTP_POST_VARS['«shownParam»'];
     «carriedValues»
     }
   )");

@@ -25,6 +25,7 @@
 #include "generate/literals.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/record_entry/asp_row_lock.h"
+#include "writers/common/query_parts.h"
 
 namespace kelo {
 namespace {
@@ -241,7 +242,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
     If keloErr = 0 Then
          keloAsStored = False
          If Not recordset.EOF Then
-              If keloShownOf(recordset) <> Request.Form("keloShown") & "" Then keloAsStored = keloPostedAsStored(recordset)
+              If keloShownOf(recordset) <> Request.Form("«shownParam»") & "" Then keloAsStored = keloPostedAsStored(recordset)
          End If
          If recordset.EOF Then
               updErr = vbObjectError + 514
@@ -249,7 +250,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
          ElseIf keloAsStored Then
               ' The same form posted twice: nothing is left to store.
               updatefield = ""
-         ElseIf keloShownOf(recordset) <> Request.Form("keloShown") & "" Then
+         ElseIf keloShownOf(recordset) <> Request.Form("«shownParam»") & "" Then
               keloChanged = True
               updErr = vbObjectError + 515
               updDesc = "«changed»"
@@ -322,7 +323,7 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
     ElseIf Not keloFound Then
          updErr = vbObjectError + 514
          updDesc = "The record was not found."
-    ElseIf Request.Form("keloShown") & "" = "" Then
+    ElseIf Request.Form("«shownParam»") & "" = "" Then
          ' Without what the form showed, the form is incomplete.
          updErr = vbObjectError + 516
          updDesc = "«incomplete»"
@@ -384,7 +385,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
              {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},
              {"sameParam", kSavedNothingParam},
-             {"redirectPage", facts.detailPage ? "_detail.asp?edit=1&" : "_edit_detail.asp?"}},
+             {"redirectPage", facts.detailPage ? "_detail.asp" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.asp?"}},
             R"X(
     If keloChanged Then keloRefused = "«changed»"
     If updErr <> 0 Then

@@ -24,6 +24,7 @@
 #include "writers/fields/access_dates.h"
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
+#include "writers/common/query_parts.h"
 
 namespace kelo {
 namespace {
@@ -72,7 +73,7 @@ void writePhpSavedRowRedirect(Printer& out, const EditUpdateFacts& facts, const 
   out.print({{"select", rowKey.phpSelect(out)},
              {"parts", parts},
              {"rowArg", rowKey.phpArgument("$Row")},
-             {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"}},
+             {"redirectPage", facts.detailPage ? "_detail.php" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.php?"}},
             R"(
     if (count($keloRowSet) > 0)
     {
@@ -161,7 +162,7 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
              {"newKey", newKey},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"},
              {"rowSetStart", [&] { if (!rowKey.empty()) out.line("$keloRowSet = array();"); }},
-             {"redirectPage", facts.detailPage ? "_detail.php?edit=1&" : "_edit_detail.php?"}},
+             {"redirectPage", facts.detailPage ? "_detail.php" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.php?"}},
             R"(
     // Nothing changes without the session's change token.
     $keloValid = «tokenOk»;
@@ -196,8 +197,8 @@ void writePhpUpdateQuery(Printer& out) {
     // it still holds that, so a form opened before another visitor's save
     // writes none of its older values over the newer ones.
     $keloShown = "";
-    if (isset($HTTP_POST_VARS['keloShown']) && is_string($HTTP_POST_VARS['keloShown']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['keloShown']))
-         $keloShown = $HTTP_POST_VARS['keloShown'];
+    if (isset($HTTP_POST_VARS['«shownParam»']) && is_string($HTTP_POST_VARS['«shownParam»']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['«shownParam»']))
+         $keloShown = $HTTP_POST_VARS['«shownParam»'];
     // Without it the form is incomplete, not changed meanwhile (the
     // fields' own refusals, where there are any, say more).
     if ($keloShown == "" && $keloFound)

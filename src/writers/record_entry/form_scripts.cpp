@@ -92,7 +92,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
       // The posted name is the program's own, plain ASCII.
       const std::string box = jsFormInput(head.form, f->posted());
       // The edit form shows a rich text longer than it edits without its box.
-      const bool mayLack = head.form == "edit" && f->input() == FieldInput::RichTextArea;
+      const bool mayLack = head.form == PageParameters::kEditForm && f->input() == FieldInput::RichTextArea;
       out.print({{"input", box + ".value"}, {"end", head.stripItSemicolon ? ";" : ""}, {"test", mayLack ? "if (" + box + ") " : ""}},
                 "«test»«input»=stripIt(«input»)«end»");
     }
@@ -100,7 +100,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
   // The edit form checks what the visitor changed, by the update's rule.
   bool digests = false;
   bool carriedOnce = false;
-  if (head.form == "edit")
+  if (head.form == PageParameters::kEditForm)
     for (const auto& f : head.fields) {
       digests = digests || formCarriesDigest(run, *f);
       carriedOnce = carriedOnce || aspCarriesOnce(run, *f);
@@ -111,7 +111,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
               R"(<script language="JavaScript1.2" src="«script»" type="text/javascript"></script>)");
   };
   const auto unchangedTest = [&] {
-    if (head.form == "edit") writeJsUnchangedFunction(out, digests, carriedOnce);
+    if (head.form == PageParameters::kEditForm) writeJsUnchangedFunction(out, digests, carriedOnce);
   };
   const auto fieldChecks = [&] {
     for (const FormField* f : head.fields) writeFieldCheck(out, head.form, *f);
@@ -160,7 +160,7 @@ void writeFieldCheck(Printer& out, std::string_view form, const FormField& field
   // The edit form checks what the visitor changed, as the update page tells
   // it: a value the record already holds (a NOT NULL text, text area or
   // drop-down holding '') is not the visitor's to mend.
-  if (form != "edit") {
+  if (form != PageParameters::kEditForm) {
     kind.writeEntryCheck(out, check);
     return;
   }

@@ -44,19 +44,19 @@ void writeAspRefusalView(Printer& out, const RunContext& run, const std::string&
     <%
     ' What the visitor typed goes back to the form, which shows it again.
     For Each keloParam In Request.Form
-         If keloParam <> "keloRetry" And Request.Form(keloParam).Count = 1 Then
+         If keloParam <> "«retryParam»" And Request.Form(keloParam).Count = 1 Then
               Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
          End If
     Next
     %>
-    <input type="hidden" name="keloRetry" value="1">
+    <input type="hidden" name="«retryParam»" value="1">
     <p><div align='center'><input type="submit" value="<%If «kept» Then%>Back to the form<%Else%>«openAgain»<%End If%>"></div>
     </form>
     «staleEnd»)X");
 }
 
 std::string aspRetryCondition(const RunContext& run) {
-  return "Request.Form(\"keloRetry\") = \"1\" And " + aspChangeTokenMatches(run);
+  return "Request.Form(\"" + std::string(PageParameters::kRetry) + "\") = \"1\" And " + aspChangeTokenMatches(run);
 }
 
 void writePhpRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm) {
@@ -107,7 +107,7 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
     $keloCut = false;
     foreach ($HTTP_POST_VARS as $keloName => $keloValue)
     {
-         if (!is_string($keloName) || !is_string($keloValue) || $keloName === 'keloRetry')
+         if (!is_string($keloName) || !is_string($keloValue) || $keloName === '«retryParam»')
               continue;
          foreach (isset($GLOBALS['keloTooLong']) ? $GLOBALS['keloTooLong'] : array() as $keloLong)
          {
@@ -125,14 +125,14 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
     if ($keloCut)
          echo "<div class='pagetext' align='center'>«cutNote»</div>\n";
     ?>
-    <input type="hidden" name="keloRetry" value="1">
+    <input type="hidden" name="«retryParam»" value="1">
     <p><div align='center'><input type="submit" value="<?=(«kept») ? 'Back to the form' : '«openAgain»'?>"></div>
     </form>
     «staleEnd»)X");
 }
 
 std::string phpRetryCondition(const RunContext& run) {
-  return "isset($HTTP_POST_VARS['keloRetry']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
+  return "isset($HTTP_POST_VARS['" + std::string(PageParameters::kRetry) + "']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
 }
 
 }  // namespace kelo

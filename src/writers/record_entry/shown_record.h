@@ -29,7 +29,6 @@ namespace kelo {
 
 class RunContext;
 
-inline constexpr const char* kShownParam = "keloShown";
 inline constexpr const char* kRecordChangedReason = "This record was changed by someone else after you opened it.";
 // An update posted without the fingerprint did not come whole from the
 // edit form: like a missing token, nothing is changed.

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/page_names.h"
 #include "generate/printer.h"
 #include "writers/fields/entry_input.h"
 #include "writers/record_entry/edit_detail_facts.h"
@@ -40,13 +41,13 @@ namespace kelo {
 class RunContext;
 
 // What the hidden inputs' names start with.
-inline constexpr std::string_view kShownValuePrefix = "keloWas_";
+inline constexpr std::string_view kShownValuePrefix = PageParameters::kShownValuePrefix;
 
 // The hidden input's name for a posted name.
 std::string shownValueName(const std::string& posted);
 
 // What the hidden digests' names start with, and one's name.
-inline constexpr std::string_view kShownDigestPrefix = "keloSum_";
+inline constexpr std::string_view kShownDigestPrefix = PageParameters::kShownDigestPrefix;
 std::string shownDigestName(const std::string& posted);
 
 // One value the form carries: the posted name, the script expression of

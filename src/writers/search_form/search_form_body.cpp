@@ -161,7 +161,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
                 fieldRows();
                 writeFormRowsEnd(out);
               }},
-             {"submit", [&] { writeFormSubmit(out, "submit", "SEARCH"); }},
+             {"submit", [&] { writeFormSubmit(out, PageParameters::kSubmit, "SEARCH"); }},
              {"banner", [&] { writeGeneratedBanner(out, run); }},
              {"refused", [&] { writeRefusedSearch(out, run); }}},
             R"(
@@ -175,7 +175,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
     «refused»
     <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="«pageBaseName»_search_results«pageExt»«target»">
     «rows»
-    <input name='begin_search' type='hidden' id='begin_search' value='1'>
+    <input name='«beginSearchParam»' type='hidden' id='«beginSearchParam»' value='1'>
     «submit»
     </td>
     </tr>

@@ -59,8 +59,8 @@ void writeFrameSearch(Printer& out, const ResultsPlan& plan) {
     If keloOrder <> "" Then
          keloOrderTerms = «requested»
          fullOrderBy = keloOrderBy(keloOrderTerms)
-         keloIfrOrderArg = "&keloOrder=" + Server.URLEncode(keloOrder)
-         If keloDesc <> "" Then keloIfrOrderArg = keloIfrOrderArg + "&keloDesc=1"
+         keloIfrOrderArg = "&«orderParam»=" + Server.URLEncode(keloOrder)
+         If keloDesc <> "" Then keloIfrOrderArg = keloIfrOrderArg + "&«descParam»=1"
     End If
     query = keloSearch + fullOrderBy
   )");

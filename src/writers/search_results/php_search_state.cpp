@@ -292,6 +292,33 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
+// A moment in the pattern the pages show it in: each part a number of its
+// place, the day on the calendar, the time within a day.
+void writeRelatedMomentReader(Printer& out) {
+  out.print(R"(
+      function keloRelatedMoment($value, $pattern)
+      {
+           $regex = '';
+           $names = array();
+           foreach (preg_split('/(%[YmdHis])/', $pattern, -1, PREG_SPLIT_DELIM_CAPTURE | PREG_SPLIT_NO_EMPTY) as $piece)
+           {
+                if (strlen($piece) == 2 && $piece[0] == '%')
+                {
+                     $names[] = $piece[1];
+                     $regex .= $piece[1] == 'Y' ? '([0-9]{4})' : ($piece[1] == 'i' || $piece[1] == 's' ? '([0-9]{2})' : '([0-9]{1,2})');
+                }
+                else
+                     $regex .= preg_quote($piece, '/');
+           }
+           if (!preg_match('/^' . $regex . '$/D', $value, $m))
+                return false;
+           $p = array('H' => 0, 'i' => 0, 's' => 0);
+           foreach ($names as $i => $name)
+                $p[$name] = (int)$m[$i + 1];
+           return isset($p['Y'], $p['m'], $p['d']) && checkdate($p['m'], $p['d'], $p['Y']) && $p['H'] < 24 && $p['i'] < 60 && $p['s'] < 60;
+      })");
+}
+
 // A related table's frame or link asks for the rows of the record it shows:
 // by the key, a searched or a shown column (its posted name), the value
 // exactly. Any other column finds nothing and is named (keloUnrelated): its
@@ -322,32 +349,8 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   }
   const std::string allowed = out.joined(
       columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»', '«reason:php»'))", ", ");
-  // A moment in the pattern the pages show it in: each part a number of
-  // its place, the day on the calendar, the time within a day.
   const auto momentReader = [&] {
-    if (!moments) return;
-    out.print(R"(
-      function keloRelatedMoment($value, $pattern)
-      {
-           $regex = '';
-           $names = array();
-           foreach (preg_split('/(%[YmdHis])/', $pattern, -1, PREG_SPLIT_DELIM_CAPTURE | PREG_SPLIT_NO_EMPTY) as $piece)
-           {
-                if (strlen($piece) == 2 && $piece[0] == '%')
-                {
-                     $names[] = $piece[1];
-                     $regex .= $piece[1] == 'Y' ? '([0-9]{4})' : ($piece[1] == 'i' || $piece[1] == 's' ? '([0-9]{2})' : '([0-9]{1,2})');
-                }
-                else
-                     $regex .= preg_quote($piece, '/');
-           }
-           if (!preg_match('/^' . $regex . '$/D', $value, $m))
-                return false;
-           $p = array('H' => 0, 'i' => 0, 's' => 0);
-           foreach ($names as $i => $name)
-                $p[$name] = (int)$m[$i + 1];
-           return isset($p['Y'], $p['m'], $p['d']) && checkdate($p['m'], $p['d'], $p['Y']) && $p['H'] < 24 && $p['i'] < 60 && $p['s'] < 60;
-      })");
+    if (moments) writeRelatedMomentReader(out);
   };
   out.print({{"allowed", allowed},
              {"noValue", kRelatedNoValue},

@@ -6,6 +6,7 @@
 // links.
 
 #include "generate/run_context.h"
+#include "writers/common/query_parts.h"
 #include "writers/common/rich_text_box.h"
 #include "writers/fields/access_dates.h"
 #include "writers/fields/field_generator_table.h"
@@ -86,8 +87,8 @@ class RowExpressions {
   // The record's detail page, and the same as the iframe switch wants it
   // (the popup window's call around it inside an iframe).
   std::string detailAddress() const {
-    return run_.pageBaseName() + "_detail" + run_.pageExt() + "?" + out_.get("keyParam") + "=" + key() + "&" +
-           out_.get("itemNumberParam") + "=" + number();
+    return run_.pageBaseName() + "_detail" + run_.pageExt() + firstQueryPart(PageParameters::kKey) + key() +
+           nextQueryPart(PageParameters::kItemNumber) + number();
   }
   std::string detailHref() const {
     if (dialect_.php()) return script("echo $prefix;") + detailAddress() + script("echo $suffix;");
