@@ -90,7 +90,7 @@ class FieldGenerator {
     printing(out, &FieldKindWriter::writePhpDetailLookup, lookup, found);
   }
 
-  FieldInput entryInput(bool htmlArea) const { return rules_->entryInput(htmlArea); }
+  FieldInput entryInput() const { return rules_->entryInput(); }
   bool formRow() const { return rules_->formRow(); }
   bool checksEntry() const { return rules_->checksEntry(); }
   bool relatable() const { return rules_->relatable(); }

@@ -22,6 +22,8 @@ class FieldRef {
   const FieldGenerator& generator() const { return *generator_; }
   const FieldFacts& facts() const { return generator_->facts(); }
   const DbName& name() const { return generator_->facts().name; }
+  // The field holds rich text (FieldFacts::richText).
+  bool richText() const { return generator_->facts().richText; }
 
  private:
   const FieldGenerator* generator_;

@@ -70,8 +70,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   std::vector<std::string> lookupVars(chosen.size());
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const FieldFacts& field = chosen[i];
-    const FieldInput input = formInput(*fieldKindRules(field), isAutoKey(options, field.name),
-                                       options.richText.holds(field.name), EntryForm::Edit);
+    const FieldInput input = formInput(*fieldKindRules(field), isAutoKey(options, field.name), EntryForm::Edit);
     if (input != FieldInput::Lookup) continue;
     const std::string prefix = !options.php() ? vars[i] + "DD_" : "";
     lookupVars[i] = names.extra(prefix, field.lookups.front().displayField, "_selected");
@@ -89,7 +88,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
 
 std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
   std::vector<LayoutField> layout;
-  for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.htmlArea});
+  for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.richText()});
   return layout;
 }
 

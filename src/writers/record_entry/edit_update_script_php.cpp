@@ -236,7 +236,7 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
 
 void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   out.print({{"storedNow", [&] { writePhpStoredNow(out, run, facts); }},
-             {"asStored", [&] { writePhpPostedAsStored(out, run, facts); }}},
+             {"asStored", [&] { writePhpPostedAsStored(out, facts); }}},
             R"(
 
     // No row changed: the values were the stored ones already, or the

@@ -35,8 +35,6 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
     field.nullable = nullability != "Required" && !field.checkBox();
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
-    // A memo edited with the rich-text editor: stored through the cleaner.
-    field.richText = options.richText.holds(f.name) && generator.entryInput(true) == FieldInput::RichTextArea;
     field.var = names.variable(f.name);
     // ASP keeps a posted date as typed, in the copy the page's names made.
     if (asp && !field.autoKey && generator.keepsPostedValue(facts.mysql)) field.postedVar = generator.names().typedCopy;

@@ -40,7 +40,7 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
 // One field of the add, update and delete pages. Its facts and its kind's
 // answers are its field generator's, asked of it; the field keeps only
 // what the page adds: its variable, the rules of NULL and of an empty box,
-// the auto-numbered key, the rich-text cleaner. It points into its page's
+// the auto-numbered key. It points into its page's
 // FieldGeneratorTable, which holds each generator at one address for the
 // table's life, moves of the table included: a field lives no longer than
 // the RecordFacts it came from.
@@ -76,9 +76,6 @@ class RecordField : public FieldRef {
   // given a value by the visitor (not a check box, not a type without an
   // input).
   bool required = false;
-  // A memo edited with the rich-text editor: its posted markup is stored
-  // through the site's allow-list cleaner.
-  bool richText = false;
 };
 
 struct RecordFacts : RecordTable {

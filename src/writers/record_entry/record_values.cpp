@@ -57,7 +57,7 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"prefix", prefix},
                                    {"label", *target.label}});
   EntryRules rules = entryRules(facts);
-  rules.richText = field.richText;
+  rules.richText = field.richText();
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writePhpRefusalWith(out, expression); };
   rules.required = field.required;
@@ -92,7 +92,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
                                    {"text", aspSqlText(field.var, facts.mysql)}});
   const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var, facts.mysql)};
   EntryRules rules = entryRules(facts);
-  rules.richText = field.richText;
+  rules.richText = field.richText();
   rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writeAspRefusalWith(out, expression); };
   rules.required = field.required;

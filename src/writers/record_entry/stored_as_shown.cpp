@@ -22,15 +22,14 @@ struct StoredAsShown {
   std::vector<ShownValue> values;
 };
 
-StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
+StoredAsShown storedAsShown(const EditUpdateFacts& facts,
                             const std::function<std::string(const RecordField&)>& stored) {
   StoredAsShown list;
   for (const auto& f : facts.record.fields) {
     if (!updateWrites(f)) continue;
     if (!list.names.empty()) list.names += ", ";
     list.names += "\"" + f.posted() + "\"";
-    const bool htmlArea = run.options().richText.holds(f.name());
-    list.values.push_back({f.posted(), stored(f), formInput(f.generator().rules(), f.autoKey, htmlArea, EntryForm::Edit)});
+    list.values.push_back({f.posted(), stored(f), formInput(f.generator().rules(), f.autoKey, EntryForm::Edit)});
   }
   return list;
 }
@@ -40,7 +39,7 @@ StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
 void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
   const StoredAsShown list =
-      storedAsShown(run, facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name(), "php") + "']"; });
+      storedAsShown(facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name(), "php") + "']"; });
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   const auto dates = [&] {
     for (const auto& f : r.fields)
@@ -72,9 +71,9 @@ void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   )");
 }
 
-void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+void writePhpPostedAsStored(Printer& out, const EditUpdateFacts& facts) {
   const StoredAsShown list =
-      storedAsShown(run, facts, [&](const RecordField& f) { return "$keloStored['" + out.inContexts(f.name(), "php") + "']"; });
+      storedAsShown(facts, [&](const RecordField& f) { return "$keloStored['" + out.inContexts(f.name(), "php") + "']"; });
   std::string fields;
   for (const auto& f : facts.record.fields) {
     if (!updateWrites(f)) continue;
@@ -115,7 +114,7 @@ void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdat
 
 void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
-  const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {
+  const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
     const std::string value = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
     const std::string form = aspShownDateForm(run, r.mysql, f.generator());
     return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";

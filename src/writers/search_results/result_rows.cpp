@@ -38,7 +38,7 @@ class RowExpressions {
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.name());
     if (dialect_.php()) {
-      return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
+      return column.richText() ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
                                          RichTextPlace::ResultsRow)
                              : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
@@ -49,7 +49,7 @@ class RowExpressions {
     const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.facts());
     if (!dateForm.empty())
       return "<%=Server.HTMLEncode(mysql_date(\"" + dateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
-    return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
+    return column.richText() ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 

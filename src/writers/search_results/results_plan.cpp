@@ -121,7 +121,6 @@ void holdFields(const RunOptions& options, ResultsPlan& plan, const PlannedField
   for (const auto& field : fields.search) plan.search.emplace_back(plan.fields[field]);
   for (const auto& field : fields.columns) {
     ResultColumn column(plan.fields[field]);
-    column.richText = options.richText.holds(field.name);
     column.totalled = inList(options.totalledFields, field.name);
     plan.columns.push_back(column);
   }
