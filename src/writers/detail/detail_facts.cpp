@@ -74,7 +74,7 @@ void nameVariables(const RunOptions& options, const std::vector<FieldFacts>& cho
   for (const auto& field : chosen) facts.names.variable(field.name);
   facts.names.columns(facts.relationLocals);
   if (!facts.pictureField.empty()) facts.pictureVar = facts.names.pictureVariable(facts.pictureField);
-  for (const auto& field : chosen) facts.generators.add(facts.names, field);
+  facts.generators = FieldGeneratorTable(facts.names, eachNameOnce(chosen));
 }
 
 // The chosen fields, each held by its generator with how it is shown, and

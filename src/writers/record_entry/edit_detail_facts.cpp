@@ -75,7 +75,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
     const std::string prefix = !options.php() ? vars[i] + "DD_" : "";
     lookupVars[i] = names.extra(prefix, field.lookups.front().displayField, "_selected");
   }
-  for (const auto& field : chosen) facts.generators.add(names, field);
+  facts.generators = FieldGeneratorTable(names, eachNameOnce(chosen));
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const FieldGenerator& generator = facts.generators[chosen[i]];
     std::string nullability = formNullability(options, generator.rules(), EntryForm::Edit);

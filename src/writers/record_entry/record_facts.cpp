@@ -24,7 +24,7 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
   const auto chosen = fieldFactsOf(options, FieldList::Chosen);
   // Every field's variable before any name made from one.
   for (const auto& f : chosen) names.variable(f.name);
-  facts.generators = FieldGeneratorTable(names, chosen);
+  facts.generators = FieldGeneratorTable(names, eachNameOnce(chosen));
   for (const auto& f : chosen) {
     const FieldGenerator& generator = facts.generators[f];
     RecordField field(generator);

@@ -111,9 +111,13 @@ void namePage(ResultsPlan& plan, const PlannedFields& fields) {
   for (const auto& column : fields.columns) names.variable(column.name);
   names.columns(plan.totals);
   for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
-  plan.fields = FieldGeneratorTable(names, fields.search);
-  for (const auto& column : fields.columns) plan.fields.add(names, column);
-  for (const auto& field : fields.related) plan.fields.add(names, field);
+  // A column both searched and shown takes its search facts: they differ
+  // only in what the search form leaves out of a control
+  // (searchFieldFacts), which no other member reads.
+  std::vector<FieldFacts> all = fields.search;
+  all.insert(all.end(), fields.columns.begin(), fields.columns.end());
+  all.insert(all.end(), fields.related.begin(), fields.related.end());
+  plan.fields = FieldGeneratorTable(names, eachNameOnce(all));
 }
 
 // Each field held by its generator, with what the page adds to a column.
