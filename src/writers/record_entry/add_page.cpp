@@ -70,20 +70,9 @@ OutsideText keyOffFormReason(const DbName& column) {
   return refusalNaming(column, "required (part of the table's key), and this form has no box for it. Add the record another way.");
 }
 
-// The field as the insert takes it (emptyBoxLeftOut).
-RecordField insertedField(const RecordField& f, const RecordFacts& r) {
-  RecordField field = f;
-  if (emptyBoxLeftOut(f.generator().rules(), r.uniqueKey)) {
-    field.required = false;
-    field.nullable = true;
-    field.emptyLeftOut = true;
-  }
-  return field;
-}
-
 bool anyLeftOut(const RecordFacts& r) {
   for (const auto& f : r.fields)
-    if (inserted(f) && insertedField(f, r).emptyLeftOut) return true;
+    if (inserted(f) && f.emptyLeftOut) return true;
   return false;
 }
 
@@ -108,14 +97,13 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
           $keloValid = false;
           $keloRefused[] = '«reason:php»';)");
       if (!inserted(f)) continue;
-      const RecordField field = insertedField(f, r);
-      if (!field.emptyLeftOut) {
+      if (!f.emptyLeftOut) {
         out.print({{"column", f.name()}}, R"($fieldname = $fieldname . "«column:sqlid,phpq»,";)");
-        writePhpFieldValue(out, r, field, "$insertfield", "");
+        writePhpFieldValue(out, r, f, "$insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", f.name()}, {"value", [&] { writePhpFieldValue(out, r, field, "$insertfield", ""); }}},
+      out.print({{"column", f.name()}, {"value", [&] { writePhpFieldValue(out, r, f, "$insertfield", ""); }}},
                 R"(
         $keloBefore = $insertfield;
         «value»
@@ -193,8 +181,8 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     VbDeclarations dims = names.declarations(out);
     for (const auto& f : r.fields) {
       if (f.autoKey) continue;
-      dims.dim(f.var);
-      if (!f.postedVar.empty()) dims.dim(f.postedVar);
+      dims.dim(f.var());
+      if (!f.postedVar().empty()) dims.dim(f.postedVar());
     }
     if (anyLeftOut(r)) out.print("Dim keloBefore");
   };
@@ -235,14 +223,13 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
           keloValid = False
           keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
       if (!inserted(f)) continue;
-      const RecordField field = insertedField(f, r);
-      if (!field.emptyLeftOut) {
+      if (!f.emptyLeftOut) {
         out.print({{"column", f.name()}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
-        writeAspFieldValue(out, r, field, "insertfield", "");
+        writeAspFieldValue(out, r, f, "insertfield", "");
         continue;
       }
       // Named only when it has a value.
-      out.print({{"column", f.name()}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
+      out.print({{"column", f.name()}, {"value", [&] { writeAspFieldValue(out, r, f, "insertfield", ""); }}},
                 R"(
         keloBefore = insertfield
         «value»
@@ -336,7 +323,7 @@ void writeResult(Printer& out, const RunContext& run) {
 void writeAddPage(RunContext& run) {
   const PageScriptNames names = addPageScriptNames(run);
   PageNames variables = names.variables(run.dialect());
-  const RecordFacts facts = recordFacts(run, variables);
+  const RecordFacts facts = recordFacts(run, variables, EntryForm::Add);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, names); };

@@ -36,8 +36,8 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
   const auto declarations = [&] {
     VbDeclarations dims = facts.names.declarations(out);
     for (const auto& f : r.fields) {
-      dims.dim(f.var);
-      if (!f.postedVar.empty()) dims.dim(f.postedVar);
+      dims.dim(f.var());
+      if (!f.postedVar().empty()) dims.dim(f.postedVar());
     }
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql || aspAccessDates(run.options()), .adoConstants = true}); }},
@@ -54,7 +54,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
               }},
              {"shownFunctions",
               [&] {
-                writeAspShownRecordFunctions(out, shownColumns(run));
+                writeAspShownRecordFunctions(out, shownColumns(run, facts.record.generators));
                 writeAspUnchangedFunction(out, r.stripIt);
               }},
              {"rowKeyFunctions",
@@ -99,7 +99,7 @@ void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowK
 // was when the form did not send it or sent it unchanged).
 void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted()}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}}, R"(
+    out.print({{"posted", key->posted()}, {"v", key->var()}, {"as", sameValueOf(facts.record, *key)}}, R"(
       If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»", "«as»") Then
            keloNewKey = «v»
       Else

@@ -100,7 +100,7 @@ void writePhpUpdateRowKey(Printer& out, const RowKey& rowKey) {
 // was when the form did not send it or sent it unchanged).
 void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const RecordField* key = facts.keyEditable ? keyField(facts) : nullptr) {
-    out.print({{"posted", key->posted()}, {"v", key->var}, {"as", sameValueOf(facts.record, *key)}},
+    out.print({{"posted", key->posted()}, {"v", key->var()}, {"as", sameValueOf(facts.record, *key)}},
               R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) && !keloUnchanged('«posted»', '«as»') ? $«v» : $key;)");
   } else {
     out.print("$keloNewKey = $key;");
@@ -316,7 +316,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   const auto shared = out.withVars({{"table", r.table},
                                     {"keyColumn", phpKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
-                                    {"shown", phpShownRecordSql(out, shownColumns(run))},
+                                    {"shown", phpShownRecordSql(out, shownColumns(run, facts.record.generators))},
                                     {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}});
   writePhpUpdateOpening(out, run, facts, rowKey);
   writePhpUpdateValues(out, run, facts, rowKey);

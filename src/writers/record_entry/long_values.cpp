@@ -25,7 +25,7 @@ void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFac
     if (!editsOnlyPart(run, f)) continue;
     // The page reads a rich text as far as the cleaner reads it and a
     // byte more: a value that long is longer than the form edits.
-    out.print({{"posted", f.posted()}, {"v", "$" + f.var}}, R"(
+    out.print({{"posted", f.posted()}, {"v", "$" + f.var()}}, R"(
       if (strlen((string)«v») > KELO_CLEAN_MOST)
            $keloLong['«posted»'] = (int)$Row['keloLength_«posted»'];)");
   }
@@ -36,7 +36,7 @@ void writePhpLongValueOr(Printer& out, const RunContext& run, const EditField& f
     input();
     return;
   }
-  const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var) + "?>";
+  const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var()) + "?>";
   out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
     <?php if (isset($keloLong['«posted»'])) { ?>
     «box»

@@ -14,7 +14,7 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
 
 OutsideText RecordField::label() const { return labelText(facts()); }
 
-RecordFacts recordFacts(const RunContext& run, PageNames& names) {
+RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form) {
   const RunOptions& options = run.options();
   RecordFacts facts;
   static_cast<RecordTable&>(facts) = recordTable(options);
@@ -35,9 +35,15 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
     field.nullable = nullability != "Required" && !field.checkBox();
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
-    field.var = names.variable(f.name);
     // ASP keeps a posted date as typed, in the copy the page's names made.
-    if (asp && !field.autoKey && generator.keepsPostedValue(facts.mysql)) field.postedVar = generator.names().typedCopy;
+    field.keepsPosted = asp && !field.autoKey && generator.keepsPostedValue(facts.mysql);
+    // The insert leaves a box posted empty to the column's default where
+    // it may: then neither required nor NULL.
+    if (form == EntryForm::Add && emptyBoxLeftOut(generator.rules(), facts.uniqueKey)) {
+      field.required = false;
+      field.nullable = true;
+      field.emptyLeftOut = true;
+    }
     facts.fields.push_back(std::move(field));
   }
   return facts;

@@ -46,7 +46,7 @@ class RowExpressions {
     const std::string note = column.generator().aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
     if (!note.empty()) return "<%" + note + "%>";
     // An Access Date/Time in the project's order, its time after it.
-    const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.facts());
+    const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.generator().rules());
     if (!dateForm.empty())
       return "<%=Server.HTMLEncode(mysql_date(\"" + dateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
     return column.richText() ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
