@@ -219,6 +219,7 @@ const FieldNames& PageNames::fieldNames(const DbName& dbName) {
     for (std::string* made : {&names.upper, &names.typedCopy, &names.upperTypedCopy}) *made = "$" + *made;
   }
   names.variable = expression(column);
+  names.variableName = name;
   names.posted = posted(column);
   names.postedUpper = postedUpper(column);
   return fieldNames_.emplace(column, std::move(names)).first->second;

@@ -110,9 +110,11 @@ struct PageParameters {
 // (PageNames::fieldNames): its variable as a script expression (PHP's with
 // "$"), its range's upper bound's, ASP's copies of both as the visitor
 // typed them (a MySQL date is rewritten in place), and the names the forms
-// post the value and the upper bound under.
+// post the value and the upper bound under; the variable's own name too
+// ("$" left off), for a declaration or a template that writes the "$".
 struct FieldNames {
   std::string variable;
+  std::string variableName;
   std::string upper;
   std::string typedCopy;
   std::string upperTypedCopy;

@@ -25,6 +25,7 @@ struct FieldEntries {
   int mysqlCheckboxCount = 0;
   int mysqlMemoCount = 0;
   int chosenCount = 0;
+  bool richText = false;
 };
 
 // Every list read once into entries keyed by field name. The pages ask for
@@ -48,6 +49,7 @@ class FieldIndex {
     eachItem(lists.mysqlCheckboxFields, [](FieldEntries& e, std::size_t) { ++e.mysqlCheckboxCount; });
     eachItem(lists.mysqlMemoFields, [](FieldEntries& e, std::size_t) { ++e.mysqlMemoCount; });
     eachItem(lists.chosenFields, [](FieldEntries& e, std::size_t) { ++e.chosenCount; });
+    eachItem(options.richText.fields, [](FieldEntries& e, std::size_t) { e.richText = true; });
   }
 
   FieldFacts facts(const DbName& field) const {
@@ -87,6 +89,7 @@ class FieldIndex {
     result.mysqlMemoCount = e.mysqlMemoCount;
     result.checkBox = result.checkBoxIn(options_.is(Database::MySql));
     result.chosen = e.chosenCount > 0;
+    result.richText = e.richText;
     return result;
   }
 

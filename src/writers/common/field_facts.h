@@ -87,6 +87,12 @@ struct FieldFacts {
   // The field is one of the chosen fields (the Fields page's detail list:
   // what the detail and edit pages show and the edit form posts).
   bool chosen = false;
+  // The field holds rich text (the Formatting page's HTML area list): every
+  // page shows it through the site's allow-list cleaner, the forms edit it
+  // with the rich-text editor where its input is a text area, and the add
+  // and update pages store a typed value as the cleaner leaves it, within
+  // the most the cleaner reads. The one answer every page reads.
+  bool richText = false;
 
   bool isText() const { return kind == FieldKind::Text; }
   bool isMemo() const { return kind == FieldKind::Memo; }

@@ -74,7 +74,7 @@ void nameVariables(const RunOptions& options, const std::vector<FieldFacts>& cho
   for (const auto& field : chosen) facts.names.variable(field.name);
   facts.names.columns(facts.relationLocals);
   if (!facts.pictureField.empty()) facts.pictureVar = facts.names.pictureVariable(facts.pictureField);
-  for (const auto& field : chosen) facts.generators.add(facts.names, field);
+  facts.generators = FieldGeneratorTable(facts.names, eachNameOnce(chosen));
 }
 
 // The chosen fields, each held by its generator with how it is shown, and
@@ -84,7 +84,6 @@ void readFields(const RunOptions& options, const std::vector<FieldFacts>& chosen
   for (const auto& field : chosen) {
     const FieldGenerator& generator = facts.generators[field];
     DetailField detail(generator);
-    detail.richText = options.richText.holds(field.name);
     detail.currency = contains(options.currencyFields, field.name);
     detail.hyperlink = !hyperlink.empty() && field.name == hyperlink;
     detail.hidden = field.name == DbName{"loginID"};
@@ -136,12 +135,12 @@ std::string shownValue(const RunContext& run, const DetailFacts& facts, const De
   if (run.options().php()) {
     const std::string value = facts.names.expression(name);
     // Rich text is shown as markup, through the allow-list cleaner.
-    if (field.richText) return "<?=" + run.dialect().cleanRichText(value) + "?>";
+    if (field.richText()) return "<?=" + run.dialect().cleanRichText(value) + "?>";
     if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";
     return "<?=htmlspecialchars((string)" + value + ", ENT_QUOTES)?>";
   }
   const std::string value = facts.names.expression(name);
-  if (field.richText) return "<%=" + run.dialect().cleanRichText(value) + "%>";
+  if (field.richText()) return "<%=" + run.dialect().cleanRichText(value) + "%>";
   if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + value + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
   return "<%=Server.HTMLEncode(" + value + " & \"\")%>";
 }

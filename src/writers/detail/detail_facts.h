@@ -30,8 +30,6 @@ class RunContext;
 struct DetailField : FieldRef {
   explicit DetailField(const FieldGenerator& generator) : FieldRef(generator) {}
 
-  // Edited with the HTML editor: shown as HTML, not encoded.
-  bool richText = false;
   // A ticked currency field (formatted by the script).
   bool currency = false;
   // Shown as the page's hyperlink.

@@ -66,7 +66,7 @@ void writeValue(Printer& out, const RunContext& run, const DetailFacts& facts, c
     return;
   }
   const auto indent = out.withIndent(12);
-  const std::string value = field.richText ? richTextBox(shownValue(run, facts, field)) : shownValue(run, facts, field);
+  const std::string value = field.richText() ? richTextBox(shownValue(run, facts, field)) : shownValue(run, facts, field);
   if (oneColumn) {
     out.print({{"value", value}}, R"(<td width="78%" valign="top" class="data3">«value»</td>)");
   } else {

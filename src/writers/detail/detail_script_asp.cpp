@@ -48,7 +48,7 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
       continue;
     }
     // An Access Date/Time in the project's order, its time after it.
-    const std::string dateForm = aspAccessDateTimeForm(run.options(), field.facts());
+    const std::string dateForm = aspAccessDateTimeForm(run.options(), field.generator().rules());
     if (!dateForm.empty()) {
       out.print({{"variable", facts.names.expression(field.name())},
                  {"recordset", recordset},

@@ -34,7 +34,7 @@ void writeGuard(Printer& out, const RunContext& run) {
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunOptions& options, const DetailFacts& facts, const RowKey& rowKey) {
-  const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText; });
+  const bool showsRichText = std::any_of(facts.fields.begin(), facts.fields.end(), [](const DetailField& f) { return f.richText(); });
   const std::string stored = phpStoredColumns(out, options, showsRichText);
   const std::string keySelect = storedKeyOf(options).phpSelect(out) + rowKey.phpSelect(out);
   if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + keySelect + " FROM ";

@@ -9,9 +9,9 @@
 
 namespace kelo {
 
-std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field) {
+std::string aspAccessDateTimeForm(const RunOptions& options, const FieldKindRules& field) {
   if (options.php() || options.mysqlServer || !options.is(Database::Access)) return {};
-  return fieldKindRules(field)->aspDateTimeForm(options.dateFormat);
+  return field.aspDateTimeForm(options.dateFormat);
 }
 
 bool aspAccessDates(const RunOptions& options) {
@@ -19,7 +19,7 @@ bool aspAccessDates(const RunOptions& options) {
   for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
   const auto columns = fieldFactsOf(options, names);
   return std::any_of(columns.begin(), columns.end(),
-                     [&](const FieldFacts& field) { return !aspAccessDateTimeForm(options, field).empty(); });
+                     [&](const FieldFacts& field) { return !aspAccessDateTimeForm(options, *fieldKindRules(field)).empty(); });
 }
 
 }  // namespace kelo

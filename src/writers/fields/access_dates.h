@@ -6,14 +6,14 @@
 
 namespace kelo {
 
-struct FieldFacts;
+class FieldKindRules;
 struct RunOptions;
 
 // The include's form of such a column ("%M/%D/%Y %H:%t:%T"), as the
-// field's kind gives it; empty where the pages are not ASP on an Access
-// file, the field is not such a column or the format is one the pages do
-// not know.
-std::string aspAccessDateTimeForm(const RunOptions& options, const FieldFacts& field);
+// field's kind gives it (a page asks its field's generator's rules); empty
+// where the pages are not ASP on an Access file, the field is not such a
+// column or the format is one the pages do not know.
+std::string aspAccessDateTimeForm(const RunOptions& options, const FieldKindRules& field);
 // The table has such a column: its pages include mysql_date.asp.
 bool aspAccessDates(const RunOptions& options);
 

@@ -111,7 +111,8 @@ void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules&
   // A number or a date without the blanks around it, as the update
   // compares it (keloUnchanged).
   if (!text) out.print(R"(«var» = trim(«var», ' ');)");
-  writePhpRichTextClean(out, rules);
+  // Only a text holds markup: a number or a date is checked as one.
+  if (text) writePhpRichTextClean(out, rules);
   if (text) out.print(R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
   // A required field of blanks only (any white space, a non-breaking space
   // among them) is empty.

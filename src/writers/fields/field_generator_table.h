@@ -90,7 +90,7 @@ class FieldGenerator {
     printing(out, &FieldKindWriter::writePhpDetailLookup, lookup, found);
   }
 
-  FieldInput entryInput(bool htmlArea) const { return rules_->entryInput(htmlArea); }
+  FieldInput entryInput() const { return rules_->entryInput(); }
   bool formRow() const { return rules_->formRow(); }
   bool checksEntry() const { return rules_->checksEntry(); }
   bool relatable() const { return rules_->relatable(); }
@@ -132,9 +132,9 @@ class FieldGeneratorTable {
   // An empty table: a page without fields.
   FieldGeneratorTable() = default;
   // One generator for each field, its names from the page's. A name given
-  // twice (a searched column that is also shown) keeps its first facts:
-  // the page's lists differ only in what the search form leaves out of a
-  // control (searchFieldFacts), which no other member reads.
+  // twice throws (a writer's slip): one name has one set of facts, and a
+  // page whose lists share a name says which list's facts it takes
+  // (eachNameOnce).
   FieldGeneratorTable(PageNames& names, const std::vector<FieldFacts>& fields);
   FieldGeneratorTable(FieldGeneratorTable&&) noexcept = default;
   FieldGeneratorTable& operator=(FieldGeneratorTable&&) noexcept = default;
@@ -151,5 +151,10 @@ class FieldGeneratorTable {
   // table included: the pages' field structs point at them (FieldRef).
   std::map<DbName, std::unique_ptr<const FieldGenerator>> generators_;
 };
+
+// The fields, each name once, in order, with the facts of its first
+// place: the table for a page whose lists name a field twice (a column
+// both searched and shown, a field listed twice).
+std::vector<FieldFacts> eachNameOnce(const std::vector<FieldFacts>& fields);
 
 }  // namespace kelo

@@ -25,10 +25,10 @@ std::string FieldKindRules::bytesKind() const {
 // A field of the MySQL memo list gets a text area even when it is in the
 // check-box list too.
 // Bytes get no input whatever the lists say: nobody types them.
-FieldInput FieldKindRules::entryInput(bool htmlArea) const {
+FieldInput FieldKindRules::entryInput() const {
   if (field_.isBinary()) return FieldInput::None;
   if (field_.hasLookup()) return FieldInput::Lookup;
-  if (field_.inMysqlMemoList()) return htmlArea ? FieldInput::RichTextArea : FieldInput::TextArea;
+  if (field_.inMysqlMemoList()) return field_.richText ? FieldInput::RichTextArea : FieldInput::TextArea;
   switch (formCheckBox(field_)) {
     case CheckBoxRule::Listed:
       return FieldInput::ListedCheckBox;
@@ -37,12 +37,12 @@ FieldInput FieldKindRules::entryInput(bool htmlArea) const {
     case CheckBoxRule::None:
       break;
   }
-  return kindEntryInput(htmlArea);
+  return kindEntryInput(field_.richText);
 }
 
 // A check box is ticked for any default but 0 (or none).
 std::optional<std::string> FieldKindRules::shownDefault(const std::string& value, const std::string& dateFormat) const {
-  const FieldInput input = entryInput(false);
+  const FieldInput input = entryInput();
   if (input == FieldInput::None) return std::nullopt;
   if (isCheckBox(input)) return std::string(value == "0" || value.empty() ? "0" : "1");
   return kindShownDefault(value, dateFormat);

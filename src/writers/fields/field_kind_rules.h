@@ -102,9 +102,10 @@ class FieldKindRules {
 
   // --- The add and edit forms.
 
-  // The input: a look-up list, a MySQL memo list's text area, a check box,
-  // else the kind's own (none for a type nobody types).
-  FieldInput entryInput(bool htmlArea) const;
+  // The input: a look-up list, a MySQL memo list's text area (the
+  // rich-text editor's for rich text), a check box, else the kind's own
+  // (none for a type nobody types).
+  FieldInput entryInput() const;
   // The add and edit forms give the field a row, with or without an input;
   // bytes get none: nobody types them, and no form could show them.
   virtual bool formRow() const { return true; }

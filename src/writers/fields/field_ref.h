@@ -22,6 +22,11 @@ class FieldRef {
   const FieldGenerator& generator() const { return *generator_; }
   const FieldFacts& facts() const { return generator_->facts(); }
   const DbName& name() const { return generator_->facts().name; }
+  // The field's script variable, "$" left off, as the page's names gave it
+  // to the field's generator.
+  const std::string& var() const { return generator_->names().variableName; }
+  // The field holds rich text (FieldFacts::richText).
+  bool richText() const { return generator_->facts().richText; }
 
  private:
   const FieldGenerator* generator_;

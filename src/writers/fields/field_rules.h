@@ -73,8 +73,9 @@ struct EntryRules {
   // ASP on MySQL: the forms put "\" before every "#", which the stored text
   // drops again.
   bool stripIt = false;
-  // A rich-text memo: the posted markup goes through the site's allow-list
-  // cleaner before it is tested and stored.
+  // Rich text (FieldFacts::richText), whatever the form's input: a posted
+  // text goes through the site's allow-list cleaner before it is tested
+  // and stored, within the most the cleaner reads.
   bool richText = false;
   // Writes the lines that refuse the value for a reason in the visitor's
   // words.

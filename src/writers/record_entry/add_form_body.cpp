@@ -115,7 +115,7 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   std::vector<LayoutField> layout;
   std::vector<FormLabel> labels;
   for (const auto& f : facts.fields) {
-    layout.push_back({!f.autoKey && f.row(), false, f.htmlArea});
+    layout.push_back({!f.autoKey && f.row(), false, f.richText()});
     labels.push_back(formLabelOf(f.generator(), run.options().dateFormat));
   }
   const auto rows = [&] {

@@ -16,7 +16,7 @@ AddFormFacts addFormFacts(const RunContext& run) {
   // their names from a page with none of its own.
   PageNames names = pageVariables(run.dialect(), {}, {});
   const auto chosen = fieldFactsOf(options, FieldList::Chosen);
-  facts.generators = FieldGeneratorTable(names, chosen);
+  facts.generators = FieldGeneratorTable(names, eachNameOnce(chosen));
   for (const auto& field : chosen) {
     const FieldGenerator& generator = facts.generators[field];
     // A box left empty leaves the column to the database's default (the

@@ -154,8 +154,8 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     VbDeclarations dims = names.declarations(out);
     for (const auto& f : r.fields) {
       if (f.autoKey) continue;
-      dims.dim(f.var);
-      if (!f.postedVar.empty()) dims.dim(f.postedVar);
+      dims.dim(f.var());
+      if (!f.postedVar().empty()) dims.dim(f.postedVar());
     }
     if (plan.anyWrittenIfGiven) out.print("Dim keloBefore");
   };
@@ -295,7 +295,7 @@ void writeResult(Printer& out, const RunContext& run) {
 void writeAddPage(RunContext& run) {
   const PageScriptNames names = addPageScriptNames(run);
   PageNames variables = names.variables(run.dialect());
-  const RecordFacts facts = recordFacts(run, variables);
+  const RecordFacts facts = recordFacts(run, variables, EntryForm::Add);
   const AddPlan plan = addPlan(run, facts);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;

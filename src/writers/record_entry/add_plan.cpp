@@ -30,17 +30,6 @@ OutsideText keyOffFormReason(const DbName& column) {
   return refusalNaming(column, "required (part of the table's key), and this form has no box for it. Add the record another way.");
 }
 
-// The field as the insert takes it (emptyBoxLeftOut).
-RecordField insertedField(const RecordField& f, const RecordFacts& r) {
-  RecordField field = f;
-  if (emptyBoxLeftOut(f.generator().rules(), r.uniqueKey)) {
-    field.required = false;
-    field.nullable = true;
-    field.emptyLeftOut = true;
-  }
-  return field;
-}
-
 }  // namespace
 
 AddPlan addPlan(const RunContext& run, const RecordFacts& r) {
@@ -52,10 +41,10 @@ AddPlan addPlan(const RunContext& run, const RecordFacts& r) {
       plan.entries.push_back(
           {.step = AddStep::Refused, .reason = refusalNaming(f.label(), requiredBytesReason(f)), .field = {}});
     if (!inserted(f)) continue;
-    RecordField field = insertedField(f, r);
-    const AddStep step = field.emptyLeftOut ? AddStep::WrittenIfGiven : AddStep::Written;
+    // The add form's facts already leave an empty box to its default.
+    const AddStep step = f.emptyLeftOut ? AddStep::WrittenIfGiven : AddStep::Written;
     plan.anyWrittenIfGiven = plan.anyWrittenIfGiven || step == AddStep::WrittenIfGiven;
-    plan.entries.push_back({.step = step, .reason = {}, .field = std::move(field)});
+    plan.entries.push_back({.step = step, .reason = {}, .field = f});
   }
   return plan;
 }

@@ -90,7 +90,7 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"table", facts.table},
              {"keyColumn", phpKeyColumn(out, facts)},
-             {"shown", phpShownRecordSql(out, shownColumns(run))},
+             {"shown", phpShownRecordSql(out, shownColumns(run, facts.generators))},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"notFound", std::string(ownText(kRecordGoneReason))},
              {"changed", std::string(ownText(kRecordChangedReason))},
@@ -177,7 +177,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"guard", guard},
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
-             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run)); }}},
+             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run, facts.generators)); }}},
             R"(
     «pageOpen»
     Dim connect, query, recordset, key

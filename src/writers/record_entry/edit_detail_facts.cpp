@@ -62,38 +62,39 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   facts.names = editDetailScriptNames(run);
   PageNames names = facts.names.variables(run.dialect());
   std::vector<FieldFacts> chosen = fieldFactsOf(options, FieldList::Chosen);
-  std::vector<std::string> vars;
+  // Every field's variable before any name made from one.
   for (auto& field : chosen) {
     // "loginID" has no input here, so no look-up entries either.
     if (field.name == DbName{"loginID"}) field.lookups.clear();
-    vars.push_back(names.variable(field.name));
+    names.variable(field.name);
   }
   // The display variables come after the fields, so a field keeps its name;
-  // VBScript's start with the field's. They are made before the fields'
-  // generators make theirs, so the form's input is asked of the kind's rules.
+  // VBScript's start with the field's. The generators' derived names end
+  // as no display variable does ("old", "_range2"; "_selected"), so either
+  // may claim first: the generators do, and the form's input is asked of
+  // them.
+  facts.generators = FieldGeneratorTable(names, eachNameOnce(chosen));
   std::vector<std::string> lookupVars(chosen.size());
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const FieldFacts& field = chosen[i];
-    const FieldInput input = formInput(*fieldKindRules(field), isAutoKey(options, field.name),
-                                       options.richText.holds(field.name), EntryForm::Edit);
-    if (input != FieldInput::Lookup) continue;
-    const std::string prefix = !options.php() ? vars[i] + "DD_" : "";
+    const FieldGenerator& generator = facts.generators[field];
+    if (formInput(generator.rules(), isAutoKey(options, field.name), EntryForm::Edit) != FieldInput::Lookup) continue;
+    const std::string prefix = !options.php() ? generator.names().variableName + "DD_" : "";
     lookupVars[i] = names.extra(prefix, field.lookups.front().displayField, "_selected");
   }
-  for (const auto& field : chosen) facts.generators.add(names, field);
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const FieldGenerator& generator = facts.generators[chosen[i]];
     std::string nullability = formNullability(options, generator.rules(), EntryForm::Edit);
     FormField f(generator, std::move(nullability), options, EntryForm::Edit);
     const bool loginId = f.name() == DbName{"loginID"};
-    facts.fields.push_back({std::move(f), std::move(vars[i]), loginId, std::move(lookupVars[i])});
+    facts.fields.push_back({std::move(f), loginId, std::move(lookupVars[i])});
   }
   return facts;
 }
 
 std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
   std::vector<LayoutField> layout;
-  for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.htmlArea});
+  for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.richText()});
   return layout;
 }
 

@@ -1,6 +1,6 @@
 // What the edit form's generators share, worked out once per page: every
-// field of the Fields page's list with its facts, its page variable, whether
-// it has a row, and the input it gets.
+// field of the Fields page's list with its facts, whether it has a row, and
+// the input it gets; its variable (var) is its generator's.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,6 @@ namespace kelo {
 class RunContext;
 
 struct EditField : FormField {
-  // The script variable holding the record's value.
-  std::string var;
   // "loginID": no row; its value goes in a hidden input.
   bool loginId = false;
   // The look-up's display-text variable (input Lookup only).

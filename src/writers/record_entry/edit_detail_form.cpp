@@ -48,8 +48,8 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
   const auto loginId = [&] {
     for (const auto& f : facts.fields) {
       if (!f.shown() || !f.loginId) continue;
-      out.print({{"value", d.pick(d.echo(d.htmlEncode(d.pageVariable(f.var))),
-                                  "<%=Replace(Server.HTMLEncode(" + f.var + " & \"\"), \"'\", \"&#39;\")%>")}},
+      out.print({{"value", d.pick(d.echo(d.htmlEncode(d.pageVariable(f.var()))),
+                                  "<%=Replace(Server.HTMLEncode(" + f.var() + " & \"\"), \"'\", \"&#39;\")%>")}},
                 "<input name='loginID' type='hidden' id='loginID' value='«value»'>");
       break;
     }

@@ -68,7 +68,7 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
   const auto declarations = [&] {
     VbDeclarations dims = facts.names.declarations(out);
     if (!rowKey.empty()) dims.dim("keloRowLink");
-    for (const auto& f : facts.fields) dims.dim(f.var);
+    for (const auto& f : facts.fields) dims.dim(f.var());
     // A look-up's display text, declared here rather than in the form, which
     // stands inside a block.
     for (const auto& f : facts.fields)
@@ -117,11 +117,11 @@ void writeAspRecordValues(Printer& out, const EditDetailFacts& facts,
                           const std::function<std::string(const EditField&)>& shownForm) {
   for (const auto& f : facts.fields) {
     if (const std::string form = shownForm(f); !form.empty()) {
-      out.print({{"v", f.var}, {"name", f.name()}, {"form", form}},
+      out.print({{"v", f.var()}, {"name", f.name()}, {"form", form}},
                 R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
       continue;
     }
-    out.print({{"v", f.var}, {"name", f.name()}}, R"(«v» = recordset("«name:vb»"))");
+    out.print({{"v", f.var()}, {"name", f.name()}}, R"(«v» = recordset("«name:vb»"))");
   }
 }
 
@@ -130,7 +130,7 @@ void writeAspRecordValues(Printer& out, const EditDetailFacts& facts,
 void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
   for (const auto& f : facts.fields) {
     if (!f.shown()) continue;
-    out.print({{"posted", f.posted()}, {"var", f.var}},
+    out.print({{"posted", f.posted()}, {"var", f.var()}},
               R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
   }
 }
@@ -232,7 +232,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
               [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.mysql); }},
              {"shownFunctions",
               [&] {
-                writeAspShownRecordFunctions(out, shownColumns(run));
+                writeAspShownRecordFunctions(out, shownColumns(run, facts.generators));
                 writeAspLongValueFunctions(out, facts);
               }},
              {"rowKeyFunctions",

@@ -35,7 +35,7 @@ namespace {
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
-  const std::string shown = phpShownRecordSql(out, shownColumns(run));
+  const std::string shown = phpShownRecordSql(out, shownColumns(run, facts.generators));
   const std::string keySelect = storedKeyOf(run.options()).phpSelect(out) + rowKeyOf(run.options()).phpSelect(out) +
                                 phpLongValueLengths(out, run, facts);
   // The fingerprint reads the whole of a long rich-text value in the
@@ -113,7 +113,7 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
 // The record's values into the form's variables.
 void writePhpRecordValues(Printer& out, const EditDetailFacts& facts) {
   for (const auto& f : facts.fields)
-    out.print({{"v", f.var}, {"name", f.name()}}, "$«v» = $Row['«name:php»'];");
+    out.print({{"v", f.var()}, {"name", f.name()}}, "$«v» = $Row['«name:php»'];");
 }
 
 // Sent back from a refusal of the update: the form shows what the visitor
@@ -121,7 +121,7 @@ void writePhpRecordValues(Printer& out, const EditDetailFacts& facts) {
 void writePhpTypedValues(Printer& out, const EditDetailFacts& facts) {
   for (const auto& f : facts.fields) {
     if (!f.shown()) continue;
-    out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var}},
+    out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var()}},
               R"(
       if (isset(«posted») && is_string(«posted»))
            $«v» = «posted»;)");

@@ -26,7 +26,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
   out.print({{"field", f.posted()},
              {"valueMatch", value(nullptr)},
              {"valueSelect", value("")},
-             {"v", "$" + f.var},
+             {"v", "$" + f.var()},
              {"shown", "$" + f.lookupVar},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
@@ -71,12 +71,12 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
 void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f) {
   const LookupEntry& l = f.lookup();
   out.print({{"field", f.posted()},
-             {"v", f.var},
+             {"v", f.var()},
              {"shown", f.lookupVar},
              {"lookup",
               [&] {
                 f.generator().writeAspLookupBranch(
-                    out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var, facts.mysql)},
+                    out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var(), facts.mysql)},
                     [&] {
                       out.print(R"(
                         recordset2.Open query2, connect
@@ -123,7 +123,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
 // its hidden input off until the visitor clicks the box: unchanged, the
 // form sends nothing for it and it stays NULL.
 void writePhpCheckBox(Printer& out, const EditField& f) {
-  out.print({{"field", f.posted()}, {"v", "$" + f.var}}, R"(
+  out.print({{"field", f.posted()}, {"v", "$" + f.var()}}, R"(
     <?php
     if ( «v» === null )
     {
@@ -150,7 +150,7 @@ void writePhpCheckBox(Printer& out, const EditField& f) {
 }
 
 void writeAspCheckBox(Printer& out, const EditField& f) {
-  out.print({{"field", f.posted()}, {"test", aspCheckBoxTicked(f.input(), f.var)}, {"v", f.var}}, R"(
+  out.print({{"field", f.posted()}, {"test", aspCheckBoxTicked(f.input(), f.var())}, {"v", f.var()}}, R"(
     <%
     If IsNull(«v») Then%>
         <input type="hidden" name="«field»" value="0" disabled>
@@ -176,7 +176,7 @@ std::string editValue(const RunContext& run, const std::string& var, bool richTe
 void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFacts& facts, const EditField& f) {
   const Dialect dialect = run.dialect();
   writeLongValueOr(out, run, f, [&] {
-    writeFieldInput(out, run.options().richText, f.input(), f.posted(), editValue(run, f.var, f.input() == FieldInput::RichTextArea),
+    writeFieldInput(out, run.options().richText, f.input(), f.posted(), editValue(run, f.var(), f.input() == FieldInput::RichTextArea),
                     {[&] {
                        if (dialect.php())
                          writePhpLookup(out, facts, f, std::string(mysqlDatePattern(run.options().dateFormat)));

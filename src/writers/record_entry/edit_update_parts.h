@@ -23,7 +23,7 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
 // PHP, after the record is read again ($keloStored) for an update that
 // changed no row: $keloAsStored, true when the record no longer holds what
 // the form showed but every value posted is the one stored now.
-void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdateFacts& facts);
+void writePhpPostedAsStored(Printer& out, const EditUpdateFacts& facts);
 // ASP: the function keloPostedAsStored(recordset), the same test over the
 // record the update read for its comparison.
 void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const EditUpdateFacts& facts);

@@ -37,8 +37,8 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
   const auto declarations = [&] {
     VbDeclarations dims = facts.names.declarations(out);
     for (const auto& f : r.fields) {
-      dims.dim(f.var);
-      if (!f.postedVar.empty()) dims.dim(f.postedVar);
+      dims.dim(f.var());
+      if (!f.postedVar().empty()) dims.dim(f.postedVar());
     }
   };
   out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql || aspAccessDates(run.options()), .adoConstants = true}); }},
@@ -55,7 +55,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
               }},
              {"shownFunctions",
               [&] {
-                writeAspShownRecordFunctions(out, shownColumns(run));
+                writeAspShownRecordFunctions(out, shownColumns(run, facts.record.generators));
                 writeAspUnchangedFunction(out, r.stripIt);
               }},
              {"rowKeyFunctions",
@@ -100,7 +100,7 @@ void writeAspUpdateKeySql(Printer& out, const RecordFacts& r, const RowKey& rowK
 // was when the form did not send it or sent it unchanged).
 void writeAspNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const auto& key = facts.plan.newKey) {
-    out.print({{"posted", key->field->posted()}, {"v", key->field->var}, {"as", key->sameAs}}, R"(
+    out.print({{"posted", key->field->posted()}, {"v", key->field->var()}, {"as", key->sameAs}}, R"(
       If Request.Form("«posted»").Count > 0 And Not keloUnchanged("«posted»", "«as»") Then
            keloNewKey = «v»
       Else

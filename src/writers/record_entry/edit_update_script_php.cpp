@@ -101,7 +101,7 @@ void writePhpUpdateRowKey(Printer& out, const RowKey& rowKey) {
 // was when the form did not send it or sent it unchanged).
 void writePhpNewKey(Printer& out, const EditUpdateFacts& facts) {
   if (const auto& key = facts.plan.newKey) {
-    out.print({{"posted", key->field->posted()}, {"v", key->field->var}, {"as", key->sameAs}},
+    out.print({{"posted", key->field->posted()}, {"v", key->field->var()}, {"as", key->sameAs}},
               R"($keloNewKey = isset($HTTP_POST_VARS['«posted»']) && !keloUnchanged('«posted»', '«as»') ? $«v» : $key;)");
   } else {
     out.print("$keloNewKey = $key;");
@@ -236,7 +236,7 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
 
 void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   out.print({{"storedNow", [&] { writePhpStoredNow(out, run, facts); }},
-             {"asStored", [&] { writePhpPostedAsStored(out, run, facts); }}},
+             {"asStored", [&] { writePhpPostedAsStored(out, facts); }}},
             R"(
 
     // No row changed: the values were the stored ones already, or the
@@ -316,7 +316,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   const auto shared = out.withVars({{"table", r.table},
                                     {"keyColumn", phpKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
-                                    {"shown", phpShownRecordSql(out, shownColumns(run))},
+                                    {"shown", phpShownRecordSql(out, shownColumns(run, facts.record.generators))},
                                     {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}});
   writePhpUpdateOpening(out, run, facts, rowKey);
   writePhpUpdateValues(out, run, facts, rowKey);

@@ -5,13 +5,9 @@
 
 namespace kelo {
 
-FieldInput chooseFieldInput(const FieldKindRules& field, bool htmlArea, EntryForm form) {
+FieldInput chooseFieldInput(const FieldKindRules& field, EntryForm form) {
   if (field.facts().name == "loginID" && form == EntryForm::Edit) return FieldInput::None;
-  return field.entryInput(htmlArea);
-}
-
-FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form) {
-  return chooseFieldInput(*fieldKindRules(field), htmlArea, form);
+  return field.entryInput();
 }
 
 namespace {

@@ -22,9 +22,7 @@ enum class EntryForm { Edit, Add };
 // the hidden input after the rows, and one form name never carries two
 // values. Only the first look-up entry of a field is used, for the same
 // reason.
-FieldInput chooseFieldInput(const FieldKindRules& field, bool htmlArea, EntryForm form);
-// The same from the field's facts alone.
-FieldInput chooseFieldInput(const FieldFacts& field, bool htmlArea, EntryForm form);
+FieldInput chooseFieldInput(const FieldKindRules& field, EntryForm form);
 
 // The inputs each form writes its own way.
 struct FormInputParts {

@@ -31,8 +31,8 @@ std::string formNullability(const RunOptions& options, const FieldKindRules& fie
 
 bool stripsHashes(const RunOptions& options) { return !options.php() && options.mysqlServer; }
 
-FieldInput formInput(const FieldKindRules& field, bool autoKey, bool htmlArea, EntryForm form) {
-  return autoKey ? FieldInput::None : chooseFieldInput(field, htmlArea, form);
+FieldInput formInput(const FieldKindRules& field, bool autoKey, EntryForm form) {
+  return autoKey ? FieldInput::None : chooseFieldInput(field, form);
 }
 
 FormField::FormField(const FieldGenerator& field, std::string nullability, const RunOptions& options, EntryForm form)
@@ -40,9 +40,8 @@ FormField::FormField(const FieldGenerator& field, std::string nullability, const
   const TableOptions& table = options.table;
   autoKey = isAutoKey(options, name());
   openKey = this->nullability == "Nullable" && name() == table.uniqueKey && !table.autoNumberKey;
-  htmlArea = options.richText.holds(name());
 }
 
-FieldInput FormField::input() const { return formInput(generator().rules(), autoKey, htmlArea, form_); }
+FieldInput FormField::input() const { return formInput(generator().rules(), autoKey, form_); }
 
 }  // namespace kelo

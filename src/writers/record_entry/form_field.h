@@ -1,6 +1,6 @@
 // What the add and edit forms know of each of their fields, worked out by
-// one rule for both: the auto-numbered key, the rich-text memo, the input
-// and the optional key that the form's check treats as required.
+// one rule for both: the auto-numbered key, the input and the optional key
+// that the form's check treats as required.
 #pragma once
 
 #include <string>
@@ -35,8 +35,6 @@ class FormField : public FieldRef {
   std::string nullability;
   // The auto-numbered key: no row, no check, no input.
   bool autoKey = false;
-  // A memo edited with the rich-text editor.
-  bool htmlArea = false;
   // The key, optional and not auto-numbered: checked as required.
   bool openKey = false;
 
@@ -46,7 +44,7 @@ class FormField : public FieldRef {
 
 // The input a form gives a field: none for the auto-numbered key, else
 // the form's choice (chooseFieldInput).
-FieldInput formInput(const FieldKindRules& field, bool autoKey, bool htmlArea, EntryForm form);
+FieldInput formInput(const FieldKindRules& field, bool autoKey, EntryForm form);
 
 // The table's auto-numbered key: the forms give it no input, and the pages
 // that store a record never write it.

@@ -26,7 +26,7 @@ void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFac
     if (!editsOnlyPart(run, f)) continue;
     // The page reads a rich text as far as the cleaner reads it and a
     // byte more: a value that long is longer than the form edits.
-    out.print({{"posted", f.posted()}, {"v", "$" + f.var}}, R"(
+    out.print({{"posted", f.posted()}, {"v", "$" + f.var()}}, R"(
       if (strlen((string)«v») > KELO_CLEAN_MOST)
            $keloLong['«posted»'] = (int)$Row['keloLength_«posted»'];)");
   }
@@ -38,7 +38,7 @@ void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFac
     if (!editsOnlyPart(run, f)) continue;
     // The cleaner reads KeloCleanMost characters: a value longer than that
     // is longer than the form edits.
-    out.print({{"posted", f.posted()}, {"v", f.var}}, R"(
+    out.print({{"posted", f.posted()}, {"v", f.var()}}, R"(
       If Len(«v» & "") > KeloCleanMost Then keloLong("«posted»") = keloUtf8Length(«v» & ""))");
   }
 }
@@ -77,7 +77,7 @@ void writeLongValueOr(Printer& out, const RunContext& run, const EditField& fiel
     return;
   }
   if (!run.dialect().php()) {
-    const std::string shown = "<%=" + run.dialect().cleanRichText(field.var + " & \"\"") + "%>";
+    const std::string shown = "<%=" + run.dialect().cleanRichText(field.var() + " & \"\"") + "%>";
     out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
       <% If keloLong.Exists("«posted»") Then %>
       «box»
@@ -87,7 +87,7 @@ void writeLongValueOr(Printer& out, const RunContext& run, const EditField& fiel
       <% End If %>)");
     return;
   }
-  const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var) + "?>";
+  const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var()) + "?>";
   out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
     <?php if (isset($keloLong['«posted»'])) { ?>
     «box»

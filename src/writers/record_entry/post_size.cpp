@@ -12,8 +12,8 @@ void writePhpPostSizeCheck(Printer& out, const RunContext& run, const EditDetail
     if (!f.shown() || (f.input() == FieldInput::None && !f.loginId)) continue;
     // A rich text is posted as the editor was given it, cleaned; one
     // longer than the form edits is not posted.
-    const std::string value = editsOnlyPart(run, f) ? "isset($keloLong['" + f.posted() + "']) ? '' : kelo_clean_html((string)$" + f.var + ")"
-                                                    : "(string)$" + f.var;
+    const std::string value = editsOnlyPart(run, f) ? "isset($keloLong['" + f.posted() + "']) ? '' : kelo_clean_html((string)$" + f.var() + ")"
+                                                    : "(string)$" + f.var();
     fields.push_back({{"posted", f.posted()}, {"label", labelText(f.facts())}, {"value", value}});
   }
   if (fields.empty()) {

@@ -14,7 +14,7 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
 
 OutsideText RecordField::label() const { return labelText(facts()); }
 
-RecordFacts recordFacts(const RunContext& run, PageNames& names) {
+RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form) {
   const RunOptions& options = run.options();
   RecordFacts facts;
   static_cast<RecordTable&>(facts) = recordTable(options);
@@ -24,7 +24,7 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
   const auto chosen = fieldFactsOf(options, FieldList::Chosen);
   // Every field's variable before any name made from one.
   for (const auto& f : chosen) names.variable(f.name);
-  facts.generators = FieldGeneratorTable(names, chosen);
+  facts.generators = FieldGeneratorTable(names, eachNameOnce(chosen));
   for (const auto& f : chosen) {
     const FieldGenerator& generator = facts.generators[f];
     RecordField field(generator);
@@ -35,11 +35,15 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names) {
     field.nullable = nullability != "Required" && !field.checkBox();
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
-    // A memo edited with the rich-text editor: stored through the cleaner.
-    field.richText = options.richText.holds(f.name) && generator.entryInput(true) == FieldInput::RichTextArea;
-    field.var = names.variable(f.name);
     // ASP keeps a posted date as typed, in the copy the page's names made.
-    if (asp && !field.autoKey && generator.keepsPostedValue(facts.mysql)) field.postedVar = generator.names().typedCopy;
+    field.keepsPosted = asp && !field.autoKey && generator.keepsPostedValue(facts.mysql);
+    // The insert leaves a box posted empty to the column's default where
+    // it may: then neither required nor NULL.
+    if (form == EntryForm::Add && emptyBoxLeftOut(generator.rules(), facts.uniqueKey)) {
+      field.required = false;
+      field.nullable = true;
+      field.emptyLeftOut = true;
+    }
     facts.fields.push_back(std::move(field));
   }
   return facts;

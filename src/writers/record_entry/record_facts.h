@@ -13,6 +13,7 @@
 #include "writers/common/field_facts.h"
 #include "generate/page_names.h"
 #include "writers/fields/field_ref.h"
+#include "writers/record_entry/field_input.h"
 #include "writers/record_entry/record_table.h"
 
 namespace kelo {
@@ -39,8 +40,8 @@ PageNames pageVariables(const Dialect& dialect, std::initializer_list<std::strin
 
 // One field of the add, update and delete pages. Its facts and its kind's
 // answers are its field generator's, asked of it; the field keeps only
-// what the page adds: its variable, the rules of NULL and of an empty box,
-// the auto-numbered key, the rich-text cleaner. It points into its page's
+// what the page adds: the rules of NULL and of an empty box, the
+// auto-numbered key, whether ASP keeps the posted value apart. It points into its page's
 // FieldGeneratorTable, which holds each generator at one address for the
 // table's life, moves of the table included: a field lives no longer than
 // the RecordFacts it came from.
@@ -61,14 +62,16 @@ class RecordField : public FieldRef {
   // name (refusals name the field so; the form keeps the label as typed).
   OutsideText label() const;
 
-  // The script variable that holds the posted value.
-  std::string var;
-  // ASP, MySQL date: the variable holding the value as posted.
-  std::string postedVar;
+  // ASP, a MySQL date: the variable holding the value as posted, the copy
+  // the field's generator names (keepsPosted); empty otherwise.
+  std::string postedVar() const { return keepsPosted ? generator().names().typedCopy : std::string(); }
+  // ASP keeps the posted value apart (FieldKindRules::keepsPostedValue),
+  // the auto-numbered key aside.
+  bool keepsPosted = false;
   // Not "Required" (and not a check box, which is never NULL).
   bool nullable = false;
   // An insert leaves the column out when its value is posted empty, so the
-  // database gives it its default (the add page sets it: emptyBoxLeftOut).
+  // database gives it its default (the add page's facts: emptyBoxLeftOut).
   bool emptyLeftOut = false;
   // The auto-numbered key: never read, never written.
   bool autoKey = false;
@@ -76,9 +79,6 @@ class RecordField : public FieldRef {
   // given a value by the visitor (not a check box, not a type without an
   // input).
   bool required = false;
-  // A memo edited with the rich-text editor: its posted markup is stored
-  // through the site's allow-list cleaner.
-  bool richText = false;
 };
 
 struct RecordFacts : RecordTable {
@@ -93,7 +93,10 @@ struct RecordFacts : RecordTable {
   bool accessDates = false;
 };
 
-// names: the page's own variables; each field gets its own.
-RecordFacts recordFacts(const RunContext& run, PageNames& names);
+// names: the page's own variables; each field gets its own. form: the form
+// whose values the page stores: the add page's (an empty box left to the
+// column's default, emptyBoxLeftOut) or the edit form's (the update's and
+// the delete's).
+RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form = EntryForm::Edit);
 
 }  // namespace kelo

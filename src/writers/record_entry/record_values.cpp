@@ -51,13 +51,12 @@ EntryRules entryRules(const RecordFacts& facts) {
 
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
+  // The target's inputs are the kind's to install: the refusals and the
+  // empty value below print within its call.
   const PhpEntryTarget target{.list = list, .prefix = prefix, .label = out.inContexts(field.label(), "php")};
-  const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted() + "']"},
-                                   {"list", list},
-                                   {"prefix", prefix},
-                                   {"label", *target.label}});
+  const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted() + "']"}});
   EntryRules rules = entryRules(facts);
-  rules.richText = field.richText;
+  rules.richText = field.richText();
   rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writePhpRefusalWith(out, expression); };
   rules.required = field.required;
@@ -85,14 +84,12 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 
 void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  const auto scope = out.withVars({{"form", field.posted()},
-                                   {"list", list},
-                                   {"prefix", prefix},
-                                   {"label", out.inContexts(field.label(), "vb")},
-                                   {"text", aspSqlText(field.var, facts.mysql)}});
-  const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var, facts.mysql)};
+  // The target's inputs are the kind's to install (see writePhpFieldValue);
+  // the label is the refusals' own.
+  const auto scope = out.withVars({{"form", field.posted()}, {"label", out.inContexts(field.label(), "vb")}});
+  const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var(), facts.mysql)};
   EntryRules rules = entryRules(facts);
-  rules.richText = field.richText;
+  rules.richText = field.richText();
   rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
   rules.refuseWith = [&](const std::string& expression) { writeAspRefusalWith(out, expression); };
   rules.required = field.required;

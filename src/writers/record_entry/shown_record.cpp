@@ -2,16 +2,16 @@
 
 #include "generate/run_context.h"
 #include "writers/common/field_facts.h"
-#include "writers/fields/field_kind_rules.h"
+#include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/form_field.h"
 #include "generate/literals.h"
 
 namespace kelo {
 
-std::vector<DbName> shownColumns(const RunContext& run) {
+std::vector<DbName> shownColumns(const RunContext& run, const FieldGeneratorTable& fields) {
   std::vector<DbName> columns;
-  for (const auto& f : fieldFactsOf(run.options(), FieldList::Chosen))
-    if (fieldKindRules(f)->entryStored() && !isAutoKey(run.options(), f.name)) columns.push_back(f.name);
+  for (const DbName& name : run.options().fieldLists.chosenFields)
+    if (fields[name].entryStored() && !isAutoKey(run.options(), name)) columns.push_back(name);
   return columns;
 }
 

@@ -27,6 +27,7 @@
 
 namespace kelo {
 
+class FieldGeneratorTable;
 class RunContext;
 
 inline constexpr const char* kRecordChangedReason = "This record was changed by someone else after you opened it.";
@@ -35,8 +36,9 @@ inline constexpr const char* kRecordChangedReason = "This record was changed by 
 inline constexpr const char* kIncompleteFormReason =
     "The form arrived incomplete: open the record again and send it once more.";
 
-// The columns the fingerprint covers, in the Fields page's order.
-std::vector<DbName> shownColumns(const RunContext& run);
+// The columns the fingerprint covers, in the Fields page's order, as the
+// page's field generators answer for them.
+std::vector<DbName> shownColumns(const RunContext& run, const FieldGeneratorTable& fields);
 
 // PHP: the MySQL expression of the fingerprint, as text inside a PHP
 // double-quoted string.

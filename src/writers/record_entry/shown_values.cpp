@@ -25,7 +25,7 @@ std::string postedList(const EditDetailFacts& facts, const char* separator) {
 std::vector<ShownValue> formValues(const EditDetailFacts& facts, const std::string& sigil) {
   std::vector<ShownValue> values;
   for (const auto& f : facts.fields)
-    if (posts(f)) values.push_back({f.posted(), sigil + f.var, f.input()});
+    if (posts(f)) values.push_back({f.posted(), sigil + f.var(), f.input()});
   return values;
 }
 
@@ -54,7 +54,7 @@ std::string phpShownDigest(const std::string& value) {
 }  // namespace
 
 std::string aspShownDateForm(const RunContext& run, bool mysql, const FieldGenerator& field) {
-  return mysql ? field.aspDateTimeForm(run.options().dateFormat) : aspAccessDateTimeForm(run.options(), field.facts());
+  return mysql ? field.aspDateTimeForm(run.options().dateFormat) : aspAccessDateTimeForm(run.options(), field.rules());
 }
 
 std::string shownValueName(const std::string& posted) { return std::string(kShownValuePrefix) + posted; }

@@ -22,15 +22,14 @@ struct StoredAsShown {
   std::vector<ShownValue> values;
 };
 
-StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
+StoredAsShown storedAsShown(const EditUpdateFacts& facts,
                             const std::function<std::string(const RecordField&)>& stored) {
   StoredAsShown list;
   for (const UpdatedField& written : facts.plan.written) {
     const RecordField& f = *written.field;
     if (!list.names.empty()) list.names += ", ";
     list.names += "\"" + f.posted() + "\"";
-    const bool htmlArea = run.options().richText.holds(f.name());
-    list.values.push_back({f.posted(), stored(f), formInput(f.generator().rules(), f.autoKey, htmlArea, EntryForm::Edit)});
+    list.values.push_back({f.posted(), stored(f), formInput(f.generator().rules(), f.autoKey, EntryForm::Edit)});
   }
   return list;
 }
@@ -39,7 +38,7 @@ StoredAsShown storedAsShown(const RunContext& run, const EditUpdateFacts& facts,
 // it edits.
 bool anyRichText(const EditUpdateFacts& facts) {
   for (const UpdatedField& written : facts.plan.written)
-    if (written.field->richText) return true;
+    if (written.field->richText()) return true;
   return false;
 }
 
@@ -47,7 +46,7 @@ bool anyRichText(const EditUpdateFacts& facts) {
 
 void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const StoredAsShown list =
-      storedAsShown(run, facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name(), "php") + "']"; });
+      storedAsShown(facts, [&](const RecordField& f) { return "$Row['" + out.inContexts(f.name(), "php") + "']"; });
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   const auto dates = [&] {
     for (const UpdatedField& written : facts.plan.written) written.field->generator().writePhpResultSelect(out, pattern);
@@ -78,16 +77,16 @@ void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   )");
 }
 
-void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+void writePhpPostedAsStored(Printer& out, const EditUpdateFacts& facts) {
   const StoredAsShown list =
-      storedAsShown(run, facts, [&](const RecordField& f) { return "$keloStored['" + out.inContexts(f.name(), "php") + "']"; });
+      storedAsShown(facts, [&](const RecordField& f) { return "$keloStored['" + out.inContexts(f.name(), "php") + "']"; });
   std::string fields;
   for (const UpdatedField& written : facts.plan.written) {
     const RecordField& f = *written.field;
     if (!fields.empty()) fields += ", ";
     // A rich text is marked: one longer than the form edits is not posted.
     fields += "'" + f.posted() + "' => array('" + written.sameAs + "', '" + out.inContexts(f.name(), "php") +
-              (f.richText ? "', 1)" : "')");
+              (f.richText() ? "', 1)" : "')");
   }
   const auto notPosted = [&] {
     if (!anyRichText(facts)) {
@@ -135,7 +134,7 @@ void writePhpPostedAsStored(Printer& out, const RunContext& run, const EditUpdat
 
 void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
-  const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {
+  const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
     const std::string value = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
     const std::string form = aspShownDateForm(run, r.mysql, f.generator());
     return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
@@ -175,7 +174,7 @@ namespace kelo {
 
 void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
-  const StoredAsShown list = storedAsShown(run, facts, [&](const RecordField& f) {
+  const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
     const std::string value = "rs(\"" + out.inContexts(f.name(), "vb") + "\")";
     const std::string form = aspShownDateForm(run, r.mysql, f.generator());
     return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
@@ -185,7 +184,7 @@ void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const E
     const RecordField& f = *written.field;
     if (!fields.empty()) fields += ", ";
     fields += "Array(\"" + f.posted() + "\", \"" + written.sameAs + "\", \"" + out.inContexts(f.name(), "vb") +
-              (f.richText ? "\", True)" : "\")");
+              (f.richText() ? "\", True)" : "\")");
   }
   // MySQL says which columns it moves itself on each update; an Access
   // file or SQL Server has no such column.

@@ -140,7 +140,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
   // The search form posts under the names the results page reads: the
   // search pages' shared names.
   PageNames names = PageNames::sharedPages(run.dialect().php() ? ScriptLanguage::Php : ScriptLanguage::VbScript);
-  const FieldGeneratorTable generators(names, fields);
+  const FieldGeneratorTable generators(names, eachNameOnce(fields));
   const auto fieldRows = [&] {
     if (!run.options().layout.twoColumnSearchForm) {
       for (const auto& field : fields) writeOneColumnRow(out, run, generators[field]);

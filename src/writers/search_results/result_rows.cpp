@@ -39,7 +39,7 @@ class RowExpressions {
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.name());
     if (dialect_.php()) {
-      return column.richText ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
+      return column.richText() ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
                                          RichTextPlace::ResultsRow)
                              : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
     }
@@ -47,10 +47,10 @@ class RowExpressions {
     const std::string note = column.generator().aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
     if (!note.empty()) return "<%" + note + "%>";
     // An Access Date/Time in the project's order, its time after it.
-    const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.facts());
+    const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.generator().rules());
     if (!dateForm.empty())
       return "<%=Server.HTMLEncode(mysql_date(\"" + dateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
-    return column.richText ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
+    return column.richText() ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
                            : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
   }
 

@@ -78,19 +78,14 @@ struct PlannedFields {
 };
 
 // The columns a related table may ask for: the key, then each searched and
-// each shown column, once each.
+// each shown column, once each, as far as its kind lets a related table
+// ask for it (holdFields).
 std::vector<FieldFacts> relatedFields(const RunOptions& options, const ResultsPlan& plan, const PlannedFields& fields) {
   std::vector<FieldFacts> related;
-  const auto relate = [&](const FieldFacts& facts) {
-    if (!fieldKindRules(facts)->relatable()) return;
-    for (const auto& known : related)
-      if (known.name == facts.name) return;
-    related.push_back(facts);
-  };
-  if (!plan.uniqueKey.empty()) relate(fieldFacts(options, plan.uniqueKey));
-  for (const auto& facts : fields.search) relate(facts);
-  for (const auto& facts : fields.columns) relate(facts);
-  return related;
+  if (!plan.uniqueKey.empty()) related.push_back(fieldFacts(options, plan.uniqueKey));
+  related.insert(related.end(), fields.search.begin(), fields.search.end());
+  related.insert(related.end(), fields.columns.begin(), fields.columns.end());
+  return eachNameOnce(related);
 }
 
 // The page's names: the criteria's variables first (ASP's with the names
@@ -111,9 +106,13 @@ void namePage(ResultsPlan& plan, const PlannedFields& fields) {
   for (const auto& column : fields.columns) names.variable(column.name);
   names.columns(plan.totals);
   for (const auto& total : plan.totals) plan.totalStems[total] = names.totals(total).stem;
-  plan.fields = FieldGeneratorTable(names, fields.search);
-  for (const auto& column : fields.columns) plan.fields.add(names, column);
-  for (const auto& field : fields.related) plan.fields.add(names, field);
+  // A column both searched and shown takes its search facts: they differ
+  // only in what the search form leaves out of a control
+  // (searchFieldFacts), which no other member reads.
+  std::vector<FieldFacts> all = fields.search;
+  all.insert(all.end(), fields.columns.begin(), fields.columns.end());
+  all.insert(all.end(), fields.related.begin(), fields.related.end());
+  plan.fields = FieldGeneratorTable(names, eachNameOnce(all));
 }
 
 // Each field held by its generator, with what the page adds to a column.
@@ -121,11 +120,11 @@ void holdFields(const RunOptions& options, ResultsPlan& plan, const PlannedField
   for (const auto& field : fields.search) plan.search.emplace_back(plan.fields[field]);
   for (const auto& field : fields.columns) {
     ResultColumn column(plan.fields[field]);
-    column.richText = options.richText.holds(field.name);
     column.totalled = inList(options.totalledFields, field.name);
     plan.columns.push_back(column);
   }
-  for (const auto& field : fields.related) plan.related.emplace_back(plan.fields[field]);
+  for (const auto& field : fields.related)
+    if (plan.fields[field].relatable()) plan.related.emplace_back(plan.fields[field]);
 }
 
 }  // namespace

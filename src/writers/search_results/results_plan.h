@@ -31,9 +31,6 @@ class RunContext;
 struct ResultColumn : FieldRef {
   explicit ResultColumn(const FieldGenerator& generator) : FieldRef(generator) {}
 
-  // A memo edited with the rich-text editor holds HTML on purpose and is
-  // shown as HTML; every other value is encoded.
-  bool richText = false;
   // The column is in the column totals list.
   bool totalled = false;
 };

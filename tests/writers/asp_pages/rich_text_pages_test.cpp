@@ -29,9 +29,9 @@ namespace fs = std::filesystem;
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A run of every record page on a table with the memo "notes", edited as
-// rich text unless richText is false.
+// rich text unless richText is false; with a drop-down too when dropDown.
 struct RichTextRun : GenerationFixture {
-  RichTextRun(bool php, bool richText) {
+  RichTextRun(bool php, bool richText, bool dropDown = false) {
     auto& m = model;
     if (php) {
       m.frmDatabase.MySQLCheck.setValue(1);
@@ -51,6 +51,7 @@ struct RichTextRun : GenerationFixture {
     m.frmFields.reportColumnsList.setItems({"name", "notes"});
     setDetailFields({"id", "name", "notes"});
     if (richText) m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+    if (dropDown) m.frmDropDown.selectedDropDownList.setItems({"notes,snippets,code,said"});
     EXPECT_EQ(generatePages(run, installedWriters(), nullptr), DriverOutcome::Completed);
   }
 };
@@ -122,6 +123,25 @@ TEST(RichTextPagesTest, APostIsCleanedOnlyWhenValidAndNotTooLong) {
         EXPECT_TRUE(contains(text, "ElseIf Len(notes) > KeloCleanMost Then")) << name;
         EXPECT_TRUE(contains(text, R"(& keloAfterCleaning("too long for rich text, at most " & KeloCleanMost & " characters (" & Len(notes) & " typed).", keloTyped, notes) & vbCrLf)")) << name;
       }
+    }
+  }
+}
+
+// A rich-text memo with a drop-down: the forms give it the drop-down, and
+// the add and update pages store it as the editor's would be, cleaned when
+// valid and refused past the most a rich text holds, in both languages.
+TEST(RichTextPagesTest, AMemoWithADropDownIsCleanedAndCappedOnSave) {
+  for (const bool php : {false, true}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    RichTextRun run(php, true, true);
+    const std::string ext = php ? ".php" : ".asp";
+    EXPECT_FALSE(contains(run.output("dogs_edit_detail" + ext), "editor_generate('notes')"));
+    for (const char* suffix : {"_add", "_edit_update"}) {
+      const std::string text = run.output(std::string("dogs") + suffix + ext);
+      EXPECT_TRUE(contains(text, php ? "$notes = kelo_clean_html($notes);" : "notes = KeloCleanHtml(notes)")) << suffix;
+      EXPECT_TRUE(contains(text, php ? "keloUnfit($keloColumns, 'notes', $notes, false, $keloTyped)"
+                                     : "ElseIf Len(notes) > KeloCleanMost Then"))
+          << suffix;
     }
   }
 }

@@ -108,7 +108,7 @@ TEST_F(DetailFactsTest, EachFieldReadsItsOwnGeneratorWhereverTheFactsAreMoved) {
         // The very generator of the table these facts hold, not a copy.
         EXPECT_EQ(&field.generator(), &facts.generators[DbName{want.name}]);
         EXPECT_EQ(labelHtml(field.facts(), LabelFallback::Unknown), want.label);
-        EXPECT_EQ(field.richText, want.richText);
+        EXPECT_EQ(field.richText(), want.richText);
         EXPECT_EQ(field.currency, want.currency);
         EXPECT_EQ(field.hyperlink, want.hyperlink);
         EXPECT_EQ(field.hidden, want.hidden);

@@ -309,5 +309,31 @@ TEST(FieldGeneratorTableTest, TheTableHandsOutThePagesOwnNames) {
   }
 }
 
+// One name has one set of facts: a table given a name twice throws, in its
+// list or added after; a page whose lists share a name gives it once, with
+// the facts of its first place, in the order of the lists.
+TEST(FieldGeneratorTableTest, ANameGivenTwiceIsAWritersSlip) {
+  FieldFacts searched = field("kind", "text");
+  FieldFacts shown = searched;
+  shown.lookups.push_back({0, "kinds", "id", "name"});
+  const std::vector<FieldFacts> lists = {searched, field("price", "numeric"), shown, field("born", "date")};
+  PageNames listed(ScriptLanguage::Php, {});
+  EXPECT_THROW(FieldGeneratorTable(listed, lists), std::logic_error);
+  PageNames added(ScriptLanguage::Php, {});
+  FieldGeneratorTable table(added, {field("price", "numeric")});
+  EXPECT_THROW(table.add(added, field("price", "numeric")), std::logic_error);
+  EXPECT_NO_THROW(table.add(added, field("born", "date")));
+
+  const std::vector<FieldFacts> once = eachNameOnce(lists);
+  ASSERT_EQ(once.size(), 3u);
+  EXPECT_EQ(once[0].name, DbName{"kind"});
+  EXPECT_FALSE(once[0].hasLookup());
+  EXPECT_EQ(once[1].name, DbName{"price"});
+  EXPECT_EQ(once[2].name, DbName{"born"});
+  PageNames fresh(ScriptLanguage::Php, {});
+  const FieldGeneratorTable given(fresh, once);
+  EXPECT_FALSE(given["kind"].facts().hasLookup());
+}
+
 }  // namespace
 }  // namespace kelo

@@ -12,6 +12,7 @@
 #include "dogs_project.h"
 #include "writers/record_entry/add_form_page.h"
 #include "writers/record_entry/add_page.h"
+#include "writers/record_entry/record_facts.h"
 
 namespace kelo {
 namespace {
@@ -96,6 +97,32 @@ TEST_F(AddDefaultsTest, Php) {
       "     $fieldname = $fieldname . \"price,\";",
       "if ($keloValid)",
   });
+}
+
+// The add page's own facts hold what its insert does with an empty box:
+// one with a default is left to the database (neither required nor NULL);
+// the update's facts, built for the edit form, leave nothing out.
+TEST_F(AddDefaultsTest, TheAddPagesFactsLeaveAnEmptyBoxToItsDefault) {
+  for (const bool php : {true, false}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    usePhp(php);
+    PageNames addNames = pageVariables(run.dialect(), {}, {});
+    const RecordFacts add = recordFacts(run, addNames, EntryForm::Add);
+    PageNames updateNames = pageVariables(run.dialect(), {}, {});
+    const RecordFacts update = recordFacts(run, updateNames);
+    ASSERT_EQ(add.fields.size(), update.fields.size());
+    for (std::size_t i = 0; i < add.fields.size(); ++i) {
+      const RecordField& f = add.fields[i];
+      SCOPED_TRACE(PageNames::posted(f.name()));
+      const bool defaulted = f.name() == DbName{"born"} || f.name() == DbName{"price"} || f.name() == DbName{"owner"};
+      EXPECT_EQ(f.emptyLeftOut, defaulted);
+      if (defaulted) {
+        EXPECT_FALSE(f.required);
+        EXPECT_TRUE(f.nullable);
+      }
+      EXPECT_FALSE(update.fields[i].emptyLeftOut);
+    }
+  }
 }
 
 }  // namespace

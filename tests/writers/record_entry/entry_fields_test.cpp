@@ -30,7 +30,7 @@ struct EntryFieldsTest : ::testing::TestWithParam<bool>, testing::DogsProject {
 
   RecordFacts addPageFacts() {
     PageNames names = addPageScriptNames(run).variables(run.dialect());
-    return recordFacts(run, names);
+    return recordFacts(run, names, EntryForm::Add);
   }
 };
 

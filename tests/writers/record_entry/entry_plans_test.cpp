@@ -51,7 +51,7 @@ TEST_P(EntryPlansTest, TheAddPlanTakesEachShapeOfFieldItsOwnWay) {
   model.frmTables.primaryKeyList.setItems({"id", "loginID"});
   setDetailFields({"id", "name", "born", "price", "vaccinated", "photo", "thumb", "stamp", "owner"});
   PageNames names = addPageScriptNames(run).variables(run.dialect());
-  const RecordFacts facts = recordFacts(run, names);
+  const RecordFacts facts = recordFacts(run, names, EntryForm::Add);
   const AddPlan plan = addPlan(run, facts);
 
   std::vector<std::string> steps;
@@ -84,7 +84,7 @@ TEST_P(EntryPlansTest, TheAddPlanTakesEachShapeOfFieldItsOwnWay) {
 TEST_P(EntryPlansTest, AnAddPlanWithEveryFieldWrittenMayNameNoneEmpty) {
   setDetailFields({"id", "name", "owner"});
   PageNames names = addPageScriptNames(run).variables(run.dialect());
-  const RecordFacts facts = recordFacts(run, names);
+  const RecordFacts facts = recordFacts(run, names, EntryForm::Add);
   const AddPlan plan = addPlan(run, facts);
   ASSERT_EQ(plan.entries.size(), 2u);
   EXPECT_FALSE(plan.anyWrittenIfGiven);

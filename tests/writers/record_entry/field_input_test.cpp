@@ -25,7 +25,7 @@ TEST(FieldInputTest, TheEditFormChoosesInTheFormsOrder) {
   using I = FieldInput;
   struct Case {
     FieldFacts field;
-    bool htmlArea;
+    bool richText;
     I edit;
   };
   const std::vector<Case> cases = {
@@ -49,10 +49,12 @@ TEST(FieldInputTest, TheEditFormChoosesInTheFormsOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field.typeWord);
-    EXPECT_EQ(chooseFieldInput(c.field, c.htmlArea, EntryForm::Edit), c.edit);
+    FieldFacts field = c.field;
+    field.richText = c.richText;
+    EXPECT_EQ(chooseFieldInput(*fieldKindRules(field), EntryForm::Edit), c.edit);
   }
   // The add form gives a numeric loginID its text input.
-  EXPECT_EQ(chooseFieldInput(facts("loginID", "numeric"), false, EntryForm::Add), I::TextInput);
+  EXPECT_EQ(chooseFieldInput(*fieldKindRules(facts("loginID", "numeric")), EntryForm::Add), I::TextInput);
 }
 
 TEST(FieldInputTest, TheFormsTakeBothCheckBoxRulesWhateverTheDatabase) {

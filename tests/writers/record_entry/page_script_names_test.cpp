@@ -38,7 +38,7 @@ struct RecordPage {
 
 std::vector<std::string> recordVariables(const RecordFacts& facts) {
   std::vector<std::string> vars;
-  for (const auto& f : facts.fields) vars.push_back(f.var);
+  for (const auto& f : facts.fields) vars.push_back(f.var());
   return vars;
 }
 
@@ -48,10 +48,10 @@ std::vector<std::string> allFieldVariables(const RunContext& run, const std::vec
   std::vector<std::string> all = vars;
   PageNames update = editUpdateScriptNames(run).variables(run.dialect());
   for (const auto& f : recordFacts(run, update).fields)
-    if (!f.postedVar.empty()) all.push_back(f.postedVar);
+    if (!f.postedVar().empty()) all.push_back(f.postedVar());
   PageNames add = addPageScriptNames(run).variables(run.dialect());
-  for (const auto& f : recordFacts(run, add).fields)
-    if (!f.postedVar.empty()) all.push_back(f.postedVar);
+  for (const auto& f : recordFacts(run, add, EntryForm::Add).fields)
+    if (!f.postedVar().empty()) all.push_back(f.postedVar());
   for (const auto& f : editDetailFacts(run).fields)
     if (!f.lookupVar.empty()) all.push_back(f.lookupVar);
   return all;
@@ -89,7 +89,7 @@ const std::vector<RecordPage>& recordPages() {
       {"edit form", "dogs_edit_detail", writeEditDetailPage, editDetailScriptNames,
        [](const RunContext& run) {
          std::vector<std::string> vars;
-         for (const auto& f : editDetailFacts(run).fields) vars.push_back(f.var);
+         for (const auto& f : editDetailFacts(run).fields) vars.push_back(f.var());
          return vars;
        }},
   };

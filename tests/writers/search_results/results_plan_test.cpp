@@ -84,7 +84,7 @@ TEST_F(ResultsPlanTest, EveryFieldReadsItsOwnGeneratorWhereverThePlanIsMoved) {
       SCOPED_TRACE(columns[i].name);
       EXPECT_EQ(column.name(), DbName{columns[i].name});
       EXPECT_TRUE(own(column));
-      EXPECT_EQ(column.richText, columns[i].richText);
+      EXPECT_EQ(column.richText(), columns[i].richText);
       EXPECT_EQ(column.totalled, columns[i].totalled);
     }
     EXPECT_EQ(labelHtml(plan.columns[0].facts(), LabelFallback::Unknown), "Price");
