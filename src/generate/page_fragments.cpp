@@ -4,7 +4,7 @@
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "services/version.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 
 namespace kelo {
 namespace {

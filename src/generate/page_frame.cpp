@@ -14,7 +14,7 @@
 #include "base/line_io.h"
 #include "base/text.h"
 #include "generate/page_names.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 
 namespace kelo {
 namespace {

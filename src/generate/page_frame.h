@@ -44,7 +44,7 @@ struct PageMember {
   // include (ASP pages load it in their own page opening).
   bool cleansRichText = false;
   // ASP: the page connects. Its last lines close these recordsets (VBScript
-  // names parted by ", ") and the connection (writers/common/asp_page_close.h).
+  // names parted by ", ") and the connection (generate/asp_page_close.h).
   std::optional<std::string> aspCloses;
   std::function<void(Printer&)> preamble;
   std::function<void(Printer&)> head;

@@ -17,7 +17,7 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 #include "writers/common/asp_stored_read.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/stored_key.h"

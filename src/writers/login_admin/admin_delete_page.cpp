@@ -5,7 +5,7 @@
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "base/page_file_name.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"

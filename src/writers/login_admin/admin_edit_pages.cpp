@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "generate/login_keys.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"

@@ -6,7 +6,7 @@
 #include "generate/login_store_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 #include "writers/common/change_token.h"
 #include "writers/common/php_connect.h"
 #include "writers/login_admin/login_admin_blocks.h"

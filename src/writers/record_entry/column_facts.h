@@ -43,7 +43,7 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 // with both lengths.
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 // The recordset those functions read, open to the page's end: the page
-// closes it with the rest (writers/common/asp_page_close.h).
+// closes it with the rest (generate/asp_page_close.h).
 inline constexpr std::string_view kAspColumnsRecordset = "keloColumns";
 
 // The same for the table (its name as the database has it) of another page

@@ -24,7 +24,7 @@
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 #include "writers/common/asp_error_trap.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 #include "writers/record_entry/asp_row_lock.h"
 
 namespace kelo {

@@ -3,7 +3,7 @@
 // functions through which criteria reach the SQL text. Why the guarded
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 #include "writers/common/asp_order_functions.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_generator_table.h"

@@ -26,7 +26,7 @@
 #include "generate/run_context.h"
 #include "generate/site_key.h"
 #include "generate/literals.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 
 namespace kelo {
 namespace {

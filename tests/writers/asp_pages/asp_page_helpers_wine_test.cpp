@@ -15,7 +15,7 @@
 #include "generate/printer.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 #include "writers/record_entry/shown_record.h"
 
 namespace kelo::testing {

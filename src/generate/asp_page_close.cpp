@@ -1,4 +1,4 @@
-#include "writers/common/asp_page_close.h"
+#include "generate/asp_page_close.h"
 
 #include <string>
 
