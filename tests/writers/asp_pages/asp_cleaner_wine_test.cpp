@@ -128,5 +128,65 @@ TEST(AspCleanerWineTest, TheAspCleanerWritesWhatThePhpCleanerWrites) {
   EXPECT_EQ(*output, expected + "done\n");
 }
 
+// The cache's rule, with a stand-in for ASP's Application: at most 16
+// entries and 32 MB (two bytes a character), the oldest going first; an
+// entry larger than the whole cap is not kept; a value kept again takes
+// its own place; an older site's list (keys without their bytes) goes with
+// its entries.
+TEST(AspCleanerWineTest, TheCacheKeepsSixteenEntriesAndThirtyTwoMegabytesAtMost) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP cleaner is not run");
+  const std::string application = R"(
+Class KeloTestApplication
+    Private items
+    Private Sub Class_Initialize()
+        Set items = CreateObject("Scripting.Dictionary")
+    End Sub
+    Public Default Property Get Item(key)
+        If items.Exists(key) Then Item = items(key) Else Item = Empty
+    End Property
+    Public Property Let Item(key, value)
+        items(key) = value
+    End Property
+    Public Function Contents()
+        Set Contents = Me
+    End Function
+    Public Sub Remove(key)
+        If items.Exists(key) Then items.Remove key
+    End Sub
+    Public Sub Lock()
+    End Sub
+    Public Sub Unlock()
+    End Sub
+    Public Function Kept()
+        Kept = items.Count - 1
+    End Function
+End Class
+Dim Application, keloTestAt
+Set Application = New KeloTestApplication
+Application("keloCleanOrder") = vbLf & "older1" & vbLf & "older2"
+Application("older1") = Array("a", "", "b")
+Application("older2") = Array("a", "", "b")
+For keloTestAt = 1 To 20
+    KeloCleanCacheWrite "k" & keloTestAt, String(1000, "a"), "", String(1000, "b")
+Next
+WScript.Echo Application.Kept() & " " & IsEmpty(Application("older1")) & IsEmpty(Application("k4")) & IsArray(Application("k5")) & IsArray(Application("k20"))
+KeloCleanCacheWrite "k5", String(10, "a"), "", String(10, "b")
+WScript.Echo Application.Kept() & " " & UBound(Split(Application("keloCleanOrder"), vbLf)) & " " & Right(Application("keloCleanOrder"), 3)
+KeloCleanCacheWrite "big1", String(4200000, "a"), "", String(4200000, "b")
+KeloCleanCacheWrite "big2", String(4200000, "a"), "", String(4200000, "b")
+WScript.Echo IsEmpty(Application("big1")) & IsArray(Application("big2")) & IsArray(Application("k20"))
+KeloCleanCacheWrite "huge", String(8400000, "a"), "", String(8400000, "b")
+WScript.Echo IsEmpty(Application("huge")) & IsArray(Application("big2"))
+)";
+  const auto output = runVbscript(aspCleaner() + application + "WScript.Echo \"done\"\n");
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(*output,
+            "16 TrueTrueTrueTrue\n"  // 20 written: the 4 oldest gone, and the older list's
+            "16 16  k5\n"             // k5 again: moved to the end, not twice
+            "TrueTrueFalse\n"         // two of 16.8 MB past the 32 MiB: the oldest go, big1 last
+            "TrueTrue\n"              // one of 33.6 MB: not kept, nothing else goes
+            "done\n");
+}
+
 }  // namespace
 }  // namespace kelo::testing
