@@ -4,6 +4,7 @@
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "services/version.h"
+#include "generate/asp_page_close.h"
 
 namespace kelo {
 namespace {
@@ -175,13 +176,16 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
              {"test", guard.aspTestsZero ? "= 0" : "< " + std::to_string(guard.threshold)},
              {"word", guard.word},
              {"denied", guard.keys.denied},
-             {"loginForm", guard.loginForm}},
+             {"loginForm", guard.loginForm},
+             {"close", [&] { writeAspClose(out, ""); }}},
             R"(
     If Not IsNumeric(Session("«privilege»") & "") Then ' Not logged in at all...
+         «close»
          Response.Redirect ("«loginForm».asp") ' Send him/her to the login page!
          Response.End
     ElseIf CDbl(Session("«privilege»")) «test» Then ' If person has not logged in with «word» privileges...
          Session("«denied»") = 1  ' the login form says why
+         «close»
          Response.Redirect ("«loginForm».asp") ' Send him/her to the login page!
          Response.End
     end if

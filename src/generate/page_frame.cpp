@@ -14,6 +14,7 @@
 #include "base/line_io.h"
 #include "base/text.h"
 #include "generate/page_names.h"
+#include "generate/asp_page_close.h"
 
 namespace kelo {
 namespace {
@@ -263,6 +264,8 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   } else {
     writeBuiltInFrame(run, member, out);
   }
+  // Last, so that nothing after it reads the database.
+  if (!run.options().php() && member.aspCloses) writeAspPageEnd(out, *member.aspCloses);
   sink->close();
   return true;
 }

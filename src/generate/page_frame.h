@@ -43,6 +43,9 @@ struct PageMember {
   // rich-text memo loads the allow-list cleaner after the compatibility
   // include (ASP pages load it in their own page opening).
   bool cleansRichText = false;
+  // ASP: the page connects. Its last lines close these recordsets (VBScript
+  // names parted by ", ") and the connection (generate/asp_page_close.h).
+  std::optional<std::string> aspCloses;
   std::function<void(Printer&)> preamble;
   std::function<void(Printer&)> head;
   std::function<void(Printer&)> body;

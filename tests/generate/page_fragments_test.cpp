@@ -165,9 +165,11 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
   EXPECT_EQ(lines([&](Printer& out) { writeAspLoginGuard(out, guard); }),
             joined({"Session(\"SSS_page_dogs_57\") = \"dogs_search_form.asp\""}, aspRereadLines(), {
                 "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...",
+                "     keloClose Array()",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "ElseIf CDbl(Session(\"SSS_privilege\")) < 1 Then ' If person has not logged in with viewing privileges...",
                 "     Session(\"SSS_denied\") = 1  ' the login form says why",
+                "     keloClose Array()",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "end if"}));
   // The detail page's form of the test; a Null privilege (a NULL in the
@@ -175,8 +177,8 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
   guard.aspTestsZero = true;
   guard.threshold = 5;
   const auto zero = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
-  ASSERT_EQ(zero.size(), 9u + aspRereadLines().size());
-  EXPECT_EQ(zero[4 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) = 0 Then ' If person has not logged in with viewing privileges...");
+  ASSERT_EQ(zero.size(), 11u + aspRereadLines().size());
+  EXPECT_EQ(zero[5 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) = 0 Then ' If person has not logged in with viewing privileges...");
 }
 
 TEST_F(PageFragmentsTest, PhpGuardWithBracesEndsThePageOnEachRedirect) {

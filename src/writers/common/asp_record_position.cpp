@@ -36,18 +36,19 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
     recordset.close)");
 }
 
-void writeAspOpenRecordAt(Printer& out, bool mysql) {
-  out.print({{"open",
+void writeAspOpenRecordAt(Printer& out, bool mysql, std::string_view read) {
+  out.print({{"read", std::string(read)},
+             {"open",
               [&] {
                 if (mysql) {
                   out.print(R"(
                     query = query & " LIMIT " & CStr(itemNumber) & ", 1"
-                    recordset.Open query, connect
+                    recordset.Open «read», connect
                   )");
                 } else {
                   out.print(R"(
                     recordset.MaxRecords = itemNumber + 1
-                    recordset.Open query, connect
+                    recordset.Open «read», connect
                     If Not recordset.EOF And itemNumber > 0 Then
                          recordset.Move itemNumber
                     End If

@@ -24,8 +24,9 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
                                const std::string& defaultTerms);
 
 // The search's record at itemNumber opened in recordset, read alone: on
-// MySQL through LIMIT, elsewhere MaxRecords stops the read there.
-void writeAspOpenRecordAt(Printer& out, bool mysql);
+// MySQL through LIMIT, elsewhere MaxRecords stops the read there. read is
+// the Open's query (writers/common/asp_stored_read.h).
+void writeAspOpenRecordAt(Printer& out, bool mysql, std::string_view read = "query");
 
 // keloCountQuery, which the count above calls.
 void writeAspCountQueryFunction(Printer& out);

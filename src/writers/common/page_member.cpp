@@ -15,6 +15,9 @@ PageMember projectPageMember(std::string suffix, std::string titleWord, std::str
   member.overwrite =
       OverwriteQuestion{std::move(overwritePrompt), MessageStyle::YesNo | MessageStyle::Question, "File Exists"};
   member.bodyTag = bodyTag;
+  // Every project page connects; one that keeps a recordset open to its
+  // end names it.
+  member.aspCloses = "";
   return member;
 }
 

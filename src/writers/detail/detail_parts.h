@@ -19,6 +19,8 @@ class RunContext;
 // the record at the asked position (or by key after an edit) and one
 // variable per shown value.
 void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts& facts);
+// The ASP page's recordsets, closed before it stops (generate/asp_page_close.h).
+inline constexpr std::string_view kAspDetailRecordsets = "recordset, recordset1";
 void writeDetailPhpScript(Printer& out, const RunContext& run, const DetailFacts& facts);
 
 // What a link that names its record by a key no record has gets: a page

@@ -17,16 +17,20 @@
 #include "writers/common/iframe_flag.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
+#include "generate/asp_page_close.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/stored_key.h"
 #include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/fields/shown_dates.h"
 
 namespace kelo {
 namespace {
 
 void writeRedirectToResults(Printer& out) {
+  writeAspClose(out, kAspDetailRecordsets);
   out.print(R"(
     Response.Redirect backToSearch
     Response.End
@@ -45,6 +49,15 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
     const std::string note = field.generator().aspNoteInPlace(stored, facts.names.expression(field.name()));
     if (!note.empty()) {
       out.line(note);
+      continue;
+    }
+    // A MySQL date in the project's format, not the server's locale.
+    if (const std::string form = aspMysqlShownDateForm(run.options(), field.facts()); !form.empty()) {
+      out.print({{"variable", facts.names.expression(field.name())},
+                 {"recordset", recordset},
+                 {"form", form},
+                 {"column", field.name()}},
+                R"(«variable» = keloShownDate("«form»", «recordset»("«column:vb»")))");
       continue;
     }
     // An Access Date/Time in the project's order, its time after it.
@@ -173,7 +186,10 @@ namespace {
 // related frame's flag.
 void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFacts& facts,
                            VbDeclarations& declarations) {
-  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = aspAccessDates(run.options())}); }},
+  const bool mysqlDates = std::any_of(facts.fields.begin(), facts.fields.end(), [&](const DetailField& field) {
+    return !aspMysqlShownDateForm(run.options(), field.facts()).empty();
+  });
+  out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = mysqlDates || aspAccessDates(run.options())}); }},
              {"fieldDims",
               [&] {
                 for (const auto& field : facts.fields) declarations.dim(facts.names.expression(field.name()));
@@ -249,7 +265,8 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
                 writeAspStoredSearchCount(out, options.table.name, facts.search.where,
                                           vbOrderTerms(defaultSearch(options, "sqlid,vb").terms));
               }},
-             {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }}},
+             {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }},
+             {"toResults", [&] { writeRedirectToResults(out); }}},
             R"X(
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
@@ -257,8 +274,7 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
     <%
     «guard»
     If keloBadRequest Then  ' a refused request: back to the results, as for a record not there
-         Response.Redirect backToSearch
-         Response.End
+         «toResults»
     End If
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     recordset.CursorType = 3  ' adOpenStatic
@@ -277,7 +293,9 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
              {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"redirect", [&] { writeRedirectToResults(out); }},
              {"missing", [&] { writeMissingRecordPage(out, run); }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().mysqlServer); }},
+             {"close", [&] { writeAspClose(out, kAspDetailRecordsets); }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().mysqlServer, aspStoredRead(run, "query")); }},
+             {"read1", aspStoredRead(run, "query1")},
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }}},
             R"X(
@@ -285,11 +303,12 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
     recordset1.CursorType = 3  ' adOpenStatic
     If edit = "1" Or key <> "" Then
     «keyQuery»
-    recordset1.Open query1, connect
+    recordset1.Open «read1», connect
     If recordset1.EOF And key <> "" Then
     %>
     «missing»
     <%
+         «close»
          Response.End
     ElseIf recordset1.EOF Then
          «redirect»
@@ -318,7 +337,10 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"lookups", [&] { writeLookups(out, run, facts); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
-             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
+             {"countQuery", [&] {
+                writeAspCountQueryFunction(out);
+                writeAspStoredReadFunction(out, run);
+              }},
              {"neighbourFunctions",
               [&] {
                 writeAspNeighbourFunctions(out, options.table.name, options.table.uniqueKey, rowKey,

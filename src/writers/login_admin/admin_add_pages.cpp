@@ -5,6 +5,7 @@
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
+#include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
@@ -169,6 +170,7 @@ void writeAdminAddForm(RunContext& run) {
     </body>
     </html>
   )");
+  if (!run.options().php()) writeAspPageEnd(out, "");
   sink->close();
 }
 
@@ -191,6 +193,7 @@ void writeAdminAdd(RunContext& run) {
                                                            writeAspAccountRefusalView(out, run, "\"admin_add_form.asp\"");
                                                          }),
                       .aspIndent = 5});
+  if (!run.options().php()) writeAspPageEnd(out, "keloLimits, keloSame");
   sink->close();
 }
 

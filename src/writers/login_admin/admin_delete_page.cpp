@@ -5,6 +5,7 @@
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "base/page_file_name.h"
+#include "generate/asp_page_close.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
@@ -122,6 +123,7 @@ void writeAdminDelete(RunContext& run) {
   } else {
     writeAspDelete(out, run);
   }
+  if (!run.options().php()) writeAspPageEnd(out, "keloFound");
   sink->close();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "generate/login_keys.h"
+#include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -458,6 +459,7 @@ void writeAdminEditDetail(RunContext& run) {
   writeAdminPageHead(out, {.title = "Edit Detail", .headElement = true});
   writeAdminBodyOpen(out, run);
   writeFoundUser(out, run);
+  if (!run.options().php()) writeAspPageEnd(out, "recordset");
   sink->close();
 }
 
@@ -484,6 +486,7 @@ void writeAdminEditUpdate(RunContext& run) {
                                                 "\"admin_edit_detail.asp?ID=\" & ID & \"" +
                                                     nextQueryPart(PageParameters::kItemNumber) + "\" & itemNumber");
                                           })});
+  if (!run.options().php()) writeAspPageEnd(out, "keloLimits, keloSame, keloFound");
   sink->close();
 }
 

@@ -163,7 +163,7 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
          If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
          keloLimit = 0
          If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize
-         If Trim(keloText) = "" And (keloName = "username" Or «passwordChecked») Then
+         If keloTrim(keloText) = "" And (keloName = "username" Or «passwordChecked») Then
               keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
          ElseIf keloControl.Test(keloText) Then
               keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf

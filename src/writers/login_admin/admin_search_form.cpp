@@ -4,6 +4,7 @@
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
 #include "generate/login_keys.h"
+#include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -83,6 +84,7 @@ void writeAdminSearchForm(RunContext& run) {
     </body>
     </html>
   )");
+  if (!run.options().php()) writeAspPageEnd(out, "");
   sink->close();
 }
 

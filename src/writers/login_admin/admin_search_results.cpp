@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "generate/login_keys.h"
+#include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -541,6 +542,7 @@ void writeAdminSearchResults(RunContext& run) {
     </BODY>
     </HTML>
   )");
+  if (!run.options().php()) writeAspPageEnd(out, "recordset");
   sink->close();
 }
 

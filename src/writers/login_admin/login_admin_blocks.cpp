@@ -96,13 +96,13 @@ void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string
 }
 
 void writeAspAccountCheck(Printer& out, bool passwordRequired) {
-  out.print({{"passwordTest", passwordRequired ? "Trim(password) <> \"\"" : "(password = \"\" Or Trim(password) <> \"\")"}},
+  out.print({{"passwordTest", passwordRequired ? "keloTrim(password) <> \"\"" : "(password = \"\" Or keloTrim(password) <> \"\")"}},
             R"(
       ' No empty or all-blank name or password. Name and password are stored
       ' trimmed, as the log-in reads what the user types.
-      username = Trim(username)
+      username = keloTrim(username)
       keloAccountOk = (username <> "" And «passwordTest»)
-      password = Trim(password)
+      password = keloTrim(password)
   )");
 }
 

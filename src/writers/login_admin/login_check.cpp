@@ -6,6 +6,7 @@
 #include "generate/login_store_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "generate/asp_page_close.h"
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/change_token.h"
 #include "writers/common/php_connect.h"
@@ -62,8 +63,8 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
     Const keloDeviceAge = «deviceAgeSeconds»   ' a device token ends after «deviceAgeDays» days, or with its account's password
 
-    username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
-    password = Trim(Request.Form("password"))     ' Get password from form on previous page
+    username = keloTrim(Request.Form("username"))     ' Get user's name from form on previous page
+    password = keloTrim(Request.Form("password"))     ' Get password from form on previous page
     keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
     ' A name no account has is counted as an account would be.
     keloTries = vbLf & "«nameFromAddressPrefix»" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & «nameFromAddressLimit» & vbLf & "«namePrefix»" & Left(Server.URLEncode(LCase(username)), 120) & " " & «nameLimit»
@@ -83,6 +84,7 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
 // The rows the database matches to the name, the wait their failures ask,
 // then the row of that password.
 void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
+  const auto close = out.withVars({{"close", [&] { writeAspClose(out, "recordset"); }}});
   out.print(aspCheckVars(run, check), R"(
 
     %>
@@ -115,6 +117,8 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
       recordset.MoveNext
     Loop
     recordset.Close
+    ' Done with the database: the rest reads the rows kept.
+    «close»
 
     ' Past a limit the log-in is refused at once, whatever the password,
     ' until the failures are old enough; else it is counted as a failure

@@ -299,6 +299,7 @@ void writeAddPage(RunContext& run) {
   const AddPlan plan = addPlan(run, facts);
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
+  member.aspCloses = std::string(kAspColumnsRecordset);
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, plan, names); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);

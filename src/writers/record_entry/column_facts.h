@@ -4,6 +4,8 @@
 // checks of a posted or searched value call it.
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "generate/printer.h"
@@ -40,6 +42,9 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 // keloAfterCleaning(reason, typed, cleaned), a rich text's length refusal
 // with both lengths.
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
+// The recordset those functions read, open to the page's end: the page
+// closes it with the rest (generate/asp_page_close.h).
+inline constexpr std::string_view kAspColumnsRecordset = "keloColumns";
 
 // The same for the table (its name as the database has it) of another page
 // that reads values against their columns (the search results page).

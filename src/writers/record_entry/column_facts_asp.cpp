@@ -108,6 +108,7 @@ void writeAspEnumLists(Printer& out, const RecordFacts& facts) {
               keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
               keloLists.MoveNext
          Loop
+         keloLists.Close
     End If)X");
 }
 

@@ -7,6 +7,7 @@
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/fields/shown_dates.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/default_search.h"
 #include "writers/common/change_token.h"
@@ -113,12 +114,18 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
 
 // The record's values into the form's variables, a date and time shown in
 // the form's order.
-void writeAspRecordValues(Printer& out, const EditDetailFacts& facts,
+void writeAspRecordValues(Printer& out, const RunOptions& options, const EditDetailFacts& facts,
                           const std::function<std::string(const EditField&)>& shownForm) {
   for (const auto& f : facts.fields) {
     if (const std::string form = shownForm(f); !form.empty()) {
       out.print({{"v", f.var()}, {"name", f.name()}, {"form", form}},
                 R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
+      continue;
+    }
+    // A MySQL date in the project's format, not the server's locale.
+    if (const std::string form = aspMysqlShownDateForm(options, f.facts()); !form.empty()) {
+      out.print({{"v", f.var()}, {"name", f.name()}, {"form", form}},
+                R"(«v» = keloShownDate("«form»", recordset("«name:vb»")))");
       continue;
     }
     out.print({{"v", f.var()}, {"name", f.name()}}, R"(«v» = recordset("«name:vb»"))");
@@ -141,7 +148,7 @@ void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
 // refused update sent the form back; and the records beside it.
 void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
                               const std::function<std::string(const EditField&)>& shownForm) {
-  const auto fieldValues = [&] { writeAspRecordValues(out, facts, shownForm); };
+  const auto fieldValues = [&] { writeAspRecordValues(out, run.options(), facts, shownForm); };
   const auto typedValues = [&] { writeAspTypedValues(out, facts); };
   out.print({{"retry", aspRetryCondition(run)},
              {"typedValues", typedValues},
@@ -151,7 +158,11 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
                                           vbOrderTerms(defaultSearch(run.options(), "sqlid,vb").terms));
               }},
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::WithKey); }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql); }},
+             // The form reads the record whole: its fingerprint, which the
+             // update and the delete compare with the whole stored row, and
+             // the size of a rich text longer than it edits, need every byte.
+             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql, "query"); }},
+             {"read1", "query1"},
              {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }},
              {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.keyForm); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
@@ -180,7 +191,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     keloSearch = query
     If key <> "" Then
     «keyQuery»
-    recordset.Open query1, connect
+    recordset.Open «read1», connect
     Else
     «openRecord»
     End If
@@ -223,8 +234,9 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   const std::function<std::string(const EditField&)> shownForm = [&](const EditField& f) {
     return aspShownDateForm(run, facts.mysql, f.generator());
   };
-  const bool dateTimes =
-      std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) { return !shownForm(f).empty(); });
+  const bool dateTimes = std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) {
+    return !shownForm(f).empty() || !aspMysqlShownDateForm(run.options(), f.facts()).empty();
+  });
   writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
   writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},

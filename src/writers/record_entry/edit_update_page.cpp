@@ -5,6 +5,7 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
+#include "writers/record_entry/column_facts.h"
 #include "writers/common/query_parts.h"
 #include "writers/record_entry/edit_update_page.h"
 
@@ -89,6 +90,7 @@ void writeEditUpdatePage(RunContext& run) {
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
+  member.aspCloses = std::string(kAspColumnsRecordset);
   member.preamble = [&](Printer& out) { writeEditUpdatePreamble(out, run, facts); };
   member.body = [&](Printer& out) {
     out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::IframeAware); }},

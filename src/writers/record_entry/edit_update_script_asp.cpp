@@ -24,6 +24,7 @@
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
 #include "writers/common/asp_error_trap.h"
+#include "generate/asp_page_close.h"
 #include "writers/record_entry/asp_row_lock.h"
 #include "writers/common/query_parts.h"
 
@@ -385,7 +386,8 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
              {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
              {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},
              {"sameParam", kSavedNothingParam},
-             {"redirectPage", facts.detailPage ? "_detail.asp" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.asp?"}},
+             {"redirectPage", facts.detailPage ? "_detail.asp" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.asp?"},
+             {"close", [&] { writeAspClose(out, kAspColumnsRecordset); }}},
             R"X(
     If keloChanged Then keloRefused = "«changed»"
     If updErr <> 0 Then
@@ -393,8 +395,10 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     End If
     «savedRow»
     If updErr = 0 And keloSame Then
+        «close»
         Response.Redirect ("«pageBaseName»«redirectPage»«keyParam»=" + Server.URLEncode(keloNewKey)«rowArg» + "&«itemNumberParam»=" + CStr(itemNumber) + "&«sameParam»=1")
     ElseIf updErr = 0 Then
+        «close»
         Response.Redirect ("«pageBaseName»«redirectPage»«keyParam»=" + Server.URLEncode(keloNewKey)«rowArg» + "&«itemNumberParam»=" + CStr(itemNumber)))X");
 }
 

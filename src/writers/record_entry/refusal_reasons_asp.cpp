@@ -67,6 +67,7 @@ void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
               End If
               keloIndexes.MoveNext
          Loop
+         keloIndexes.Close
     End If
     If keloCount = 1 Then
          keloRefused = Mid(keloTaken, 3) & ": this value is already taken by another record."

@@ -44,8 +44,9 @@ void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& colum
       out.print({{"name", OutsideText{column}}}, R"(s = s & keloShownPart(rs("«name:vb»").Value))");
   };
   out.print({{"parts", parts}}, R"(
-    ' The record's values as the edit form shows them, in one text: each
-    ' value's length and the value (Null: "-"), URL-encoded for a hidden field.
+    ' The record's values in one text: each value's length and the value
+    ' (Null: "-"; a floating-point number or a date as stored, in full),
+    ' URL-encoded for a hidden field.
     Function keloShownOf(rs)
          Dim s
          s = ""
@@ -53,11 +54,37 @@ void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& colum
          keloShownOf = Server.URLEncode(s)
     End Function
     Function keloShownPart(v)
+         Dim t
          If IsNull(v) Then
               keloShownPart = "-;"
-         Else
-              keloShownPart = Len(v & "") & ":" & v & ";"
+              Exit Function
          End If
+         t = v & ""
+         If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
+         keloShownPart = Len(t) & ":" & t & ";"
+    End Function
+    ' A Double in full, whatever the server's locale (VBScript writes one
+    ' to 15 digits, and a date to whole seconds, so stored values that
+    ' differ past that would read the same): its sign, its 53-bit mantissa
+    ' as two whole numbers VBScript writes exactly, and its power of two.
+    Function keloExactNumber(ByVal v)
+         Dim keloPower, keloHigh
+         keloExactNumber = "0"
+         If v = 0 Then Exit Function
+         keloExactNumber = ""
+         If v < 0 Then keloExactNumber = "-"
+         v = Abs(v)
+         keloPower = 0
+         Do While v >= 2 ^ 53
+              v = v / 2
+              keloPower = keloPower + 1
+         Loop
+         Do While v < 2 ^ 52
+              v = v * 2
+              keloPower = keloPower - 1
+         Loop
+         keloHigh = Int(v / 2 ^ 26)
+         keloExactNumber = keloExactNumber & keloHigh & "." & (v - keloHigh * 2 ^ 26) & "p" & keloPower
     End Function)");
 }
 

@@ -44,7 +44,9 @@ std::vector<DbName> shownColumns(const RunContext& run, const FieldGeneratorTabl
 // double-quoted string.
 std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& columns);
 
-// ASP: the functions keloShownOf(recordset) and keloShownPart(value).
+// ASP: the functions keloShownOf(recordset), keloShownPart(value) and
+// keloExactNumber(double), which writes a floating-point value or a date in
+// full (VBScript's own text rounds it to 15 digits or whole seconds).
 void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& columns);
 
 }  // namespace kelo

@@ -5,7 +5,9 @@
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/login_store_include.h"
+#include "generate/printer.h"
 #include "generate/run_context.h"
+#include "writers/scripts/cleaner_stamp.h"
 #include "writers/scripts/site_files.h"
 
 namespace kelo {
@@ -24,7 +26,18 @@ void writeCleanIncludeFile(RunContext& run) {
   if (!runCleansRichText(run)) return;
   const std::string_view name = run.options().php() ? kCleanIncludePhp : kCleanIncludeAsp;
   auto sink = run.create(std::string(name));
-  writeSiteFile(*sink, name);
+  if (run.options().php()) {
+    writeSiteFile(*sink, name);
+  } else {
+    // Stamped with its own text (writers/scripts/cleaner_stamp.h).
+    const std::string text = aspCleanerAsWritten();
+    Printer out(*sink, {});
+    for (std::size_t at = 0; at < text.size();) {
+      const auto end = text.find("\r\n", at);
+      out.raw(std::string_view(text).substr(at, end - at));
+      at = end == std::string::npos ? text.size() : end + 2;
+    }
+  }
   sink->close();
 }
 

@@ -3,6 +3,7 @@
 // functions through which criteria reach the SQL text. Why the guarded
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
+#include "generate/asp_page_close.h"
 #include "writers/common/asp_order_functions.h"
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_record_position.h"
@@ -277,13 +278,16 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
     for (const auto& field : plan.search) {
       for (const auto& key : field.generator().searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
     }
-    out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")}}, R"(
+    out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")},
+               {"close", [&] { writeAspClose(out, ""); }}},
+              R"(
       ' A criterion the page could not read sends the visitor back to the
       ' search form, which names it and holds every value as it was typed;
       ' a related table's frame lists no row and says why where it stands.
       If Not keloBadRequest And keloRefused <> "" And keloIfr = "" Then
            Session("keloSearchRefused_«sessionKeySuffix»") = keloRefused
            Session("keloSearchTyped_«sessionKeySuffix»") = Array(«pairs»)
+           «close»
            Response.Redirect "«pageBaseName»_search_form«pageExt»"
       End If
     )");

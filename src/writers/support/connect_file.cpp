@@ -26,6 +26,7 @@
 #include "generate/run_context.h"
 #include "generate/site_key.h"
 #include "generate/literals.h"
+#include "generate/asp_page_close.h"
 
 namespace kelo {
 namespace {
@@ -126,6 +127,7 @@ void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine f
   )");
   writeConnectionLine(out, run.options().connection, form);
   writeAspLoginLimits(out, std::move(limits));
+  writeAspPageProcedures(out);
   out.line("«scriptClose»");
   sink->close();
 }
@@ -157,6 +159,7 @@ void writeConnectFile(RunContext& run) {
       Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
     )");
     writeAspLoginLimits(out, std::move(limits));
+    writeAspPageProcedures(out);
     out.line("«scriptClose»");
     sink->close();
   }

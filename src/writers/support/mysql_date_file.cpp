@@ -90,6 +90,17 @@ zTmpDate1 = Replace(zTmpDate1,"%T",Right(("0" & Second(Timestamp)),2),1,-1,0)
 '# return the now parsed date string to the function #
 mysql_date = zTmpDate1
 End Function
+
+' A stored value as the pages show a date: one the database gave as a date
+' in form (the project's format, whatever the server's locale); any other
+' (a text column the project calls a date, Null) as it stands.
+Function keloShownDate(ByVal form, ByVal value)
+ If VarType(value) = vbDate Then
+  keloShownDate = mysql_date(form, value)
+ Else
+  keloShownDate = value
+ End If
+End Function
 «scriptClose»)";
 
 }  // namespace

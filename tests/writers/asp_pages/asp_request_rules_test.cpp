@@ -126,7 +126,7 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
     const std::string form = name.starts_with("admin_") ? "admin_login_form.asp" : "login_form.asp";
     const std::regex belowLevel("\r\nElseIf CDbl\\(Session\\(\"" + keys_->privilege +
                                 "\"\\)\\) (< [1-5]|= 0) Then [^\r]*\r\n     Session\\(\"" + keys_->denied +
-                                "\"\\) = 1  ' the login form says why\r\n     Response.Redirect \\(\"" + form +
+                                "\"\\) = 1  ' the login form says why\r\n     keloClose Array\\(\\)\r\n     Response.Redirect \\(\"" + form +
                                 "\"\\) [^\r]*\r\n     Response.End\r\nend if\r\n");
     EXPECT_TRUE(std::regex_search(page, belowLevel)) << page;
     EXPECT_EQ(count(page, "Session(\"" + keys_->denied + "\") = 1"), 1u);
@@ -341,7 +341,7 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
   // What each kind of page does with a refused request.
   const auto& detail = pages.at("dogs_detail.asp");
   expectBefore(detail, "If keloBadRequest Then  ' a refused request: back to the results, as for a record not there\r\n"
-                       "     Response.Redirect backToSearch\r\n     Response.End\r\nEnd If\r\n",
+                       "     keloClose Array(recordset, recordset1)\r\n     Response.Redirect backToSearch\r\n     Response.End\r\nEnd If\r\n",
                "recordset.Open");
   expectBefore(detail, "If Not IsNumeric(Session(\"" + keys_->privilege, "If keloBadRequest Then  ' a refused request");
   for (const char* page : {"dogs_edit_detail.asp", "dogs_edit_update.asp", "dogs_delete.asp"}) {

@@ -18,6 +18,7 @@
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
+#include "writers/scripts/cleaner_stamp.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/php_check.h"
 
@@ -65,7 +66,7 @@ struct CleanedPage {
 
 TEST(RichTextPagesTest, AspPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(false, true);
-  EXPECT_EQ(run.output("kelo_clean.asp"), siteFileAsWritten("kelo_clean.asp"));
+  EXPECT_EQ(run.output("kelo_clean.asp"), aspCleanerAsWritten());
   EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.php"));
   const CleanedPage pages[] = {
       {"_detail.asp", "<%=KeloCleanHtml(notes)%>"},
@@ -186,6 +187,30 @@ TEST(RichTextPagesTest, ARunWithoutRichTextWritesNoCleaner) {
       EXPECT_FALSE(contains(text, "kelo_clean")) << entry.path();
       EXPECT_FALSE(contains(text, "KeloClean")) << entry.path();
     }
+  }
+}
+
+// The cleaner's kept markup outlives a new copy of the site: its key holds
+// the cleaner's stamp, filled from its text as written, so a cleaner that
+// differs in one rule keeps its markup apart.
+TEST(RichTextPagesTest, TheAspCleanersCacheKeyHoldsItsOwnStamp) {
+  const std::string text = siteFileAsWritten("kelo_clean.asp");
+  const std::string written = aspCleanerAsWritten();
+  static const std::regex stamp(R"re(\r\nConst KeloCleanVersion = "([0-9a-f]{16})"\r\n)re");
+  std::smatch filled;
+  ASSERT_TRUE(std::regex_search(written, filled, stamp));
+  EXPECT_EQ(written.size(), text.size() - std::string("unstamped").size() + 16);
+  EXPECT_TRUE(contains(written, R"(KeloCleanCacheKey = "keloClean:" & KeloCleanVersion & ":" & length)"));
+  EXPECT_EQ(stampedCleaner(text), written);
+  for (const auto& [from, to] : {std::pair{"Const KeloCleanDepth = 100", "Const KeloCleanDepth = 99"},
+                                 std::pair{"KeloCleanIn(\"dropped\", name)", "KeloCleanIn(\"kept\", name)"}}) {
+    std::string other = text;
+    ASSERT_TRUE(contains(other, from));
+    other.replace(other.find(from), std::string(from).size(), to);
+    std::smatch otherStamp;
+    const std::string stamped = stampedCleaner(other);
+    ASSERT_TRUE(std::regex_search(stamped, otherStamp, stamp));
+    EXPECT_NE(otherStamp[1], filled[1]) << to;
   }
 }
 

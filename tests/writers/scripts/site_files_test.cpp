@@ -1,3 +1,4 @@
+#include "writers/scripts/cleaner_stamp.h"
 #include "writers/scripts/site_files.h"
 
 #include <gtest/gtest.h>
@@ -87,8 +88,17 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   EXPECT_TRUE(f.dialogs.shown.empty());
   std::vector<std::string> marked;
   for (const auto& file : siteFiles()) {
-    const std::string written = readFile(f.dir.path() / std::string(file.path));
+    std::string written = readFile(f.dir.path() / std::string(file.path));
     const std::string media = readFile(kSiteFolder / std::string(file.path));
+    // The ASP cleaner is stamped with its own text (writers/scripts/cleaner_stamp.h):
+    // read here with the stamp taken out again.
+    if (file.path == "kelo_clean.asp") {
+      EXPECT_EQ(written, aspCleanerAsWritten());
+      const std::string stamp = "Const KeloCleanVersion = \"";
+      const auto at = written.find(stamp);
+      ASSERT_NE(at, std::string::npos);
+      written.replace(at + stamp.size(), 16, "unstamped");
+    }
     EXPECT_EQ(written, siteFileAsWritten(file.path)) << file.path;
     EXPECT_TRUE(testing::isAsciiCrLfText(written)) << file.path;
     // The pieces between the marked lines, each as it stands and in order.

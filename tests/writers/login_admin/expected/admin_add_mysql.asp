@@ -67,10 +67,12 @@ Else
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     keloClose Array()
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
      Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     keloClose Array()
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -79,9 +81,9 @@ password = Request.Form("password")
 privilege = Request.Form("privilege")
 ' No empty or all-blank name or password. Name and password are stored
 ' trimmed, as the log-in reads what the user types.
-username = Trim(username)
-keloAccountOk = (username <> "" And Trim(password) <> "")
-password = Trim(password)
+username = keloTrim(username)
+keloAccountOk = (username <> "" And keloTrim(password) <> "")
+password = keloTrim(password)
 username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 password = Replace(password, "\", "\\")
@@ -126,7 +128,7 @@ For Each keloName In Array("username", "password")
      If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
      keloLimit = 0
      If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize
-     If Trim(keloText) = "" And (keloName = "username" Or True) Then
+     If keloTrim(keloText) = "" And (keloName = "username" Or True) Then
           keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
      ElseIf keloControl.Test(keloText) Then
           keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
@@ -206,4 +208,7 @@ End If
 </html>
 <%
      End If ' there was an error
+%>
+<%
+keloClose Array(keloLimits, keloSame)
 %>

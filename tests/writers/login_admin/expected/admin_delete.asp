@@ -63,10 +63,12 @@ Else
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     keloClose Array()
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
      Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     keloClose Array()
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -134,3 +136,6 @@ End If ' there was an error
 </div>
 </body>
 </html>
+<%
+keloClose Array(keloFound)
+%>

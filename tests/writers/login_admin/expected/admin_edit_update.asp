@@ -76,10 +76,12 @@ Else
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     keloClose Array()
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has not logged in with admin privileges...
      Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     keloClose Array()
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -111,9 +113,9 @@ End With
 If itemNumber < 0 Then itemNumber = 0
 ' No empty or all-blank name or password. Name and password are stored
 ' trimmed, as the log-in reads what the user types.
-username = Trim(username)
-keloAccountOk = (username <> "" And (password = "" Or Trim(password) <> ""))
-password = Trim(password)
+username = keloTrim(username)
+keloAccountOk = (username <> "" And (password = "" Or keloTrim(password) <> ""))
+password = keloTrim(password)
 username = Replace(username, "'", "''")
 password = Replace(password, "'", "''")
 ' A level from 1 to 5, nothing else, read as PHP reads it: any other
@@ -164,7 +166,7 @@ For Each keloName In Array("username", "password")
      If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
      keloLimit = 0
      If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize
-     If Trim(keloText) = "" And (keloName = "username" Or (Request.Form(keloName) & "" <> "")) Then
+     If keloTrim(keloText) = "" And (keloName = "username" Or (Request.Form(keloName) & "" <> "")) Then
           keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
      ElseIf keloControl.Test(keloText) Then
           keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
@@ -269,4 +271,7 @@ End If
 </html>
 <%
 End If ' there was an error
+%>
+<%
+keloClose Array(keloLimits, keloSame, keloFound)
 %>

@@ -20,8 +20,8 @@ Dim username, password, connect, recordset, query, found, privilege, keloLoginOk
 Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
 Const keloDeviceAge = 7776000   ' a device token ends after 90 days, or with its account's password
 
-username = Trim(Request.Form("username"))     ' Get user's name from form on previous page
-password = Trim(Request.Form("password"))     ' Get password from form on previous page
+username = keloTrim(Request.Form("username"))     ' Get user's name from form on previous page
+password = keloTrim(Request.Form("password"))     ' Get password from form on previous page
 keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
 ' A name no account has is counted as an account would be.
 keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries & vbLf & "u" & Left(Server.URLEncode(LCase(username)), 120) & " " & 4 * keloLoginTries
@@ -66,6 +66,8 @@ Do Until recordset.EOF
   recordset.MoveNext
 Loop
 recordset.Close
+' Done with the database: the rest reads the rows kept.
+keloClose Array(recordset)
 
 ' Past a limit the log-in is refused at once, whatever the password,
 ' until the failures are old enough; else it is counted as a failure

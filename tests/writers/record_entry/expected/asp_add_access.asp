@@ -409,3 +409,6 @@ End If
 </div>
 </body>
 </html>
+<%
+keloClose Array(keloColumns)
+%>

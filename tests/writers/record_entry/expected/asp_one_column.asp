@@ -109,10 +109,12 @@ Else
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 2 Then ' If person has not logged in with edit privileges...
      Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -328,8 +330,9 @@ Function keloStoredOrder(terms, order)
      Next
      If keloOrderBy(terms) = order & "" Then keloStoredOrder = terms
 End Function
-' The record's values as the edit form shows them, in one text: each
-' value's length and the value (Null: "-"), URL-encoded for a hidden field.
+' The record's values in one text: each value's length and the value
+' (Null: "-"; a floating-point number or a date as stored, in full),
+' URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
@@ -342,11 +345,37 @@ Function keloShownOf(rs)
      keloShownOf = Server.URLEncode(s)
 End Function
 Function keloShownPart(v)
+     Dim t
      If IsNull(v) Then
           keloShownPart = "-;"
-     Else
-          keloShownPart = Len(v & "") & ":" & v & ";"
+          Exit Function
      End If
+     t = v & ""
+     If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
+     keloShownPart = Len(t) & ":" & t & ";"
+End Function
+' A Double in full, whatever the server's locale (VBScript writes one
+' to 15 digits, and a date to whole seconds, so stored values that
+' differ past that would read the same): its sign, its 53-bit mantissa
+' as two whole numbers VBScript writes exactly, and its power of two.
+Function keloExactNumber(ByVal v)
+     Dim keloPower, keloHigh
+     keloExactNumber = "0"
+     If v = 0 Then Exit Function
+     keloExactNumber = ""
+     If v < 0 Then keloExactNumber = "-"
+     v = Abs(v)
+     keloPower = 0
+     Do While v >= 2 ^ 53
+          v = v / 2
+          keloPower = keloPower + 1
+     Loop
+     Do While v < 2 ^ 52
+          v = v * 2
+          keloPower = keloPower - 1
+     Loop
+     keloHigh = Int(v / 2 ^ 26)
+     keloExactNumber = keloExactNumber & keloHigh & "." & (v - keloHigh * 2 ^ 26) & "p" & keloPower
 End Function
 ' A text's length in UTF-8 bytes, as the page sends it and a browser
 ' posts it.
@@ -779,3 +808,6 @@ End If
 <%recordset.close%>
 </body>
 </html>
+<%
+keloClose Array()
+%>

@@ -70,10 +70,12 @@ Else
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
 If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 1 Then ' If person has not logged in with viewing privileges...
      Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
@@ -244,3 +246,6 @@ function callJavaScript(functionName)
 </td>
 </body>
 </html>
+<%
+keloClose Array()
+%>

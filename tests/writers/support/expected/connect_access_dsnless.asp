@@ -5,4 +5,40 @@ Dim keloSiteKey, keloLoginTries, keloLoginWindow
 keloSiteKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"   ' the key of the log-in fingerprints: the site's own secret
 keloLoginTries = 5   ' failed log-ins a user name may have (an address four times as many)
 keloLoginWindow = 60   ' within these seconds; then a log-in waits until they pass
+' What the page opened, closed before it stops: each recordset listed
+' that is still open, then the connection.
+Sub keloClose(recordsets)
+     Dim keloOpen
+     For Each keloOpen In recordsets
+          If IsObject(keloOpen) Then
+               If Not keloOpen Is Nothing Then
+                    If keloOpen.State <> 0 Then keloOpen.Close
+               End If
+          End If
+     Next
+     If IsObject(connect) Then
+          If Not connect Is Nothing Then
+               If connect.State <> 0 Then connect.Close
+          End If
+     End If
+End Sub
+' PHP's trim: spaces, tabs, line feeds, carriage returns, NULs and
+' vertical tabs off both ends of the text (VBScript's Trim takes spaces
+' only).
+Function keloTrim(ByVal text)
+     Dim keloFrom, keloTo, keloBlanks
+     keloBlanks = " " & vbTab & vbLf & vbCr & Chr(0) & vbVerticalTab
+     text = text & ""
+     keloFrom = 1
+     keloTo = Len(text)
+     Do While keloFrom <= keloTo
+          If InStr(keloBlanks, Mid(text, keloFrom, 1)) = 0 Then Exit Do
+          keloFrom = keloFrom + 1
+     Loop
+     Do While keloTo >= keloFrom
+          If InStr(keloBlanks, Mid(text, keloTo, 1)) = 0 Then Exit Do
+          keloTo = keloTo - 1
+     Loop
+     keloTrim = Mid(text, keloFrom, keloTo - keloFrom + 1)
+End Function
 %>

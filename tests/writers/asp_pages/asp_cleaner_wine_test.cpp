@@ -1,0 +1,192 @@
+// The ASP rich-text cleaner run by Wine's cscript on a table of inputs
+// beside the PHP cleaner: both must write the same markup. Wine 8's parser
+// refuses a class's "Private a, b" (one name a statement it takes), so the
+// test gives each such name its own statement, and its VBScript has no
+// Join, for which the test stands in a function; the cleaner is otherwise
+// run as the site gets it. Inputs are ASCII and shorter than the cache's least
+// (the cache reads AscW, which Wine 8 lacks).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/required_part.h"
+#include "support/temp_dir.h"
+#include "support/vbscript_runner.h"
+#include "writers/scripts/cleaner_stamp.h"
+#include "writers/scripts/site_files.h"
+
+namespace kelo::testing {
+namespace {
+
+// The cleaner's script, as Wine's parser takes it.
+std::string aspCleaner() {
+  std::string text = aspCleanerAsWritten();
+  std::string script;
+  for (char c : text)
+    if (c != '\r') script += c;
+  script.erase(0, script.find("<%") + 2);
+  script.erase(script.rfind("%>"));
+  static const std::regex list(R"((\n\s*)Private ([A-Za-z]+), )");
+  for (std::string before; before != script;) {
+    before = script;
+    script = std::regex_replace(script, list, "$1Private $2$1Private ");
+  }
+  // Nor has it Join: a stand-in.
+  script = std::regex_replace(script, std::regex(R"(\bJoin\()"), "keloTestJoin(");
+  return script + R"(
+Function keloTestJoin(parts, between)
+    Dim i
+    keloTestJoin = ""
+    For i = 0 To UBound(parts)
+        If i > 0 Then keloTestJoin = keloTestJoin & between
+        keloTestJoin = keloTestJoin & parts(i)
+    Next
+End Function
+)";
+}
+
+// A VBScript literal of an ASCII text.
+std::string vbLiteral(const std::string& text) {
+  std::string literal = "\"";
+  for (char c : text) {
+    if (c == '"') {
+      literal += "\"\"";
+    } else if (c == '\n') {
+      literal += "\" & vbLf & \"";
+    } else {
+      literal += c;
+    }
+  }
+  return literal + "\"";
+}
+
+// PHP's kelo_clean_html of each input, one line each (line feeds as "\n").
+std::vector<std::string> phpCleaned(const std::vector<std::string>& inputs) {
+  TempDir dir;
+  writeFile(dir.path() / "kelo_clean.php", siteFileAsWritten("kelo_clean.php"));
+  std::string code = "<?php require '" + (dir.path() / "kelo_clean.php").string() + "';\n";
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    writeFile(dir.path() / ("in_" + std::to_string(i)), inputs[i]);
+    code += "echo str_replace(\"\\n\", '\\\\n', kelo_clean_html(file_get_contents('" +
+            (dir.path() / ("in_" + std::to_string(i))).string() + "'))), \"\\n\";\n";
+  }
+  writeFile(dir.path() / "run.php", code);
+  FILE* pipe = popen(("php " + (dir.path() / "run.php").string() + " 2>/dev/null").c_str(), "r");
+  std::string output;
+  if (pipe) {
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+  }
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < output.size();) {
+    const auto end = output.find('\n', at);
+    lines.push_back(output.substr(at, end - at));
+    at = end == std::string::npos ? output.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST(AspCleanerWineTest, TheAspCleanerWritesWhatThePhpCleanerWrites) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP cleaner is not run");
+  const std::vector<std::string> inputs = {
+      "plain text",
+      "<b>bold</b> and <i>italic</i>",
+      "<script>alert(1)</script>kept",
+      "<a href=\"javascript:alert(1)\">x</a>",
+      "<a href=\"http://example.com/\" onclick=\"x()\">link</a>",
+      "<p>one<p>two",
+      "<table><tr><td>cell</td></tr></table>",
+      "<td>no table</td>",
+      "<img src=\"http://example.com/a.png\" onerror=\"x()\">",
+      "<span style=\"color: red; position: absolute\">styled</span>",
+      "<font size=\"3\" color=\"#ff0000\" face=\"Arial\">font</font>",
+      "a < b & c > d",
+      "<!-- comment --><div>after</div>",
+      "<ul><li>one<li>two</ul>",
+      "<b><i>crossed</b></i>",
+      "line one\nline two",
+      "<p title='quote \"inside\"'>q</p>",
+      "&amp; &lt; &#65; &#x41; &bogus",
+      "<unknown>text</unknown>",
+      "<div><h1>head</h1><h2>sub</h2></div>",
+  };
+  std::string script = aspCleaner();
+  for (const std::string& input : inputs) {
+    script += "WScript.Echo Replace(KeloCleanHtml(" + vbLiteral(input) + "), vbLf, \"\\n\")\n";
+  }
+  const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
+  ASSERT_TRUE(output.has_value());
+  const std::vector<std::string> php = phpCleaned(inputs);
+  ASSERT_EQ(php.size(), inputs.size()) << "PHP's cleaner did not run";
+  std::string expected;
+  for (const std::string& line : php) expected += line + "\n";
+  EXPECT_EQ(*output, expected + "done\n");
+}
+
+// The cache's rule, with a stand-in for ASP's Application: at most 16
+// entries and 32 MB (two bytes a character), the oldest going first; an
+// entry larger than the whole cap is not kept; a value kept again takes
+// its own place; an older site's list (keys without their bytes) goes with
+// its entries.
+TEST(AspCleanerWineTest, TheCacheKeepsSixteenEntriesAndThirtyTwoMegabytesAtMost) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP cleaner is not run");
+  const std::string application = R"(
+Class KeloTestApplication
+    Private items
+    Private Sub Class_Initialize()
+        Set items = CreateObject("Scripting.Dictionary")
+    End Sub
+    Public Default Property Get Item(key)
+        If items.Exists(key) Then Item = items(key) Else Item = Empty
+    End Property
+    Public Property Let Item(key, value)
+        items(key) = value
+    End Property
+    Public Function Contents()
+        Set Contents = Me
+    End Function
+    Public Sub Remove(key)
+        If items.Exists(key) Then items.Remove key
+    End Sub
+    Public Sub Lock()
+    End Sub
+    Public Sub Unlock()
+    End Sub
+    Public Function Kept()
+        Kept = items.Count - 1
+    End Function
+End Class
+Dim Application, keloTestAt
+Set Application = New KeloTestApplication
+Application("keloCleanOrder") = vbLf & "older1" & vbLf & "older2"
+Application("older1") = Array("a", "", "b")
+Application("older2") = Array("a", "", "b")
+For keloTestAt = 1 To 20
+    KeloCleanCacheWrite "k" & keloTestAt, String(1000, "a"), "", String(1000, "b")
+Next
+WScript.Echo Application.Kept() & " " & IsEmpty(Application("older1")) & IsEmpty(Application("k4")) & IsArray(Application("k5")) & IsArray(Application("k20"))
+KeloCleanCacheWrite "k5", String(10, "a"), "", String(10, "b")
+WScript.Echo Application.Kept() & " " & UBound(Split(Application("keloCleanOrder"), vbLf)) & " " & Right(Application("keloCleanOrder"), 3)
+KeloCleanCacheWrite "big1", String(4200000, "a"), "", String(4200000, "b")
+KeloCleanCacheWrite "big2", String(4200000, "a"), "", String(4200000, "b")
+WScript.Echo IsEmpty(Application("big1")) & IsArray(Application("big2")) & IsArray(Application("k20"))
+KeloCleanCacheWrite "huge", String(8400000, "a"), "", String(8400000, "b")
+WScript.Echo IsEmpty(Application("huge")) & IsArray(Application("big2"))
+)";
+  const auto output = runVbscript(aspCleaner() + application + "WScript.Echo \"done\"\n");
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(*output,
+            "16 TrueTrueTrueTrue\n"  // 20 written: the 4 oldest gone, and the older list's
+            "16 16  k5\n"             // k5 again: moved to the end, not twice
+            "TrueTrueFalse\n"         // two of 16.8 MB past the 32 MiB: the oldest go, big1 last
+            "TrueTrue\n"              // one of 33.6 MB: not kept, nothing else goes
+            "done\n");
+}
+
+}  // namespace
+}  // namespace kelo::testing

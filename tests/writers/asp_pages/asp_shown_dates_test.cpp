@@ -1,0 +1,83 @@
+// The ASP detail page and edit form show a MySQL date in the project's
+// format, as PHP's pages do (date_format), never in the server's locale:
+// the pages read the stored value through keloShownDate, which Wine's
+// cscript runs here on a table of dates in each format the pages know.
+// Wine's cscript runs in its own locale, so the test shows the form holds
+// whatever it is; what a server in another locale does is only read here.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/required_part.h"
+#include "support/vbscript_runner.h"
+#include "writers/asp_pages/every_page_runs.h"
+
+namespace kelo::testing {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(AspShownDatesTest, TheRecordPagesShowAMysqlDateInTheProjectsFormat) {
+  // The runs' project writes DD/MM/YYYY.
+  const std::string detail = runs().mysql.output("dogs_detail.asp");
+  EXPECT_TRUE(contains(detail, R"(born = keloShownDate("%D/%M/%Y", recordset1("born")))"));
+  EXPECT_TRUE(contains(detail, R"(born = keloShownDate("%D/%M/%Y", recordset("born")))"));
+  const std::string edit = runs().mysql.output("dogs_edit_detail.asp");
+  EXPECT_TRUE(contains(edit, R"(born = keloShownDate("%D/%M/%Y", recordset("born")))"));
+  for (const std::string* page : {&detail, &edit}) {
+    EXPECT_TRUE(contains(*page, R"(<!--#include file="mysql_date.asp" -->)"));
+    EXPECT_FALSE(contains(*page, R"(born = recordset("born"))"));
+  }
+}
+
+// The script of mysql_date.asp, without its script block's marks.
+std::string dateFunctions() {
+  std::string text = runs().mysql.output("mysql_date.asp");
+  for (const char* mark : {"<%", "%>"}) {
+    for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, 2);
+  }
+  std::string lines;
+  for (char c : text)
+    if (c != '\r') lines += c;
+  // Wine 8's VBScript has no DatePart: a stand-in for the day of the year,
+  // the one part mysql_date asks of it.
+  for (std::size_t at = 0; (at = lines.find("DatePart(", at)) != std::string::npos; at += 17) lines.replace(at, 9, "keloTestDatePart(");
+  return lines + R"(Function keloTestDatePart(interval, value)
+     keloTestDatePart = Int(value - DateSerial(Year(value), 1, 0))
+End Function
+)";
+}
+
+TEST(AspShownDatesTest, KeloShownDateWritesTheProjectsFormatWhateverTheLocale) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript date writer is not run");
+  struct Case {
+    const char* value;  // as VBScript makes it
+    const char* form;   // the pattern the pages pass for the project's format
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"DateSerial(2024, 1, 2)", "%M/%D/%Y", "01/02/2024"},
+      {"DateSerial(2024, 1, 2)", "%D/%M/%Y", "02/01/2024"},
+      {"DateSerial(2024, 1, 2)", "%Y/%M/%D", "2024/01/02"},
+      {"DateSerial(1999, 12, 31)", "%D/%M/%Y", "31/12/1999"},
+      {"DateSerial(2024, 2, 29) + TimeSerial(9, 5, 7)", "%D/%M/%Y %H:%t:%T", "29/02/2024 09:05:07"},
+      {"DateSerial(2024, 2, 29) + TimeSerial(23, 59, 0)", "%M/%D/%Y %H:%t:%T", "02/29/2024 23:59:00"},
+      // A text column the project calls a date: as it stands.
+      {"\"2024-01-02\"", "%D/%M/%Y", "2024-01-02"},
+      {"\"13/01/2024\"", "%M/%D/%Y", "13/01/2024"},
+  };
+  std::string script = dateFunctions(), expected;
+  for (const Case& c : cases) {
+    script += "WScript.Echo \"[\" & keloShownDate(\"" + std::string(c.form) + "\", " + c.value + ") & \"]\"\n";
+    expected += "[" + std::string(c.shown) + "]\n";
+  }
+  script += "If IsNull(keloShownDate(\"%D/%M/%Y\", Null)) Then WScript.Echo \"Null\"\n";
+  expected += "Null\n";
+  const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(*output, expected + "done\n");
+}
+
+}  // namespace
+}  // namespace kelo::testing

@@ -1,0 +1,41 @@
+// The ASP detail page reads a rich text only as far as the site's cleaner
+// reads it, and a character more, as PHP's pages do: on MySQL the record's
+// query names each column, the rich text cut by the database. A run without
+// rich text, or on an Access file, reads "SELECT *" as before. The edit
+// form reads the record whole: its fingerprint is compared with the whole
+// row by the update and the delete, and it names a long value's full size.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "writers/asp_pages/every_page_runs.h"
+
+namespace kelo::testing {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(AspStoredReadTest, TheRecordPagesReadRichTextAsFarAsTheCleanerReads) {
+  const std::string function =
+      R"(If UCase(Left(query, 14)) = "SELECT * FROM " Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, LEFT(dogs.notes, " & (KeloCleanMost + 1) & ") AS notes FROM " & Mid(query, 15))";
+  for (const char* name : {"dogs_detail.asp"}) {
+    SCOPED_TRACE(name);
+    const std::string mysql = runs().mysql.output(name);
+    EXPECT_TRUE(contains(mysql, function)) << mysql;
+    // Both ways to the record: by its key, and at its place in the search.
+    EXPECT_TRUE(contains(mysql, ".Open keloStoredRead(query1), connect"));
+    EXPECT_TRUE(contains(mysql, "recordset.Open keloStoredRead(query), connect"));
+    EXPECT_FALSE(contains(mysql, ".Open query1, connect"));
+    // The cleaner, which holds KeloCleanMost, is loaded before it is read.
+    EXPECT_LT(mysql.find(R"(<!--#include file="kelo_clean.asp" -->)"), mysql.find(".Open keloStoredRead("));
+    const std::string access = runs().access.output(name);
+    EXPECT_FALSE(contains(access, "keloStoredRead"));
+  }
+  const std::string form = runs().mysql.output("dogs_edit_detail.asp");
+  EXPECT_FALSE(contains(form, "keloStoredRead")) << form;
+  EXPECT_TRUE(contains(form, ".Open query1, connect"));
+}
+
+}  // namespace
+}  // namespace kelo::testing
