@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "writers/fields/field_kind_inputs.h"
+#include "writers/fields/field_rules.h"
 
 namespace kelo {
 
 void takes(const ResultCell& cell, const EntryCheck& check, const AspDetailLookup& lookup);
+void takes(const SearchRules& search, const EntryRules& entry);
 
 void fill(const DbName& column, [[maybe_unused]] std::string_view typed) {
   const LinkedColumns linked{.display = column, .linked = column, .linkedKey = column};
@@ -42,6 +44,22 @@ void fill(const DbName& column, [[maybe_unused]] std::string_view typed) {
   const AspDetailLookup lookup{.value = "v", .columns = linked};
 #endif
   takes(cell, check, lookup);
+#if KELO_MISUSE == 7
+  // The search's rules without the date format a refusal names.
+  const SearchRules search{.mysqlServer = true, .database = Database::MySql, .dateSplit = ""};
+#else
+  const SearchRules search{.mysqlServer = true, .database = Database::MySql, .dateSplit = "", .dateFormat = ""};
+#endif
+  const auto refuse = [](const std::string&) {};
+#if KELO_MISUSE == 8
+  // The value rules without the refusal a kind writes.
+  const EntryRules entry{.mysql = true, .accessDates = false, .dateFormat = "", .stripIt = false, .richText = false,
+                         .refuseWith = refuse, .required = true, .empty = [] {}};
+#else
+  const EntryRules entry{.mysql = true, .accessDates = false, .dateFormat = "", .stripIt = false, .richText = false,
+                         .refuse = refuse, .refuseWith = refuse, .required = true, .empty = [] {}};
+#endif
+  takes(search, entry);
 }
 
 }  // namespace kelo

@@ -301,7 +301,7 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
 // none at all (the shown record's value is NULL), lists no row and the
 // page says why, naming the field.
 void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
-  const std::string pattern(mysqlDatePattern(plan.rules.dateFormat));
+  const std::string pattern(mysqlDatePattern(*plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
   bool moments = false;
   for (const auto& field : plan.related) {
@@ -310,8 +310,8 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
     const std::string reason =
         value.number ? "the value asked for is not a number."
         : value.time ? "the value asked for is not a time in the form HH:MM:SS."
-        : withTime   ? "the value asked for is not a date and time in the form " + plan.rules.dateFormat + " HH:MM:SS."
-                     : "the value asked for is not a date in the form " + plan.rules.dateFormat + ".";
+        : withTime   ? "the value asked for is not a date and time in the form " + *plan.rules.dateFormat + " HH:MM:SS."
+                     : "the value asked for is not a date in the form " + *plan.rules.dateFormat + ".";
     moments = moments || !value.datePattern.empty();
     columns.push_back({{"posted", PageNames::posted(field.name())},
                        {"column", field.name()},
