@@ -60,7 +60,7 @@ struct AspEntryTarget {
 
 // The browser's check before a form posts: the input's value (a script
 // expression), the field named in the message, and whether the column is
-// "Required" (else it is the key the visitor gives).
+// Required (else it is the key the visitor gives).
 struct EntryCheck {
   Given<std::string> input;
   Given<DbName> name;

@@ -79,8 +79,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   for (const auto& field : chosen) facts.generators.add(names, field);
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const FieldGenerator& generator = facts.generators[chosen[i]];
-    std::string nullability = formNullability(options, generator.rules(), EntryForm::Edit);
-    FormField f(generator, std::move(nullability), options, EntryForm::Edit);
+    FormField f(generator, formNullability(options, generator.rules(), EntryForm::Edit), options, EntryForm::Edit);
     const bool loginId = f.name() == DbName{"loginID"};
     facts.fields.push_back({std::move(f), std::move(vars[i]), loginId, std::move(lookupVars[i])});
   }

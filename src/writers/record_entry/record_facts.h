@@ -65,7 +65,7 @@ class RecordField : public FieldRef {
   std::string var;
   // ASP, MySQL date: the variable holding the value as posted.
   std::string postedVar;
-  // Not "Required" (and not a check box, which is never NULL).
+  // Not Nullability::Required (and not a check box, which is never NULL).
   bool nullable = false;
   // An insert leaves the column out when its value is posted empty, so the
   // database gives it its default (the add page sets it: emptyBoxLeftOut).
