@@ -123,13 +123,13 @@ std::string lookupVariable(const RunContext& run, std::size_t lookup) {
 
 std::string pictureVariable(const DetailFacts& facts) { return facts.pictureVar; }
 
-std::string shownValue(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
+std::string fieldValueCode(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
   const DbName& name = field.name();
   if (field.lookup) {
     // The linked row's text is data, never markup.
-    const std::string shown = lookupVariable(run, *field.lookup);
-    if (run.options().php()) return "<?=htmlspecialchars((string)" + shown + ", ENT_QUOTES)?>";
-    return "<%=Server.HTMLEncode(" + shown + " & \"\")%>";
+    const std::string text = lookupVariable(run, *field.lookup);
+    if (run.options().php()) return "<?=htmlspecialchars((string)" + text + ", ENT_QUOTES)?>";
+    return "<%=Server.HTMLEncode(" + text + " & \"\")%>";
   }
   // A memo keeps its line breaks: encoded first, then each break shown.
   const bool memo = field.generator().showsLineBreaks();

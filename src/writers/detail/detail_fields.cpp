@@ -17,7 +17,7 @@ namespace {
 void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field,
                          bool oneColumn) {
   const Dialect d = run.dialect();
-  const std::string value = shownValue(run, facts, field);
+  const std::string value = fieldValueCode(run, facts, field);
   out.print({{"var", facts.names.expression(field.name())},
              {"target", facts.hyperlinkNewWindow ? " target=\"_blank\"" : ""},
              {"mailto", facts.hyperlinkMail ? "mailto:" : ""},
@@ -66,7 +66,7 @@ void writeValue(Printer& out, const RunContext& run, const DetailFacts& facts, c
     return;
   }
   const auto indent = out.withIndent(12);
-  const std::string value = field.richText ? richTextBox(shownValue(run, facts, field)) : shownValue(run, facts, field);
+  const std::string value = field.richText ? richTextBox(fieldValueCode(run, facts, field)) : fieldValueCode(run, facts, field);
   if (oneColumn) {
     out.print({{"value", value}}, R"(<td width="78%" valign="top" class="data3">«value»</td>)");
   } else {

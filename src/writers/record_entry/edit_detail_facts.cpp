@@ -39,7 +39,7 @@ bool EditDetailFacts::selectsBeyondStored() const {
 }
 
 bool EditDetailFacts::hasLoginId() const {
-  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.shown() && f.loginId; });
+  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.inForm() && f.loginId; });
 }
 
 bool EditDetailFacts::hasLookup() const {
@@ -88,7 +88,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
 
 std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
   std::vector<LayoutField> layout;
-  for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.htmlArea});
+  for (const auto& f : facts.fields) layout.push_back({f.inForm(), f.loginId, f.htmlArea});
   return layout;
 }
 

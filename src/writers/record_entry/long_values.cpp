@@ -6,7 +6,7 @@
 namespace kelo {
 
 bool editsOnlyPart(const RunContext& run, const EditField& field) {
-  return run.dialect().php() && field.shown() && field.input() == FieldInput::RichTextArea;
+  return run.dialect().php() && field.inForm() && field.input() == FieldInput::RichTextArea;
 }
 
 std::string phpLongValueLengths(const Printer& out, const RunContext& run, const EditDetailFacts& facts) {

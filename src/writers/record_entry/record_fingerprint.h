@@ -29,7 +29,7 @@ namespace kelo {
 
 class RunContext;
 
-inline constexpr const char* kShownParam = "keloShown";
+inline constexpr const char* kFingerprintParam = "keloShown";
 inline constexpr const char* kRecordChangedReason = "This record was changed by someone else after you opened it.";
 // An update posted without the fingerprint did not come whole from the
 // edit form: like a missing token, nothing is changed.
@@ -37,13 +37,13 @@ inline constexpr const char* kIncompleteFormReason =
     "The form arrived incomplete: open the record again and send it once more.";
 
 // The columns the fingerprint covers, in the Fields page's order.
-std::vector<DbName> shownColumns(const RunContext& run);
+std::vector<DbName> fingerprintColumns(const RunContext& run);
 
 // PHP: the MySQL expression of the fingerprint, as text inside a PHP
 // double-quoted string.
-std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& columns);
+std::string phpRecordFingerprintSql(const Printer& out, const std::vector<DbName>& columns);
 
 // ASP: the functions keloShownOf(recordset) and keloShownPart(value).
-void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& columns);
+void writeAspRecordFingerprintFunctions(Printer& out, const std::vector<DbName>& columns);
 
 }  // namespace kelo
