@@ -36,8 +36,8 @@ void writePhpLongValueOr(Printer& out, const RunContext& run, const EditField& f
     input();
     return;
   }
-  const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var) + "?>";
-  out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
+  const std::string clean = out.filled({{"clean", run.dialect().cleanRichText("$" + field.var)}}, "<?=«clean»?>");
+  out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(clean)}}, R"(
     <?php if (isset($keloLong['«posted»'])) { ?>
     «box»
     <span class="data3">longer than this form edits: <?=$keloLong['«posted»']?> bytes, left as stored</span>
