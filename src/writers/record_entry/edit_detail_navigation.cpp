@@ -16,7 +16,7 @@ namespace {
 // session's change token to the delete page.
 void writeDeleteLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
-  const std::string form = deleteButtonForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
+  const std::string form = deleteButtonForm(out, run, run.pageBaseName() + "_delete" + run.pageExt(),
                                             {{std::string(PageParameters::kItemNumber), d.echo(d.pageVariable("itemNumber"))},
                                              {std::string(PageParameters::kKey), d.echo(d.htmlEncode(d.pageVariable("key")))},
                                              {"keloShown", d.echo(d.htmlEncode(d.pageVariable("keloShown")))}});
