@@ -46,7 +46,8 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
     for (const auto& f : facts.fields) {
       if (!f.inForm() || !f.loginId) continue;
       out.print({{"value", d.pick(d.echo(d.htmlEncode(d.pageVariable(f.var))),
-                                  "<%=Replace(Server.HTMLEncode(" + f.var + " & \"\"), \"'\", \"&#39;\")%>")}},
+                                  out.filled({{"loginVar", f.var}},
+                                             R"(<%=Replace(Server.HTMLEncode(«loginVar» & ""), "'", "&#39;")%>)"))}},
                 "<input name='loginID' type='hidden' id='loginID' value='«value»'>");
       break;
     }
