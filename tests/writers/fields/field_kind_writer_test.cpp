@@ -385,10 +385,6 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
     SCOPED_TRACE(c.name);
     EntryRules rules = quietEntryRules();
     rules.mysql = c.mysql;
-    rules.dateFormat = "MM/DD/YYYY";
-    rules.refuse = [](const std::string&) {};
-    rules.refuseWith = [](const std::string&) {};
-    rules.empty = [] {};
     const auto writer = phpField(c.field);
     EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules, phpTarget()); })), c.rule);
     EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules, aspTarget()); })), c.rule);
@@ -471,8 +467,6 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     rules.accessDates = true;
     rules.dateFormat = c.format;
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
-    rules.refuseWith = [](const std::string&) {};
-    rules.empty = [] {};
     const std::string asp = entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules, aspTarget()); });
     EXPECT_TRUE(has(asp, R"(f = Trim(Request.Form("f") & ""))")) << asp;
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
@@ -484,10 +478,6 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
   }
   // Elsewhere, and for a format the pages do not know, the value is text.
   EntryRules rules = quietEntryRules();
-  rules.dateFormat = "MM/DD/YYYY";
-  rules.refuse = [](const std::string&) {};
-  rules.refuseWith = [](const std::string&) {};
-  rules.empty = [] {};
   EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules, aspTarget()); })), "text");
   rules.accessDates = true;
   rules.dateFormat = "DD.MM.YY";
@@ -556,10 +546,6 @@ TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
     SCOPED_TRACE(required ? "required" : "optional");
     EntryRules rules = quietEntryRules();
     rules.mysql = true;
-    rules.dateFormat = "MM/DD/YYYY";
-    rules.refuse = [](const std::string&) {};
-    rules.refuseWith = [](const std::string&) {};
-    rules.empty = [] {};
     rules.required = required;
     const FieldFacts text = field("text");
     const auto writer = phpField(text);
