@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generate/line_sink.h"
@@ -120,6 +121,12 @@ class Printer {
   // items parted by `separator`; empty for no items.
   std::string joined(const std::vector<VarList>& items, std::string_view each, std::string_view separator,
                      CodePlace where = CodePlace::current());
+  // A piece of page code within a line, written by the one-line template
+  // `text` with these variables besides those in scope, for a value that
+  // goes into a placeholder of another template.
+  std::string filled(VarList vars, std::string_view text, CodePlace where = CodePlace::current()) {
+    return joined({std::move(vars)}, text, "", where);
+  }
 
   // Variables until the returned scope ends.
   Scope withVars(VarList vars);

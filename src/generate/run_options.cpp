@@ -143,7 +143,7 @@ std::vector<Column> columnsOf(const FieldsPage& f) {
   std::vector<Column> columns;
   columns.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i)
-    columns.push_back({DbName{names[i]}, itemOr(types, i), itemOr(sqlTypes, i), itemOr(nullability, i),
+    columns.push_back({DbName{names[i]}, itemOr(types, i), itemOr(sqlTypes, i), nullabilityOfWord(itemOr(nullability, i)),
                        columnDefaultOfItem(itemOr(defaults, i))});
   return columns;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/column_default.h"
+#include "model/column_nullability.h"
 #include "model/design_colours.h"
 #include "generate/name_escapes.h"
 #include "model/labels_tooltips.h"
@@ -257,8 +258,7 @@ struct Column {
   std::string type;
   // The SQL type in lower case ("datetime", "blob"); empty when unknown.
   std::string sqlType;
-  // "Nullable", "Required" or "Defaulted"; empty when unknown.
-  std::string nullability;
+  Nullability nullability = Nullability::Unknown;
   // What the database gives the column when an insert leaves it out.
   ColumnDefault columnDefault;
 

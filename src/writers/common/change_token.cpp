@@ -49,19 +49,32 @@ std::string deleteLinkScript() {
   return "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()";
 }
 
-std::string deleteForm(const RunContext& run, const std::string& action,
-                       const std::vector<std::pair<std::string, std::string>>& fields) {
-  std::string form = "<form name=\"keloDelete\" method=\"post\" action=\"" + action + "\" style=\"margin:0\">";
-  for (const auto& [name, value] : fields) form += "<input type=\"hidden\" name=\"" + name + "\" value=\"" + value + "\">";
-  return form + changeTokenField(run) + "</form>";
+namespace {
+
+// The delete form's action, hidden fields and token, for its template.
+Printer::VarList deleteFormParts(Printer& out, const RunContext& run, const std::string& action,
+                                 const std::vector<std::pair<std::string, std::string>>& fields) {
+  std::vector<Printer::VarList> inputs;
+  for (const auto& [name, value] : fields) inputs.push_back({{"name", name}, {"value", value}});
+  return {{"action", action},
+          {"inputs", out.joined(inputs, R"(<input type="hidden" name="«name»" value="«value»">)", "")},
+          {"token", changeTokenField(run)}};
 }
 
-std::string deleteButtonForm(const RunContext& run, const std::string& action,
+}  // namespace
+
+std::string deleteForm(Printer& out, const RunContext& run, const std::string& action,
+                       const std::vector<std::pair<std::string, std::string>>& fields) {
+  return out.filled(deleteFormParts(out, run, action, fields),
+                    R"(<form name="keloDelete" method="post" action="«action»" style="margin:0">«inputs»«token»</form>)");
+}
+
+std::string deleteButtonForm(Printer& out, const RunContext& run, const std::string& action,
                              const std::vector<std::pair<std::string, std::string>>& fields) {
-  std::string form = "<form name=\"keloDelete\" method=\"post\" action=\"" + action +
-                     "\" style=\"margin:0\" onsubmit=\"return confirm(&quot;Delete this record?&quot;)\">";
-  for (const auto& [name, value] : fields) form += "<input type=\"hidden\" name=\"" + name + "\" value=\"" + value + "\">";
-  return form + changeTokenField(run) + "<p><button type=\"submit\" class=\"button\">Delete This Record</button></p></form>";
+  return out.filled(deleteFormParts(out, run, action, fields),
+                    R"(<form name="keloDelete" method="post" action="«action»" style="margin:0" )"
+                    R"html(onsubmit="return confirm(&quot;Delete this record?&quot;)">«inputs»«token»)html"
+                    R"(<p><button type="submit" class="button">Delete This Record</button></p></form>)");
 }
 
 std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray) {

@@ -42,14 +42,14 @@ std::string changeTokenField(const RunContext& run);
 // a link). The link's href, and the form with its action page and hidden
 // fields (name, then the field's value as page text).
 std::string deleteLinkScript();
-std::string deleteForm(const RunContext& run, const std::string& action,
+std::string deleteForm(Printer& out, const RunContext& run, const std::string& action,
                        const std::vector<std::pair<std::string, std::string>>& fields);
 
 // The record pages' delete control: a form of its own whose button posts
 // the hidden fields (name, then the value as page text) and the token to the
 // action page, with or without script; where script runs, the browser asks
 // "Delete this record?" first.
-std::string deleteButtonForm(const RunContext& run, const std::string& action,
+std::string deleteButtonForm(Printer& out, const RunContext& run, const std::string& action,
                              const std::vector<std::pair<std::string, std::string>>& fields);
 
 // What a page says when its form came without the session's token (expired,

@@ -60,7 +60,6 @@ class FieldIndex {
     FieldFacts result;
     result.name = field;
     result.typeWord = "unknown";
-    result.nullability = "unknown";
     if (e.column) {
       const Column& column = lists.columns[*e.column];
       result.typeWord = column.type;

@@ -15,6 +15,7 @@
 
 #include "generate/name_escapes.h"
 #include "model/column_default.h"
+#include "model/column_nullability.h"
 #include "model/lookups.h"
 
 namespace kelo {
@@ -50,9 +51,7 @@ struct FieldFacts {
   // The column's SQL type in lower case ("datetime", "blob"), empty or
   // "unknown" when the reader gave none.
   std::string sqlType;
-  // "Nullable", "Required", "Defaulted" as the reader gave it, empty or
-  // "unknown" as above.
-  std::string nullability;
+  Nullability nullability = Nullability::Unknown;
   // What the database gives the column when an insert leaves it out.
   ColumnDefault columnDefault;
   // What the SQL type adds (columnStoreOf); DateTime and Time only for a

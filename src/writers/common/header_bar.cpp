@@ -22,10 +22,11 @@ void writeHeaderBar(Printer& out, std::string_view table, const Printer::Callbac
 
 void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root, std::string_view caption) {
   const std::string key = loginKeys(run.options()).loginToken;
-  const std::string token =
+  const std::string token = out.filled(
+      {{"key", key}},
       run.options().php()
-          ? "<?php if (isset($HTTP_SESSION_VARS['" + key + "'])) echo htmlspecialchars($HTTP_SESSION_VARS['" + key + "'], ENT_QUOTES); ?>"
-          : "<%=Server.HTMLEncode(Session(\"" + key + "\") & \"\")%>";
+          ? "<?php if (isset($HTTP_SESSION_VARS['«key»'])) echo htmlspecialchars($HTTP_SESSION_VARS['«key»'], ENT_QUOTES); ?>"
+          : R"(<%=Server.HTMLEncode(Session("«key»") & "")%>)");
   out.print({{"root", root}, {"param", kLoginTokenParam}, {"token", token}}, R"(
     <form name="keloLogout" method="post" action="logout«pageExt»?root=«root»" style="display:inline; margin:0"><input type="hidden" name="«param»" value="«token»">
     <button type="submit" class="headerlink" style="cursor:pointer; margin:0; padding-top:0; padding-bottom:0">

@@ -122,27 +122,28 @@ std::string lookupVariable(const RunContext& run, std::size_t lookup) {
 
 std::string pictureVariable(const DetailFacts& facts) { return facts.pictureVar; }
 
-std::string shownValue(const RunContext& run, const DetailFacts& facts, const DetailField& field) {
-  const DbName& name = field.name();
+std::string fieldValueCode(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field) {
+  const bool php = run.options().php();
   if (field.lookup) {
     // The linked row's text is data, never markup.
-    const std::string shown = lookupVariable(run, *field.lookup);
-    if (run.options().php()) return "<?=htmlspecialchars((string)" + shown + ", ENT_QUOTES)?>";
-    return "<%=Server.HTMLEncode(" + shown + " & \"\")%>";
+    const std::string text = lookupVariable(run, *field.lookup);
+    if (php) return out.filled({{"text", text}}, "<?=htmlspecialchars((string)«text», ENT_QUOTES)?>");
+    return out.filled({{"text", text}}, R"(<%=Server.HTMLEncode(«text» & "")%>)");
   }
+  const Printer::VarList value{{"value", facts.names.expression(field.name())}};
+  // Rich text is shown as markup, through the allow-list cleaner.
+  if (field.richText())
+    return out.filled({{"clean", run.dialect().cleanRichText(facts.names.expression(field.name()))}},
+                      php ? "<?=«clean»?>" : "<%=«clean»%>");
   // A memo keeps its line breaks: encoded first, then each break shown.
   const bool memo = field.generator().showsLineBreaks();
-  if (run.options().php()) {
-    const std::string value = facts.names.expression(name);
-    // Rich text is shown as markup, through the allow-list cleaner.
-    if (field.richText()) return "<?=" + run.dialect().cleanRichText(value) + "?>";
-    if (memo) return "<?=nl2br(htmlspecialchars((string)" + value + ", ENT_QUOTES))?>";
-    return "<?=htmlspecialchars((string)" + value + ", ENT_QUOTES)?>";
+  if (php) {
+    if (memo) return out.filled(value, "<?=nl2br(htmlspecialchars((string)«value», ENT_QUOTES))?>");
+    return out.filled(value, "<?=htmlspecialchars((string)«value», ENT_QUOTES)?>");
   }
-  const std::string value = facts.names.expression(name);
-  if (field.richText()) return "<%=" + run.dialect().cleanRichText(value) + "%>";
-  if (memo) return "<%=Replace(Replace(Server.HTMLEncode(" + value + " & \"\"), vbCrLf, \"<br>\"), vbLf, \"<br>\")%>";
-  return "<%=Server.HTMLEncode(" + value + " & \"\")%>";
+  if (memo)
+    return out.filled(value, R"(<%=Replace(Replace(Server.HTMLEncode(«value» & ""), vbCrLf, "<br>"), vbLf, "<br>")%>)");
+  return out.filled(value, R"(<%=Server.HTMLEncode(«value» & "")%>)");
 }
 
 std::string pictureSizeAttributes(const Printer& out, const DetailFacts& facts) {

@@ -132,6 +132,6 @@ std::string lookupVariable(const RunContext& run, std::size_t lookup);
 
 // How a field's value is written into the page: HTML-encoded, or as it is
 // for a rich-text memo field; a look-up field's display text, encoded.
-std::string shownValue(const RunContext& run, const DetailFacts& facts, const DetailField& field);
+std::string fieldValueCode(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field);
 
 }  // namespace kelo

@@ -17,7 +17,7 @@ namespace {
 void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailFacts& facts, const DetailField& field,
                          bool oneColumn) {
   const Dialect d = run.dialect();
-  const std::string value = shownValue(run, facts, field);
+  const std::string value = fieldValueCode(out, run, facts, field);
   out.print({{"var", facts.names.expression(field.name())},
              {"target", facts.hyperlinkNewWindow ? " target=\"_blank\"" : ""},
              {"mailto", facts.hyperlinkMail ? "mailto:" : ""},
@@ -66,7 +66,7 @@ void writeValue(Printer& out, const RunContext& run, const DetailFacts& facts, c
     return;
   }
   const auto indent = out.withIndent(12);
-  const std::string value = field.richText() ? richTextBox(shownValue(run, facts, field)) : shownValue(run, facts, field);
+  const std::string value = field.richText() ? richTextBox(fieldValueCode(out, run, facts, field)) : fieldValueCode(out, run, facts, field);
   if (oneColumn) {
     out.print({{"value", value}}, R"(<td width="78%" valign="top" class="data3">«value»</td>)");
   } else {
@@ -117,7 +117,7 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
   out.line("      <td width='20%' class=\"data3\" valign=\"top\">");
   writeIfPicture(out, run, facts, "If", [&] {
     const auto indent = out.withIndent(5);
-    out.print({{"source", run.options().pictures.folder + "/" + pictureSource(run, facts)},
+    out.print({{"source", run.options().pictures.folder + "/" + pictureSource(out, run, facts)},
                {"size", pictureSizeAttributes(out, facts)},
                {"linkStart",
                 [&] {
@@ -177,12 +177,12 @@ void writeDetailLabelCells(Printer& out, std::string_view label) {
   writeRightAlignedLabelCell(out, 2, [&] { out.print({{"label", label}}, R"(<td class="fieldname">«label»</td>)"); });
 }
 
-std::string pictureSource(const RunContext& run, const DetailFacts& facts) {
+std::string pictureSource(Printer& out, const RunContext& run, const DetailFacts& facts) {
   // HTMLEncode leaves "'" alone; the popup link's address stands in single
   // quotes.
-  if (run.options().php()) return "<?=htmlspecialchars($" + pictureVariable(facts) + ", ENT_QUOTES)?>";
-  const std::string name = pictureVariable(facts);
-  return "<%=Replace(Server.HTMLEncode(" + name + "), \"'\", \"&#39;\")%>";
+  const Printer::VarList name{{"img", pictureVariable(facts)}};
+  if (run.options().php()) return out.filled(name, "<?=htmlspecialchars($«img», ENT_QUOTES)?>");
+  return out.filled(name, R"(<%=Replace(Server.HTMLEncode(«img»), "'", "&#39;")%>)");
 }
 
 void writeDetailFields(Printer& out, const RunContext& run, const DetailFacts& facts) {

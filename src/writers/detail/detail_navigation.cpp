@@ -79,10 +79,12 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
   bar.middle = [&] {
     writeCentred(out, " ", [&] {
       if (!facts.editButton) return;
-      const std::string href = run.options().pageBaseName + "_edit_detail" + run.options().pageExt +
-                               firstQueryPart(PageParameters::kKey) + "<%=Server.URLEncode(key & \"\")%>" +
-                               (rowKeyOf(run.options()).empty() ? "" : "<%=keloRowLink%>") +
-                               nextQueryPart(PageParameters::kItemNumber) + "<%=itemNumber%>";
+      const std::string href =
+          out.filled({{"editPage", run.options().pageBaseName + "_edit_detail" + run.options().pageExt},
+                      {"keyPart", firstQueryPart(PageParameters::kKey)},
+                      {"rowLink", rowKeyOf(run.options()).empty() ? "" : "<%=keloRowLink%>"},
+                      {"itemPart", nextQueryPart(PageParameters::kItemNumber)}},
+                     R"(«editPage»«keyPart»<%=Server.URLEncode(key & "")%>«rowLink»«itemPart»<%=itemNumber%>)");
       writeNavigationButton(out, linkButton(out, widths.edit[size], href, "Edit This Record", true, 17));
     });
   };
@@ -114,7 +116,7 @@ void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& 
               [&] {
                 writeIfPicture(out, run, facts, "if", [&] {
                   const auto indent = out.withIndent(6);
-                  out.print({{"source", run.options().pictures.folder + "/" + pictureSource(run, facts)},
+                  out.print({{"source", run.options().pictures.folder + "/" + pictureSource(out, run, facts)},
                              {"size", pictureSizeAttributes(out, facts)}},
                             R"(<img border="1" src="«source»"«size»>)");
                 });

@@ -55,6 +55,6 @@ void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& fact
                     const std::function<void()>& picture);
 
 // The picture file name as the page writes it into an attribute.
-std::string pictureSource(const RunContext& run, const DetailFacts& facts);
+std::string pictureSource(Printer& out, const RunContext& run, const DetailFacts& facts);
 
 }  // namespace kelo

@@ -28,8 +28,9 @@ class RelationWriter {
   // them: a project's name, or the slug of the table's name ("Order
   // Details" names "Order_Details_search_results").
   std::string address(const RelatedTable& r) const {
-    const std::string value = run_.options().php() ? "<?=urlencode((string)" + names_.expression(r.localField) + ")?>"
-                                         : "<%=Server.URLEncode(" + names_.expression(r.localField) + " & \"\")%>";
+    const std::string value = out_.filled({{"local", names_.expression(r.localField)}},
+                                          run_.options().php() ? "<?=urlencode((string)«local»)?>"
+                                                               : R"(<%=Server.URLEncode(«local» & "")%>)");
     return out_.inContexts(PageNames::pageSlug(r.relatedTable), "url") + "_search_results" + run_.pageExt() +
            firstQueryPart(PageParameters::kRelated) + PageNames::posted(r.foreignField) +
            nextQueryPart(PageParameters::kRelatedValue) + value;

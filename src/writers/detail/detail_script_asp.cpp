@@ -129,8 +129,8 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
     const std::string value = facts.names.expression(lookup.name());
-    const auto scope = out.withVars({{"shown", lookupVariable(run, i)}, {"value", value}});
-    out.line("«shown» = «value»");
+    const auto scope = out.withVars({{"lookupText", lookupVariable(run, i)}, {"value", value}});
+    out.line("«lookupText» = «value»");
     const AspDetailLookup linked{.value = value,
                                  .columns = {.display = lookup.entry().displayField,
                                              .linked = lookup.entry().linkedTable,
@@ -139,7 +139,7 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
       out.print(R"(
         If Not keloLookup.EOF Then
              If Not IsNull(keloLookup(0)) Then
-                  «shown» = keloLookup(0)
+                  «lookupText» = keloLookup(0)
              End If
         End If
         keloLookup.Close

@@ -144,11 +144,11 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   out.line("$keloShown = array();");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
-    const auto scope = out.withVars({{"shown", lookupVariable(run, i)},
+    const auto scope = out.withVars({{"lookupText", lookupVariable(run, i)},
                                      {"value", facts.names.expression(lookup.name())},
                                      {"rowKey", lookup.name()}});
     out.print(R"(
-      «shown» = «value»;
+      «lookupText» = «value»;
       $keloLookupKey = (string)$Row['«rowKey:php»'];
     )");
     const LinkedColumns linked{
@@ -157,7 +157,7 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
       out.print(R"(
         $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
         if ($keloLookupRow && $keloLookupRow[0] !== null)
-             «shown» = $keloLookupRow[0];
+             «lookupText» = $keloLookupRow[0];
       )");
     });
   }

@@ -13,10 +13,10 @@ namespace {
 
 using namespace field_scripts;
 
-std::string notADate(const EntryRules& rules) { return "not a date in the form " + rules.dateFormat + "."; }
+std::string notADate(const EntryRules& rules) { return "not a date in the form " + *rules.dateFormat + "."; }
 
 std::string notADateTime(const EntryRules& rules) {
-  return "not a date and time in the form " + rules.dateFormat + " HH:MM:SS (a date alone is midnight).";
+  return "not a date and time in the form " + *rules.dateFormat + " HH:MM:SS (a date alone is midnight).";
 }
 
 constexpr std::string_view kNotATime = "not a time in the form HH:MM:SS.";
@@ -74,7 +74,7 @@ class DateFieldRules : public FieldKindRules {
 
   // A date and time's search box takes a time after the date.
   bool aspChecksMoment() const override { return facts().isDateTime(); }
-  bool aspKeepsTypedCriterion(const SearchRules& rules) const override { return rules.mysqlServer; }
+  bool aspKeepsTypedCriterion(const SearchRules& rules) const override { return *rules.mysqlServer; }
   std::string aspDateTimeForm(const std::string& dateFormat) const override {
     return facts().isDateTime() ? kelo::aspDateTimeForm(dateFormat) : std::string();
   }
@@ -86,8 +86,8 @@ class DateFieldRules : public FieldKindRules {
   // search boxes read a date. A format the pages do not know leaves an
   // Access date between "#" and any other as text.
   AspRelatedValue aspRelatedValue(const SearchRules& rules) const override {
-    const bool access = rules.database == Database::Access && !rules.mysqlServer;
-    if ((access || rules.mysqlServer) && dateOrderOf(rules.dateFormat)) {
+    const bool access = *rules.database == Database::Access && !*rules.mysqlServer;
+    if ((access || *rules.mysqlServer) && dateOrderOf(*rules.dateFormat)) {
       const char* kind = facts().isTimeOfDay() ? "time" : facts().isDateTime() ? "datetime" : "date";
       return {.sql = std::string("keloRelatedMoment(keloValue, \"") + kind + "\")", .number = false, .moment = true};
     }
@@ -130,7 +130,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A day that is on the calendar, in the chosen format; a format the pages
   // do not know leaves the value as posted.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
-    if (!rules.mysql) {
+    if (!*rules.mysql) {
       writePhpTextEntry(out, names(), rules);
       return;
     }
@@ -138,7 +138,7 @@ class DateFieldWriter : public OrderedFieldWriter {
       writePhpTypedEntry(out, names(), rules, false, [&] { writePhpTimeValue(out, rules); });
       return;
     }
-    const std::string split = phpEntryDateSplit(rules.dateFormat);
+    const std::string split = phpEntryDateSplit(*rules.dateFormat);
     const auto given = [&] {
       if (split.empty()) {
         writePhpQuotedValue(out);
@@ -199,12 +199,12 @@ class DateFieldWriter : public OrderedFieldWriter {
   // typed), and hands back what is not a date unchanged. A time alone is
   // stored as typed once it reads as one.
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
-    const auto order = dateOrderOf(rules.dateFormat);
-    if (!rules.mysql && rules.accessDates && facts().isDateTime() && order) {
+    const auto order = dateOrderOf(*rules.dateFormat);
+    if (!*rules.mysql && *rules.accessDates && facts().isDateTime() && order) {
       writeAspDatePartsEntry(out, rules, *order, StoredForm::AccessMoment);
       return;
     }
-    if (!rules.mysql) {
+    if (!*rules.mysql) {
       writeAspTextEntry(out, names(), rules);
       return;
     }
@@ -216,7 +216,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
     const auto read = [&] {
       out.print(R"(«varOld» = Trim(Request.Form("«key»") & ""))");
-      if (rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
+      if (*rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
       if (facts().isTimeOfDay()) {
         out.print(R"(«var» = Trim(«varOld»))");
       } else {
@@ -264,7 +264,7 @@ class DateFieldWriter : public OrderedFieldWriter {
         return;
       }
       out.print(R"(«varOld» = Trim(Request.Form("«key»") & ""))");
-      if (rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
+      if (*rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
       out.print("«var» = «varOld»");
     };
     const std::string reason = withTime ? notADateTime(rules) : notADate(rules);
@@ -315,11 +315,11 @@ class DateFieldWriter : public OrderedFieldWriter {
   // (the page's keloDateForm reads it; a date and time's box also takes a
   // time after the date: the page's keloMomentForm).
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var, bool upper) const {
-    if (!dateOrderOf(rules.dateFormat)) return;
+    if (!dateOrderOf(*rules.dateFormat)) return;
     const bool moment = facts().isDateTime();
-    const std::string reason = moment ? "not a date and time in the form " + rules.dateFormat +
+    const std::string reason = moment ? "not a date and time in the form " + *rules.dateFormat +
                                             " HH:MM:SS (or a date alone, the whole day)."
-                                      : "not a date in the form " + rules.dateFormat + ".";
+                                      : "not a date in the form " + *rules.dateFormat + ".";
     out.print({{"bound", var},
                {"form", moment ? "keloMomentForm" : "keloDateForm"},
                {"refusal", refusalNaming(searchBoxLabel(facts(), upper), reason)}},
@@ -332,7 +332,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // time after it when one was typed.
   std::string aspMysqlDate(const std::string& bound, const std::string& typed, const SearchRules& rules) const {
     // The page's keloDateRead, in the project's order.
-    if (dateOrderOf(rules.dateFormat)) return bound + " = keloDateRead(" + typed + ")";
+    if (dateOrderOf(*rules.dateFormat)) return bound + " = keloDateRead(" + typed + ")";
     if (!facts().isDateTime()) return bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
     return "If InStr(" + typed + ", \":\") > 0 Then " + bound + " = mysql_date(\"%Y-%M-%D %H:%t:%T\", " + typed +
            ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
@@ -341,7 +341,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     const FieldNames& names = this->names();
     writeAspDateFormCheck(out, rules, names.variable, false);
     if (!facts().isRange()) {
-      if (!rules.mysqlServer) {
+      if (!*rules.mysqlServer) {
         writeAspNewSearchTest(out, names.variable);
         return;
       }
@@ -356,7 +356,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     // Each bound is kept as typed in its copy (declareAsp), then rewritten.
     const auto converted = [this, &out, &rules](const std::string& bound, const std::string& copy) -> Printer::Callback {
       return [this, &out, &rules, bound, copy] {
-        if (!rules.mysqlServer) return;
+        if (!*rules.mysqlServer) return;
         out.print({{"bound", bound}, {"copy", copy}, {"converted", aspMysqlDate(bound, copy, rules)}}, R"(
           «copy» = «bound»
            «converted»
@@ -408,12 +408,12 @@ class DateFieldWriter : public OrderedFieldWriter {
   // Access writes date literals between # marks.
   // A date and time matches a whole day: up to the next day's midnight.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    const bool access = !rules.mysqlServer && rules.database == Database::Access;
+    const bool access = !*rules.mysqlServer && *rules.database == Database::Access;
     NextDay next;
     if (facts().isDateTime()) {
       if (access) {
         next = {"DateAdd('d', 1, ", ")"};
-      } else if (rules.mysqlServer) {
+      } else if (*rules.mysqlServer) {
         next = {"DATE_ADD(", ", INTERVAL 1 DAY)"};
       } else {
         next = {"DATEADD(day, 1, ", ")"};

@@ -18,7 +18,7 @@ constexpr std::string_view kControlCharacter = "holds a control character (a NUL
 // fits its column and the most a rich text holds as posted: the check
 // after it refuses any other as posted.
 void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
-  if (!rules.richText) return;
+  if (!*rules.richText) return;
   // Line breaks as one: a browser posts a text area's as CR LF, and the
   // markup means the same either way.
   out.print(R"(
@@ -37,7 +37,7 @@ void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
     // A rich text too long once cleaned names both lengths.
     out.print({{"quoted", [&] { writePhpQuotedValue(out); }},
                {"refusal", [&] { rules.refuseWith("$keloWhy"); }},
-               {"typed", rules.richText ? ", $keloTyped" : ""}},
+               {"typed", *rules.richText ? ", $keloTyped" : ""}},
               R"(
       if (($keloWhy = keloUnfit($keloColumns, '«col:php»', «var», false«typed»)) == "")
            «quoted»
@@ -51,10 +51,10 @@ void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
 void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules) {
   const auto read = [&] {
     writeAspPlainRead(out);
-    if (rules.stripIt) out.print(R"(«var» = Replace(«var», "\#", "#"))");
+    if (*rules.stripIt) out.print(R"(«var» = Replace(«var», "\#", "#"))");
     // Too long as posted, or the post no longer valid: refused below
     // without cleaning (see writePhpRichTextClean).
-    if (rules.richText) {
+    if (*rules.richText) {
       out.print(R"(
         keloTyped = «var»
         If keloValid And Len(«var») <= KeloCleanMost Then
@@ -68,13 +68,13 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                 [&] {
                   // A rich text too long once cleaned names both lengths.
                   const std::string unfit = "keloUnfit(\"" + out.written("col:vb") + "\", " + names.variable + ", False)";
-                  rules.refuseWith(rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + names.variable + ")"
+                  rules.refuseWith(*rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + names.variable + ")"
                                                   : unfit);
                 }},
                {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.written("col:vb") + "\", " + names.variable + ")"); }},
                {"overCap",
                 [&] {
-                  if (!rules.richText) return;
+                  if (!*rules.richText) return;
                   // Longer than the cleaner reads, as posted or once cleaned
                   // (the pages would show only its beginning).
                   out.print({{"capRefusal",
@@ -116,9 +116,9 @@ void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules&
   if (text) out.print(R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
   // A required field of blanks only (any white space, a non-breaking space
   // among them) is empty.
-  out.print({{"empty", rules.empty},
+  out.print({{"empty", *rules.empty},
              {"given", given},
-             {"isEmpty", rules.required ? "preg_match('/^[\\s\\p{Z}]*$/Du', " + names.variable + ")"
+             {"isEmpty", *rules.required ? "preg_match('/^[\\s\\p{Z}]*$/Du', " + names.variable + ")"
                                         : names.variable + " === \"\""}},
             R"(
     if («isEmpty»)
@@ -134,13 +134,13 @@ void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules&
 void writeAspTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const Printer::Callback& read,
                         const Printer::Callback& given) {
   read();
-  if (!rules.empty) {
+  if (!*rules.empty) {
     given();
     return;
   }
-  out.print({{"empty", rules.empty},
+  out.print({{"empty", *rules.empty},
              {"given", given},
-             {"isEmpty", rules.required ? "keloBlank(" + names.variable + ")" : names.variable + " = \"\""}},
+             {"isEmpty", *rules.required ? "keloBlank(" + names.variable + ")" : names.variable + " = \"\""}},
             R"(
     If «isEmpty» Then
          «empty»

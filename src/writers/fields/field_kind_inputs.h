@@ -5,29 +5,12 @@
 // nothing the page did not hand it. Every input is Given: it has no
 // default, and a page that leaves one out does not compile.
 
-#include <concepts>
 #include <string>
-#include <utility>
 
 #include "generate/name_escapes.h"
+#include "writers/fields/given.h"
 
 namespace kelo {
-
-// A value the caller must give: no default, taken from anything T is made
-// from.
-template <class T>
-class Given {
- public:
-  template <class U>
-    requires std::constructible_from<T, U&&>
-  Given(U&& value) : value_(std::forward<U>(value)) {}  // NOLINT: the point is brace-initialising from T's sources
-
-  const T& operator*() const { return value_; }
-  const T* operator->() const { return &value_; }
-
- private:
-  T value_;
-};
 
 // A results row's cell: the value as the page writes it (page code) and
 // the row's class.
@@ -77,7 +60,7 @@ struct AspEntryTarget {
 
 // The browser's check before a form posts: the input's value (a script
 // expression), the field named in the message, and whether the column is
-// "Required" (else it is the key the visitor gives).
+// Required (else it is the key the visitor gives).
 struct EntryCheck {
   Given<std::string> input;
   Given<DbName> name;

@@ -8,11 +8,11 @@ namespace kelo {
 
 bool FieldKindRules::searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
   if (!field_.isNumeric() || yesNoSearch(dialect)) return false;
-  return !dialect.php() || rules.mysqlServer;
+  return !dialect.php() || *rules.mysqlServer;
 }
 
 bool FieldKindRules::searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
-  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && rules.mysqlServer;
+  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && *rules.mysqlServer;
 }
 
 std::string FieldKindRules::bytesKind() const {

@@ -10,22 +10,24 @@
 
 #include "generate/printer.h"
 #include "generate/run_options.h"
+#include "writers/fields/given.h"
 
 namespace kelo {
 
-// What the search scripts' rules read besides the field.
+// What the search scripts' rules read besides the field; every rule is
+// Given, so a page states each.
 struct SearchRules {
   // The Database page's MySQL box: MySQL writes dates year-month-day, and
   // the PHP page reads a kind's criteria only then.
-  bool mysqlServer = false;
+  Given<bool> mysqlServer;
   // The Load page's database (Access marks its dates with # and stores Yes
   // as -1).
-  std::optional<Database> database;
+  Given<std::optional<Database>> database;
   // PHP: the statement that splits a visitor's date in the chosen order;
   // empty for a format the pages do not know (the date is read as typed).
-  std::string dateSplit;
+  Given<std::string> dateSplit;
   // The Formatting page's date format, named when a date is refused.
-  std::string dateFormat;
+  Given<std::string> dateFormat;
 };
 
 // PHP: how the results page matches a related table's asked-for value
@@ -61,34 +63,35 @@ struct PhpSource {
 inline constexpr PhpSource kPhpUrl{"HTTP_GET_VARS", "get", false};
 inline constexpr PhpSource kPhpForm{"HTTP_POST_VARS", "post", true};
 
-// What the add and update pages' value rules read besides the field.
+// What the add and update pages' value rules read besides the field; every
+// rule is Given, the callbacks too, so a page states each.
 struct EntryRules {
   // The Database page's MySQL box: a date is stored year-month-day.
-  bool mysql = false;
+  Given<bool> mysql;
   // ASP on an Access file: a Date/Time is read in the project's form and
   // written as #year-month-day hours:minutes:seconds#.
-  bool accessDates = false;
+  Given<bool> accessDates;
   // The Formatting page's date format, the order a posted date is read in.
-  std::string dateFormat;
+  Given<std::string> dateFormat;
   // ASP on MySQL: the forms put "\" before every "#", which the stored text
   // drops again.
-  bool stripIt = false;
+  Given<bool> stripIt;
   // Rich text (FieldFacts::richText), whatever the form's input: a posted
   // text goes through the site's allow-list cleaner before it is tested
   // and stored, within the most the cleaner reads.
-  bool richText = false;
+  Given<bool> richText;
   // Writes the lines that refuse the value for a reason in the visitor's
   // words.
-  std::function<void(const std::string& reason)> refuse;
+  Given<std::function<void(const std::string& reason)>> refuse;
   // The same for a reason the page works out: expression is the script's
   // text of it.
-  std::function<void(const std::string& expression)> refuseWith;
+  Given<std::function<void(const std::string& expression)>> refuseWith;
   // The field must be given a value: one of blanks only counts as empty.
-  bool required = false;
+  Given<bool> required;
   // Writes what a value posted empty becomes (a refusal, NULL or DEFAULT).
-  // ASP leaves it unset for a field that is neither required nor nullable:
-  // its value is not tested for empty.
-  Printer::Callback empty;
+  // ASP gives an empty callback for a field that is neither required nor
+  // nullable: its value is not tested for empty.
+  Given<Printer::Callback> empty;
 };
 
 // The two row forms of a results page: a cell per column, or one cell of

@@ -174,7 +174,7 @@ void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideTex
 // the URL's only when it holds a date.
 void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label,
                            bool withTime) {
-  if (rules.dateSplit.empty()) {
+  if (rules.dateSplit->empty()) {
     writePhpReadBlock(out, from);
     return;
   }
@@ -194,9 +194,9 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
                      " : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], "
                      "isset($keloClock[4]) ? $keloClock[4] : 0)"
                : dayValue;
-  const std::string refusal = withTime ? "not a date and time in the form " + rules.dateFormat +
+  const std::string refusal = withTime ? "not a date and time in the form " + *rules.dateFormat +
                                              " HH:MM:SS (or a date alone, the whole day)."
-                                       : "not a date in the form " + rules.dateFormat + ".";
+                                       : "not a date in the form " + *rules.dateFormat + ".";
   const auto clock = [&out, withTime] {
     if (withTime) {
       out.line("$keloClock = preg_split('/\\s+/', trim(«var»));");
@@ -210,7 +210,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
   const auto scope = out.withVars(
       {{"vars", from.vars},
        {"flag", from.flag},
-       {"split", rules.dateSplit},
+       {"split", *rules.dateSplit},
        {"sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none)},
        {"givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged)},
        {"unsent", [&out, &from] { writePhpUnsentField(out, from); }},

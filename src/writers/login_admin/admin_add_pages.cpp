@@ -142,9 +142,9 @@ void writeAdminAddForm(RunContext& run) {
               [&] {
                 const bool php = run.options().php();
                 writeUserRows(out, {.privileges = true,
-                                    .nameValue = php ? phpTypedNameValue(run) : aspTypedNameValue(run),
-                                    .levelTicked = [&run, php](const std::string& level) {
-                                      return php ? phpLevelTicked(run, level) : aspLevelTicked(run, level);
+                                    .nameValue = php ? phpTypedNameValue(out, run) : aspTypedNameValue(out, run),
+                                    .levelTicked = [&out, &run, php](const std::string& level) {
+                                      return php ? phpLevelTicked(out, run, level) : aspLevelTicked(out, run, level);
                                     }});
               }},
              {"boxClose", [&] { writeBoxClose(out); }},

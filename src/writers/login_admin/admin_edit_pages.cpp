@@ -211,7 +211,7 @@ void writeEditButtons(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   out.print({{"tokenField", changeTokenField(run)},
              {"deleteLink", deleteLinkScript()},
-             {"deleteForm", deleteForm(run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.pageVariable("ID"))}})}},
+             {"deleteForm", deleteForm(out, run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.pageVariable("ID"))}})}},
             R"(
       <tr>
         <td width="600" colspan="2"><div align="center">

@@ -129,16 +129,17 @@ std::string phpAccountRetry(const RunContext& run) {
   return "isset($HTTP_POST_VARS['" + std::string(PageParameters::kRetry) + "']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
 }
 
-std::string phpTypedNameValue(const RunContext& run) {
-  return "<?=htmlspecialchars((" + phpAccountRetry(run) +
-         " && isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? "
-         "$HTTP_POST_VARS['username'] : '', ENT_QUOTES, 'ISO-8859-1')?>";
+std::string phpTypedNameValue(Printer& out, const RunContext& run) {
+  return out.filled({{"retry", phpAccountRetry(run)}},
+                    "<?=htmlspecialchars((«retry» && isset($HTTP_POST_VARS['username']) && "
+                    "is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : '', ENT_QUOTES, "
+                    "'ISO-8859-1')?>");
 }
 
-std::string phpLevelTicked(const RunContext& run, const std::string& level) {
-  return "<?=(" + phpAccountRetry(run) +
-         " && isset($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] === '" + level +
-         "') ? ' checked' : ''?>";
+std::string phpLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
+  return out.filled({{"retry", phpAccountRetry(run)}, {"level", level}},
+                    "<?=(«retry» && isset($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] === '«level»') "
+                    "? ' checked' : ''?>");
 }
 
 void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
@@ -205,13 +206,14 @@ std::string aspAccountRetry(const RunContext& run) {
   return "Request.Form(\"" + std::string(PageParameters::kRetry) + "\") = \"1\" And " + aspChangeTokenMatches(run);
 }
 
-std::string aspTypedNameValue(const RunContext& run) {
-  return "<%If " + aspAccountRetry(run) + " Then Response.Write Server.HTMLEncode(Request.Form(\"username\") & \"\")%>";
+std::string aspTypedNameValue(Printer& out, const RunContext& run) {
+  return out.filled({{"retry", aspAccountRetry(run)}},
+                    R"(<%If «retry» Then Response.Write Server.HTMLEncode(Request.Form("username") & "")%>)");
 }
 
-std::string aspLevelTicked(const RunContext& run, const std::string& level) {
-  return "<%If " + aspAccountRetry(run) + " And Request.Form(\"privilege\") = \"" + level +
-         "\" Then Response.Write \" checked\"%>";
+std::string aspLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
+  return out.filled({{"retry", aspAccountRetry(run)}, {"level", level}},
+                    R"(<%If «retry» And Request.Form("privilege") = "«level»" Then Response.Write " checked"%>)");
 }
 
 }  // namespace kelo

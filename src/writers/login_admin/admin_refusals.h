@@ -56,11 +56,11 @@ std::string phpAccountRetry(const RunContext& run);
 
 // PHP: the add form's name input's value: the typed name shown again after
 // a refusal, else empty.
-std::string phpTypedNameValue(const RunContext& run);
+std::string phpTypedNameValue(Printer& out, const RunContext& run);
 
 // PHP: the text inside the add form's radio button of level (a number)
 // that ticks it again when it was the level chosen before a refusal.
-std::string phpLevelTicked(const RunContext& run, const std::string& level);
+std::string phpLevelTicked(Printer& out, const RunContext& run, const std::string& level);
 
 // ASP, before the name-taken check
 // (writeAspNameTakenCheck, which adds its own reason): keloRefused gets a
@@ -82,7 +82,7 @@ std::string aspAccountRetry(const RunContext& run);
 
 // ASP: the add form's name input's value and a level's ticking text, as
 // their PHP twins.
-std::string aspTypedNameValue(const RunContext& run);
-std::string aspLevelTicked(const RunContext& run, const std::string& level);
+std::string aspTypedNameValue(Printer& out, const RunContext& run);
+std::string aspLevelTicked(Printer& out, const RunContext& run, const std::string& level);
 
 }  // namespace kelo

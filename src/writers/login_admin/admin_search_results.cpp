@@ -387,10 +387,10 @@ void writePhpButtons(Printer& out) {
 
 // ASP: the same buttons, by the recordset's end.
 void writeAspButtons(Printer& out) {
-  const std::string page = "admin_edit_search_results.asp" + firstQueryPart(PageParameters::kPageNumber);
+  const Printer::VarList page{{"page", "admin_edit_search_results.asp" + firstQueryPart(PageParameters::kPageNumber)}};
   out.print({{"previous",
-              [&] { writeButton(out, page + "<%=pageNumber - 1%>", "PREVIOUS"); }},
-             {"next", [&] { writeButton(out, page + "<%=pageNumber + 1%>", " NEXT"); }}},
+              [&] { writeButton(out, out.filled(page, "«page»<%=pageNumber - 1%>"), "PREVIOUS"); }},
+             {"next", [&] { writeButton(out, out.filled(page, "«page»<%=pageNumber + 1%>"), " NEXT"); }}},
             R"(
     <br><br>
     <div align="center">

@@ -405,8 +405,10 @@ namespace {
 // window), so the plain note is shown.
 void writeFailedNote(Printer& out, const RunContext& run, const std::string& note) {
   const RunOptions& o = run.options();
-  const std::string waitNote = "<div align=\"center\"><b>Too many failed log-ins for this user name or address. "
-                               "Please try again in " + o.exprOpen + "keloWait" + o.scriptClose + " seconds.</b><br><br>";
+  const std::string waitNote =
+      out.filled({{"open", o.exprOpen}, {"close", o.scriptClose}},
+                 R"(<div align="center"><b>Too many failed log-ins for this user name or address. )"
+                 R"(Please try again in «open»keloWait«close» seconds.</b><br><br>)");
   if (run.options().php()) {
     out.print({{"note", note}, {"waitNote", waitNote}}, R"(
       <?php $keloWait = isset($HTTP_GET_VARS['wait']) && ctype_digit((string)$HTTP_GET_VARS['wait']) && strlen((string)$HTTP_GET_VARS['wait']) < 7 ? (int)$HTTP_GET_VARS['wait'] : 0; ?>

@@ -92,10 +92,11 @@ std::string aspTyped(Printer& out, const AddField& f) {
 // literal default; after a refusal they hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
   const Dialect& dialect = run.dialect();
-  const std::string value = dialect.pick("<?=" + phpTyped(out, f) + "?>", "<%=" + aspTyped(out, f) + "%>");
-  const std::string aspTicked = f.start ? "<%If " + aspTyped(out, f) + " = \"1\" Then Response.Write \" checked\"%>"
-                                        : "<%=keloTicked(\"" + f.posted() + "\")%>";
-  const std::string ticked = dialect.pick("<?=" + phpTyped(out, f) + " === '1' ? ' checked' : ''?>", aspTicked);
+  const Printer::VarList typed{{"typed", dialect.php() ? phpTyped(out, f) : aspTyped(out, f)}, {"posted", f.posted()}};
+  const std::string value = out.filled(typed, dialect.pick("<?=«typed»?>", "<%=«typed»%>"));
+  const std::string aspTicked = f.start ? R"(<%If «typed» = "1" Then Response.Write " checked"%>)"
+                                        : R"(<%=keloTicked("«posted»")%>)";
+  const std::string ticked = out.filled(typed, dialect.pick("<?=«typed» === '1' ? ' checked' : ''?>", aspTicked));
   writeFieldInput(out, run.options().richText, f.input(), f.posted(), value,
                   {[&] {
                      if (dialect.php())

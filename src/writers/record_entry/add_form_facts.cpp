@@ -21,8 +21,8 @@ AddFormFacts addFormFacts(const RunContext& run) {
     const FieldGenerator& generator = facts.generators[field];
     // A box left empty leaves the column to the database's default (the
     // add page): the form need not ask for it.
-    std::string nullability = formNullability(options, generator.rules(), EntryForm::Add);
-    AddField f{FormField(generator, std::move(nullability), options, EntryForm::Add), std::nullopt};
+    AddField f{FormField(generator, formNullability(options, generator.rules(), EntryForm::Add), options, EntryForm::Add),
+               std::nullopt};
     if (f.hasInput()) f.start = addFormStart(generator.rules(), options.dateFormat);
     facts.fields.push_back(std::move(f));
   }

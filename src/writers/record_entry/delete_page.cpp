@@ -20,7 +20,7 @@
 #include "writers/record_entry/record_scripts.h"
 #include "writers/common/search_place.h"
 #include "writers/record_entry/record_values.h"
-#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/record_fingerprint.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -90,7 +90,7 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"table", facts.table},
              {"keyColumn", phpKeyColumn(out, facts)},
-             {"shown", phpShownRecordSql(out, shownColumns(run, facts.generators))},
+             {"fingerprint", phpRecordFingerprintSql(out, fingerprintColumns(run, facts.generators))},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"notFound", std::string(ownText(kRecordGoneReason))},
              {"changed", std::string(ownText(kRecordChangedReason))},
@@ -108,7 +108,7 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
          $keloRefused[] = '«expired»';
     elseif ($keloKeySql == "")
          $keloRefused[] = '«notFound»';
-    elseif (mysql_query("DELETE FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql . " AND «shown» = '" . $keloShown . "' LIMIT 1", $Link))
+    elseif (mysql_query("DELETE FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql . " AND «fingerprint» = '" . $keloShown . "' LIMIT 1", $Link))
     {
          if (mysql_affected_rows($Link) > 0)
               $keloDeleted = true;
@@ -177,7 +177,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"guard", guard},
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
-             {"shownFunctions", [&] { writeAspShownRecordFunctions(out, shownColumns(run, facts.generators)); }}},
+             {"fingerprintFunctions", [&] { writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators)); }}},
             R"(
     «pageOpen»
     Dim connect, query, recordset, key
@@ -202,7 +202,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     «guard»
     «numberTest»
     «keySql»
-    «shownFunctions»
+    «fingerprintFunctions»
   )");
 }
 

@@ -43,7 +43,7 @@ bool EditDetailFacts::selectsBeyondStored() const {
 }
 
 bool EditDetailFacts::hasLoginId() const {
-  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.shown() && f.loginId; });
+  return std::any_of(fields.begin(), fields.end(), [](const EditField& f) { return f.inForm() && f.loginId; });
 }
 
 bool EditDetailFacts::hasLookup() const {
@@ -84,8 +84,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
   }
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     const FieldGenerator& generator = facts.generators[chosen[i]];
-    std::string nullability = formNullability(options, generator.rules(), EntryForm::Edit);
-    FormField f(generator, std::move(nullability), options, EntryForm::Edit);
+    FormField f(generator, formNullability(options, generator.rules(), EntryForm::Edit), options, EntryForm::Edit);
     const bool loginId = f.name() == DbName{"loginID"};
     facts.fields.push_back({std::move(f), loginId, std::move(lookupVars[i])});
   }
@@ -94,7 +93,7 @@ EditDetailFacts editDetailFacts(const RunContext& run) {
 
 std::vector<LayoutField> layoutFields(const EditDetailFacts& facts) {
   std::vector<LayoutField> layout;
-  for (const auto& f : facts.fields) layout.push_back({f.shown(), f.loginId, f.richText()});
+  for (const auto& f : facts.fields) layout.push_back({f.inForm(), f.loginId, f.richText()});
   return layout;
 }
 

@@ -26,7 +26,7 @@ struct EditField : FormField {
   std::string lookupVar;
 
   // The form gives the auto-numbered key and bytes no row.
-  bool shown() const { return !autoKey && row(); }
+  bool inForm() const { return !autoKey && row(); }
   const LookupEntry& lookup() const { return facts().lookups.front(); }
 };
 

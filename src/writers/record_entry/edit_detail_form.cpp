@@ -47,22 +47,23 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
   // encoding leaves "'" alone.
   const auto loginId = [&] {
     for (const auto& f : facts.fields) {
-      if (!f.shown() || !f.loginId) continue;
+      if (!f.inForm() || !f.loginId) continue;
       out.print({{"value", d.pick(d.echo(d.htmlEncode(d.pageVariable(f.var()))),
-                                  "<%=Replace(Server.HTMLEncode(" + f.var() + " & \"\"), \"'\", \"&#39;\")%>")}},
+                                  out.filled({{"loginVar", f.var()}},
+                                             R"(<%=Replace(Server.HTMLEncode(«loginVar» & ""), "'", "&#39;")%>)"))}},
                 "<input name='loginID' type='hidden' id='loginID' value='«value»'>");
       break;
     }
   };
   writeFormRowsEnd(out);
-  // What the form shows of the record (shown_record.h): the update changes
+  // The fingerprint of the record the form shows (record_fingerprint.h): the update changes
   // it only while it still holds that.
-  const std::string shown = out.joined(
+  const std::string fingerprint = out.joined(
       {Printer::VarList{}}, d.pick(R"(<input type="hidden" name="«shownParam»" value="<?php echo htmlspecialchars($keloShown, ENT_QUOTES); ?>">)",
                                    R"(<input type="hidden" name="«shownParam»" value="<%=Server.HTMLEncode(keloShown & "")%>">)"),
       "");
   out.print({{"loginId", loginId},
-             {"token", changeTokenField(run) + shown},
+             {"token", changeTokenField(run) + fingerprint},
              {"shownValues", [&] { writeShownValueInputs(out, run, facts); }},
              {"submit", [&] { writeFormSubmit(out, PageParameters::kAdd, "Update Record"); }}},
             R"(

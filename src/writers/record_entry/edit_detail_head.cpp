@@ -16,7 +16,7 @@ void writeEditDetailHead(Printer& out, const RunContext& run, const EditDetailFa
   head.richText = !options.richText.fields.empty();
   for (const auto& f : facts.fields) {
     // "loginID" has its hidden input.
-    if (!f.shown() || (f.input() == FieldInput::None && !f.loginId)) continue;
+    if (!f.inForm() || (f.input() == FieldInput::None && !f.loginId)) continue;
     head.fields.push_back(&f);
   }
   writeEntryFormHead(out, run, head);

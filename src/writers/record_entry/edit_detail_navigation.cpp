@@ -16,7 +16,7 @@ namespace {
 // session's change token to the delete page.
 void writeDeleteLink(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
-  const std::string form = deleteButtonForm(run, run.pageBaseName() + "_delete" + run.pageExt(),
+  const std::string form = deleteButtonForm(out, run, run.pageBaseName() + "_delete" + run.pageExt(),
                                             {{std::string(PageParameters::kItemNumber), d.echo(d.pageVariable("itemNumber"))},
                                              {std::string(PageParameters::kKey), d.echo(d.htmlEncode(d.pageVariable("key")))},
                                              {std::string(PageParameters::kShown), d.echo(d.htmlEncode(d.pageVariable("keloShown")))}});
@@ -40,18 +40,19 @@ NavigationBar bar(Printer& out, const RunContext& run, Printer::Callback previou
 // Each link names its record by key where the page found it so
 // (keloPreviousArg, keloNextArg), and by its place.
 void writeAspNavigation(Printer& out, const RunContext& run) {
-  const std::string page = run.pageBaseName() + "_edit_detail.asp?" + std::string(PageParameters::kItemNumber) + "=";
-  const std::string edit = "&" + std::string(PageParameters::kEdit) + "=0";
+  const Printer::VarList parts{
+      {"page", run.pageBaseName() + "_edit_detail.asp?" + std::string(PageParameters::kItemNumber) + "="},
+      {"edit", "&" + std::string(PageParameters::kEdit) + "=0"}};
   const auto previous = [&] {
     writeAspButtonOrSpacer(
         out, "keloHasPrevious",
-        button([&] { writeButtonLink(out, page + "<%=itemNumber - 1%>" + edit + "<%=keloPreviousArg%>", "PREVIOUS"); }),
+        button([&] { writeButtonLink(out, out.filled(parts, "«page»<%=itemNumber - 1%>«edit»<%=keloPreviousArg%>"), "PREVIOUS"); }),
         {17, "If"});
   };
   const auto next = [&] {
     writeAspButtonOrSpacer(
         out, "keloHasNext",
-        button([&] { writeButtonLink(out, page + "<%=itemNumber + 1%>" + edit + "<%=keloNextArg%>", "NEXT"); }),
+        button([&] { writeButtonLink(out, out.filled(parts, "«page»<%=itemNumber + 1%>«edit»<%=keloNextArg%>"), "NEXT"); }),
         {13, "if"});
   };
   writeNavigationBar(out, run.dialect(), bar(out, run, previous, next));

@@ -26,7 +26,7 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
-#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/shown_values.h"
 #include "generate/literals.h"
 
@@ -136,7 +136,7 @@ void writeAspRecordValues(Printer& out, const RunOptions& options, const EditDet
 // typed.
 void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
   for (const auto& f : facts.fields) {
-    if (!f.shown()) continue;
+    if (!f.inForm()) continue;
     out.print({{"posted", f.posted()}, {"var", f.var()}},
               R"(If Request.Form("«posted»").Count = 1 Then «var» = Request.Form("«posted»"))");
   }
@@ -242,9 +242,9 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
              {"neighbourFunctions",
               [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.mysql); }},
-             {"shownFunctions",
+             {"fingerprintFunctions",
               [&] {
-                writeAspShownRecordFunctions(out, shownColumns(run, facts.generators));
+                writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));
                 writeAspLongValueFunctions(out, facts);
               }},
              {"rowKeyFunctions",
@@ -256,7 +256,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
 
     «countQueryFunction»
     «neighbourFunctions»
-    «shownFunctions»
+    «fingerprintFunctions»
     «rowKeyFunctions»
     %>)X");
 }

@@ -19,7 +19,7 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
-#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/record_fingerprint.h"
 #include "writers/common/stored_columns.h"
 #include "writers/record_entry/shown_values.h"
 #include "writers/record_entry/long_values.h"
@@ -29,22 +29,22 @@
 namespace kelo {
 namespace {
 
-// The query's text up to FROM: the record's fingerprint (shown_record.h)
+// The query's text up to FROM: the record's fingerprint (record_fingerprint.h)
 // as keloShown, and the date fields formatted under their own names.
 // Returns what the assignment that adds the rest starts with.
 // The rest of the table's key comes back as stored under names of its own
 // (RowKey).
 std::string writeQueryStart(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
-  const std::string shown = phpShownRecordSql(out, shownColumns(run, facts.generators));
+  const std::string fingerprint = phpRecordFingerprintSql(out, fingerprintColumns(run, facts.generators));
   const std::string keySelect = storedKeyOf(run.options()).phpSelect(out) + rowKeyOf(run.options()).phpSelect(out) +
                                 phpLongValueLengths(out, run, facts);
   // The fingerprint reads the whole of a long rich-text value in the
   // database; the page reads what its cleaner shows.
   const std::string stored = phpStoredColumns(out, run.options(), !run.options().richText.fields.empty());
-  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + ", " + shown + " AS keloShown" + keySelect + " FROM ";
+  if (!facts.selectsBeyondStored()) return "$Query = \"SELECT " + stored + ", " + fingerprint + " AS keloShown" + keySelect + " FROM ";
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
-  out.print({{"stored", stored}, {"shown", shown}, {"keySelect", keySelect}},
-            R"($Query = "SELECT «stored», «shown» AS keloShown«keySelect»";)");
+  out.print({{"stored", stored}, {"fingerprint", fingerprint}, {"keySelect", keySelect}},
+            R"($Query = "SELECT «stored», «fingerprint» AS keloShown«keySelect»";)");
   for (const auto& f : facts.fields) f.generator().writePhpResultSelect(out, pattern);
   return "$Query = $Query . \" FROM ";
 }
@@ -120,7 +120,7 @@ void writePhpRecordValues(Printer& out, const EditDetailFacts& facts) {
 // typed.
 void writePhpTypedValues(Printer& out, const EditDetailFacts& facts) {
   for (const auto& f : facts.fields) {
-    if (!f.shown()) continue;
+    if (!f.inForm()) continue;
     out.print({{"posted", "$HTTP_POST_VARS['" + f.posted() + "']"}, {"v", f.var()}},
               R"(
       if (isset(«posted») && is_string(«posted»))

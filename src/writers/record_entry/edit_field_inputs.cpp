@@ -27,32 +27,32 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
              {"valueMatch", value(nullptr)},
              {"valueSelect", value("")},
              {"v", "$" + f.var()},
-             {"shown", "$" + f.lookupVar},
+             {"lookupText", "$" + f.lookupVar},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable}},
             R"(
                   <select name="«field»">
     <?php
-    «shown» = '';
+    «lookupText» = '';
     if («v» <> '' && «v» <> ' ')
     {
          $Query2 = "Select * from «linkedTable:sqlid,phpq» WHERE «valueMatch» = '" . mysql_real_escape_string(«v», $Link) . "'";
          $Recordset2 = mysql_query($Query2, $Link);
          while ($Row = mysql_fetch_assoc ($Recordset2))
          {
-             «shown» = $Row['«displayColumn:php»'];
+             «lookupText» = $Row['«displayColumn:php»'];
          }
          mysql_free_result($Recordset2);
     }
     else
     {
-         «shown» = 'unknown';
+         «lookupText» = 'unknown';
     }
     $Query3 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
     $Recordset3 = mysql_query($Query3, $Link);
     ?>
-                    <option value="<?=htmlspecialchars((string)«v», ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)«shown», ENT_QUOTES, 'ISO-8859-1')?></option>
+                    <option value="<?=htmlspecialchars((string)«v», ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)«lookupText», ENT_QUOTES, 'ISO-8859-1')?></option>
     <?php
     while ($Row = mysql_fetch_assoc ($Recordset3))
     {
@@ -72,7 +72,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
   const LookupEntry& l = f.lookup();
   out.print({{"field", f.posted()},
              {"v", f.var()},
-             {"shown", f.lookupVar},
+             {"lookupText", f.lookupVar},
              {"lookup",
               [&] {
                 f.generator().writeAspLookupBranch(
@@ -82,13 +82,13 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                         recordset2.Open query2, connect
                         Do While Not recordset2.EOF
                             NoResults = False
-                        «shown» = recordset2("«displayColumn:vb»")
+                        «lookupText» = recordset2("«displayColumn:vb»")
                         recordset2.MoveNext
                         Loop
                         recordset2.Close
                       )");
                     },
-                    [&] { out.line("«shown» = \"unknown\""); });
+                    [&] { out.line("«lookupText» = \"unknown\""); });
               }},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
@@ -100,7 +100,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     query3 = "Select DISTINCT «valueColumn:sqlid,vb», «displayColumn:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayColumn:sqlid,vb»"
     recordset3.Open query3, connect
     %>
-                    <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«shown» & "")%></option>
+                    <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«lookupText» & "")%></option>
     <%
     Do While Not recordset3.EOF
          NoResults = False

@@ -16,7 +16,7 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
-#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/shown_values.h"
 #include "writers/common/saved_nothing.h"
 #include "writers/common/date_order.h"
@@ -54,9 +54,9 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }},
-             {"shownFunctions",
+             {"fingerprintFunctions",
               [&] {
-                writeAspShownRecordFunctions(out, shownColumns(run, facts.record.generators));
+                writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.record.generators));
                 writeAspUnchangedFunction(out, r.stripIt);
               }},
              {"rowKeyFunctions",
@@ -81,7 +81,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
     «cleaner»
     <%
     «numberTest»
-    «shownFunctions»
+    «fingerprintFunctions»
     «rowKeyFunctions»
   )");
 }

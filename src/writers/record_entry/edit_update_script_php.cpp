@@ -17,7 +17,7 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
-#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/shown_values.h"
 #include "writers/common/saved_nothing.h"
 #include "writers/common/date_order.h"
@@ -213,7 +213,7 @@ void writePhpUpdateQuery(Printer& out) {
     $keloNothing = $keloValid && $keloFound && $updatefields == "";
     $Query = "";
     if ($keloValid && $keloFound && $updatefields != "")
-         $Query = "UPDATE «table:sqlid,phpq» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «shown» = '" . $keloShown . "'";
+         $Query = "UPDATE «table:sqlid,phpq» SET " . $updatefields . " WHERE «keyColumn» = " . $keloKeySql«rowSql» . " AND «fingerprint» = '" . $keloShown . "'";
   )");
 }
 
@@ -226,7 +226,7 @@ void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFact
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
   out.print(R"(
     $keloUpdate = $Query;
-    $Query = "SELECT *, «shown» AS keloShown";)");
+    $Query = "SELECT *, «fingerprint» AS keloShown";)");
   for (const UpdatedField& written : facts.plan.written) written.field->generator().writePhpResultSelect(out, pattern);
   out.print(R"(
     $keloNow = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
@@ -316,7 +316,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
   const auto shared = out.withVars({{"table", r.table},
                                     {"keyColumn", phpKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
-                                    {"shown", phpShownRecordSql(out, shownColumns(run, facts.record.generators))},
+                                    {"fingerprint", phpRecordFingerprintSql(out, fingerprintColumns(run, facts.record.generators))},
                                     {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}});
   writePhpUpdateOpening(out, run, facts, rowKey);
   writePhpUpdateValues(out, run, facts, rowKey);

@@ -8,25 +8,25 @@ bool isAutoKey(const RunOptions& options, const DbName& field) {
   return options.table.autoNumberKey && field == options.table.uniqueKey;
 }
 
-std::string entryNullability(const RunOptions& options, const FieldFacts& field) {
-  std::string word = field.nullability;
-  if (word == "Defaulted" && options.is(Database::Access)) word = "Required";
-  return word;
+Nullability entryNullability(const RunOptions& options, const FieldFacts& field) {
+  if (field.nullability == Nullability::Defaulted && options.is(Database::Access)) return Nullability::Required;
+  return field.nullability;
 }
 
 bool emptyBoxLeftOut(const FieldKindRules& field, const DbName& uniqueKey) {
   const FieldFacts& facts = field.facts();
-  const bool defaulted = facts.columnDefault.any() || facts.nullability == "Defaulted";
+  const bool defaulted = facts.columnDefault.any() || facts.nullability == Nullability::Defaulted;
   return defaulted && field.entryStored() && !field.entryCheckBox() && facts.name != uniqueKey;
 }
 
-std::string formNullability(const RunOptions& options, const FieldKindRules& field, EntryForm form) {
-  const std::string word = entryNullability(options, field.facts());
+Nullability formNullability(const RunOptions& options, const FieldKindRules& field, EntryForm form) {
+  const Nullability nullability = entryNullability(options, field.facts());
   if (form == EntryForm::Add) {
-    if (word == "Required" && emptyBoxLeftOut(field, options.table.uniqueKey)) return "Defaulted";
-    return word;
+    if (nullability == Nullability::Required && emptyBoxLeftOut(field, options.table.uniqueKey))
+      return Nullability::Defaulted;
+    return nullability;
   }
-  return word == "Defaulted" ? "Required" : word;
+  return nullability == Nullability::Defaulted ? Nullability::Required : nullability;
 }
 
 bool stripsHashes(const RunOptions& options) { return !options.php() && options.mysqlServer; }
@@ -35,11 +35,11 @@ FieldInput formInput(const FieldKindRules& field, bool autoKey, EntryForm form) 
   return autoKey ? FieldInput::None : chooseFieldInput(field, form);
 }
 
-FormField::FormField(const FieldGenerator& field, std::string nullability, const RunOptions& options, EntryForm form)
-    : FieldRef(field), nullability(std::move(nullability)), form_(form) {
+FormField::FormField(const FieldGenerator& field, Nullability nullability, const RunOptions& options, EntryForm form)
+    : FieldRef(field), nullability(nullability), form_(form) {
   const TableOptions& table = options.table;
   autoKey = isAutoKey(options, name());
-  openKey = this->nullability == "Nullable" && name() == table.uniqueKey && !table.autoNumberKey;
+  openKey = this->nullability == Nullability::Nullable && name() == table.uniqueKey && !table.autoNumberKey;
 }
 
 FieldInput FormField::input() const { return formInput(generator().rules(), autoKey, form_); }

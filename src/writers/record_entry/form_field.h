@@ -22,7 +22,7 @@ namespace kelo {
 class FormField : public FieldRef {
  public:
   // The field as the form shows it, with its column's nullability.
-  FormField(const FieldGenerator& field, std::string nullability, const RunOptions& options, EntryForm form);
+  FormField(const FieldGenerator& field, Nullability nullability, const RunOptions& options, EntryForm form);
 
   // The name the form posts the field's value under (PageNames::posted).
   const std::string& posted() const { return generator().names().posted; }
@@ -31,8 +31,8 @@ class FormField : public FieldRef {
   // The field's input (formInput).
   FieldInput input() const;
 
-  // "Required", "Nullable", "Defaulted" or "unknown" (entryNullability).
-  std::string nullability;
+  // As the form takes it (formNullability).
+  Nullability nullability;
   // The auto-numbered key: no row, no check, no input.
   bool autoKey = false;
   // The key, optional and not auto-numbered: checked as required.
@@ -54,11 +54,11 @@ bool isAutoKey(const RunOptions& options, const DbName& field);
 // and the pages that store the record take it out again.
 bool stripsHashes(const RunOptions& options);
 
-// The column's nullability word as the entry pages take it. "Defaulted" (NOT
+// The column's nullability as the entry pages take it. Defaulted (NOT
 // NULL with a declared default: an empty field gives the database's
 // default) stays so where the statement can say DEFAULT; Access's SQL
-// cannot, so there such a column is "Required" as before.
-std::string entryNullability(const RunOptions& options, const FieldFacts& field);
+// cannot, so there such a column is Required as before.
+Nullability entryNullability(const RunOptions& options, const FieldFacts& field);
 
 // An insert leaves out a box left empty whose column has a default (a
 // literal, an expression, a number the database gives, or NOT NULL with a
@@ -68,11 +68,11 @@ std::string entryNullability(const RunOptions& options, const FieldFacts& field)
 // required. The add form then does not ask for it either.
 bool emptyBoxLeftOut(const FieldKindRules& field, const DbName& uniqueKey);
 
-// The nullability word a form and its page go by: on the add form a box
-// the insert leaves out when empty is "Defaulted" (not asked for); on the
-// edit form and the update a NOT NULL column is "Required" whatever its
+// The nullability a form and its page go by: on the add form a box the
+// insert leaves out when empty is Defaulted (not asked for); on the
+// edit form and the update a NOT NULL column is Required whatever its
 // default, so emptying its box is refused, naming the field: a visitor who
 // empties a box never gets a value they did not type.
-std::string formNullability(const RunOptions& options, const FieldKindRules& field, EntryForm form);
+Nullability formNullability(const RunOptions& options, const FieldKindRules& field, EntryForm form);
 
 }  // namespace kelo

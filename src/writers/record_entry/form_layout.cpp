@@ -15,7 +15,7 @@ std::vector<LayoutOp> twoColumnLayout(const std::vector<LayoutField>& fields) {
   auto add = [&](S step, std::size_t field = 0) { ops.push_back({step, field}); };
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const LayoutField& f = fields[i];
-    if (!f.shown) continue;
+    if (!f.inForm) continue;
     if (f.rowless) {
       add(S::Slot, i);
       continue;
@@ -58,7 +58,7 @@ std::vector<LayoutOp> oneColumnLayout(const std::vector<LayoutField>& fields) {
   std::vector<LayoutOp> ops;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const LayoutField& f = fields[i];
-    if (!f.shown) continue;
+    if (!f.inForm) continue;
     if (f.rowless) {
       ops.push_back({S::Slot, i});
       continue;

@@ -23,7 +23,7 @@ namespace kelo {
 // What the layout needs to know of one field of the form's field list.
 struct LayoutField {
   // False: the field is left out entirely (the auto-numbered key).
-  bool shown = true;
+  bool inForm = true;
   // True: no row, no label, no cell, only the input slot (the edit form's
   // "loginID" field).
   bool rowless = false;

@@ -148,7 +148,7 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
 void writeEditorLoader(Printer& out) { out.lines(kEditorLoader); }
 
 void writeFieldCheck(Printer& out, std::string_view form, const FormField& field) {
-  const bool required = field.nullability == "Required";
+  const bool required = field.nullability == Nullability::Required;
   if (!required && !field.openKey) return;
   // Only a kind that checks its value gets a check (a check box always
   // posts 0 or 1: there is nothing to check).

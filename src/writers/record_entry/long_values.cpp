@@ -7,7 +7,7 @@ namespace kelo {
 
 bool editsOnlyPart(const RunContext& run, const EditField& field) {
   (void)run;
-  return field.shown() && field.input() == FieldInput::RichTextArea;
+  return field.inForm() && field.input() == FieldInput::RichTextArea;
 }
 
 std::string phpLongValueLengths(const Printer& out, const RunContext& run, const EditDetailFacts& facts) {
@@ -45,7 +45,7 @@ void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFac
 
 bool aspCountsBytes(const EditDetailFacts& facts) {
   for (const auto& f : facts.fields)
-    if (f.shown() && (f.input() == FieldInput::RichTextArea || f.input() == FieldInput::TextArea)) return true;
+    if (f.inForm() && (f.input() == FieldInput::RichTextArea || f.input() == FieldInput::TextArea)) return true;
   return false;
 }
 
@@ -77,8 +77,8 @@ void writeLongValueOr(Printer& out, const RunContext& run, const EditField& fiel
     return;
   }
   if (!run.dialect().php()) {
-    const std::string shown = "<%=" + run.dialect().cleanRichText(field.var() + " & \"\"") + "%>";
-    out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
+    const std::string clean = out.filled({{"clean", run.dialect().cleanRichText(field.var() + " & \"\"")}}, "<%=«clean»%>");
+    out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(clean)}}, R"(
       <% If keloLong.Exists("«posted»") Then %>
       «box»
       <span class="data3">longer than this form edits: <%=keloLong("«posted»")%> bytes, left as stored</span>
@@ -87,8 +87,8 @@ void writeLongValueOr(Printer& out, const RunContext& run, const EditField& fiel
       <% End If %>)");
     return;
   }
-  const std::string shown = "<?=" + run.dialect().cleanRichText("$" + field.var()) + "?>";
-  out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(shown)}}, R"(
+  const std::string clean = out.filled({{"clean", run.dialect().cleanRichText("$" + field.var())}}, "<?=«clean»?>");
+  out.print({{"posted", field.posted()}, {"input", input}, {"box", richTextBox(clean)}}, R"(
     <?php if (isset($keloLong['«posted»'])) { ?>
     «box»
     <span class="data3">longer than this form edits: <?=$keloLong['«posted»']?> bytes, left as stored</span>

@@ -9,7 +9,7 @@ namespace kelo {
 void writePhpPostSizeCheck(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   std::vector<Printer::VarList> fields;
   for (const auto& f : facts.fields) {
-    if (!f.shown() || (f.input() == FieldInput::None && !f.loginId)) continue;
+    if (!f.inForm() || (f.input() == FieldInput::None && !f.loginId)) continue;
     // A rich text is posted as the editor was given it, cleaned; one
     // longer than the form edits is not posted.
     const std::string value = editsOnlyPart(run, f) ? "isset($keloLong['" + f.posted() + "']) ? '' : kelo_clean_html((string)$" + f.var() + ")"

@@ -31,8 +31,8 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form)
     const bool typed = field.stored() && !field.checkBox();
     // NOT NULL whatever its default: the add page leaves an empty box to
     // the default where it may (emptyBoxLeftOut), the update refuses it.
-    const std::string nullability = formNullability(options, generator.rules(), EntryForm::Edit);
-    field.nullable = nullability != "Required" && !field.checkBox();
+    const Nullability nullability = formNullability(options, generator.rules(), EntryForm::Edit);
+    field.nullable = nullability != Nullability::Required && !field.checkBox();
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
     // ASP keeps a posted date as typed, in the copy the page's names made.

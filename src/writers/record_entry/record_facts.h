@@ -68,7 +68,7 @@ class RecordField : public FieldRef {
   // ASP keeps the posted value apart (FieldKindRules::keepsPostedValue),
   // the auto-numbered key aside.
   bool keepsPosted = false;
-  // Not "Required" (and not a check box, which is never NULL).
+  // Not Nullability::Required (and not a check box, which is never NULL).
   bool nullable = false;
   // An insert leaves the column out when its value is posted empty, so the
   // database gives it its default (the add page's facts: emptyBoxLeftOut).

@@ -41,7 +41,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
 // every value the visitor sent back to the form (formPage, a VBScript
 // expression), which shows them again. staleForm (the update page): when
 // the page's keloChanged says the form was opened before another visitor's
-// save (shown_record.h), its table keloBoth (rows of label, value typed and
+// save (record_fingerprint.h), its table keloBoth (rows of label, value typed and
 // value stored now, already HTML) and a link that opens the record as it
 // is now, instead of the button: the typed values would carry the old ones
 // back. A post without the session's change token (an expired form) is

@@ -1,5 +1,8 @@
 #include "writers/record_entry/record_values.h"
 
+#include <functional>
+#include <utility>
+
 #include "writers/common/numeric_key.h"
 #include "writers/common/stored_key.h"
 #include "writers/fields/field_generator_table.h"
@@ -36,15 +39,21 @@ void writeAspRefusalWith(Printer& out, const std::string& expression) {
 
 constexpr std::string_view kRequired = "required, it may not be left empty.";
 
-// What the field kinds' value rules read of the page; each field adds its
-// refusal and its empty value.
-EntryRules entryRules(const RecordFacts& facts) {
-  EntryRules rules;
-  rules.mysql = facts.mysql;
-  rules.accessDates = facts.accessDates;
-  rules.dateFormat = facts.dateFormat;
-  rules.stripIt = facts.stripIt;
-  return rules;
+using Refusal = std::function<void(const std::string&)>;
+
+// What the field kinds' value rules read of the page and the field, with
+// the page's refusals and the field's empty value.
+EntryRules entryRules(const RecordFacts& facts, const RecordField& field, Refusal refuse, Refusal refuseWith,
+                      Printer::Callback empty) {
+  return {.mysql = facts.mysql,
+          .accessDates = facts.accessDates,
+          .dateFormat = facts.dateFormat,
+          .stripIt = facts.stripIt,
+          .richText = field.richText(),
+          .refuse = std::move(refuse),
+          .refuseWith = std::move(refuseWith),
+          .required = field.required,
+          .empty = std::move(empty)};
 }
 
 }  // namespace
@@ -55,20 +64,18 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   // empty value below print within its call.
   const PhpEntryTarget target{.list = list, .prefix = prefix, .label = out.inContexts(field.label(), "php")};
   const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted() + "']"}});
-  EntryRules rules = entryRules(facts);
-  rules.richText = field.richText();
-  rules.refuse = [&](const std::string& reason) { writePhpRefusal(out, reason); };
-  rules.refuseWith = [&](const std::string& expression) { writePhpRefusalWith(out, expression); };
-  rules.required = field.required;
-  rules.empty = [&] {
-    if (field.required) {
-      writePhpRefusal(out, std::string(kRequired));
-    } else if (field.emptyLeftOut) {
-      out.print(R"(// left to the database's default)");
-    } else {
-      out.print(R"(«list» = «list» . "«prefix»NULL,";)");
-    }
-  };
+  const EntryRules rules = entryRules(
+      facts, field, [&](const std::string& reason) { writePhpRefusal(out, reason); },
+      [&](const std::string& expression) { writePhpRefusalWith(out, expression); },
+      [&] {
+        if (field.required) {
+          writePhpRefusal(out, std::string(kRequired));
+        } else if (field.emptyLeftOut) {
+          out.print(R"(// left to the database's default)");
+        } else {
+          out.print(R"(«list» = «list» . "«prefix»NULL,";)");
+        }
+      });
   const auto value = [&] { field.generator().writePhpEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {
@@ -88,14 +95,10 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   // the label is the refusals' own.
   const auto scope = out.withVars({{"form", field.posted()}, {"label", out.inContexts(field.label(), "vb")}});
   const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var(), facts.mysql)};
-  EntryRules rules = entryRules(facts);
-  rules.richText = field.richText();
-  rules.refuse = [&](const std::string& reason) { writeAspRefusal(out, reason); };
-  rules.refuseWith = [&](const std::string& expression) { writeAspRefusalWith(out, expression); };
-  rules.required = field.required;
   // A field neither required nor nullable is not tested for empty.
+  Printer::Callback empty;
   if (field.required || field.nullable) {
-    rules.empty = [&] {
+    empty = [&] {
       if (field.required) {
         writeAspRefusal(out, std::string(kRequired));
       } else if (field.emptyLeftOut) {
@@ -105,6 +108,9 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
       }
     };
   }
+  const EntryRules rules = entryRules(
+      facts, field, [&](const std::string& reason) { writeAspRefusal(out, reason); },
+      [&](const std::string& expression) { writeAspRefusalWith(out, expression); }, std::move(empty));
   const auto value = [&] { field.generator().writeAspEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {

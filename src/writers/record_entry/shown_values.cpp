@@ -9,7 +9,7 @@ namespace {
 
 // The fields the form posts a value for: each input, and the hidden
 // "loginID".
-bool posts(const EditField& f) { return f.shown() && (f.input() != FieldInput::None || f.loginId); }
+bool posts(const EditField& f) { return f.inForm() && (f.input() != FieldInput::None || f.loginId); }
 
 // The quoted list of the posted names, for a loop over them.
 std::string postedList(const EditDetailFacts& facts, const char* separator) {

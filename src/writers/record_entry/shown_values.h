@@ -1,5 +1,5 @@
 // What each input of the edit form showed, carried in the form beside the
-// record's fingerprint (shown_record.h), so that the update writes only the
+// record's fingerprint (record_fingerprint.h), so that the update writes only the
 // columns the visitor changed: a value left as it was shown is never
 // written back, so '' stays '', NULL stays NULL, and the database's own
 // ON UPDATE time stamps and triggers see only the visitor's change.

@@ -100,7 +100,7 @@ void writeSortCases(Printer& out, const ResultsPlan& plan) {
 // order, parted by "/", "." or "-", a four-digit year and a day the month
 // has. The criteria of a date name their field when they are not.
 void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
-  const auto order = dateOrderOf(plan.rules.dateFormat);
+  const auto order = dateOrderOf(*plan.rules.dateFormat);
   if (!order) return;
   const std::string_view parts = order->phpParts;
   const auto at = [&](std::string_view part) {
@@ -123,7 +123,7 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
   )");
   // MySQL is given the date as year-month-day, read from its parts (never
   // by the web server's locale), the time as typed after it.
-  if (plan.rules.mysqlServer) {
+  if (*plan.rules.mysqlServer) {
     out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}}, R"(
       Function keloDateRead(value)
            Dim keloDay, keloTime
@@ -165,7 +165,7 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
 // which matches no row. An "AM" or "PM" after the time reads the 12-hour
 // clock a server's own form of a time may show.
 void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
-  const auto order = dateOrderOf(plan.rules.dateFormat);
+  const auto order = dateOrderOf(*plan.rules.dateFormat);
   const bool moments = std::any_of(plan.related.begin(), plan.related.end(), [&](const FieldRef& field) {
     return field.generator().aspRelatedValue(plan.rules).moment;
   });
@@ -175,7 +175,7 @@ void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
     const auto pos = parts.find(part);
     return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(pos), ','));
   };
-  const bool access = plan.rules.database == Database::Access && !plan.rules.mysqlServer;
+  const bool access = *plan.rules.database == Database::Access && !*plan.rules.mysqlServer;
   out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}, {"quote", access ? R"("#")" : R"("'")"}}, R"(
     Function keloRelatedMoment(ByVal value, kind)
          Dim found, clock, hours
@@ -372,7 +372,7 @@ void writeRelatedCondition(Printer& out, const ResultsPlan& plan, const Printer:
                                  : field.facts().isDateTime()  ? RelatedRead::DateTime
                                                                : RelatedRead::Date;
         out.print({{"none", refusalNaming(labelText(field.facts()), kRelatedNoValue)},
-                   {"refusal", refusalNaming(labelText(field.facts()), relatedUnreadReason(read, plan.rules.dateFormat))}},
+                   {"refusal", refusalNaming(labelText(field.facts()), relatedUnreadReason(read, *plan.rules.dateFormat))}},
                   R"(
           If keloValue = "" Then
                keloRefused = keloRefused & "«none:vb»" & vbCrLf

@@ -329,7 +329,7 @@ void writeRelatedMomentReader(Printer& out) {
 // none at all (the shown record's value is NULL), lists no row and the
 // page says why, naming the field.
 void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
-  const std::string pattern(mysqlDatePattern(plan.rules.dateFormat));
+  const std::string pattern(mysqlDatePattern(*plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
   bool moments = false;
   for (const auto& field : plan.related) {
@@ -339,7 +339,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
                                                    : value.time ? RelatedRead::Time
                                                    : withTime   ? RelatedRead::DateTime
                                                                 : RelatedRead::Date,
-                                                   plan.rules.dateFormat);
+                                                   *plan.rules.dateFormat);
     moments = moments || !value.datePattern.empty();
     columns.push_back({{"posted", PageNames::posted(field.name())},
                        {"column", field.name()},

@@ -33,7 +33,7 @@ constexpr ResultRowForm kEvenRow{"data2", "datalink2", "nhdatalink2", "thumb2"};
 // data, never read as a placeholder.
 class RowExpressions {
  public:
-  RowExpressions(const Printer& out, const RunContext& run, const ResultsPlan& plan)
+  RowExpressions(Printer& out, const RunContext& run, const ResultsPlan& plan)
       : out_(out), run_(run), plan_(plan), dialect_(plan.dialect) {}
 
   std::string value(const ResultColumn& column) const {
@@ -45,20 +45,23 @@ class RowExpressions {
     }
     // Bytes are never written out: a note of their kind and size is.
     const std::string note = column.generator().aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
-    if (!note.empty()) return "<%" + note + "%>";
+    if (!note.empty()) return out_.filled({{"note", note}}, "<%«note»%>");
     // An Access Date/Time in the project's order, its time after it.
     const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.generator().rules());
     if (!dateForm.empty())
-      return "<%=Server.HTMLEncode(mysql_date(\"" + dateForm + "\", recordset(\"" + field + "\")) & \"\")%>";
-    return column.richText() ? richTextBox("<%=" + dialect_.cleanRichText("recordset(\"" + field + "\")") + "%>", RichTextPlace::ResultsRow)
-                           : "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
+      return out_.filled({{"form", dateForm}, {"field", field}},
+                         R"(<%=Server.HTMLEncode(mysql_date("«form»", recordset("«field»")) & "")%>)");
+    if (column.richText())
+      return richTextBox(out_.filled({{"clean", dialect_.cleanRichText("recordset(\"" + field + "\")")}}, "<%=«clean»%>"),
+                         RichTextPlace::ResultsRow);
+    return out_.filled({{"field", field}}, R"(<%=Server.HTMLEncode(recordset("«field»") & "")%>)");
   }
 
   // A file name inside an attribute.
   std::string fileValue(const DbName& name) const {
     const std::string field = rowKey(name);
-    if (dialect_.php()) return "<?=htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES)?>";
-    return "<%=Server.HTMLEncode(recordset(\"" + field + "\") & \"\")%>";
+    if (dialect_.php()) return out_.filled({{"field", field}}, "<?=htmlspecialchars((string)$Row['«field»'], ENT_QUOTES)?>");
+    return out_.filled({{"field", field}}, R"(<%=Server.HTMLEncode(recordset("«field»") & "")%>)");
   }
 
   std::string key() const {
@@ -71,10 +74,10 @@ class RowExpressions {
       return text;
     }
     const std::string stored = "recordset(\"" + rowKey(plan_.uniqueKey) + "\")";
-    return "<%=Server.URLEncode(" +
-           aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form) ? stored + ".Value" : stored) +
-           ")%>" +
-           (plan_.rowKey.empty() ? "" : "<%=keloRowArg(recordset)%>");
+    return out_.filled(
+        {{"text", aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form) ? stored + ".Value" : stored)},
+         {"rowArg", plan_.rowKey.empty() ? "" : "<%=keloRowArg(recordset)%>"}},
+        "<%=Server.URLEncode(«text»)%>«rowArg»");
   }
 
   std::string number() const {
@@ -92,7 +95,7 @@ class RowExpressions {
   }
   std::string detailHref() const {
     if (dialect_.php()) return script("echo $prefix;") + detailAddress() + script("echo $suffix;");
-    return "<%=prefix%>" + detailAddress() + "<%=suffix%>";
+    return out_.filled({{"address", detailAddress()}}, "<%=prefix%>«address»<%=suffix%>");
   }
 
  private:
@@ -104,10 +107,11 @@ class RowExpressions {
 
   // One statement between the script's delimiters.
   std::string script(const std::string& statement) const {
-    return dialect_.scriptOpen() + " " + statement + " " + dialect_.scriptClose();
+    return out_.filled({{"open", dialect_.scriptOpen()}, {"statement", statement}, {"close", dialect_.scriptClose()}},
+                       "«open» «statement» «close»");
   }
 
-  const Printer& out_;
+  Printer& out_;
   const RunContext& run_;
   const ResultsPlan& plan_;
   const Dialect& dialect_;

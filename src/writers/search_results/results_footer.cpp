@@ -82,8 +82,8 @@ struct PageButtons {
   const Dialect& dialect;
 
   std::string echo(const char* url) const {
-    return dialect.php() ? dialect.scriptOpen() + " echo $" + url + " " + dialect.scriptClose()
-                         : "<%=" + std::string(url) + "%>";
+    return out.filled({{"open", dialect.scriptOpen()}, {"close", dialect.scriptClose()}, {"url", url}},
+                      dialect.php() ? "«open» echo $«url» «close»" : "<%=«url»%>");
   }
   Printer::Callback previous() const {
     return [this] { writeButtonTable(out, echo("previousurl"), "PREVIOUS"); };

@@ -136,10 +136,14 @@ OrderCompare ResultsPlan::compareOf(const DbName& column) const {
 
 ResultsPlan planResults(const RunContext& run) {
   const RunOptions& options = run.options();
-  ResultsPlan plan(run.dialect());
+  const auto dateOrder = dateOrderOf(options.dateFormat);
+  ResultsPlan plan(run.dialect(),
+                   {.mysqlServer = options.mysqlServer,
+                    .database = options.database,
+                    .dateSplit = dateOrder ? "list(" + std::string(dateOrder->phpParts) + ")" : std::string(),
+                    .dateFormat = dateOrder ? options.dateFormat : std::string()});
   plan.table = options.table.name;
   plan.uniqueKey = options.table.uniqueKey;
-  plan.rules.mysqlServer = options.mysqlServer;
   // The search's names stand inside the query's string of the language.
   const DefaultSearch search = defaultSearch(options, "sqlid," + std::string(plan.dialect.queryContext()));
   plan.order = search.order;
@@ -151,7 +155,6 @@ ResultsPlan planResults(const RunContext& run) {
   plan.rowKey = rowKeyOf(run);
   plan.storedKey = storedKeyOf(options);
   plan.rowsPerPage = options.recordsPerPage;
-  plan.rules.database = options.database;
   plan.viewGuard = options.login.toView;
   plan.searchFormBack = options.pages.searchForm;
   plan.directSessionStore = options.directSessionStore;
@@ -160,11 +163,7 @@ ResultsPlan planResults(const RunContext& run) {
   plan.reportOnly = options.pages.report;
   plan.raw = options.raw;
 
-  if (const auto order = dateOrderOf(options.dateFormat)) {
-    plan.rules.dateSplit = "list(" + std::string(order->phpParts) + ")";
-    plan.rules.dateFormat = options.dateFormat;
-    plan.datePattern = order->mysqlPattern;
-  }
+  if (dateOrder) plan.datePattern = dateOrder->mysqlPattern;
 
   plan.totals = options.totalledFields;
   plan.currency = options.currencyFields;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generate/dialect.h"
@@ -36,7 +37,7 @@ struct ResultColumn : FieldRef {
 };
 
 struct ResultsPlan {
-  explicit ResultsPlan(const Dialect& dialect) : dialect(dialect) {}
+  ResultsPlan(const Dialect& dialect, SearchRules rules) : dialect(dialect), rules(std::move(rules)) {}
 
   Dialect dialect;
   DbName table;

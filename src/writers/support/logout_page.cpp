@@ -186,7 +186,8 @@ void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& add
              {"buttonPage",
               [&] {
                 writeButtonPage(out, "<?php echo htmlspecialchars($keloAction, ENT_QUOTES); ?>",
-                                "<?php echo htmlspecialchars($HTTP_SESSION_VARS['" + loginToken + "'], ENT_QUOTES); ?>",
+                                out.filled({{"loginToken", loginToken}},
+                                           "<?php echo htmlspecialchars($HTTP_SESSION_VARS['«loginToken»'], ENT_QUOTES); ?>"),
                                 address.empty() ? "<?php echo htmlspecialchars($rooturl, ENT_QUOTES); ?>"
                                                 : out.inContexts(OutsideText{address}, "html"));
               }}},

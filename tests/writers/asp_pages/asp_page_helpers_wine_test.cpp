@@ -16,7 +16,7 @@
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
 #include "generate/asp_page_close.h"
-#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/record_fingerprint.h"
 
 namespace kelo::testing {
 namespace {
@@ -39,7 +39,7 @@ std::string pageProcedures() {
 std::string shownFunctions() {
   StringLineSink sink;
   Printer out(sink, {});
-  writeAspShownRecordFunctions(out, {});
+  writeAspRecordFingerprintFunctions(out, {});
   return linesOf(sink);
 }
 

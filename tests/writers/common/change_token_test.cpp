@@ -44,7 +44,9 @@ TEST(ChangeTokenTest, DeleteGoesThroughAPostedFormWithTheToken) {
   f.usePhp(true);
   EXPECT_EQ(deleteLinkScript(),
             "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()");
-  EXPECT_EQ(deleteForm(f.run, "admin_delete.php", {{"ID", "<?=$ID?>"}}),
+  StringLineSink sink;
+  Printer out(sink, {});
+  EXPECT_EQ(deleteForm(out, f.run, "admin_delete.php", {{"ID", "<?=$ID?>"}}),
             "<form name=\"keloDelete\" method=\"post\" action=\"admin_delete.php\" style=\"margin:0\">"
             "<input type=\"hidden\" name=\"ID\" value=\"<?=$ID?>\">"
             "<input type=\"hidden\" name=\"keloToken\" value=\"<?=$keloToken?>\"></form>");

@@ -58,8 +58,8 @@ TEST(OrderTermsTest, TheDefaultOrderIsKeptAsTerms) {
   options.table.orderBy = "bre\"ed";
   options.table.sortDescending = true;
   options.table.keyColumns = namesOf({"ID"});
-  options.fieldLists.columns = {{DbName{"ID"}, "numeric", "int", "", {}},
-                                {DbName{"bre\"ed"}, "text", "char", "", {}}};
+  options.fieldLists.columns = {{DbName{"ID"}, "numeric", "int", Nullability::Unknown, {}},
+                                {DbName{"bre\"ed"}, "text", "char", Nullability::Unknown, {}}};
   const DefaultSearch search = defaultSearch(options, "sqlid,phpq");
   EXPECT_EQ(search.order, R"( ORDER BY dogs.`bre\"ed` DESC, dogs.ID DESC)");
   EXPECT_EQ(phpOrderTerms(search.terms),

@@ -68,23 +68,22 @@ Printer::VarList pageVariables() {
 }
 
 SearchRules rulesOf(bool mysqlServer) {
-  SearchRules rules;
-  rules.mysqlServer = mysqlServer;
-  rules.database = mysqlServer ? Database::MySql : Database::Access;
-  rules.dateSplit = "list($month, $day, $year)";
-  rules.dateFormat = "MM/DD/YYYY";
-  return rules;
+  return {.mysqlServer = mysqlServer,
+          .database = mysqlServer ? Database::MySql : Database::Access,
+          .dateSplit = "list($month, $day, $year)",
+          .dateFormat = "MM/DD/YYYY"};
 }
 
 EntryRules entryRulesOf(bool mysql, bool accessDates) {
-  EntryRules rules;
-  rules.mysql = mysql;
-  rules.accessDates = accessDates;
-  rules.dateFormat = "MM/DD/YYYY";
-  rules.refuse = [](const std::string&) {};
-  rules.refuseWith = [](const std::string&) {};
-  rules.empty = [] {};
-  return rules;
+  return {.mysql = mysql,
+          .accessDates = accessDates,
+          .dateFormat = "MM/DD/YYYY",
+          .stripIt = false,
+          .richText = false,
+          .refuse = [](const std::string&) {},
+          .refuseWith = [](const std::string&) {},
+          .required = false,
+          .empty = [] {}};
 }
 
 // Every member of a generator that prints, on both languages' rules.

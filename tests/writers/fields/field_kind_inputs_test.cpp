@@ -73,13 +73,15 @@ Dialect dialectOf(bool php) {
 bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 EntryRules entryRules(bool mysql) {
-  EntryRules rules;
-  rules.mysql = mysql;
-  rules.dateFormat = "MM/DD/YYYY";
-  rules.refuse = [](const std::string&) {};
-  rules.refuseWith = [](const std::string&) {};
-  rules.empty = [] {};
-  return rules;
+  return {.mysql = mysql,
+          .accessDates = false,
+          .dateFormat = "MM/DD/YYYY",
+          .stripIt = false,
+          .richText = false,
+          .refuse = [](const std::string&) {},
+          .refuseWith = [](const std::string&) {},
+          .required = false,
+          .empty = [] {}};
 }
 
 // Names with a blank, which SQL quotes.

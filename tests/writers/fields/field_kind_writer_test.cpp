@@ -44,11 +44,21 @@ Generated phpField(const FieldFacts& f) { return Generated(f, ScriptLanguage::Ph
 Generated aspField(const FieldFacts& f) { return Generated(f, ScriptLanguage::VbScript); }
 
 SearchRules rulesOf(std::optional<Database> database, bool mysqlServer = false) {
-  SearchRules rules;
-  rules.database = database;
-  rules.mysqlServer = mysqlServer;
-  rules.dateSplit = "list($month, $day, $year)";
-  return rules;
+  return {.mysqlServer = mysqlServer, .database = database, .dateSplit = "list($month, $day, $year)", .dateFormat = ""};
+}
+
+// Value rules that refuse nothing, leave every option off and read dates
+// month first; a case changes what it tests.
+EntryRules quietEntryRules() {
+  return {.mysql = false,
+          .accessDates = false,
+          .dateFormat = "MM/DD/YYYY",
+          .stripIt = false,
+          .richText = false,
+          .refuse = [](const std::string&) {},
+          .refuseWith = [](const std::string&) {},
+          .required = false,
+          .empty = [] {}};
 }
 
 // What one writer prints, with the page's «table», on MySQL (as every PHP
@@ -67,7 +77,7 @@ std::string printed(Write write) {
 // The printer quotes the column for the server, as the page frame tells it.
 std::string aspCondition(const FieldFacts& f, const SearchRules& rules) {
   return printed([&](Printer& out) {
-    out.setSqlNames(rules.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
+    out.setSqlNames(*rules.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
     aspField(f)->writeAspCondition(out, rules);
   });
 }
@@ -160,7 +170,7 @@ TEST(FieldKindWriterTest, ADropDownFindsItsValueExactly) {
     FieldFacts f = field(c.type);
     f.lookups.push_back(LookupEntry{0, "districts", "district", "district"});
     for (const auto& rules : {rulesOf(Database::Access), rulesOf(Database::MySql, true)}) {
-      SCOPED_TRACE(std::string(c.type) + (rules.mysqlServer ? " on MySQL" : " on Access"));
+      SCOPED_TRACE(std::string(c.type) + (*rules.mysqlServer ? " on MySQL" : " on Access"));
       const std::string php = phpCondition(f, kPhpForm);
       EXPECT_TRUE(php.find(c.php) != std::string::npos && php.find("LIKE") == std::string::npos) << php;
       const std::string asp = aspCondition(f, rules);
@@ -373,12 +383,8 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EntryRules rules;
+    EntryRules rules = quietEntryRules();
     rules.mysql = c.mysql;
-    rules.dateFormat = "MM/DD/YYYY";
-    rules.refuse = [](const std::string&) {};
-    rules.refuseWith = [](const std::string&) {};
-    rules.empty = [] {};
     const auto writer = phpField(c.field);
     EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules, phpTarget()); })), c.rule);
     EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules, aspTarget()); })), c.rule);
@@ -421,7 +427,7 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
     std::vector<std::string> reasons;
     std::vector<std::string> workedOut;
     int empties = 0;
-    EntryRules rules;
+    EntryRules rules = quietEntryRules();
     rules.mysql = true;
     rules.dateFormat = c.dateFormat;
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
@@ -457,12 +463,10 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
   for (const auto& c : cases) {
     SCOPED_TRACE(c.format);
     std::vector<std::string> reasons;
-    EntryRules rules;
+    EntryRules rules = quietEntryRules();
     rules.accessDates = true;
     rules.dateFormat = c.format;
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
-    rules.refuseWith = [](const std::string&) {};
-    rules.empty = [] {};
     const std::string asp = entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules, aspTarget()); });
     EXPECT_TRUE(has(asp, R"(f = Trim(Request.Form("f") & ""))")) << asp;
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
@@ -473,11 +477,7 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     EXPECT_EQ(reasons, (std::vector<std::string>{why, why}));
   }
   // Elsewhere, and for a format the pages do not know, the value is text.
-  EntryRules rules;
-  rules.dateFormat = "MM/DD/YYYY";
-  rules.refuse = [](const std::string&) {};
-  rules.refuseWith = [](const std::string&) {};
-  rules.empty = [] {};
+  EntryRules rules = quietEntryRules();
   EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(f)->writeAspEntryValue(out, rules, aspTarget()); })), "text");
   rules.accessDates = true;
   rules.dateFormat = "DD.MM.YY";
@@ -544,12 +544,8 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
 TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
   for (const bool required : {true, false}) {
     SCOPED_TRACE(required ? "required" : "optional");
-    EntryRules rules;
+    EntryRules rules = quietEntryRules();
     rules.mysql = true;
-    rules.dateFormat = "MM/DD/YYYY";
-    rules.refuse = [](const std::string&) {};
-    rules.refuseWith = [](const std::string&) {};
-    rules.empty = [] {};
     rules.required = required;
     const FieldFacts text = field("text");
     const auto writer = phpField(text);

@@ -38,15 +38,15 @@ inline constexpr const char* kIncompleteFormReason =
 
 // The columns the fingerprint covers, in the Fields page's order, as the
 // page's field generators answer for them.
-std::vector<DbName> shownColumns(const RunContext& run, const FieldGeneratorTable& fields);
+std::vector<DbName> fingerprintColumns(const RunContext& run, const FieldGeneratorTable& fields);
 
 // PHP: the MySQL expression of the fingerprint, as text inside a PHP
 // double-quoted string.
-std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& columns);
+std::string phpRecordFingerprintSql(const Printer& out, const std::vector<DbName>& columns);
 
 // ASP: the functions keloShownOf(recordset), keloShownPart(value) and
 // keloExactNumber(double), which writes a floating-point value or a date in
 // full (VBScript's own text rounds it to 15 digits or whole seconds).
-void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& columns);
+void writeAspRecordFingerprintFunctions(Printer& out, const std::vector<DbName>& columns);
 
 }  // namespace kelo

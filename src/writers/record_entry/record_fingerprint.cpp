@@ -1,4 +1,4 @@
-#include "writers/record_entry/shown_record.h"
+#include "writers/record_entry/record_fingerprint.h"
 
 #include "generate/run_context.h"
 #include "writers/common/field_facts.h"
@@ -8,14 +8,14 @@
 
 namespace kelo {
 
-std::vector<DbName> shownColumns(const RunContext& run, const FieldGeneratorTable& fields) {
+std::vector<DbName> fingerprintColumns(const RunContext& run, const FieldGeneratorTable& fields) {
   std::vector<DbName> columns;
   for (const DbName& name : run.options().fieldLists.chosenFields)
     if (fields[name].entryStored() && !isAutoKey(run.options(), name)) columns.push_back(name);
   return columns;
 }
 
-std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& columns) {
+std::string phpRecordFingerprintSql(const Printer& out, const std::vector<DbName>& columns) {
   // Each value's own digest (SHA1 of its bytes as stored, so it changes
   // with any byte, past what the form shows too), "-" for NULL, which no
   // digest is: the parts have one length each and hold no ",", so a value
@@ -38,7 +38,7 @@ std::string phpShownRecordSql(const Printer& out, const std::vector<DbName>& col
   return "MD5(CONCAT(" + parts + "))";
 }
 
-void writeAspShownRecordFunctions(Printer& out, const std::vector<DbName>& columns) {
+void writeAspRecordFingerprintFunctions(Printer& out, const std::vector<DbName>& columns) {
   const auto parts = [&] {
     for (const auto& column : columns)
       out.print({{"name", OutsideText{column}}}, R"(s = s & keloShownPart(rs("«name:vb»").Value))");
