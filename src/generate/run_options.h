@@ -346,6 +346,14 @@ struct RunOptions {
   bool operator==(const RunOptions&) const = default;
   bool php() const { return script == Script::Php; }
   bool is(Database type) const { return database == type; }
+  // The database the pages' SQL is written for: MySQL when the Database
+  // page's MySQL box is ticked (quoting, escaping, dates), else the Load
+  // page's type, none read as SQL Server. A PHP page's SQL is MySQL's
+  // whatever this says; the PHP writers read only its MySQL answer.
+  Database sqlDatabase() const {
+    if (mysqlServer) return Database::MySql;
+    return is(Database::Access) ? Database::Access : Database::SqlServer;
+  }
 };
 
 // The run's options as the project holds them now. The script delimiters,

@@ -170,7 +170,8 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
 }
 
 void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
-                                bool mysql) {
+                                Database database) {
+  const bool mysql = database == Database::MySql;
   // A name as the server quotes it, or a plain one.
   const std::string name = mysql ? R"((?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*))"
                                  : R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))";

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "generate/printer.h"
+#include "generate/run_options.h"
 #include "writers/common/row_key.h"
 
 namespace kelo {
@@ -31,6 +32,6 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
 // keloAppendParameter; and keloOrderBy and keloStoredOrder
 // (asp_order_functions.h).
 void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
-                                bool mysql);
+                                Database database);
 
 }  // namespace kelo

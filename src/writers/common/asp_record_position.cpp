@@ -36,11 +36,11 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
     recordset.close)");
 }
 
-void writeAspOpenRecordAt(Printer& out, bool mysql, std::string_view read) {
+void writeAspOpenRecordAt(Printer& out, Database database, std::string_view read) {
   out.print({{"read", std::string(read)},
              {"open",
               [&] {
-                if (mysql) {
+                if (database == Database::MySql) {
                   out.print(R"(
                     query = query & " LIMIT " & CStr(itemNumber) & ", 1"
                     recordset.Open «read», connect

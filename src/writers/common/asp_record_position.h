@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "generate/printer.h"
+#include "generate/run_options.h"
 
 namespace kelo {
 
@@ -26,7 +27,7 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
 // The search's record at itemNumber opened in recordset, read alone: on
 // MySQL through LIMIT, elsewhere MaxRecords stops the read there. read is
 // the Open's query (writers/common/asp_stored_read.h).
-void writeAspOpenRecordAt(Printer& out, bool mysql, std::string_view read = "query");
+void writeAspOpenRecordAt(Printer& out, Database database, std::string_view read = "query");
 
 // keloCountQuery, which the count above calls.
 void writeAspCountQueryFunction(Printer& out);

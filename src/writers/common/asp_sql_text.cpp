@@ -18,8 +18,8 @@ struct Doubled {
 // doubling adds none.
 constexpr std::array<Doubled, 2> kMysqlDoubled{{{R"(\)", R"(\\)"}, {"'", "''"}}};
 
-std::span<const Doubled> doubled(bool mysql) {
-  return mysql ? std::span<const Doubled>(kMysqlDoubled) : std::span<const Doubled>(kMysqlDoubled).last(1);
+std::span<const Doubled> doubled(Database database) {
+  return database == Database::MySql ? std::span<const Doubled>(kMysqlDoubled) : std::span<const Doubled>(kMysqlDoubled).last(1);
 }
 
 std::string replaced(const std::string& expression, const Doubled& d) {
@@ -28,14 +28,14 @@ std::string replaced(const std::string& expression, const Doubled& d) {
 
 }  // namespace
 
-std::string aspSqlText(const std::string& expression, bool mysql) {
+std::string aspSqlText(const std::string& expression, Database database) {
   std::string text = expression;
-  for (const Doubled& d : doubled(mysql)) text = replaced(text, d);
+  for (const Doubled& d : doubled(database)) text = replaced(text, d);
   return text;
 }
 
-void writeAspSqlTextInPlace(Printer& out, const std::string& variable, bool mysql) {
-  for (const Doubled& d : doubled(mysql)) out.print({{"statement", variable + " = " + replaced(variable, d)}}, "«statement»");
+void writeAspSqlTextInPlace(Printer& out, const std::string& variable, Database database) {
+  for (const Doubled& d : doubled(database)) out.print({{"statement", variable + " = " + replaced(variable, d)}}, "«statement»");
 }
 
 }  // namespace kelo

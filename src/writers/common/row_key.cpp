@@ -109,20 +109,19 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
 namespace {
 
 // The VBScript expression of the part p's value as SQL.
-std::string aspPartSql(const std::string& p, const std::string& typeWord, bool mysql, bool access) {
+std::string aspPartSql(const std::string& p, const std::string& typeWord, Database database) {
   const std::string value = "Request.QueryString(\"" + p + "\")";
   if (typeWord == "numeric") return "keloRowNumber(" + value + ")";
   if (typeWord == "date") {
-    return "keloRowDate(" + value + (access ? R"(, "#"))" : R"(, "'"))");
+    return "keloRowDate(" + value + (database == Database::Access ? R"(, "#"))" : R"(, "'"))");
   }
-  return R"("'" & )" + aspSqlText(value, mysql) + R"( & "'")";
+  return R"("'" & )" + aspSqlText(value, database) + R"( & "'")";
 }
 
 }  // namespace
 
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspRowKeyFunctions(out, key, options.table.name, options.mysqlServer,
-                          options.is(Database::Access) && !options.mysqlServer);
+  writeAspRowKeyFunctions(out, key, options.table.name, options.sqlDatabase());
 }
 
 namespace {
@@ -130,8 +129,8 @@ namespace {
 // Each part of the key, written by one template with its own variables.
 class RowKeyParts {
  public:
-  RowKeyParts(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access)
-      : out_(out), key_(key), table_(table), mysql_(mysql), access_(access) {}
+  RowKeyParts(Printer& out, const RowKey& key, const DbName& table, Database database)
+      : out_(out), key_(key), table_(table), database_(database) {}
 
   Printer::Callback each(const char* text) const {
     return [this, text] {
@@ -140,7 +139,7 @@ class RowKeyParts {
         out_.print({{"p", RowKey::parameter(i)},
                     {"table", table_},
                     {"name", key_.columns[i]},
-                    {"value", aspPartSql(RowKey::parameter(i), typeWord, mysql_, access_)}},
+                    {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)}},
                    text);
       }
     };
@@ -150,8 +149,7 @@ class RowKeyParts {
   Printer& out_;
   const RowKey& key_;
   const DbName& table_;
-  bool mysql_;
-  bool access_;
+  Database database_;
 };
 
 // The key's text as a link carries it, and the test of a record against
@@ -242,22 +240,21 @@ void writeAspRowKeyOfRequest(Printer& out, const RowKeyParts& parts) {
 
 }  // namespace
 
-void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access) {
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& table, Database database) {
   if (key.empty()) return;
-  const RowKeyParts parts(out, key, table, mysql, access);
+  const RowKeyParts parts(out, key, table, database);
   writeAspRowKeyOfRecord(out, parts);
   writeAspRowKeyValueReaders(out);
   writeAspRowKeyOfRequest(out, parts);
 }
 
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspSavedRowSqlFunction(out, key, options.table.name, options.mysqlServer,
-                              options.is(Database::Access) && !options.mysqlServer);
+  writeAspSavedRowSqlFunction(out, key, options.table.name, options.sqlDatabase());
 }
 
-void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, bool mysql, bool access) {
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database) {
   if (key.empty()) return;
-  const RowKeyParts parts(out, key, table, mysql, access);
+  const RowKeyParts parts(out, key, table, database);
   out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")}},
             R"X(
 

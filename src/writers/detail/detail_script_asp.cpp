@@ -90,10 +90,9 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
   const KeyForm keyForm = storedKeyOf(options).form;
   if (aspCarriesMoment(keyForm)) {
     // A date key of the one form the links carry; any other names no record.
-    const bool access = options.is(Database::Access) && !options.mysqlServer;
     out.print({{"redirect", [&] { writeRedirectToResults(out); }},
                {"keyPattern", kAspMomentKeyPattern},
-               {"mark", access ? "#" : "'"}},
+               {"mark", options.sqlDatabase() == Database::Access ? "#" : "'"}},
               R"X(
       keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
@@ -110,7 +109,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
       query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = " & key«rest»
     )X");
   } else {
-    out.print({{"key", aspSqlText("key", options.mysqlServer)}},
+    out.print({{"key", aspSqlText("key", options.sqlDatabase())}},
               R"(query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = '" & «key» & "'"«rest»)");
   }
 }
@@ -121,7 +120,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
 // linked. Read before the currency formatting changes the value.
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
-  const bool mysql = run.options().mysqlServer;
+  const Database database = run.options().sqlDatabase();
   out.print(R"X(
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
     keloDigits.Pattern = "^-?\d+(\.\d+)?$"
@@ -135,7 +134,7 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
                                  .columns = {.display = lookup.entry().displayField,
                                              .linked = lookup.entry().linkedTable,
                                              .linkedKey = lookup.entry().valueField}};
-    lookup.generator().writeAspDetailLookup(out, mysql, linked, [&] {
+    lookup.generator().writeAspDetailLookup(out, database, linked, [&] {
       out.print(R"(
         If Not keloLookup.EOF Then
              If Not IsNull(keloLookup(0)) Then
@@ -294,7 +293,7 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
              {"redirect", [&] { writeRedirectToResults(out); }},
              {"missing", [&] { writeMissingRecordPage(out, run); }},
              {"close", [&] { writeAspClose(out, kAspDetailRecordsets); }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().mysqlServer, aspStoredRead(run, "query")); }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().sqlDatabase(), aspStoredRead(run, "query")); }},
              {"read1", aspStoredRead(run, "query1")},
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }}},
@@ -344,7 +343,7 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"neighbourFunctions",
               [&] {
                 writeAspNeighbourFunctions(out, options.table.name, options.table.uniqueKey, rowKey,
-                                           options.mysqlServer);
+                                           options.sqlDatabase());
               }},
              {"rowKeyFunctions",
               [&] {

@@ -74,7 +74,7 @@ class DateFieldRules : public FieldKindRules {
 
   // A date and time's search box takes a time after the date.
   bool aspChecksMoment() const override { return facts().isDateTime(); }
-  bool aspKeepsTypedCriterion(const SearchRules& rules) const override { return *rules.mysqlServer; }
+  bool aspKeepsTypedCriterion(const SearchRules& rules) const override { return *rules.database == Database::MySql; }
   std::string aspDateTimeForm(const std::string& dateFormat) const override {
     return facts().isDateTime() ? kelo::aspDateTimeForm(dateFormat) : std::string();
   }
@@ -86,8 +86,8 @@ class DateFieldRules : public FieldKindRules {
   // search boxes read a date. A format the pages do not know leaves an
   // Access date between "#" and any other as text.
   AspRelatedValue aspRelatedValue(const SearchRules& rules) const override {
-    const bool access = *rules.database == Database::Access && !*rules.mysqlServer;
-    if ((access || *rules.mysqlServer) && dateOrderOf(*rules.dateFormat)) {
+    const bool access = *rules.database == Database::Access;
+    if ((access || *rules.database == Database::MySql) && dateOrderOf(*rules.dateFormat)) {
       const char* kind = facts().isTimeOfDay() ? "time" : facts().isDateTime() ? "datetime" : "date";
       return {.sql = std::string("keloRelatedMoment(keloValue, \"") + kind + "\")", .number = false, .moment = true};
     }
@@ -104,7 +104,7 @@ class DateFieldRules : public FieldKindRules {
  protected:
   // MySQL stores a date year-month-day; on another server a date is text.
   FieldInput kindEntryInput(bool) const override { return FieldInput::TextInput; }
-  bool kindKeepsPosted(bool mysql) const override { return mysql; }
+  bool kindKeepsPosted(Database database) const override { return database == Database::MySql; }
   SameValue kindSameValue() const override { return SameValue::Moment; }
   bool kindChecksEntry() const override { return true; }
   void writeKindEntryCheck(Printer& out, bool) const override {
@@ -341,7 +341,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     const FieldNames& names = this->names();
     writeAspDateFormCheck(out, rules, names.variable, false);
     if (!facts().isRange()) {
-      if (!*rules.mysqlServer) {
+      if (*rules.database != Database::MySql) {
         writeAspNewSearchTest(out, names.variable);
         return;
       }
@@ -356,7 +356,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     // Each bound is kept as typed in its copy (declareAsp), then rewritten.
     const auto converted = [this, &out, &rules](const std::string& bound, const std::string& copy) -> Printer::Callback {
       return [this, &out, &rules, bound, copy] {
-        if (!*rules.mysqlServer) return;
+        if (*rules.database != Database::MySql) return;
         out.print({{"bound", bound}, {"copy", copy}, {"converted", aspMysqlDate(bound, copy, rules)}}, R"(
           «copy» = «bound»
            «converted»
@@ -408,12 +408,12 @@ class DateFieldWriter : public OrderedFieldWriter {
   // Access writes date literals between # marks.
   // A date and time matches a whole day: up to the next day's midnight.
   void writeAspKindCondition(Printer& out, const SearchRules& rules) const override {
-    const bool access = !*rules.mysqlServer && *rules.database == Database::Access;
+    const bool access = *rules.database == Database::Access;
     NextDay next;
     if (facts().isDateTime()) {
       if (access) {
         next = {"DateAdd('d', 1, ", ")"};
-      } else if (*rules.mysqlServer) {
+      } else if (*rules.database == Database::MySql) {
         next = {"DATE_ADD(", ", INTERVAL 1 DAY)"};
       } else {
         next = {"DATEADD(day, 1, ", ")"};

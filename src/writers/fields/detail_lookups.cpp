@@ -12,15 +12,15 @@
 
 namespace kelo {
 
-void FieldKindWriter::writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
+void FieldKindWriter::writeAspDetailLookup(Printer& out, Database database, const AspDetailLookup& lookup,
                                            const Printer::Callback& found) const {
   if (*lookup.columns.display == *lookup.columns.linkedKey) return;
   const auto inputs = out.withVars({{"value", *lookup.value},
-                                    {"valueText", aspSqlText(*lookup.value + " & \"\"", mysql)},
+                                    {"valueText", aspSqlText(*lookup.value + " & \"\"", database)},
                                     {"display", *lookup.columns.display},
                                     {"linked", *lookup.columns.linked},
                                     {"linkedKey", *lookup.columns.linkedKey}});
-  writeAspKindDetailLookup(out, mysql, found);
+  writeAspKindDetailLookup(out, database, found);
 }
 
 void FieldKindWriter::writePhpDetailLookup(Printer& out, const LinkedColumns& lookup,
@@ -38,9 +38,9 @@ void FieldKindWriter::writeAspLookupBranch(Printer& out, const AspLookupBranch& 
   writeAspKindLookupBranch(out, found, missing);
 }
 
-void FieldKindWriter::writeAspKindDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const {
+void FieldKindWriter::writeAspKindDetailLookup(Printer& out, Database database, const Printer::Callback& found) const {
   // MySQL reads a backslash as an escape; Access and SQL Server do not.
-  if (mysql) {
+  if (database == Database::MySql) {
     out.print({{"found", found}}, R"(
       If «value» & "" <> "" And «value» & "" <> " " Then
            keloLookupText = "'" & «valueText» & "'"

@@ -82,9 +82,9 @@ class FieldGenerator {
   }
   std::string aspDateTimeForm(const std::string& dateFormat) const { return rules_->aspDateTimeForm(dateFormat); }
   bool showsLineBreaks() const { return rules_->showsLineBreaks(); }
-  void writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
+  void writeAspDetailLookup(Printer& out, Database database, const AspDetailLookup& lookup,
                             const Printer::Callback& found) const {
-    printing(out, &FieldKindWriter::writeAspDetailLookup, mysql, lookup, found);
+    printing(out, &FieldKindWriter::writeAspDetailLookup, database, lookup, found);
   }
   void writePhpDetailLookup(Printer& out, const LinkedColumns& lookup, const Printer::Callback& found) const {
     printing(out, &FieldKindWriter::writePhpDetailLookup, lookup, found);
@@ -103,7 +103,7 @@ class FieldGenerator {
 
   bool entryCheckBox() const { return rules_->entryCheckBox(); }
   bool entryStored() const { return rules_->entryStored(); }
-  bool keepsPostedValue(bool mysql) const { return rules_->keepsPostedValue(mysql); }
+  bool keepsPostedValue(Database database) const { return rules_->keepsPostedValue(database); }
   SameValue sameValue() const { return rules_->sameValue(); }
   void writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const {
     printing(out, &FieldKindWriter::writePhpEntryValue, rules, target);

@@ -8,11 +8,11 @@ namespace kelo {
 
 bool FieldKindRules::searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
   if (!field_.isNumeric() || yesNoSearch(dialect)) return false;
-  return !dialect.php() || *rules.mysqlServer;
+  return !dialect.php() || *rules.database == Database::MySql;
 }
 
 bool FieldKindRules::searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
-  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && *rules.mysqlServer;
+  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && *rules.database == Database::MySql;
 }
 
 std::string FieldKindRules::bytesKind() const {
@@ -67,8 +67,8 @@ bool FieldKindRules::entryStored() const {
   return field_.inMysqlMemoList() || entryCheckBox() || kindEntryInput(false) != FieldInput::None;
 }
 
-bool FieldKindRules::keepsPostedValue(bool mysql) const {
-  return !field_.inMysqlMemoList() && !entryCheckBox() && kindKeepsPosted(mysql);
+bool FieldKindRules::keepsPostedValue(Database database) const {
+  return !field_.inMysqlMemoList() && !entryCheckBox() && kindKeepsPosted(database);
 }
 
 }  // namespace kelo

@@ -128,7 +128,7 @@ class FieldKindRules {
   // Stored at all (a type the forms give no input stays NULL).
   bool entryStored() const;
   // ASP keeps the posted value apart in «varOld» (a MySQL date).
-  bool keepsPostedValue(bool mysql) const;
+  bool keepsPostedValue(Database database) const;
   // How the update and the edit form's check tell the posted value from
   // the one the form showed: a check box's and a memo list's as text.
   SameValue sameValue() const {
@@ -143,7 +143,7 @@ class FieldKindRules {
   // changed value is told, whether the detail page shows its line breaks,
   // the add form's first value, and its browser check.
   virtual FieldInput kindEntryInput(bool /*htmlArea*/) const { return FieldInput::None; }
-  virtual bool kindKeepsPosted(bool /*mysql*/) const { return false; }
+  virtual bool kindKeepsPosted(Database /*database*/) const { return false; }
   virtual SameValue kindSameValue() const { return SameValue::Text; }
   virtual bool keepsLineBreaks() const { return false; }
   virtual std::optional<std::string> kindShownDefault(const std::string& value, const std::string& /*dateFormat*/) const {

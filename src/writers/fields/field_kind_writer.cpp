@@ -50,7 +50,7 @@ void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules) const
 void FieldKindWriter::writePhpRead(Printer& out, const SearchRules& rules, const PhpSource& from) const {
   const auto scope = out.withVars({{"vars", from.vars}});
   if (!phpYesNoSearch()) {
-    if (*rules.mysqlServer) writePhpKindRead(out, rules, from);
+    if (*rules.database == Database::MySql) writePhpKindRead(out, rules, from);
     return;
   }
   writePhpReadBlock(out, from);

@@ -89,7 +89,7 @@ class FieldKindWriter {
   // stored value from $keloLookupKey): `found` once the statement has run,
   // when the stored value can name a row at all (a number for a number,
   // else not empty).
-  void writeAspDetailLookup(Printer& out, bool mysql, const AspDetailLookup& lookup,
+  void writeAspDetailLookup(Printer& out, Database database, const AspDetailLookup& lookup,
                             const Printer::Callback& found) const;
   void writePhpDetailLookup(Printer& out, const LinkedColumns& lookup, const Printer::Callback& found) const;
 
@@ -122,7 +122,7 @@ class FieldKindWriter {
   // criterion's read and its condition.
   virtual void writePhpKindEntry(Printer& out, const EntryRules& rules) const;
   virtual void writeAspKindEntry(Printer& out, const EntryRules& rules) const;
-  virtual void writeAspKindDetailLookup(Printer& out, bool mysql, const Printer::Callback& found) const;
+  virtual void writeAspKindDetailLookup(Printer& out, Database database, const Printer::Callback& found) const;
   virtual void writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const;
   virtual void writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,
                                         const Printer::Callback& missing) const;

@@ -17,12 +17,10 @@ namespace kelo {
 // What the search scripts' rules read besides the field; every rule is
 // Given, so a page states each.
 struct SearchRules {
-  // The Database page's MySQL box: MySQL writes dates year-month-day, and
-  // the PHP page reads a kind's criteria only then.
-  Given<bool> mysqlServer;
-  // The Load page's database (Access marks its dates with # and stores Yes
-  // as -1).
-  Given<std::optional<Database>> database;
+  // The server the SQL is for (RunOptions::sqlDatabase): on MySQL (the
+  // Database page's box) dates are written year-month-day and the PHP page
+  // reads a kind's criteria only then; Access marks its dates with #.
+  Given<Database> database;
   // PHP: the statement that splits a visitor's date in the chosen order;
   // empty for a format the pages do not know (the date is read as typed).
   Given<std::string> dateSplit;

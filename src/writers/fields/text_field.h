@@ -73,7 +73,7 @@ class TextFieldWriter : public FieldKindWriter {
       )");
       return;
     }
-    out.print({{"escapeClause", *rules.mysqlServer ? " ESCAPE '|'" : ""}}, R"(
+    out.print({{"escapeClause", *rules.database == Database::MySql ? " ESCAPE '|'" : ""}}, R"(
       If «var» <> "" And keloIfr = "1" Then
            whereclause = whereclause & "«table».«col:sqlid,vb» = '" & sqlText(«var») & "' AND "
       ElseIf «var» <> "" Then

@@ -159,7 +159,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     }
     if (plan.anyWrittenIfGiven) out.print("Dim keloBefore");
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql, .adoConstants = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.database == Database::MySql, .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"ownDims", [&] { names.writeAspDims(out); }},
              {"declarations", declarations},

@@ -5,7 +5,7 @@
 namespace kelo {
 
 void writeAspRowLock(Printer& out, const RecordFacts& facts, const std::string& keyColumn, const std::string& rowSql) {
-  if (facts.mysql) return;
+  if (facts.database == Database::MySql) return;
   // A column the pages write other than the key: Jet refuses to set an
   // auto-numbered key even to itself.
   const RecordField* column = nullptr;

@@ -92,7 +92,7 @@ void writeAspTextLength(Printer& out) {
 
 // Only MySQL's catalogue tells an ENUM's or a SET's list.
 void writeAspEnumLists(Printer& out, const RecordFacts& facts) {
-  if (!facts.mysql) return;
+  if (facts.database != Database::MySql) return;
   const auto read = [&] {
     writeAspTrapped(out, R"X(
       Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")

@@ -216,7 +216,7 @@ void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
   };
   out.print({{"table", facts.table},
              {"keyColumn", aspKeyColumn(out, facts)},
-             {"forUpdate", facts.mysql ? " FOR UPDATE" : ""},
+             {"forUpdate", facts.database == Database::MySql ? " FOR UPDATE" : ""},
              {"begin", trapped("connect.BeginTrans")},
              {"lock", [&] { writeAspRowLock(out, facts, aspKeyColumn(out, facts), ""); }},
              {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic)")},
@@ -266,12 +266,12 @@ void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
 void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
   // MySQL by its error numbers; Access (Jet's 3200) and SQL Server (547)
   // by theirs, or by what Jet says.
-  out.print({{"stillUsedTest", facts.mysql ? "keloNative = 1451 Or keloNative = 1217"
+  out.print({{"stillUsedTest", facts.database == Database::MySql ? "keloNative = 1451 Or keloNative = 1217"
                                            : "keloState = \"3200\" Or keloNative = 547 Or InStr(keloDesc, \"includes related records\") > 0"},
              // The program's own patterns, written as VBScript strings.
-             {"referringPattern", facts.mysql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"\"']([^\"\"']+)[\"\"']"},
+             {"referringPattern", facts.database == Database::MySql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"\"']([^\"\"']+)[\"\"']"},
              {"referringTable",
-              facts.mysql ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
+              facts.database == Database::MySql ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
                           : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"},
              {"changed", std::string(ownText(kRecordChangedReason))},
              {"stillUsed", std::string(ownText(kStillUsedReason))},

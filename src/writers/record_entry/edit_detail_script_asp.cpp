@@ -40,7 +40,7 @@ void writeKeyQuery(Printer& out, const EditDetailFacts& facts, const RowKey& row
                                    {"keyColumn", facts.uniqueKey}});
   if (aspCarriesMoment(facts.keyForm)) {
     // A date key of the one form the links carry.
-    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.accessFile ? "#" : "'"}}, R"X(
+    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.database == Database::Access ? "#" : "'"}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then
            query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = «mark»" & key & "«mark»"«rest»
@@ -56,7 +56,7 @@ void writeKeyQuery(Printer& out, const EditDetailFacts& facts, const RowKey& row
            query1 = "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0"
       End If)X");
   } else {
-    out.print({{"key", aspSqlText("key", facts.mysql)}},
+    out.print({{"key", aspSqlText("key", facts.database)}},
               R"X(query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = '" & «key» & "'"«rest»)X");
   }
 }
@@ -161,7 +161,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              // The form reads the record whole: its fingerprint, which the
              // update and the delete compare with the whole stored row, and
              // the size of a rich text longer than it edits, need every byte.
-             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.mysql, "query"); }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.database, "query"); }},
              {"read1", "query1"},
              {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }},
              {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.keyForm); }},
@@ -232,7 +232,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   // the project's date format with its time after the date, as the update
   // stores it back; any other value as stored (no form).
   const std::function<std::string(const EditField&)> shownForm = [&](const EditField& f) {
-    return aspShownDateForm(run, facts.mysql, f.generator());
+    return aspShownDateForm(run, facts.database, f.generator());
   };
   const bool dateTimes = std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) {
     return !shownForm(f).empty() || !aspMysqlShownDateForm(run.options(), f.facts()).empty();
@@ -241,7 +241,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
              {"neighbourFunctions",
-              [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.mysql); }},
+              [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.database); }},
              {"fingerprintFunctions",
               [&] {
                 writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));

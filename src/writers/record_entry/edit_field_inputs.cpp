@@ -76,7 +76,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
              {"lookup",
               [&] {
                 f.generator().writeAspLookupBranch(
-                    out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var(), facts.mysql)},
+                    out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var(), facts.database)},
                     [&] {
                       out.print(R"(
                         recordset2.Open query2, connect

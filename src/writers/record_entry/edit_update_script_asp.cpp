@@ -42,7 +42,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
       if (!f.postedVar().empty()) dims.dim(f.postedVar());
     }
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.mysql || aspAccessDates(run.options()), .adoConstants = true}); }},
+  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.database == Database::MySql || aspAccessDates(run.options()), .adoConstants = true}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"ownDims", [&] { facts.names.writeAspDims(out); }},
@@ -209,7 +209,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
   const auto bothRows = [&] {
     for (const UpdatedField& written : facts.plan.written) {
       const RecordField& f = *written.field;
-      const std::string form = aspShownDateForm(run, facts.record.mysql, f.generator());
+      const std::string form = aspShownDateForm(run, facts.record.database, f.generator());
       out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
                  {"posted", f.posted()},
                  {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name(), "vb") + "\"))"
@@ -221,7 +221,7 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
     return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
   };
   out.print({{"bothRows", bothRows},
-             {"forUpdate", facts.record.mysql ? " FOR UPDATE" : ""},
+             {"forUpdate", facts.record.database == Database::MySql ? " FOR UPDATE" : ""},
              {"begin", trapped("connect.BeginTrans")},
              {"lock", [&] { writeAspRowLock(out, facts.record, aspKeyColumn(out, facts.record), rowKeyOf(run).empty() ? "" : " & keloRowSql()"); }},
              {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect)")},

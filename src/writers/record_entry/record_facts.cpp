@@ -36,7 +36,7 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form)
     field.autoKey = isAutoKey(options, f.name);
     field.required = typed && !field.autoKey && (!field.nullable || f.name == facts.uniqueKey);
     // ASP keeps a posted date as typed, in the copy the page's names made.
-    field.keepsPosted = asp && !field.autoKey && generator.keepsPostedValue(facts.mysql);
+    field.keepsPosted = asp && !field.autoKey && generator.keepsPostedValue(facts.database);
     // The insert leaves a box posted empty to the column's default where
     // it may: then neither required nor NULL.
     if (form == EntryForm::Add && emptyBoxLeftOut(generator.rules(), facts.uniqueKey)) {

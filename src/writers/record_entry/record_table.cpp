@@ -9,7 +9,7 @@ namespace kelo {
 RecordTable recordTable(const RunOptions& options) {
   const TableOptions& t = options.table;
   return {t.name,          t.uniqueKey,          t.keyNumeric, storedKeyOf(options).form, t.autoNumberKey,
-          options.mysqlServer, stripsHashes(options), options.is(Database::Access) && !options.mysqlServer};
+          options.sqlDatabase(), stripsHashes(options)};
 }
 
 }  // namespace kelo

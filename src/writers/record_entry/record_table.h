@@ -5,11 +5,10 @@
 #include <string>
 
 #include "generate/name_escapes.h"
+#include "generate/run_options.h"
 #include "writers/common/stored_key.h"
 
 namespace kelo {
-
-struct RunOptions;
 
 struct RecordTable {
   DbName table;
@@ -18,13 +17,12 @@ struct RecordTable {
   // The key field's form as the links carry it.
   KeyForm keyForm = KeyForm::Text;
   bool autoNumber = false;
-  // The Database page's MySQL box: MySQL quoting, escaping and dates.
-  bool mysql = false;
+  // The server the SQL is for (RunOptions::sqlDatabase): MySQL quoting,
+  // escaping and dates; on an Access file, dates in SQL stand between "#".
+  Database database = Database::SqlServer;
   // ASP on MySQL: the forms put "\" before every "#" (stripIt), and the
   // pages that store a posted value take it out again.
   bool stripIt = false;
-  // ASP on an Access file without MySQL: dates in SQL stand between "#".
-  bool accessFile = false;
 };
 
 RecordTable recordTable(const RunOptions& options);

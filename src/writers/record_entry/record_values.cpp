@@ -45,7 +45,7 @@ using Refusal = std::function<void(const std::string&)>;
 // the page's refusals and the field's empty value.
 EntryRules entryRules(const RecordFacts& facts, const RecordField& field, Refusal refuse, Refusal refuseWith,
                       Printer::Callback empty) {
-  return {.mysql = facts.mysql,
+  return {.mysql = facts.database == Database::MySql,
           .accessDates = facts.accessDates,
           .dateFormat = facts.dateFormat,
           .stripIt = facts.stripIt,
@@ -94,7 +94,7 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   // The target's inputs are the kind's to install (see writePhpFieldValue);
   // the label is the refusals' own.
   const auto scope = out.withVars({{"form", field.posted()}, {"label", out.inContexts(field.label(), "vb")}});
-  const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var(), facts.mysql)};
+  const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var(), facts.database)};
   // A field neither required nor nullable is not tested for empty.
   Printer::Callback empty;
   if (field.required || field.nullable) {
@@ -141,7 +141,7 @@ void writePhpKeySql(Printer& out, const RecordFacts& facts) {
 void writeAspKeySql(Printer& out, const RecordFacts& facts) {
   if (aspCarriesMoment(facts.keyForm)) {
     // A date key of the one form the links carry.
-    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.accessFile ? "#" : "'"}}, R"(
+    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.database == Database::Access ? "#" : "'"}}, R"(
       keloKeySql = ""
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then
@@ -155,7 +155,7 @@ void writeAspKeySql(Printer& out, const RecordFacts& facts) {
            keloKeySql = key
       End If)");
   } else {
-    out.print({{"text", aspSqlText("key", facts.mysql)}}, R"(
+    out.print({{"text", aspSqlText("key", facts.database)}}, R"(
       keloKeySql = ""
       If key <> "" Then
            keloKeySql = "'" + «text» + "'"

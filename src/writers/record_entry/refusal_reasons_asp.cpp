@@ -166,7 +166,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
   };
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"notFoundReason", notFoundReason},
-             {"databaseReasons", [&] { if (facts.mysql) writeAspDatabaseReasons(out, facts); }}},
+             {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},
             R"X(
     ' Why nothing was stored, in the visitor's words; the database's
     ' refusal is read from its error number, never from its text.

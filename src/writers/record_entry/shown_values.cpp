@@ -53,8 +53,8 @@ std::string phpShownDigest(const std::string& value) {
 
 }  // namespace
 
-std::string aspShownDateForm(const RunContext& run, bool mysql, const FieldGenerator& field) {
-  return mysql ? field.aspDateTimeForm(run.options().dateFormat) : aspAccessDateTimeForm(run.options(), field.rules());
+std::string aspShownDateForm(const RunContext& run, Database database, const FieldGenerator& field) {
+  return database == Database::MySql ? field.aspDateTimeForm(run.options().dateFormat) : aspAccessDateTimeForm(run.options(), field.rules());
 }
 
 std::string shownValueName(const std::string& posted) { return std::string(kShownValuePrefix) + posted; }

@@ -33,6 +33,7 @@
 
 #include "generate/page_names.h"
 #include "generate/printer.h"
+#include "generate/run_options.h"
 #include "writers/fields/entry_input.h"
 #include "writers/record_entry/edit_detail_facts.h"
 
@@ -64,7 +65,7 @@ struct ShownValue {
 // project's date format with its time after the date); empty for a value
 // shown as stored. The pages that compare with the form, or show a stored
 // value beside a typed one, use the same.
-std::string aspShownDateForm(const RunContext& run, bool mysql, const FieldGenerator& field);
+std::string aspShownDateForm(const RunContext& run, Database database, const FieldGenerator& field);
 
 // The edit form's script, PHP: $keloWas (posted name => value) from the
 // record's variables; then, for a form sent back (inside the retry test),

@@ -136,7 +136,7 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   const RecordFacts& r = facts.record;
   const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
     const std::string value = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
-    const std::string form = aspShownDateForm(run, r.mysql, f.generator());
+    const std::string form = aspShownDateForm(run, r.database, f.generator());
     return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
   });
   out.print({{"names", list.names},
@@ -176,7 +176,7 @@ void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const E
   const RecordFacts& r = facts.record;
   const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
     const std::string value = "rs(\"" + out.inContexts(f.name(), "vb") + "\")";
-    const std::string form = aspShownDateForm(run, r.mysql, f.generator());
+    const std::string form = aspShownDateForm(run, r.database, f.generator());
     return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
   });
   std::string fields;
@@ -189,7 +189,7 @@ void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const E
   // MySQL says which columns it moves itself on each update; an Access
   // file or SQL Server has no such column.
   const auto moved = [&] {
-    if (!r.mysql) return;
+    if (r.database != Database::MySql) return;
     const auto read = [&] {
       writeAspTrapped(out, R"(Set keloMoves = connect.Execute("SHOW COLUMNS FROM «table:sqlid,vb»"))",
                       {.number = "keloLookErr", .text = ""});

@@ -139,7 +139,7 @@ void writeRecords(Printer& out, const ResultsPlan& plan) {
       return;
     }
     const auto read = [&] {
-      if (*plan.rules.mysqlServer) {
+      if (*plan.rules.database == Database::MySql) {
         out.print(R"(
           query = query & " LIMIT " & CStr((pageNumber - 1) * «rpp») & ", «rpp»"
           recordset.Open query, connect
@@ -212,9 +212,9 @@ void writeTotals(Printer& out, const ResultsPlan& plan) {
 // escapes them with "|" (the condition names it), Access and SQL Server
 // put them in brackets.
 void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
-  const bool mysql = *plan.rules.mysqlServer;
+  const bool mysql = *plan.rules.database == Database::MySql;
   const auto accessDate = [&] {
-    if (*plan.rules.database != Database::Access || mysql) return;
+    if (*plan.rules.database != Database::Access) return;
     out.print(R"(
 
       Function sqlAccessDate(value)
@@ -222,7 +222,7 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
       End Function
     )");
   };
-  out.print({{"textEscape", aspSqlText("value", mysql)},
+  out.print({{"textEscape", aspSqlText("value", *plan.rules.database)},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
              {"countQuery",
@@ -304,8 +304,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeRecords(out, plan);
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);
-  writeAspRowKeyFunctions(out, plan.rowKey, plan.table, *plan.rules.mysqlServer,
-                          *plan.rules.database == Database::Access && !*plan.rules.mysqlServer);
+  writeAspRowKeyFunctions(out, plan.rowKey, plan.table, *plan.rules.database);
   writeAspStoredKeyFunction(out, plan.storedKey.form);
   out.print(R"(
 

@@ -123,7 +123,7 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
   )");
   // MySQL is given the date as year-month-day, read from its parts (never
   // by the web server's locale), the time as typed after it.
-  if (*plan.rules.mysqlServer) {
+  if (*plan.rules.database == Database::MySql) {
     out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}}, R"(
       Function keloDateRead(value)
            Dim keloDay, keloTime
@@ -175,7 +175,7 @@ void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
     const auto pos = parts.find(part);
     return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(pos), ','));
   };
-  const bool access = *plan.rules.database == Database::Access && !*plan.rules.mysqlServer;
+  const bool access = *plan.rules.database == Database::Access;
   out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}, {"quote", access ? R"("#")" : R"("'")"}}, R"(
     Function keloRelatedMoment(ByVal value, kind)
          Dim found, clock, hours

@@ -138,8 +138,7 @@ ResultsPlan planResults(const RunContext& run) {
   const RunOptions& options = run.options();
   const auto dateOrder = dateOrderOf(options.dateFormat);
   ResultsPlan plan(run.dialect(),
-                   {.mysqlServer = options.mysqlServer,
-                    .database = options.database,
+                   {.database = options.sqlDatabase(),
                     .dateSplit = dateOrder ? "list(" + std::string(dateOrder->phpParts) + ")" : std::string(),
                     .dateFormat = dateOrder ? options.dateFormat : std::string()});
   plan.table = options.table.name;

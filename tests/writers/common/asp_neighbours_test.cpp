@@ -16,7 +16,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 // The neighbour lines and functions of a table whose names need quoting,
 // keyed by its key field and, where given, the rest of its key.
-std::string neighbourText(SqlNames names, bool mysql, const std::vector<DbName>& rest) {
+std::string neighbourText(SqlNames names, Database database, const std::vector<DbName>& rest) {
   RowKey key;
   key.table = "pet list";
   key.columns = rest;
@@ -24,7 +24,7 @@ std::string neighbourText(SqlNames names, bool mysql, const std::vector<DbName>&
   Printer out(sink, {});
   out.setSqlNames(names);
   writeAspNeighbours(out, "pet id", key, "keloRecord");
-  writeAspNeighbourFunctions(out, key.table, "pet id", key, mysql);
+  writeAspNeighbourFunctions(out, key.table, "pet id", key, database);
   return sink.text();
 }
 
@@ -36,27 +36,27 @@ TEST(AspNeighbours, TheCurrentRowIsBoundAsParametersInTheServersOwnSql) {
   struct Case {
     const char* server;
     SqlNames names;
-    bool mysql;
+    Database database;
     std::vector<DbName> rest;
     std::string query;
     std::string namePattern;
     std::string sameValue;
   };
   const std::vector<Case> cases = {
-      {"MySQL, key field alone", SqlNames::MySql, true, {},
+      {"MySQL, key field alone", SqlNames::MySql, Database::MySql, {},
        R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, keloCurrent.keloCounted FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
        "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumn & " <=> " & keloWalkValue)"},
-      {"MySQL, two-column key", SqlNames::MySql, true, {"o'tag"},
+      {"MySQL, two-column key", SqlNames::MySql, Database::MySql, {"o'tag"},
        R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, `pet list`.`o'tag`, keloCurrent.keloCounted FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ? AND `pet list`.`o'tag` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
        "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumn & " <=> " & keloWalkValue)"},
-      {"Access, three-column key", SqlNames::Bracketed, false, {"tag", "born on"},
+      {"Access, three-column key", SqlNames::Bracketed, Database::Access, {"tag", "born on"},
        R"(keloNeighbourQuery = "SELECT TOP 1 [pet list].[pet id], [pet list].tag, [pet list].[born on], keloCurrent.keloCounted FROM [pet list], (SELECT " & Mid(keloWalkValues, 3) & " FROM [pet list] WHERE [pet list].[pet id] = ? AND [pet list].tag = ? AND [pet list].[born on] = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3))",
        R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))",
        R"S(keloWalkSame = keloWalkSame & "(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.server);
-    const std::string text = neighbourText(c.names, c.mysql, c.rest);
+    const std::string text = neighbourText(c.names, c.database, c.rest);
     EXPECT_NE(text.find(c.query + "\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find(c.sameValue + "\r\n"), std::string::npos);
     // The order comes as terms: no ORDER BY text is read back; the
@@ -77,8 +77,8 @@ TEST(AspNeighbours, TheCurrentRowIsBoundAsParametersInTheServersOwnSql) {
 // A neighbour's link names it by its key, and by the rest of the key where
 // the table has one; a link of a search the pages did not write names none.
 TEST(AspNeighbours, ANeighboursLinkNamesItsWholeKey) {
-  const std::string alone = neighbourText(SqlNames::MySql, true, {});
-  const std::string whole = neighbourText(SqlNames::MySql, true, {"tag"});
+  const std::string alone = neighbourText(SqlNames::MySql, Database::MySql, {});
+  const std::string whole = neighbourText(SqlNames::MySql, Database::MySql, {"tag"});
   const std::string link = R"(If Not keloNeighbours.EOF Then keloArg = "&key=" & Server.URLEncode(keloNeighbours("pet id") & ""))";
   EXPECT_NE(alone.find(link + "\r\n"), std::string::npos) << alone;
   EXPECT_NE(whole.find(link + " & keloRowArg(keloNeighbours)\r\n"), std::string::npos) << whole;
@@ -93,8 +93,8 @@ TEST(AspNeighbours, ANeighboursLinkNamesItsWholeKey) {
 // text-like columns are ENUM or SET it asks the database, by the table's
 // name as SQL text. Other servers sort every column by value.
 TEST(AspNeighbours, MySqlTermsCompareAsItsOrderBySortsThem) {
-  const std::string mysql = neighbourText(SqlNames::MySql, true, {});
-  const std::string access = neighbourText(SqlNames::Bracketed, false, {});
+  const std::string mysql = neighbourText(SqlNames::MySql, Database::MySql, {});
+  const std::string access = neighbourText(SqlNames::Bracketed, Database::Access, {});
   const std::vector<std::string> mysqlOnly = {
       R"X(If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)")X",
       R"X(COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length")X",

@@ -47,11 +47,11 @@ TEST(AspSqlTextTest, TheExpressionAndTheInPlaceStatementsEscapeAlike) {
     StringLineSink sink;
     Printer out(sink, {});
     for (const Case& c : kCases) {
-      out.print({{"typed", vbLiteral(c.typed)}, {"text", aspSqlText("v", mysql)}}, R"(
+      out.print({{"typed", vbLiteral(c.typed)}, {"text", aspSqlText("v", mysql ? Database::MySql : Database::Access)}}, R"(
         v = «typed»
         w = v
         a = «text»)");
-      writeAspSqlTextInPlace(out, "w", mysql);
+      writeAspSqlTextInPlace(out, "w", mysql ? Database::MySql : Database::Access);
       out.print(R"(WScript.Echo "[" & a & "][" & w & "]")");
     }
     std::string script;

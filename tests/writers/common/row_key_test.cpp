@@ -10,15 +10,15 @@ namespace {
 
 // The ASP row-key functions of a key of a number, a date and a text part
 // beside the key field.
-std::string aspRowKeyFunctions(bool mysql, bool access) {
+std::string aspRowKeyFunctions(Database database) {
   RowKey key;
   key.table = "pet list";
   key.columns = {"tag", "born on", "o'name"};
   key.typeWords = {"numeric", "date", "text"};
   StringLineSink sink;
   Printer out(sink, {});
-  out.setSqlNames(mysql ? SqlNames::MySql : SqlNames::Bracketed);
-  writeAspRowKeyFunctions(out, key, key.table, mysql, access);
+  out.setSqlNames(database == Database::MySql ? SqlNames::MySql : SqlNames::Bracketed);
+  writeAspRowKeyFunctions(out, key, key.table, database);
   return sink.text();
 }
 
@@ -33,7 +33,7 @@ TEST(AspRowKey, TheSavedRowTakesEachWrittenPartAsWritten) {
   StringLineSink sink;
   Printer out(sink, {});
   out.setSqlNames(SqlNames::MySql);
-  writeAspSavedRowSqlFunction(out, key, key.table, true, false);
+  writeAspSavedRowSqlFunction(out, key, key.table, Database::MySql);
   const std::string text = sink.text();
   EXPECT_NE(text.find("Function keloSavedRowSql(saved)"), std::string::npos) << text;
   EXPECT_NE(text.find(R"(If saved.Exists("keloKey1") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("keloKey1") Else keloSavedRowSql = keloSavedRowSql & " AND `pet list`.tag = " & keloRowNumber(Request.QueryString("keloKey1")))"),
@@ -44,32 +44,31 @@ TEST(AspRowKey, TheSavedRowTakesEachWrittenPartAsWritten) {
       << text;
   StringLineSink none;
   Printer empty(none, {});
-  writeAspSavedRowSqlFunction(empty, RowKey{}, "t", true, false);
+  writeAspSavedRowSqlFunction(empty, RowKey{}, "t", Database::MySql);
   EXPECT_TRUE(none.lines().empty());
 }
 
 TEST(AspRowKey, EachPartReachesSqlAsItsKindAndEveryFunctionNamesEachPart) {
   struct Case {
     const char* server;
-    bool mysql;
-    bool access;
+    Database database;
     std::string numberSql;
     std::string dateSql;
     std::string textSql;
   };
   const std::vector<Case> cases = {
-      {"MySQL", true, false, R"(`pet list`.tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+      {"MySQL", Database::MySql, R"(`pet list`.tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
        R"(`pet list`.`born on` = " & keloRowDate(Request.QueryString("keloKey2"), "'"))",
        R"(`pet list`.`o'name` = " & "'" & Replace(Replace(Request.QueryString("keloKey3"), "\", "\\"), "'", "''") & "'")"},
-      {"Access", false, true, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+      {"Access", Database::Access, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
        R"([pet list].[born on] = " & keloRowDate(Request.QueryString("keloKey2"), "#"))",
        R"([pet list].[o'name] = " & "'" & Replace(Request.QueryString("keloKey3"), "'", "''") & "'")"},
-      {"SQL Server", false, false, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+      {"SQL Server", Database::SqlServer, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
        R"([pet list].[born on] = " & keloRowDate(Request.QueryString("keloKey2"), "'"))",
        R"([pet list].[o'name] = " & "'" & Replace(Request.QueryString("keloKey3"), "'", "''") & "'")"},
   };
   for (const auto& c : cases) {
-    const std::string text = aspRowKeyFunctions(c.mysql, c.access);
+    const std::string text = aspRowKeyFunctions(c.database);
     EXPECT_NE(text.find(c.numberSql), std::string::npos) << c.server << "\n" << text;
     EXPECT_NE(text.find(c.dateSql), std::string::npos) << c.server;
     EXPECT_NE(text.find(c.textSql), std::string::npos) << c.server;
@@ -96,7 +95,7 @@ TEST(AspRowKey, AKeyFieldAloneWritesNoFunctions) {
   StringLineSink sink;
   Printer out(sink, {});
   out.setSqlNames(SqlNames::MySql);
-  writeAspRowKeyFunctions(out, key, key.table, true, false);
+  writeAspRowKeyFunctions(out, key, key.table, Database::MySql);
   EXPECT_TRUE(sink.lines().empty());
 }
 

@@ -68,8 +68,7 @@ Printer::VarList pageVariables() {
 }
 
 SearchRules rulesOf(bool mysqlServer) {
-  return {.mysqlServer = mysqlServer,
-          .database = mysqlServer ? Database::MySql : Database::Access,
+  return {.database = mysqlServer ? Database::MySql : Database::Access,
           .dateSplit = "list($month, $day, $year)",
           .dateFormat = "MM/DD/YYYY"};
 }
@@ -114,8 +113,8 @@ void printEverything(Printer& out, const FieldGenerator& g, bool php) {
   if (php) {
     g.writePhpDetailLookup(out, linked, [] {});
   } else {
-    g.writeAspDetailLookup(out, false, {.value = "x", .columns = linked}, [] {});
-    g.writeAspDetailLookup(out, true, {.value = "x", .columns = linked}, [] {});
+    g.writeAspDetailLookup(out, Database::Access, {.value = "x", .columns = linked}, [] {});
+    g.writeAspDetailLookup(out, Database::MySql, {.value = "x", .columns = linked}, [] {});
   }
   g.writeEntryCheck(out, {.input = "i", .name = OutsideText{"n"}, .required = true});
 }

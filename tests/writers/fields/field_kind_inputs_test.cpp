@@ -143,7 +143,7 @@ TEST(FieldKindInputs, EachKindPrintsFromTheInputsItIsGiven) {
         if (php) {
           kind->writePhpDetailLookup(out, kLinked, [&] { found = true; });
         } else {
-          kind->writeAspDetailLookup(out, false, {.value = "stored", .columns = kLinked}, [&] { found = true; });
+          kind->writeAspDetailLookup(out, Database::Access, {.value = "stored", .columns = kLinked}, [&] { found = true; });
         }
       });
       EXPECT_TRUE(found);

@@ -43,8 +43,12 @@ class Generated {
 Generated phpField(const FieldFacts& f) { return Generated(f, ScriptLanguage::Php); }
 Generated aspField(const FieldFacts& f) { return Generated(f, ScriptLanguage::VbScript); }
 
+// database: the Load page's type; mysqlServer: the Database page's MySQL box.
 SearchRules rulesOf(std::optional<Database> database, bool mysqlServer = false) {
-  return {.mysqlServer = mysqlServer, .database = database, .dateSplit = "list($month, $day, $year)", .dateFormat = ""};
+  RunOptions options;
+  options.database = database;
+  options.mysqlServer = mysqlServer;
+  return {.database = options.sqlDatabase(), .dateSplit = "list($month, $day, $year)", .dateFormat = ""};
 }
 
 // Value rules that refuse nothing, leave every option off and read dates
@@ -77,7 +81,7 @@ std::string printed(Write write) {
 // The printer quotes the column for the server, as the page frame tells it.
 std::string aspCondition(const FieldFacts& f, const SearchRules& rules) {
   return printed([&](Printer& out) {
-    out.setSqlNames(*rules.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
+    out.setSqlNames(*rules.database == Database::MySql ? SqlNames::MySql : SqlNames::Bracketed);
     aspField(f)->writeAspCondition(out, rules);
   });
 }
@@ -170,7 +174,7 @@ TEST(FieldKindWriterTest, ADropDownFindsItsValueExactly) {
     FieldFacts f = field(c.type);
     f.lookups.push_back(LookupEntry{0, "districts", "district", "district"});
     for (const auto& rules : {rulesOf(Database::Access), rulesOf(Database::MySql, true)}) {
-      SCOPED_TRACE(std::string(c.type) + (*rules.mysqlServer ? " on MySQL" : " on Access"));
+      SCOPED_TRACE(std::string(c.type) + (*rules.database == Database::MySql ? " on MySQL" : " on Access"));
       const std::string php = phpCondition(f, kPhpForm);
       EXPECT_TRUE(php.find(c.php) != std::string::npos && php.find("LIKE") == std::string::npos) << php;
       const std::string asp = aspCondition(f, rules);
@@ -391,7 +395,7 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
     EXPECT_EQ(writer->entryStored(), c.rule != "none");
     EXPECT_EQ(writer->entryCheckBox(), c.rule == "check box");
     // ASP keeps a posted MySQL date apart from the one it stores.
-    EXPECT_EQ(writer->keepsPostedValue(c.mysql), c.rule == "date");
+    EXPECT_EQ(writer->keepsPostedValue(c.mysql ? Database::MySql : Database::Access), c.rule == "date");
   }
 }
 
