@@ -53,10 +53,10 @@ void fill(const DbName& column, [[maybe_unused]] std::string_view typed) {
   const auto refuse = [](const std::string&) {};
 #if KELO_MISUSE == 8
   // The value rules without the refusal a kind writes.
-  const EntryRules entry{.mysql = true, .accessDates = false, .dateFormat = "", .stripIt = false, .richText = false,
+  const EntryRules entry{.database = Database::MySql, .accessDates = false, .dateFormat = "", .stripIt = false, .richText = false,
                          .refuseWith = refuse, .required = true, .empty = [] {}};
 #else
-  const EntryRules entry{.mysql = true, .accessDates = false, .dateFormat = "", .stripIt = false, .richText = false,
+  const EntryRules entry{.database = Database::MySql, .accessDates = false, .dateFormat = "", .stripIt = false, .richText = false,
                          .refuse = refuse, .refuseWith = refuse, .required = true, .empty = [] {}};
 #endif
   takes(search, entry);

@@ -130,7 +130,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A day that is on the calendar, in the chosen format; a format the pages
   // do not know leaves the value as posted.
   void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
-    if (!*rules.mysql) {
+    if (*rules.database != Database::MySql) {
       writePhpTextEntry(out, names(), rules);
       return;
     }
@@ -200,11 +200,11 @@ class DateFieldWriter : public OrderedFieldWriter {
   // stored as typed once it reads as one.
   void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
     const auto order = dateOrderOf(*rules.dateFormat);
-    if (!*rules.mysql && *rules.accessDates && facts().isDateTime() && order) {
+    if (*rules.database != Database::MySql && *rules.accessDates && facts().isDateTime() && order) {
       writeAspDatePartsEntry(out, rules, *order, StoredForm::AccessMoment);
       return;
     }
-    if (!*rules.mysql) {
+    if (*rules.database != Database::MySql) {
       writeAspTextEntry(out, names(), rules);
       return;
     }

@@ -64,8 +64,9 @@ inline constexpr PhpSource kPhpForm{"HTTP_POST_VARS", "post", true};
 // What the add and update pages' value rules read besides the field; every
 // rule is Given, the callbacks too, so a page states each.
 struct EntryRules {
-  // The Database page's MySQL box: a date is stored year-month-day.
-  Given<bool> mysql;
+  // The server the SQL is for (RunOptions::sqlDatabase): on MySQL (the
+  // Database page's box) a date is stored year-month-day.
+  Given<Database> database;
   // ASP on an Access file: a Date/Time is read in the project's form and
   // written as #year-month-day hours:minutes:seconds#.
   Given<bool> accessDates;

@@ -45,7 +45,7 @@ using Refusal = std::function<void(const std::string&)>;
 // the page's refusals and the field's empty value.
 EntryRules entryRules(const RecordFacts& facts, const RecordField& field, Refusal refuse, Refusal refuseWith,
                       Printer::Callback empty) {
-  return {.mysql = facts.database == Database::MySql,
+  return {.database = facts.database,
           .accessDates = facts.accessDates,
           .dateFormat = facts.dateFormat,
           .stripIt = facts.stripIt,

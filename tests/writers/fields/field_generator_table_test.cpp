@@ -74,7 +74,7 @@ SearchRules rulesOf(bool mysqlServer) {
 }
 
 EntryRules entryRulesOf(bool mysql, bool accessDates) {
-  return {.mysql = mysql,
+  return {.database = mysql ? Database::MySql : accessDates ? Database::Access : Database::SqlServer,
           .accessDates = accessDates,
           .dateFormat = "MM/DD/YYYY",
           .stripIt = false,

@@ -73,7 +73,7 @@ Dialect dialectOf(bool php) {
 bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
 EntryRules entryRules(bool mysql) {
-  return {.mysql = mysql,
+  return {.database = mysql ? Database::MySql : Database::SqlServer,
           .accessDates = false,
           .dateFormat = "MM/DD/YYYY",
           .stripIt = false,

@@ -54,7 +54,7 @@ SearchRules rulesOf(std::optional<Database> database, bool mysqlServer = false) 
 // Value rules that refuse nothing, leave every option off and read dates
 // month first; a case changes what it tests.
 EntryRules quietEntryRules() {
-  return {.mysql = false,
+  return {.database = Database::SqlServer,
           .accessDates = false,
           .dateFormat = "MM/DD/YYYY",
           .stripIt = false,
@@ -388,7 +388,7 @@ TEST(FieldKindWriterTest, EachFieldIsStoredByItsKindsRuleAfterTheMemoAndCheckBox
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EntryRules rules = quietEntryRules();
-    rules.mysql = c.mysql;
+    rules.database = c.mysql ? Database::MySql : Database::SqlServer;
     const auto writer = phpField(c.field);
     EXPECT_EQ(phpRule(entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules, phpTarget()); })), c.rule);
     EXPECT_EQ(aspRule(entryPrinted([&](Printer& out) { aspField(c.field)->writeAspEntryValue(out, rules, aspTarget()); })), c.rule);
@@ -432,7 +432,7 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
     std::vector<std::string> workedOut;
     int empties = 0;
     EntryRules rules = quietEntryRules();
-    rules.mysql = true;
+    rules.database = Database::MySql;
     rules.dateFormat = c.dateFormat;
     rules.refuse = [&](const std::string& reason) { reasons.push_back(reason); };
     rules.refuseWith = [&](const std::string& expression) { workedOut.push_back(expression); };
@@ -549,7 +549,7 @@ TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
   for (const bool required : {true, false}) {
     SCOPED_TRACE(required ? "required" : "optional");
     EntryRules rules = quietEntryRules();
-    rules.mysql = true;
+    rules.database = Database::MySql;
     rules.required = required;
     const FieldFacts text = field("text");
     const auto writer = phpField(text);
