@@ -194,7 +194,7 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
                 for (const auto& field : facts.fields) declarations.dim(facts.names.expression(field.name()));
                 for (const auto& local : facts.relationLocals) declarations.dim(facts.names.expression(local));
                 if (!facts.lookups.empty()) declarations.dim("keloLookup");
-                if (run.options().mysqlServer && std::ranges::any_of(facts.lookups, [](const DetailLookup& l) {
+                if (run.options().sqlDatabase() == Database::MySql && std::ranges::any_of(facts.lookups, [](const DetailLookup& l) {
                       return l.entry().displayField != l.entry().valueField;
                     }))
                   declarations.dim("keloLookupText");

@@ -7,7 +7,7 @@
 namespace kelo {
 
 std::string aspMysqlShownDateForm(const RunOptions& options, const FieldFacts& field) {
-  if (options.php() || !options.mysqlServer || !field.isDate() || field.isTimeOfDay()) return {};
+  if (options.php() || options.sqlDatabase() != Database::MySql || !field.isDate() || field.isTimeOfDay()) return {};
   const auto order = dateOrderOf(options.dateFormat);
   if (!order) return {};
   return field.isDateTime() ? aspDateTimeForm(options.dateFormat) : std::string(order->aspPattern);

@@ -167,7 +167,7 @@ ResultsPlan planResults(const RunContext& run) {
   plan.totals = options.totalledFields;
   plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;
-  plan.aspDates = !options.php() && (options.mysqlServer || aspAccessDates(options));
+  plan.aspDates = !options.php() && (options.sqlDatabase() == Database::MySql || aspAccessDates(options));
 
   // The controls the search form posts (one under each name).
   PlannedFields fields;
