@@ -67,6 +67,32 @@ TEST(RunOptionsTest, DatabaseTypeIsTheLoadPagesChoice) {
   }
 }
 
+// The pages' SQL is MySQL's whenever the Database page's MySQL box is
+// ticked, whatever the Load page's type; else the type's, none read as SQL
+// Server. The language does not enter into it.
+TEST(RunOptionsTest, SqlDatabaseIsTheMySqlBoxElseTheLoadPagesType) {
+  struct Case {
+    std::optional<Database> type;
+    bool mysqlBox;
+    Database sql;
+  };
+  const Case cases[] = {
+      {std::nullopt, false, Database::SqlServer}, {Database::Access, false, Database::Access},
+      {Database::SqlServer, false, Database::SqlServer}, {Database::MySql, false, Database::SqlServer},
+      {std::nullopt, true, Database::MySql},      {Database::Access, true, Database::MySql},
+      {Database::SqlServer, true, Database::MySql},     {Database::MySql, true, Database::MySql},
+  };
+  for (const Script script : {Script::Asp, Script::Php}) {
+    for (const auto& c : cases) {
+      RunOptions options;
+      options.script = script;
+      options.database = c.type;
+      options.mysqlServer = c.mysqlBox;
+      EXPECT_EQ(options.sqlDatabase(), c.sql) << (c.type ? static_cast<int>(*c.type) : -1) << " box " << c.mysqlBox;
+    }
+  }
+}
+
 // The language, delimiters and field table are the ones the driver (here
 // the fixture) settled in the project; a settled run keeps what it read.
 TEST(RunOptionsTest, RunReadsTheProjectUntilSettled) {
