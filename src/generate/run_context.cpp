@@ -55,6 +55,7 @@ Printer::Vars RunContext::vars() const {
   };
   // The parameters the pages read for themselves, as they declare them.
   for (auto& [name, value] : PageParameters::templateNames()) vars.emplace(std::move(name), std::move(value));
+  for (auto& [name, value] : PageParameters::formTemplateNames()) vars.emplace(std::move(name), std::move(value));
   return vars;
 }
 
