@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "generate/session_names.h"
 
 namespace kelo {
 namespace {
@@ -25,7 +26,8 @@ std::string lowered(std::string text) { return lowerAscii(text); }
 }  // namespace
 
 std::string returnPageKey(const RunOptions& options) {
-  return "SSS_page_" + loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
+  return SessionNames::key(SessionNames::kReturnPage,
+                           loginKeySuffix(options.database.value_or(Database::MySql), options.connection));
 }
 
 std::string databaseIdentity(Database database, const ConnectionOptions& connection) {
@@ -89,18 +91,19 @@ void writeAspUserFingerprint(Printer& out, const std::string& id, const std::str
 LoginKeys loginKeys(const RunOptions& options) {
   LoginKeys keys;
   keys.suffix = loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
-  keys.privilege = "SSS_privilege_" + keys.suffix;
-  keys.user = "SSS_user_" + keys.suffix;
-  keys.fingerprint = "SSS_pass_" + keys.suffix;
-  keys.loginToken = "keloLogin_" + keys.suffix;
-  keys.sessionCookie = "keloSession_" + keys.suffix;
-  keys.denied = "SSS_denied_" + keys.suffix;
-  keys.device = "keloDevice_" + keys.suffix;
-  keys.adminPage = "SSS_page_admin_" + keys.suffix;
-  keys.whereClause = "whereclause_admin_" + keys.suffix;
-  keys.totalResults = "total_results_admin_" + keys.suffix;
-  keys.adminQuery = "SSS_query_admin_" + keys.suffix;
-  keys.adminCount = "allRecords_admin_" + keys.suffix;
+  using S = SessionNames;
+  keys.privilege = S::key(S::kPrivilege, keys.suffix);
+  keys.user = S::key(S::kUser, keys.suffix);
+  keys.fingerprint = S::key(S::kFingerprint, keys.suffix);
+  keys.loginToken = S::key(S::kLoginToken, keys.suffix);
+  keys.sessionCookie = S::key(S::kSessionCookie, keys.suffix);
+  keys.denied = S::key(S::kDenied, keys.suffix);
+  keys.device = S::key(S::kDevice, keys.suffix);
+  keys.adminPage = S::key(S::kAdminPage, keys.suffix);
+  keys.whereClause = S::key(S::kAdminWhereClause, keys.suffix);
+  keys.totalResults = S::key(S::kAdminTotalResults, keys.suffix);
+  keys.adminQuery = S::key(S::kAdminQuery, keys.suffix);
+  keys.adminCount = S::key(S::kAdminCount, keys.suffix);
   keys.connectFile = options.pageBaseName + "_connect" + options.pageExt;
   return keys;
 }

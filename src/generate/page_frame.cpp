@@ -70,7 +70,7 @@ void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member)
     case BodyTag::SearchFocus:
       if (options.searchFields.empty()) break;
       out.print({{"margins", kMargins}},
-                R"-(<body onLoad="callJavaScript('document.search.elements[0].focus()')" «margins»>)-");
+                R"-(<body onLoad="callJavaScript('document.«searchFormName».elements[0].focus()')" «margins»>)-");
       return;
     // The forms post (and name) their inputs by names of their own.
     case BodyTag::EditFocus:

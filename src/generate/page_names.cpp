@@ -66,6 +66,15 @@ std::vector<std::pair<std::string, std::string>> PageParameters::templateNames()
           {"shownParam", std::string(P::kShown)}};
 }
 
+std::vector<std::pair<std::string, std::string>> PageParameters::formTemplateNames() {
+  using P = PageParameters;
+  return {{"usernameField", std::string(P::kUsernameField)}, {"passwordField", std::string(P::kPasswordField)},
+          {"privilegeField", std::string(P::kPrivilegeField)}, {"idField", std::string(P::kIdField)},
+          {"loginName", std::string(P::kLogin)},               {"updateName", std::string(P::kUpdate)},
+          {"backFormName", std::string(P::kBackForm)},         {"deleteFormName", std::string(P::kDeleteForm)},
+          {"logoutFormName", std::string(P::kLogoutForm)},     {"searchFormName", std::string(P::kSearchForm)}};
+}
+
 PageNames::PageNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames)
     : language_(language) {
   for (std::string_view name : pageNames) taken_.insert(key(name));

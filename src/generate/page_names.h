@@ -93,6 +93,24 @@ struct PageParameters {
   static constexpr std::string_view kSavedNothing = "keloSame";
   // The log-in and log-out forms' token.
   static constexpr std::string_view kLoginToken = "keloLogin";
+  // The log-in and administration forms' fields. Each is also a column of
+  // the login table, which the pages read from a stored row by the same
+  // name ($Row['username'], recordset("ID")): a "...Field" is a posted
+  // name where a form posts it or a page reads the request, and a column
+  // elsewhere (check-writers looks for it only in the request's places).
+  static constexpr std::string_view kUsernameField = "username";
+  static constexpr std::string_view kPasswordField = "password";
+  static constexpr std::string_view kPrivilegeField = "privilege";
+  static constexpr std::string_view kIdField = "ID";
+  // Their forms' buttons (the log-in form is named after its button), and
+  // the forms a page's script or a button reaches by name: the refusal's
+  // way back, the hidden delete form, the log-out control, the search.
+  static constexpr std::string_view kLogin = "login";
+  static constexpr std::string_view kUpdate = "update";
+  static constexpr std::string_view kBackForm = "keloBack";
+  static constexpr std::string_view kDeleteForm = "keloDelete";
+  static constexpr std::string_view kLogoutForm = "keloLogout";
+  static constexpr std::string_view kSearchForm = "search";
 
   // The parameters the page reads for itself.
   static std::vector<std::string_view> of(ParameterPage page);
@@ -104,6 +122,11 @@ struct PageParameters {
   // «addParam», «submitParam», «editFormName», «addFormName», «tokenParam»,
   // «retryParam», «shownParam».
   static std::vector<std::pair<std::string, std::string>> templateNames();
+  // The log-in and administration forms' names, which no column of a
+  // record page meets: «usernameField», «passwordField», «privilegeField»,
+  // «idField», «loginName», «updateName», «backFormName», «deleteFormName»,
+  // «logoutFormName», «searchFormName».
+  static std::vector<std::pair<std::string, std::string>> formTemplateNames();
 };
 
 // Every name a page writes for one field, handed out together

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/text.h"
+#include "generate/session_names.h"
 #include "generate/vbscript_names.h"
 
 namespace kelo {
@@ -36,8 +37,8 @@ constexpr std::string_view kPhpPageNames[] = {
 };
 // The pages' own families of names: the helpers and values of the shared
 // pieces, the log-in guard's and the ones a run's token ends.
-constexpr std::string_view kPhpPagePrefixes[] = {"kelo", "SSS_", "whereclause_", "fullOrderBy_", "uniqueID_",
-                                                 "total_results_"};
+constexpr std::string_view kPhpPagePrefixes[] = {"kelo", "SSS_", SessionNames::kWhereClause, SessionNames::kFullOrderBy,
+                                                 SessionNames::kUniqueId, SessionNames::kTotalResults};
 
 // The same for the ASP pages, whose VBScript does not tell letter case
 // apart: the connection and recordsets, the queries, the record's key and

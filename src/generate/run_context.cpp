@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "generate/page_names.h"
+#include "generate/session_names.h"
 #include "model/project_model.h"
 
 namespace kelo {
@@ -55,6 +56,9 @@ Printer::Vars RunContext::vars() const {
   };
   // The parameters the pages read for themselves, as they declare them.
   for (auto& [name, value] : PageParameters::templateNames()) vars.emplace(std::move(name), std::move(value));
+  for (auto& [name, value] : PageParameters::formTemplateNames()) vars.emplace(std::move(name), std::move(value));
+  // The session keys of the table's pages.
+  for (auto& [name, value] : SessionNames::templateNames(s.sessionKeySuffix)) vars.emplace(std::move(name), std::move(value));
   return vars;
 }
 

@@ -24,8 +24,8 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
                                const std::string& defaultTerms) {
   out.print({{"table", OutsideText{table}}, {"where", OutsideText{defaultWhere}}, {"terms", defaultTerms}},
             R"(
-    keloOrderTerms = keloStoredOrder(Session("keloOrder_«sessionKeySuffix»"), fullOrderBy)
-    query = Session("SSS_query_«sessionKeySuffix»")
+    keloOrderTerms = keloStoredOrder(Session("«orderTermsSession»"), fullOrderBy)
+    query = Session("«querySession»")
     If query = "" Then
          query = "SELECT * FROM «table:sqlid,vb» «where:vb»"
          keloOrderTerms = «terms»

@@ -46,7 +46,8 @@ std::string changeTokenField(const RunContext& run) {
 }
 
 std::string deleteLinkScript() {
-  return "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()";
+  return "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms." +
+         std::string(PageParameters::kDeleteForm) + ".submit()";
 }
 
 namespace {
@@ -57,6 +58,7 @@ Printer::VarList deleteFormParts(Printer& out, const RunContext& run, const std:
   std::vector<Printer::VarList> inputs;
   for (const auto& [name, value] : fields) inputs.push_back({{"name", name}, {"value", value}});
   return {{"action", action},
+          {"formName", std::string(PageParameters::kDeleteForm)},
           {"inputs", out.joined(inputs, R"(<input type="hidden" name="«name»" value="«value»">)", "")},
           {"token", changeTokenField(run)}};
 }
@@ -66,13 +68,13 @@ Printer::VarList deleteFormParts(Printer& out, const RunContext& run, const std:
 std::string deleteForm(Printer& out, const RunContext& run, const std::string& action,
                        const std::vector<std::pair<std::string, std::string>>& fields) {
   return out.filled(deleteFormParts(out, run, action, fields),
-                    R"(<form name="keloDelete" method="post" action="«action»" style="margin:0">«inputs»«token»</form>)");
+                    R"(<form name="«formName»" method="post" action="«action»" style="margin:0">«inputs»«token»</form>)");
 }
 
 std::string deleteButtonForm(Printer& out, const RunContext& run, const std::string& action,
                              const std::vector<std::pair<std::string, std::string>>& fields) {
   return out.filled(deleteFormParts(out, run, action, fields),
-                    R"(<form name="keloDelete" method="post" action="«action»" style="margin:0" )"
+                    R"(<form name="«formName»" method="post" action="«action»" style="margin:0" )"
                     R"html(onsubmit="return confirm(&quot;Delete this record?&quot;)">«inputs»«token»)html"
                     R"(<p><button type="submit" class="button">Delete This Record</button></p></form>)");
 }

@@ -28,7 +28,7 @@ void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root,
           ? "<?php if (isset($HTTP_SESSION_VARS['«key»'])) echo htmlspecialchars($HTTP_SESSION_VARS['«key»'], ENT_QUOTES); ?>"
           : R"(<%=Server.HTMLEncode(Session("«key»") & "")%>)");
   out.print({{"root", root}, {"param", kLoginTokenParam}, {"token", token}}, R"(
-    <form name="keloLogout" method="post" action="logout«pageExt»?root=«root»" style="display:inline; margin:0"><input type="hidden" name="«param»" value="«token»">
+    <form name="«logoutFormName»" method="post" action="logout«pageExt»?root=«root»" style="display:inline; margin:0"><input type="hidden" name="«param»" value="«token»">
     <button type="submit" class="headerlink" style="cursor:pointer; margin:0; padding-top:0; padding-bottom:0">
   )");
   out.line(std::string(caption));

@@ -99,13 +99,13 @@ void writeAspNavigation(Printer& out, const RunContext& run, const DetailFacts& 
              {"edit", std::string(PageParameters::kEdit)}},
             R"(
     <%
-    If Session("total_changed_«sessionKeySuffix»") = 1 Then
+    If Session("«totalChangedSession»") = 1 Then
     nexturl = "«pageBaseName»_detail«pageExt»?«place»=" + CStr(itemNumber) + "&«edit»=0" + keloNextArg
     Else
     nexturl = "«pageBaseName»_detail«pageExt»?«place»=" + CStr(itemNumber + 1) + "&«edit»=0" + keloNextArg
     End If
     previousurl = "«pageBaseName»_detail«pageExt»?«place»=" + CStr(itemNumber - 1) + "&«edit»=0" + keloPreviousArg
-    Session("total_changed_«sessionKeySuffix»") = 0
+    Session("«totalChangedSession»") = 0
     %>
     «bar»
   )");

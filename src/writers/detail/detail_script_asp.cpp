@@ -227,7 +227,7 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
              {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }}},
             R"X(
     edit = Request("«editParam»")
-    fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
+    fullOrderBy = Session("«fullOrderBySession»")
     «pictureDim»
     itemNumber = Request("«itemNumberParam»")
     key = Request("«keyParam»")

@@ -214,25 +214,25 @@ void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts
              {"connect", [&] { writePhpConnect(out, {run.pageBaseName() + "_connect.php"}); }},
              {"rowKeySql", [&] { writePhpRowKeySql(out, rowKey, false); }}},
             R"(
-    $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-    $keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] : null, $fullOrderBy);
-    $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
-    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
-    if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+    $fullOrderBy = $HTTP_SESSION_VARS['«fullOrderBySession»'];
+    $keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['«orderTermsSession»']) ? $HTTP_SESSION_VARS['«orderTermsSession»'] : null, $fullOrderBy);
+    $whereclause = $HTTP_SESSION_VARS['«whereClauseSession»'];
+    $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];
+    if (!isset($HTTP_SESSION_VARS['«whereClauseSession»']))
     {
          $whereclause = "«defaultWhere:phpq»";
          $fullOrderBy = keloOrderBy($keloOrderTerms = «defaultTerms»);
          unset($total_results);
     }
-    if (isset($HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»']))
+    if (isset($HTTP_SESSION_VARS['«totalChangedSession»']))
     {
-     $total_changed = $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'];
+     $total_changed = $HTTP_SESSION_VARS['«totalChangedSession»'];
     }
     else
     {
      $total_changed = 0;
     }
-    $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = 0;
+    $HTTP_SESSION_VARS['«totalChangedSession»'] = 0;
     «release»
     «connect»
     «rowKeySql»

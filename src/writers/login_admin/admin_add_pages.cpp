@@ -68,9 +68,9 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
     Dim password
     Dim privilege
     «guard»
-    username = Request.Form("username")
-    password = Request.Form("password")
-    privilege = Request.Form("privilege")
+    username = Request.Form("«usernameField»")
+    password = Request.Form("«passwordField»")
+    privilege = Request.Form("«privilegeField»")
     «userChecks»
     fieldname = fieldname + "username,"
     fieldname = fieldname + "password,"

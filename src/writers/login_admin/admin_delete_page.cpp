@@ -79,7 +79,7 @@ void writeAspDelete(Printer& out, const RunContext& run) {
     «aspHead»
     Dim connect, query, ID, affected, keloFound, keloChange, keloErr, keloErrText
     «guard»
-    ID = Request.Form("ID")
+    ID = Request.Form("«idField»")
     «aspId»
     «statement»
     keloChange = ""

@@ -65,13 +65,13 @@ void writePrivilegeLevel(Printer& out, const RunContext& run, int level, const c
     if ($privilege == «level»)
     {
     «scriptClose»
-    <input type="radio" name="privilege" value="«level»" checked>
+    <input type="radio" name="«privilegeField»" value="«level»" checked>
     «scriptOpen»
     }
     else
     {
     «scriptClose»
-    <input type="radio" name="privilege" value="«level»">
+    <input type="radio" name="«privilegeField»" value="«level»">
     «scriptOpen»
     }
     «scriptClose»
@@ -82,9 +82,9 @@ void writePrivilegeLevel(Printer& out, const RunContext& run, int level, const c
       <tr>
         <td height="20" class="data3">
                         <%if privilege = «level» then%>
-    <input type="radio" name="privilege" value="«level»" checked>
+    <input type="radio" name="«privilegeField»" value="«level»" checked>
                         <%else%>
-    <input type="radio" name="privilege" value="«level»">
+    <input type="radio" name="«privilegeField»" value="«level»">
                         <%end if%>
     «label» </td>
       </tr>
@@ -125,10 +125,10 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     // Sent back from a refusal, the form shows the typed name and level.
     if ($Row && «retry»)
     {
-         if (isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username']))
-              $username = $HTTP_POST_VARS['username'];
-         if (isset($HTTP_POST_VARS['privilege']) && is_string($HTTP_POST_VARS['privilege']))
-              $privilege = max(1, min(5, (int)$HTTP_POST_VARS['privilege']));
+         if (isset($HTTP_POST_VARS['«usernameField»']) && is_string($HTTP_POST_VARS['«usernameField»']))
+              $username = $HTTP_POST_VARS['«usernameField»'];
+         if (isset($HTTP_POST_VARS['«privilegeField»']) && is_string($HTTP_POST_VARS['«privilegeField»']))
+              $privilege = max(1, min(5, (int)$HTTP_POST_VARS['«privilegeField»']));
     }
 
     «scriptClose»
@@ -154,7 +154,7 @@ void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
     Dim privilege
     «guard»
     «changeToken»
-    ID = Request("ID")
+    ID = Request("«idField»")
     itemNumber = Request("«itemNumberParam»")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
@@ -191,8 +191,8 @@ void writeAspFoundUser(Printer& out, const RunContext& run, std::optional<int> r
     privilege = recordset("privilege")
     ' Sent back from a refusal, the form shows the typed name and level.
     If «retry» Then
-         username = Request.Form("username") & ""
-         If Len(Request.Form("privilege") & "") = 1 And InStr("12345", Request.Form("privilege") & "") > 0 Then privilege = CLng(Request.Form("privilege"))
+         username = Request.Form("«usernameField»") & ""
+         If Len(Request.Form("«privilegeField»") & "") = 1 And InStr("12345", Request.Form("«privilegeField»") & "") > 0 Then privilege = CLng(Request.Form("«privilegeField»"))
     End If
     End If
     backToSearch = "admin_edit_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
@@ -216,9 +216,9 @@ void writeEditButtons(Printer& out, const RunContext& run) {
       <tr>
         <td width="600" colspan="2"><div align="center">
           <input type="hidden" name="«itemNumberParam»" value="«exprOpen»itemNumber«scriptClose»">
-          <input type="hidden" name="ID" value="«exprOpen»ID«scriptClose»">
+          <input type="hidden" name="«idField»" value="«exprOpen»ID«scriptClose»">
           «tokenField»
-              <input type="submit" name="update" value="Update Individual"></div></td>
+              <input type="submit" name="«updateName»" value="Update Individual"></div></td>
       </tr>
     </table>
       <br>
@@ -241,13 +241,13 @@ void writeEditForm(Printer& out, const RunContext& run) {
              {"userName",
               [&] {
                 writeAdminFieldRow(out, "USERNAME", "data3",
-                                   std::string(d.pick(R"(<input type="text" name="username" size="40" value="<?=htmlspecialchars((string)$username, ENT_QUOTES)?>">)",
-                                          R"(<input type="text" name="username" size="40" value="<%=Server.HTMLEncode(username & "")%>">)")));
+                                   out.filled({}, d.pick(R"(<input type="text" name="«usernameField»" size="40" value="<?=htmlspecialchars((string)$username, ENT_QUOTES)?>">)",
+                                          R"(<input type="text" name="«usernameField»" size="40" value="<%=Server.HTMLEncode(username & "")%>">)")));
               }},
              {"password",
               [&] {
                 writeAdminFieldRow(out, "PASSWORD", "data3",
-                                   R"(<input type="password" name="password" value=""> (left empty, the password stays as it is))");
+                                   out.filled({}, R"(<input type="password" name="«passwordField»" value=""> (left empty, the password stays as it is))"));
               }},
              {"privilegeLabel", [&] { writeAdminLabelCells(out, "PRIVILEGE", true); }},
              {"levels",
@@ -350,11 +350,11 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     Dim backToSearch
     Dim pageNumber
     «guard»
-    ID = Request.Form("ID")
+    ID = Request.Form("«idField»")
     itemNumber = Request.Form("«itemNumberParam»")
-    username = Request.Form("username")
-    password = Request.Form("password")
-    privilege = Request.Form("privilege")
+    username = Request.Form("«usernameField»")
+    password = Request.Form("«passwordField»")
+    privilege = Request.Form("«privilegeField»")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
     «userChecks»
@@ -478,13 +478,12 @@ void writeAdminEditUpdate(RunContext& run) {
                     : std::vector<std::string>{"<p><b>ERROR:</b></p>"},
        .errorView = run.options().php() ? Printer::Callback([&] {
          writePhpAccountRefusalView(
-             out, run, "\"admin_edit_detail.php?ID=\" . $ID . \"" + nextQueryPart(PageParameters::kItemNumber) + "\" . $itemNumber");
+             out, run, out.filled({}, R"("admin_edit_detail.php?«idField»=" . $ID . "&«itemNumberParam»=" . $itemNumber)"));
        })
                                         : Printer::Callback([&] {
                                             writeAspAccountRefusalView(
                                                 out, run,
-                                                "\"admin_edit_detail.asp?ID=\" & ID & \"" +
-                                                    nextQueryPart(PageParameters::kItemNumber) + "\" & itemNumber");
+                                                out.filled({}, R"("admin_edit_detail.asp?«idField»=" & ID & "&«itemNumberParam»=" & itemNumber)"));
                                           })});
   if (!run.options().php()) writeAspPageEnd(out, "keloLimits, keloSame, keloFound");
   sink->close();

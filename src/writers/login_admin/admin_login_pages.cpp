@@ -71,7 +71,7 @@ void writeAdminLoginForm(RunContext& run) {
     «head»
 
     «bodyOpen»
-    <form method="post" action="admin_login«pageExt»" name="login">
+    <form method="post" action="admin_login«pageExt»" name="«loginName»">
     «loginToken»
     <div class="welcomemessage" align="center">Please Log In</div>
     «deniedNote»
@@ -81,7 +81,7 @@ void writeAdminLoginForm(RunContext& run) {
     «spacerRow»
     «boxClose»
       <tr>
-        <td width="600" colspan="2"><div align="center"><input type="submit" name="login" value="                     Log In                     "></div></td>
+        <td width="600" colspan="2"><div align="center"><input type="submit" name="«loginName»" value="                     Log In                     "></div></td>
       </tr>
     </table>
     <br>

@@ -115,9 +115,9 @@ void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::
     foreach ($keloRefused as $keloReason)
          echo '<p>' . htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1') . "\n";
     ?>
-    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
-    <input type="hidden" name="username" value="<?=htmlspecialchars(isset($keloTypedName) ? $keloTypedName : '', ENT_QUOTES, 'ISO-8859-1')?>">
-    <input type="hidden" name="privilege" value="<?=(int)$privilege?>">
+    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="«backFormName»">
+    <input type="hidden" name="«usernameField»" value="<?=htmlspecialchars(isset($keloTypedName) ? $keloTypedName : '', ENT_QUOTES, 'ISO-8859-1')?>">
+    <input type="hidden" name="«privilegeField»" value="<?=(int)$privilege?>">
     <input type="hidden" name="«tokenParam»" value="<?=htmlspecialchars(isset($HTTP_POST_VARS['«tokenParam»']) ? (string)$HTTP_POST_VARS['«tokenParam»'] : '', ENT_QUOTES, 'ISO-8859-1')?>">
     <input type="hidden" name="«retryParam»" value="1">
     <p><input type="submit" value="Back to the form">
@@ -131,14 +131,14 @@ std::string phpAccountRetry(const RunContext& run) {
 
 std::string phpTypedNameValue(Printer& out, const RunContext& run) {
   return out.filled({{"retry", phpAccountRetry(run)}},
-                    "<?=htmlspecialchars((«retry» && isset($HTTP_POST_VARS['username']) && "
-                    "is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : '', ENT_QUOTES, "
+                    "<?=htmlspecialchars((«retry» && isset($HTTP_POST_VARS['«usernameField»']) && "
+                    "is_string($HTTP_POST_VARS['«usernameField»'])) ? $HTTP_POST_VARS['«usernameField»'] : '', ENT_QUOTES, "
                     "'ISO-8859-1')?>");
 }
 
 std::string phpLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
   return out.filled({{"retry", phpAccountRetry(run)}, {"level", level}},
-                    "<?=(«retry» && isset($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] === '«level»') "
+                    "<?=(«retry» && isset($HTTP_POST_VARS['«privilegeField»']) && $HTTP_POST_VARS['«privilegeField»'] === '«level»') "
                     "? ' checked' : ''?>");
 }
 
@@ -159,12 +159,12 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
     keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
     Set keloLimits = Nothing
     «limits»
-    For Each keloName In Array("username", "password")
+    For Each keloName In Array("«usernameField»", "«passwordField»")
          keloText = Request.Form(keloName) & ""
-         If keloName = "username" Then keloLabel = "Username" Else keloLabel = "Password"
+         If keloName = "«usernameField»" Then keloLabel = "Username" Else keloLabel = "Password"
          keloLimit = 0
          If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize
-         If keloTrim(keloText) = "" And (keloName = "username" Or «passwordChecked») Then
+         If keloTrim(keloText) = "" And (keloName = "«usernameField»" Or «passwordChecked») Then
               keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
          ElseIf keloControl.Test(keloText) Then
               keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
@@ -192,9 +192,9 @@ void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::
     End If
     %>
     <p><%=Replace(Server.HTMLEncode(keloRefused), vbCrLf, "<p>")%>
-    <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
-    <input type="hidden" name="username" value="<%=Server.HTMLEncode(Trim(Request.Form("username") & ""))%>">
-    <input type="hidden" name="privilege" value="<%=Server.HTMLEncode(privilege & "")%>">
+    <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="«backFormName»">
+    <input type="hidden" name="«usernameField»" value="<%=Server.HTMLEncode(Trim(Request.Form("«usernameField»") & ""))%>">
+    <input type="hidden" name="«privilegeField»" value="<%=Server.HTMLEncode(privilege & "")%>">
     <input type="hidden" name="«tokenParam»" value="<%If «tokenOk» Then Response.Write Server.HTMLEncode(Session("«tokenKey»") & "")%>">
     <input type="hidden" name="«retryParam»" value="1">
     <p><input type="submit" value="Back to the form">
@@ -208,12 +208,12 @@ std::string aspAccountRetry(const RunContext& run) {
 
 std::string aspTypedNameValue(Printer& out, const RunContext& run) {
   return out.filled({{"retry", aspAccountRetry(run)}},
-                    R"(<%If «retry» Then Response.Write Server.HTMLEncode(Request.Form("username") & "")%>)");
+                    R"(<%If «retry» Then Response.Write Server.HTMLEncode(Request.Form("«usernameField»") & "")%>)");
 }
 
 std::string aspLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
   return out.filled({{"retry", aspAccountRetry(run)}, {"level", level}},
-                    R"(<%If «retry» And Request.Form("privilege") = "«level»" Then Response.Write " checked"%>)");
+                    R"(<%If «retry» And Request.Form("«privilegeField»") = "«level»" Then Response.Write " checked"%>)");
 }
 
 }  // namespace kelo

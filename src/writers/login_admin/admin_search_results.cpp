@@ -67,14 +67,14 @@ void writePhpWhereClause(Printer& out, const RunContext& run) {
              {"whereKey", loginKeys(run.options()).whereClause}},
             R"(
     $username = "";
-    if (isset($HTTP_POST_VARS['username']))
+    if (isset($HTTP_POST_VARS['«usernameField»']))
     {
     «postedUsername»
     $username = mysql_real_escape_string($username, $Link);
     }
-    if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] <> "")
+    if (isset($HTTP_POST_VARS['«privilegeField»']) && is_scalar($HTTP_POST_VARS['«privilegeField»']) && $HTTP_POST_VARS['«privilegeField»'] <> "")
     {
-    $privilege = intval($HTTP_POST_VARS['privilege']);
+    $privilege = intval($HTTP_POST_VARS['«privilegeField»']);
     }
     if (!isset($privilege))
     {
@@ -198,8 +198,8 @@ void writeAspQuery(Printer& out, const RunContext& run) {
              {"privilegeCheck", [&] { writeAspPrivilegeCheck(out, "privilege"); }}},
             R"~(
     ' Get the form information in local variables
-    username = Trim(Request("username"))
-    privilege = Trim(Request("privilege"))
+    username = Trim(Request("«usernameField»"))
+    privilege = Trim(Request("«privilegeField»"))
     «escapeUsername»
     If privilege <> "" Then
     «privilegeCheck»
@@ -270,7 +270,7 @@ void writeDataRow(Printer& out, const RunContext& run, const std::string& cls) {
   out.print({{"cls", cls}}, run.dialect().pick(R"(
     <tr>
       <td width="10" class="«cls»">&nbsp;</td>
-      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?ID=<?php echo (int)$Row['ID']; ?>&«itemNumberParam»=<?php echo $newitemNumber; ?>"><?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?></a></td>
+      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?«idField»=<?php echo (int)$Row['ID']; ?>&«itemNumberParam»=<?php echo $newitemNumber; ?>"><?php echo htmlspecialchars((string)$Row['username'], ENT_QUOTES); ?></a></td>
       <td class="«cls»">********</td>
       <td class="«cls»"><?php echo htmlspecialchars((string)$Row['privilege'], ENT_QUOTES); ?></td>
     </tr>
@@ -278,7 +278,7 @@ void writeDataRow(Printer& out, const RunContext& run, const std::string& cls) {
                                                R"(
     <tr>
       <td width="10" class="«cls»">&nbsp;</td>
-      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?ID=<%=CLng(recordset("ID"))%>&«itemNumberParam»=<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>"><%=Server.HTMLEncode(recordset("username") & "")%></a></td>
+      <td class="«cls»"><a class="datalink" href="admin_edit_detail«pageExt»?«idField»=<%=CLng(recordset("ID"))%>&«itemNumberParam»=<%=(CInt(pageNumber) - 1) * recordset.PageSize + itemNumber%>"><%=Server.HTMLEncode(recordset("username") & "")%></a></td>
       <td class="«cls»">********</td>
       <td class="«cls»"><%=Server.HTMLEncode(recordset("privilege") & "")%></td>
     </tr>

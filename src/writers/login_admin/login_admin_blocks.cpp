@@ -224,12 +224,12 @@ void writeAdminFieldRow(Printer& out, const std::string& label, const std::strin
 void writeUserRows(Printer& out, const UserRows& rows) {
   if (rows.rules) writeAdminRuleRow(out);
   writeAdminFieldRow(out, "USERNAME", rows.cellClass,
-                     "<input type=\"text\" class=\"fields\" name=\"username\" size=\"40\" value=\"" + rows.nameValue + "\">",
+                     out.filled({{"value", rows.nameValue}}, R"(<input type="text" class="fields" name="«usernameField»" size="40" value="«value»">)"),
                      rows.topAligned);
   if (rows.password) {
     if (rows.rules) writeAdminRuleRow(out);
     writeAdminFieldRow(out, "PASSWORD", rows.cellClass,
-                       "<input type=\"password\" class=\"fields\" name=\"password\" size=\"40\">", rows.topAligned);
+                       out.filled({}, R"(<input type="password" class="fields" name="«passwordField»" size="40">)"), rows.topAligned);
   }
   if (rows.privileges) {
     writeAdminRuleRow(out);
@@ -277,7 +277,7 @@ void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const 
   const auto level = [&](int n) {
     return [&out, &levelTicked, n] {
       const std::string value = std::to_string(n);
-      out.print("<input type=\"radio\" name=\"privilege\" value=\"" + value + "\"" +
+      out.print("<input type=\"radio\" name=\"«privilegeField»\" value=\"" + value + "\"" +
                 (levelTicked ? levelTicked(value) : std::string()) + ">");
     };
   };
@@ -424,11 +424,11 @@ void writePhpPostedUser(Printer& out) {
     «password»
     $privilege = 1;
     $keloPrivilegeOk = true;
-    if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
+    if (isset($HTTP_POST_VARS['«privilegeField»']) && is_scalar($HTTP_POST_VARS['«privilegeField»']))
     {
     // A level from 1 to 5, nothing else: any other value stores nothing.
-    $keloPrivilegeOk = preg_match('/\A\s*[1-5]\s*\z/', (string)$HTTP_POST_VARS['privilege']) == 1;
-    $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['privilege']) : 1;
+    $keloPrivilegeOk = preg_match('/\A\s*[1-5]\s*\z/', (string)$HTTP_POST_VARS['«privilegeField»']) == 1;
+    $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['«privilegeField»']) : 1;
     }
   )");
 }
@@ -445,7 +445,7 @@ void writeAspPostedLevel(Printer& out) {
     ' A level from 1 to 5, nothing else, read as PHP reads it: any other
     ' value stores nothing and is named; none posted is level 1.
     keloPrivilegeOk = True
-    If Request.Form("privilege").Count = 0 Then
+    If Request.Form("«privilegeField»").Count = 0 Then
          privilege = 1
     Else
          With New RegExp

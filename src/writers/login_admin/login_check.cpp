@@ -63,8 +63,8 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
     Const keloDeviceAge = «deviceAgeSeconds»   ' a device token ends after «deviceAgeDays» days, or with its account's password
 
-    username = keloTrim(Request.Form("username"))     ' Get user's name from form on previous page
-    password = keloTrim(Request.Form("password"))     ' Get password from form on previous page
+    username = keloTrim(Request.Form("«usernameField»"))     ' Get user's name from form on previous page
+    password = keloTrim(Request.Form("«passwordField»"))     ' Get password from form on previous page
     keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
     ' A name no account has is counted as an account would be.
     keloTries = vbLf & "«nameFromAddressPrefix»" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & «nameFromAddressLimit» & vbLf & "«namePrefix»" & Left(Server.URLEncode(LCase(username)), 120) & " " & «nameLimit»

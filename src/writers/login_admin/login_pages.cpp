@@ -32,7 +32,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
     <table width="«width»" cellpadding="0" cellspacing="0">
       <tr>
         <td>
-    <form method="post" action="login«pageExt»" name="login">
+    <form method="post" action="login«pageExt»" name="«loginName»">
     «loginToken»
     <div class="welcomemessage" align="center">Please Log In</div><br>
     «deniedNote»
@@ -47,7 +47,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
     «userRows»
     «boxClose»
       <tr>
-        <td colspan="2"><div align="center"><input type="submit" name="login" value="Log In"></div></td>
+        <td colspan="2"><div align="center"><input type="submit" name="«loginName»" value="Log In"></div></td>
       </tr>
     </table>
     <br>

@@ -57,7 +57,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     $key = "";
     if (isset($HTTP_POST_VARS['«keyParam»']) && is_string($HTTP_POST_VARS['«keyParam»']))
          $key = $HTTP_POST_VARS['«keyParam»'];
-    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+    $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];
 
     «iframeFlag»
 

@@ -96,8 +96,8 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
     «itemNumberCheck»
     key = Request("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    Session("itemNumber_«sessionKeySuffix»") = itemNumber
-    fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
+    Session("«itemNumberSession»") = itemNumber
+    fullOrderBy = Session("«fullOrderBySession»")
     «resultsPage»
 
     «iframeFlag»
@@ -206,7 +206,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     keloNextArg = ""
     If keloFound Then
     key = «keyRead»
-    Session("key_«sessionKeySuffix»") = key
+    Session("«keySession»") = key
     «rowLink»
     «neighbours»
     «fieldValues»

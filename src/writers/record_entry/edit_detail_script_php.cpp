@@ -95,7 +95,7 @@ void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDe
     session_start();
 
     «request»
-    if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+    if (!isset($HTTP_SESSION_VARS['«whereClauseSession»']))
     {
          $whereclause = "«where:phpq»";
          $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);

@@ -67,8 +67,8 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
             R"(
     «head»
     «ownDims»
-    allRecords = Session("allRecords_«sessionKeySuffix»")
-    SSS_query = Session("SSS_query_«sessionKeySuffix»")
+    allRecords = Session("«allRecordsSession»")
+    SSS_query = Session("«querySession»")
 
     «iframeFlag»
     «declarations»
@@ -298,7 +298,7 @@ void writeAspUpdateRecount(Printer& out) {
               Else
               total_changed = 0
               End If
-              Session("total_changed_«sessionKeySuffix»") = total_changed
+              Session("«totalChangedSession»") = total_changed
          End If
     End If
   )");

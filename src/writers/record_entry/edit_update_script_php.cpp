@@ -289,13 +289,13 @@ void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const Row
      if ($newCount <> $total_results)
      {
          $total_changed = 1;
-         $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $newCount;
+         $HTTP_SESSION_VARS['«totalResultsSession»'] = $newCount;
      }
      else
      {
          $total_changed = 0;
      }
-     $HTTP_SESSION_VARS['total_changed_«sessionKeySuffix»'] = $total_changed;
+     $HTTP_SESSION_VARS['«totalChangedSession»'] = $total_changed;
      }
      }
      «savedRow»

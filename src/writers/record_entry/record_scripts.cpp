@@ -48,12 +48,12 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
     }
   };
   const auto storedSearch = [&] {
-    const char* where = R"($whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];)";
-    const char* order = R"($fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];)";
+    const char* where = R"($whereclause = $HTTP_SESSION_VARS['«whereClauseSession»'];)";
+    const char* order = R"($fullOrderBy = $HTTP_SESSION_VARS['«fullOrderBySession»'];)";
     out.line(updatePage ? where : order);
     out.line(updatePage ? order : where);
     // The order's terms, when they made the stored text.
-    out.line(R"($keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] : null, $fullOrderBy);)");
+    out.line(R"($keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['«orderTermsSession»']) ? $HTTP_SESSION_VARS['«orderTermsSession»'] : null, $fullOrderBy);)");
   };
   out.print({{"itemNumber", [&] { writePhpItemNumber(out, updatePage); }},
              {"keyRead", keyRead},
@@ -64,7 +64,7 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
     if (isset($HTTP_GET_VARS['«keyParam»']) && is_string($HTTP_GET_VARS['«keyParam»']))
     «keyRead»
     «storedSearch»
-    $total_results = $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'];
+    $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];
     )");
 }
 

@@ -40,7 +40,7 @@ void writeAspRefusalView(Printer& out, const RunContext& run, const std::string&
             R"X(
     <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
     «staleView»
-    <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="keloBack">
+    <form method="post" action="<%=Server.HTMLEncode(«formPage»)%>" name="«backFormName»">
     <%
     ' What the visitor typed goes back to the form, which shows it again.
     For Each keloParam In Request.Form
@@ -97,7 +97,7 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
     }
     ?>
     «staleView»
-    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="keloBack">
+    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="«backFormName»">
     <?php
     // What the visitor typed goes back to the form, which shows it again. A
     // value refused for its length is kept whole while it is at most twice

@@ -173,7 +173,7 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
     <tr> 
     <td>
     «refused»
-    <form name="search" onSubmit="validateForm();return document.returnValue" method="POST" action="«pageBaseName»_search_results«pageExt»«target»">
+    <form name="«searchFormName»" onSubmit="validateForm();return document.returnValue" method="POST" action="«pageBaseName»_search_results«pageExt»«target»">
     «rows»
     <input name='«beginSearchParam»' type='hidden' id='«beginSearchParam»' value='1'>
     «submit»

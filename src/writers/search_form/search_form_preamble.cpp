@@ -53,7 +53,7 @@ void writeAspPreambleOpening(Printer& out, const std::vector<const FieldFacts*>&
     «singleValueCheck»
     Dim connect, query, query2, recordset, recordset2, key, itemNumber
     «dims»
-    Session("SSS_query_«sessionKeySuffix»") = ""
+    Session("«querySession»") = ""
     «scriptClose»
     <!--#include file="«pageBaseName»_connect.asp" -->
     «scriptOpen»
@@ -89,10 +89,10 @@ void writeAspSearchAgain(Printer& out) {
     ' A search the results page refused comes back once: its reasons, and
     ' the values as they were typed for the inputs (keloTyped).
     Dim keloAgainRefused, keloAgainTyped
-    keloAgainRefused = Session("keloSearchRefused_«sessionKeySuffix»") & ""
-    keloAgainTyped = Session("keloSearchTyped_«sessionKeySuffix»")
-    Session.Contents.Remove "keloSearchRefused_«sessionKeySuffix»"
-    Session.Contents.Remove "keloSearchTyped_«sessionKeySuffix»"
+    keloAgainRefused = Session("«searchRefusedSession»") & ""
+    keloAgainTyped = Session("«searchTypedSession»")
+    Session.Contents.Remove "«searchRefusedSession»"
+    Session.Contents.Remove "«searchTypedSession»"
     Function keloTyped(keloKey)
          Dim i
          keloTyped = ""
@@ -134,8 +134,8 @@ void writePhpPreamble(Printer& out, const RunContext& run) {
     «viewGuard»
     // A search the results page refused comes back once: its reasons, and
     // the values as they were typed for the inputs (keloTyped).
-    $keloAgain = isset($HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»'] : array();
-    unset($HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»']);
+    $keloAgain = isset($HTTP_SESSION_VARS['«searchAgainSession»']) ? $HTTP_SESSION_VARS['«searchAgainSession»'] : array();
+    unset($HTTP_SESSION_VARS['«searchAgainSession»']);
     $keloRefused = isset($keloAgain['refused']) && is_array($keloAgain['refused']) ? $keloAgain['refused'] : array();
     $keloTyped = isset($keloAgain['typed']) && is_array($keloAgain['typed']) ? $keloAgain['typed'] : array();
     function keloTyped($key)

@@ -76,11 +76,11 @@ void writeDefaultSearch(Printer& out, const ResultsPlan& plan) {
             R"(
     keloOrderTerms = «orderTerms»
     fullOrderBy = keloOrderBy(keloOrderTerms)
-    Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
-    Session("keloOrder_«sessionKeySuffix»") = keloOrderTerms
+    Session("«fullOrderBySession»") = fullOrderBy
+    Session("«orderTermsSession»") = keloOrderTerms
          «fixedConditions»
          query = " SELECT * FROM «table» " & whereclause
-         Session("SSS_query_«sessionKeySuffix»") = query
+         Session("«querySession»") = query
          query = query + fullOrderBy
 
          «totalQueries»
@@ -97,14 +97,14 @@ void writeStoredSearch(Printer& out, const ResultsPlan& plan) {
   };
   out.print({{"requested", requestedTerms(out, plan)}, {"storedTotalQueries", storedTotalQueries}}, R"(
     If keloOrder = "" Then
-        fullOrderBy = Session("fullOrderBy_«sessionKeySuffix»")
-        query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
+        fullOrderBy = Session("«fullOrderBySession»")
+        query = Session("«querySession»") + fullOrderBy
     Else
         keloOrderTerms = «requested»
         fullOrderBy = keloOrderBy(keloOrderTerms)
-        Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
-        Session("keloOrder_«sessionKeySuffix»") = keloOrderTerms
-        query = Session("SSS_query_«sessionKeySuffix»") + fullOrderBy
+        Session("«fullOrderBySession»") = fullOrderBy
+        Session("«orderTermsSession»") = keloOrderTerms
+        query = Session("«querySession»") + fullOrderBy
     End If
 
     «storedTotalQueries»
@@ -119,7 +119,7 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
             R"(
     If keloIfr <> "" Then
          «frameSearch»
-    ElseIf Session("SSS_query_«sessionKeySuffix»") = "" Then
+    ElseIf Session("«querySession»") = "" Then
     «defaultSearch»
     Else
          «storedSearch»
@@ -169,11 +169,11 @@ void writeRecords(Printer& out, const ResultsPlan& plan) {
   out.print({{"openPage", openPage}}, R"(
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
-    If keloIfr = "" Then keloSearch = Session("SSS_query_«sessionKeySuffix»")
+    If keloIfr = "" Then keloSearch = Session("«querySession»")
     recordset.Open keloCountQuery(keloSearch), connect
     allRecords = CLng(recordset(0))
     recordset.close
-    If keloIfr = "" Then Session("allRecords_«sessionKeySuffix»") = allRecords
+    If keloIfr = "" Then Session("«allRecordsSession»") = allRecords
     «openPage»
 
   )");
@@ -285,8 +285,8 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
       ' search form, which names it and holds every value as it was typed;
       ' a related table's frame lists no row and says why where it stands.
       If Not keloBadRequest And keloRefused <> "" And keloIfr = "" Then
-           Session("keloSearchRefused_«sessionKeySuffix»") = keloRefused
-           Session("keloSearchTyped_«sessionKeySuffix»") = Array(«pairs»)
+           Session("«searchRefusedSession»") = keloRefused
+           Session("«searchTypedSession»") = Array(«pairs»)
            «close»
            Response.Redirect "«pageBaseName»_search_form«pageExt»"
       End If
@@ -298,7 +298,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
     If keloBadRequest Or keloRefused <> "" Then
          query = "SELECT * FROM «table» WHERE 1 = 0"
          keloSearch = query
-         If keloIfr = "" Then Session("SSS_query_«sessionKeySuffix»") = query
+         If keloIfr = "" Then Session("«querySession»") = query
     End If
   )");
   writeRecords(out, plan);

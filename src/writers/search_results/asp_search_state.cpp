@@ -228,12 +228,12 @@ void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
 void writeRunIdentity(Printer& out) {
   out.print(R"(
     uniqueID = "«sessionKeySuffix»"
-    If Session("uniqueID_«sessionKeySuffix»") = "" Then
-     Session("uniqueID_«sessionKeySuffix»") = uniqueID
+    If Session("«uniqueIdSession»") = "" Then
+     Session("«uniqueIdSession»") = uniqueID
      newID = 1
     End If
-    If Session("uniqueID_«sessionKeySuffix»") <> uniqueID Then
-     Session("uniqueID_«sessionKeySuffix»") = uniqueID
+    If Session("«uniqueIdSession»") <> uniqueID Then
+     Session("«uniqueIdSession»") = uniqueID
      newID = 1
     End If
   )");
@@ -445,8 +445,8 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     keloOrderTerms = «orderTerms»
     fullOrderBy = keloOrderBy(keloOrderTerms)
     If keloIfr = "" Then
-         Session("fullOrderBy_«sessionKeySuffix»") = fullOrderBy
-         Session("keloOrder_«sessionKeySuffix»") = keloOrderTerms
+         Session("«fullOrderBySession»") = fullOrderBy
+         Session("«orderTermsSession»") = keloOrderTerms
     End If
     whereclause = "WHERE "
          «fixedConditions»
@@ -459,7 +459,7 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     End If
          query = "SELECT * FROM «table» " & whereclause
          keloSearch = query
-         If keloIfr = "" Then Session("SSS_query_«sessionKeySuffix»") = query
+         If keloIfr = "" Then Session("«querySession»") = query
 
          «totalQueries»
     End If

@@ -38,7 +38,7 @@ void writeBackToForm(Printer& out, const ResultsPlan& plan) {
               if (isset($keloTyped[$keloKey]) && strlen($keloTyped[$keloKey]) > 65535)
                    unset($keloTyped[$keloKey]);
          }
-         $HTTP_SESSION_VARS['keloSearchAgain_«sessionKeySuffix»'] = array('refused' => $keloRefused, 'typed' => $keloTyped);
+         $HTTP_SESSION_VARS['«searchAgainSession»'] = array('refused' => $keloRefused, 'typed' => $keloTyped);
          session_write_close();
          header("Location: «pageBaseName»_search_form«pageExt»");
          die();
@@ -51,8 +51,8 @@ void writeBackToForm(Printer& out, const ResultsPlan& plan) {
 // compatibility include sets the flag).
 void writeCount(Printer& out, const ResultsPlan& plan) {
   const auto storeTotal = [&] {
-    out.line(plan.directSessionStore ? "$HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;"
-                                     : "session_register(\"total_results_«sessionKeySuffix»\");");
+    out.line(plan.directSessionStore ? "$HTTP_SESSION_VARS['«totalResultsSession»'] = $total_results;"
+                                     : "session_register(\"«totalResultsSession»\");");
   };
   const auto pageCount = [&] {
     if (plan.rowsPerPage) out.line("$keloPages = ceil($total_records / $rows_per_page);");
@@ -72,12 +72,12 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
          $total_results = $total_records - 1;
          if (!isset($keloIfr))  // a related frame's count is not the visitor's
          {
-         $total_results_«sessionKeySuffix» = $total_results;  // sets unique total_results
+         $«totalResultsSession» = $total_results;  // sets unique total_results
 
-         if (!isset($HTTP_SESSION_VARS['total_results_«sessionKeySuffix»']))
+         if (!isset($HTTP_SESSION_VARS['«totalResultsSession»']))
                  «storeTotal»
          else
-                 $HTTP_SESSION_VARS['total_results_«sessionKeySuffix»'] = $total_results;
+                 $HTTP_SESSION_VARS['«totalResultsSession»'] = $total_results;
          }
     «pageCount»
     mysql_free_result($Recordset);

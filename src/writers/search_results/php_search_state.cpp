@@ -166,23 +166,23 @@ void writeIframeFlagAndLinkArg(Printer& out) {
 
 void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
   const auto store = [&] {
-    out.line(plan.directSessionStore ? "    $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $uniqueID;"
-                                     : "     session_register('uniqueID_«sessionKeySuffix»');");
+    out.line(plan.directSessionStore ? "    $HTTP_SESSION_VARS['«uniqueIdSession»'] = $uniqueID;"
+                                     : "     session_register('«uniqueIdSession»');");
   };
   out.print({{"store", store}}, R"(
     // looking for uniqueID information here ---------------------------
-    if (!isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
+    if (!isset($HTTP_SESSION_VARS['«uniqueIdSession»']))
     {
          $uniqueID = "«sessionKeySuffix»";
-         $uniqueID_«sessionKeySuffix» = $uniqueID;
+         $«uniqueIdSession» = $uniqueID;
     «store»
     }
-    if (isset($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»']))
+    if (isset($HTTP_SESSION_VARS['«uniqueIdSession»']))
     {
-         if ($HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] <> $THISuniqueID)
+         if ($HTTP_SESSION_VARS['«uniqueIdSession»'] <> $THISuniqueID)
          {
              $newID = 1;
-             $HTTP_SESSION_VARS['uniqueID_«sessionKeySuffix»'] = $THISuniqueID;
+             $HTTP_SESSION_VARS['«uniqueIdSession»'] = $THISuniqueID;
          }
     }
 
@@ -206,20 +206,20 @@ void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& fr
     // a related frame's search is its own: the visitor's stays stored //
     if (!isset($keloIfr))
     {
-        $whereclause_«sessionKeySuffix» = $whereclause;  // «sets» unique whereclause
+        $«whereClauseSession» = $whereclause;  // «sets» unique whereclause
         «formBlank»
-        if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+        if (!isset($HTTP_SESSION_VARS['«whereClauseSession»']))
             «storeWhere»
         else
-            $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+            $HTTP_SESSION_VARS['«whereClauseSession»'] = $whereclause;
 
-        $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;   // «sets» unique fullOrderBy
+        $«fullOrderBySession» = $fullOrderBy;   // «sets» unique fullOrderBy
 
-        if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+        if (!isset($HTTP_SESSION_VARS['«fullOrderBySession»']))
             «storeOrder»
         else
-            $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-        $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
+            $HTTP_SESSION_VARS['«fullOrderBySession»'] = $fullOrderBy;
+        $HTTP_SESSION_VARS['«orderTermsSession»'] = $keloOrderTerms;
     }
   )");
 }
@@ -282,9 +282,9 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
                  $keloIfrOrderArg = "&«orderParam»=" . urlencode($keloOrder) . (isset($HTTP_GET_VARS['«descParam»']) ? "&«descParam»=1" : "");
              else
              {
-                 $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-                 $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
-                 $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+                 $HTTP_SESSION_VARS['«fullOrderBySession»'] = $fullOrderBy;
+                 $HTTP_SESSION_VARS['«orderTermsSession»'] = $keloOrderTerms;
+                 $whereclause = $HTTP_SESSION_VARS['«whereClauseSession»'];
              }
          }
     }
@@ -423,25 +423,25 @@ void writeFrameDefaultSearch(Printer& out, const ResultsPlan& plan) {
 // session without one or a new search.
 void writeReusedOrder(Printer& out, const ResultsPlan& plan) {
   out.print({{"orderTerms", phpOrderTerms(plan.orderTerms)}, {"storeOrder", firstStore(out, plan, "fullOrderBy")}}, R"(
-    if (!isset($HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»']))
+    if (!isset($HTTP_SESSION_VARS['«fullOrderBySession»']))
     {
         $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
-        $fullOrderBy_«sessionKeySuffix» = $fullOrderBy;  // sets unique fullOrderBy
+        $«fullOrderBySession» = $fullOrderBy;  // sets unique fullOrderBy
         «storeOrder»
-        $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
+        $HTTP_SESSION_VARS['«orderTermsSession»'] = $keloOrderTerms;
     }
     else
     {
         if($newID == 1)
         {
             $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
-            $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'] = $fullOrderBy;
-            $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] = $keloOrderTerms;
+            $HTTP_SESSION_VARS['«fullOrderBySession»'] = $fullOrderBy;
+            $HTTP_SESSION_VARS['«orderTermsSession»'] = $keloOrderTerms;
         }
         else
         {
-            $fullOrderBy = $HTTP_SESSION_VARS['fullOrderBy_«sessionKeySuffix»'];
-            $keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»']) ? $HTTP_SESSION_VARS['keloOrder_«sessionKeySuffix»'] : null, $fullOrderBy);
+            $fullOrderBy = $HTTP_SESSION_VARS['«fullOrderBySession»'];
+            $keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['«orderTermsSession»']) ? $HTTP_SESSION_VARS['«orderTermsSession»'] : null, $fullOrderBy);
         }
     }
 
@@ -455,12 +455,12 @@ void writeReusedConditions(Printer& out, const ResultsPlan& plan) {
              {"strip", [&] { writeStrip(out); }},
              {"storeWhere", firstStore(out, plan, "whereclause")}},
             R"(
-    if (!isset($HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»']))
+    if (!isset($HTTP_SESSION_VARS['«whereClauseSession»']))
     {
         «advanced»
         «strip»
 
-            $whereclause_«sessionKeySuffix» = $whereclause;   // sets unique whereclause
+            $«whereClauseSession» = $whereclause;   // sets unique whereclause
 
             «storeWhere»
     }
@@ -470,10 +470,10 @@ void writeReusedConditions(Printer& out, const ResultsPlan& plan) {
         {
             «advanced»
             «strip»
-                $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'] = $whereclause;
+                $HTTP_SESSION_VARS['«whereClauseSession»'] = $whereclause;
         }
         else
-            $whereclause = $HTTP_SESSION_VARS['whereclause_«sessionKeySuffix»'];
+            $whereclause = $HTTP_SESSION_VARS['«whereClauseSession»'];
     }
   )");
 }

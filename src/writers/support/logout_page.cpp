@@ -65,7 +65,7 @@ void writeButtonPage(Printer& out, const std::string& action, const std::string&
     <meta name="robots" content="noindex">
     </head>
     <body style="font-family: Arial, Helvetica, sans-serif; font-size: 12px; text-align: center">
-    <form name="keloLogout" method="post" action="«action»" style="margin-top: 40px">
+    <form name="«logoutFormName»" method="post" action="«action»" style="margin-top: 40px">
     <input type="hidden" name="«param»" value="«token»">
     <input type="submit" value="Log out">
     </form>
