@@ -116,7 +116,7 @@ TEST_F(SiteUnderAttackE2eTest, ACacheFolderTakenByAnotherUserLeavesTheSiteItsOwn
   for (int i = 0; i < 256; ++i) {
     char hex[33];
     std::snprintf(hex, sizeof hex, "%032x", i);
-    for (const std::string tail : {"-y" + std::to_string(i), "-" + std::string(hex)}) {
+    for (const std::string& tail : {"-y" + std::to_string(i), "-" + std::string(hex)}) {
       decoys.push_back(temp_.path() / (name + tail));
       ASSERT_TRUE(fs::create_directory(decoys.back()));
       ASSERT_EQ(::chmod(decoys.back().c_str(), 0777), 0);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generate/login_limits.h"
+#include "generate/login_nets.h"
 #include "generate/printer.h"
 
 namespace kelo {
@@ -24,7 +25,9 @@ void writePhpDeviceAge(Printer& out) {
 // The keys a log-in is counted on, each with its limit (the comment above
 // the marker in kelo_compat.php tells which and why).
 void writePhpLoginLimits(Printer& out) {
-  out.print(loginCountVars("$tries"), R"(
+  auto vars = loginCountVars("$tries");
+  vars.emplace_back("nets", [&] { writePhpLoginNets(out); });
+  out.print(std::move(vars), R"(
     if (!function_exists('keloLoginLimits')) {
         function keloLoginLimits($site, $cookie, $rows, $name, $address, $tries)
         {
@@ -36,7 +39,7 @@ void writePhpLoginLimits(Printer& out) {
                     return array('«devicePrefix»' . $id . '.' . $device => «deviceLimit», '«accountDevicesPrefix»' . $id => «accountDevicesLimit», '«accountPrefix»' . $id => -«accountLimit»);
                 }
             }
-            $limits = array('«addressPrefix»' . keloLoginNet($address) => «addressLimit»);
+            $limits = keloLoginNets($address, $tries);
             foreach ($rows as $row) {
                 $limits['«accountFromAddressPrefix»' . (int)$row['ID'] . '@' . $address] = «accountFromAddressLimit»;
                 $limits['«accountPrefix»' . (int)$row['ID']] = «accountLimit»;
@@ -48,20 +51,11 @@ void writePhpLoginLimits(Printer& out) {
             return $limits;
         }
     }
+    «nets»
     if (!function_exists('keloLoginAccountOf')) {
         function keloLoginAccountOf($key)
         {
             return preg_match('/\A[«accountPrefixes»]([0-9]+)/', (string)$key, $id) ? $id[1] : null;
-        }
-    }
-    if (!function_exists('keloLoginNet')) {
-        function keloLoginNet($address)
-        {
-            $bytes = @inet_pton((string)$address);
-            if (!is_string($bytes) || strlen($bytes) !== 16 || substr($bytes, 0, 12) === str_repeat("\0", 10) . "\xff\xff") {
-                return (string)$address;
-            }
-            return bin2hex(substr($bytes, 0, 8)) . '::/64';
         }
     }
   )");
