@@ -4,17 +4,14 @@
 // running PHP lacks it, so on an old PHP this file does nothing; it keeps to
 // syntax that PHP 5 still reads.
 
-// The session cookie is out of reach of the pages' scripts and is not sent
-// with forms that other sites post, and a session id the server never issued
-// is refused. Set here, before any page starts its session.
+// The log-in's cookies, the session cookie and the device tokens, are out
+// of reach of the pages' scripts, are not sent with forms that other sites
+// post, and over HTTPS are never sent in clear (keloCookieOptions; the
+// session cookie's flags set here, before any page starts its session). A
+// session id the server never issued is refused.
+// kelo:cookie-flags
 if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
-    ini_set('session.cookie_httponly', '1');
-    ini_set('session.cookie_samesite', 'Lax');
     ini_set('session.use_strict_mode', '1');
-    // Over HTTPS the cookie is never sent in clear.
-    if (!empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off') {
-        ini_set('session.cookie_secure', '1');
-    }
 }
 
 // The address a page redirects to is sent percent-encoded: a page named
@@ -440,12 +437,11 @@ if (!function_exists('keloDeviceKeep')) {
         }
         $issued = time();
         $value = $nonce . '.' . $issued . '.' . keloDeviceMac($site, $row, $nonce, $issued);
-        $secure = !empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off';
         $expires = $issued + keloDeviceAge();
         if (PHP_VERSION_ID >= 70300) {
-            setcookie($cookie . '_' . (int)$row['ID'], $value, array('expires' => $expires, 'httponly' => true, 'secure' => $secure, 'samesite' => 'Lax'));
+            setcookie($cookie . '_' . (int)$row['ID'], $value, keloCookieOptions($expires));
         } else {
-            setcookie($cookie . '_' . (int)$row['ID'], $value, $expires, '', '', $secure, true);
+            setcookie($cookie . '_' . (int)$row['ID'], $value, $expires, '', '', keloCookieSecure(), true);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "writers/login_admin/login_check.h"
 
 #include "generate/asp_hmac.h"
+#include "generate/cookie_flags.h"
 #include "generate/login_keys.h"
 #include "generate/login_limits.h"
 #include "generate/login_nets.h"
@@ -153,7 +154,7 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
       ' The session's own token, in a cookie the guards ask for: a session
       ' ID fixed before the log-in is no use without it.
       Session("«sessionCookie»") = Replace(«aspNewToken», "-", "")
-      Response.AddHeader "Set-Cookie", "«sessionCookie»=" & Session("«sessionCookie»") & "; HttpOnly; SameSite=Lax"
+      Response.AddHeader "Set-Cookie", "«sessionCookie»=" & Session("«sessionCookie»") & keloCookieFlags()
       Session.Contents.Remove("«tokenKey»")
       Session.Contents.Remove("«denied»")
       ' This browser is the owner's from now on, until the password changes:
@@ -162,7 +163,7 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
       If keloDevice = "" Then keloDevice = Replace(«aspNewToken», "-", "")
       keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
       «deviceMac»
-      Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
+      Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookieFlags()
       ' Back to the page that asked: a page beside this one, as a page of the
       ' site stored it, never an address from elsewhere; else the menu.
       keloReturn = Session("«pageKey»") & ""
@@ -273,6 +274,8 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspLoginKeys(out);
   out.line("");
   writeAspLoginNets(out);
+  out.line("");
+  writeAspCookieFlags(out);
   out.line("");
   writeAspHmacFunctions(out);
   writeAspLoginStore(out);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generate/cookie_flags.h"
 #include "generate/login_limits.h"
 #include "generate/login_nets.h"
 #include "generate/printer.h"
@@ -66,6 +67,7 @@ void writePhpLoginLimits(Printer& out) {
 std::optional<LoginLimitBlock> loginLimitBlockMarkedBy(std::string_view line) {
   if (line == "// kelo:device-age") return LoginLimitBlock::DeviceAge;
   if (line == "// kelo:login-limits") return LoginLimitBlock::LoginLimits;
+  if (line == "// kelo:cookie-flags") return LoginLimitBlock::CookieFlags;
   return std::nullopt;
 }
 
@@ -76,6 +78,9 @@ void writeLoginLimitBlock(Printer& out, LoginLimitBlock block) {
       return;
     case LoginLimitBlock::LoginLimits:
       writePhpLoginLimits(out);
+      return;
+    case LoginLimitBlock::CookieFlags:
+      writePhpCookieFlags(out);
       return;
   }
 }

@@ -95,7 +95,7 @@ If found = True Then
   ' The session's own token, in a cookie the guards ask for: a session
   ' ID fixed before the log-in is no use without it.
   Session("keloSession_fa24826dd086434d") = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
-  Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=" & Session("keloSession_fa24826dd086434d") & "; HttpOnly; SameSite=Lax"
+  Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=" & Session("keloSession_fa24826dd086434d") & keloCookieFlags()
   Session.Contents.Remove("keloToken_dogs_57")
   Session.Contents.Remove("SSS_denied_fa24826dd086434d")
   ' This browser is the owner's from now on, until the password changes:
@@ -105,7 +105,7 @@ If found = True Then
   keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
   keloPrint = keloHmacText(keloSiteKey, CStr(CLng(keloFound(1))) & vbLf & (UBound(keloUtf8(keloFound(2))) + 1) & ":" & keloFound(2) & keloFound(3))
   keloPrint = keloHmacText(keloSiteKey, "device" & vbLf & CStr(CLng(keloFound(1))) & vbLf & keloPrint & vbLf & keloDevice & vbLf & CStr(CDbl(keloIssued)))
-  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
+  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookieFlags()
   ' Back to the page that asked: a page beside this one, as a page of the
   ' site stored it, never an address from elsewhere; else the menu.
   keloReturn = Session("SSS_page_admin_fa24826dd086434d") & ""
@@ -286,6 +286,14 @@ Function keloNumberIn(keloText, keloBase)
           End If
           keloNumberIn = keloNumberIn * keloBase + keloNumberDigit
      Next
+End Function
+
+' The flags every cookie of the log-in ends with: out of reach of the
+' page's scripts, not sent with a form another site posts, and over
+' HTTPS never sent in clear.
+Function keloCookieFlags()
+     keloCookieFlags = "; HttpOnly; SameSite=Lax"
+     If Request.ServerVariables("HTTPS") & "" <> "" And LCase(Request.ServerVariables("HTTPS") & "") <> "off" Then keloCookieFlags = keloCookieFlags & "; Secure"
 End Function
 
 ' SHA-256 and HMAC-SHA-256 (RFC 2104) over arrays of bytes. A 32-bit
