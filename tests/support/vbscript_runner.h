@@ -23,10 +23,12 @@ inline bool wineInstalled() { return std::filesystem::exists(kWine64); }
 // The script's output (lines parted by "\n", carriage returns dropped);
 // none when Wine could not be started. Wine's cscript writes nothing for a
 // script it cannot compile, so a script should end by writing a line of its
-// own that the caller looks for.
-inline std::optional<std::string> runVbscript(const std::string& script) {
+// own that the caller looks for. The extension says the script's language:
+// "vbs", or "js" for JScript (an ASP page's <script language="JScript">).
+inline std::optional<std::string> runWineScript(const std::string& script, const std::string& extension) {
   static TempDir prefix;
-  const auto file = prefix.path() / "script.vbs";
+  const std::string name = "script." + extension;
+  const auto file = prefix.path() / name;
   {
     std::ofstream out(file, std::ios::binary);
     for (char c : script) {
@@ -35,7 +37,7 @@ inline std::optional<std::string> runVbscript(const std::string& script) {
     }
   }
   const std::string command = "cd '" + prefix.path().string() + "' && WINEPREFIX='" + (prefix.path() / "wine").string() +
-                              "' WINEDEBUG=-all " + kWine64 + " cscript //nologo script.vbs 2>/dev/null";
+                              "' WINEDEBUG=-all " + kWine64 + " cscript //nologo " + name + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;
   std::string output;
@@ -47,5 +49,7 @@ inline std::optional<std::string> runVbscript(const std::string& script) {
     if (c != '\r') clean += c;
   return clean;
 }
+
+inline std::optional<std::string> runVbscript(const std::string& script) { return runWineScript(script, "vbs"); }
 
 }  // namespace kelo::testing
