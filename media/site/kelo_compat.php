@@ -530,10 +530,11 @@ if (!function_exists('keloStoredOrder')) {
 
 // The drivers call an ENUM or SET column a text ("char"), so how each 't'
 // term of $table (its name as SQL text) compares is asked of the database:
-// an ENUM or SET by its number ('n'; an ENUM's term then holds how many
-// members it has, up to 64), a text or bytes as a text ('t'), anything
-// else by value. Terms the database does not name stay as they are; when
-// it cannot be asked, false (no terms: the page counts).
+// an ENUM or SET by its number ('n'; a counted ENUM's term then holds how
+// many members it has), a text or bytes as a text ('t'), anything else by
+// value, by the rules the run writes at the marked line (the ASP pages'
+// are written from the same). Terms the database does not name stay as
+// they are; when it cannot be asked, false (no terms: the page counts).
 if (!function_exists('keloOrderCompared')) {
     function keloOrderCompared($link, $table, $terms)
     {
@@ -560,14 +561,9 @@ if (!function_exists('keloOrderCompared')) {
             if ($term[2] !== 't' || !isset($types[$name])) {
                 continue;
             }
-            if ($types[$name] === 'enum' || $types[$name] === 'set') {
-                $terms[$i][2] = 'n';
-                if ($types[$name] === 'enum' && $members[$name] > 0 && $members[$name] <= 64) {
-                    $terms[$i][4] = $members[$name];
-                }
-            } elseif (!preg_match('/char|text|blob|binary/', $types[$name])) {
-                $terms[$i][2] = '';
-            }
+            $type = $types[$name];
+            $count = $members[$name];
+            // kelo:order-classing
         }
         return $terms;
     }
@@ -621,8 +617,8 @@ if (!function_exists('keloNeighbourQuery')) {
         foreach ($terms as $i => $term) {
             $column = $term[0];
             $value = 'keloCurrent.keloSort' . $i;
-            // An ENUM or SET by its number, as ORDER BY sorts it.
-            $compared = $term[2] === 'n' ? '(' . $column . ' + 0)' : $column;
+            // An ENUM or SET by its number, unsigned, as ORDER BY sorts it.
+            // kelo:member-number
             $values[] = $compared . ' AS keloSort' . $i;
             if ($term[2] === 't') {
                 $long[] = 'COALESCE(CHAR_LENGTH(' . $column . '), 0) * 8 >= @@max_sort_length';
