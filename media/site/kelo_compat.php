@@ -707,14 +707,20 @@ unset($keloSource, $keloName, $keloValue);
 // one. It is named as what it is, before any page reads a value, and
 // nothing is stored; going back keeps what the visitor typed in the form.
 if (!function_exists('keloPostLimit')) {
-    // post_max_size in bytes ("8M", "512K", "1G"); 0 when there is none.
+    // post_max_size in bytes as PHP itself reads it, which the edit form's
+    // note reads too; 0 or less when there is none. PHP takes the whole
+    // number it starts with and the unit of its last character: "1.5M" is
+    // 1 MiB, "0.5G" none (PHP 8.2 names the setting in its log); before
+    // 8.2, the number as C's strtol reads it (base 0).
     function keloPostLimit()
     {
-        $limit = trim((string)ini_get('post_max_size'));
-        $bytes = (int)$limit;
-        $unit = strtoupper(substr($limit, -1));
-        $scale = array('K' => 1024, 'M' => 1048576, 'G' => 1073741824);
-        return isset($scale[$unit]) ? $bytes * $scale[$unit] : $bytes;
+        $limit = (string)ini_get('post_max_size');
+        if (function_exists('ini_parse_quantity')) {
+            return @ini_parse_quantity($limit);
+        }
+        $scale = array('k' => 1024, 'm' => 1048576, 'g' => 1073741824);
+        $unit = strtolower(substr($limit, -1));
+        return intval($limit, 0) * (isset($scale[$unit]) ? $scale[$unit] : 1);
     }
 }
 if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST' && empty($_POST) && empty($_FILES)
