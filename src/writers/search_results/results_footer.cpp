@@ -2,6 +2,7 @@
 // and NEXT, the no-match text, the chapter of ten page links with the
 // release of the records, and the closing tags.
 
+#include "writers/common/spacer_image.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
@@ -23,7 +24,7 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
                              : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>";
       // The totals' variables take the column's stem, a plain name.
       out.print({{"field", column.totalled ? plan.totalStem(column.name()) : ""}}, cell);
-      if (currency) out.line("<td><img src='trans.gif' width='4'></td>");
+      if (currency) out.print({{"spacer", spacerImage()}}, "<td><img src='«spacer»' width='4'></td>");
     }
   };
   out.print({{"cells", cells}}, R"(
