@@ -240,6 +240,35 @@ TEST_F(TypedValuesE2eTest, ADecimalIsJudgedByItsValue) {
   expectCleanServerLog(*site);
 }
 
+// A value far too long for its field goes back to the form cut, and the
+// note says to what: its first 64 KB (its field's limit, 20 characters,
+// being less), at a character's start, of what was typed.
+TEST_F(TypedValuesE2eTest, ACutValueIsSaidToComeBackAsItDoes) {
+  struct Case {
+    std::string sign;
+    std::size_t kept;  // characters
+  };
+  for (const Case& c : {Case{"x", 65536}, Case{"\xC3\xA9", 32768}}) {
+    SCOPED_TRACE(c.sign);
+    std::string typed;
+    for (int i = 0; i < 100000; ++i) typed += c.sign;
+    HttpClient visitor;
+    const auto edit = visitor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+    std::string action;
+    Form form = postedFields(edit.body, "edit", action);
+    set(form, "remark", typed);
+    const auto refused = visitor.post(site->url(action), form);
+    EXPECT_TRUE(contains(refused.body, "remark: too long, at most 20 characters (100000 typed).")) << refused.body.substr(0, 2000);
+    std::string back;
+    const Form carried = postedFields(refused.body, "keloBack", back);
+    EXPECT_EQ(posted(carried, "remark"), typed.substr(0, c.kept * c.sign.size()));
+    EXPECT_TRUE(contains(refused.body, "A value far too long for its field goes back to the form cut to its first " +
+                                           std::to_string(c.kept) + " characters (100000 typed): the rest was not kept."))
+        << refused.body.substr(0, 3000);
+  }
+  expectCleanServerLog(*site);
+}
+
 // Posted back unchanged, each record's edit form leaves every column byte
 // for byte, the unset yes/no among them; the form shows it unset.
 TEST_F(TypedValuesE2eTest, AnUnchangedEditLeavesEveryColumnNullsIncluded) {

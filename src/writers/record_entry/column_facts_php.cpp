@@ -145,8 +145,8 @@ void writePhpUnfitFunction(Printer& out) {
               // that continue a character (a long text costs no more to
               // count than to read).
               $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
-              // A value refused for its length goes back to the form only up to
-              // its field's limit (the refusal view cuts it).
+              // A value refused for its length goes back to the form cut,
+              // far past its field's limit (the refusal view cuts it).
               if ($length > (int)$column[2])
                    $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[2]);
               elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)

@@ -179,8 +179,8 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           // that continue a character (a long text costs no more to
           // count than to read).
           $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
-          // A value refused for its length goes back to the form only up to
-          // its field's limit (the refusal view cuts it).
+          // A value refused for its length goes back to the form cut,
+          // far past its field's limit (the refusal view cuts it).
           if ($length > (int)$column[2])
                $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[2]);
           elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
@@ -458,7 +458,8 @@ foreach ($keloRefused as $keloReason)
 // its field's limit or 64 KB, to be mended; a longer one only up to its
 // limit or 64 KB, whichever is more (at a character's start), so a
 // refusal costs no more than the request.
-$keloCut = false;
+// Each value cut: the characters kept and typed.
+$keloCut = array();
 foreach ($HTTP_POST_VARS as $keloName => $keloValue)
 {
      if (!is_string($keloName) || !is_string($keloValue) || $keloName === 'keloRetry')
@@ -470,14 +471,15 @@ foreach ($HTTP_POST_VARS as $keloName => $keloValue)
           {
                while ($keloKeep > 0 && (ord($keloValue[$keloKeep]) & 0xC0) == 0x80)
                     $keloKeep--;
+               $keloCutTyped = strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue);
                $keloValue = substr($keloValue, 0, $keloKeep);
-               $keloCut = true;
+               $keloCut[] = array(strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue), $keloCutTyped);
           }
      }
      echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
 }
-if ($keloCut)
-     echo "<div class='pagetext' align='center'>A value far too long for its field goes back to the form only up to its limit: the rest was not kept.</div>\n";
+foreach ($keloCut as $keloKept)
+     echo "<div class='pagetext' align='center'>A value far too long for its field goes back to the form cut to its first " . $keloKept[0] . " characters (" . $keloKept[1] . " typed): the rest was not kept.</div>\n";
 ?>
 <input type="hidden" name="keloRetry" value="1">
 <p><div align='center'><input type="submit" value="<?=((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) ? 'Back to the form' : 'Open the form again (what you typed is not kept)'?>"></div>
