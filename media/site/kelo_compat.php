@@ -540,10 +540,11 @@ if (!function_exists('keloStoredOrder')) {
 
 // The drivers call an ENUM or SET column a text ("char"), so how each 't'
 // term of $table (its name as SQL text) compares is asked of the database:
-// an ENUM or SET by its number ('n'; an ENUM's term then holds how many
-// members it has, up to 64), a text or bytes as a text ('t'), anything
-// else by value. Terms the database does not name stay as they are; when
-// it cannot be asked, false (no terms: the page counts).
+// an ENUM or SET by its number ('n'; a counted ENUM's term then holds how
+// many members it has), a text or bytes as a text ('t'), anything else by
+// value, by the rules the run writes at the marked line (the ASP pages'
+// are written from the same). Terms the database does not name stay as
+// they are; when it cannot be asked, false (no terms: the page counts).
 if (!function_exists('keloOrderCompared')) {
     function keloOrderCompared($link, $table, $terms)
     {
@@ -570,14 +571,9 @@ if (!function_exists('keloOrderCompared')) {
             if ($term[2] !== 't' || !isset($types[$name])) {
                 continue;
             }
-            if ($types[$name] === 'enum' || $types[$name] === 'set') {
-                $terms[$i][2] = 'n';
-                if ($types[$name] === 'enum' && $members[$name] > 0 && $members[$name] <= 64) {
-                    $terms[$i][4] = $members[$name];
-                }
-            } elseif (!preg_match('/char|text|blob|binary/', $types[$name])) {
-                $terms[$i][2] = '';
-            }
+            $type = $types[$name];
+            $count = $members[$name];
+            // kelo:order-classing
         }
         return $terms;
     }
@@ -631,8 +627,8 @@ if (!function_exists('keloNeighbourQuery')) {
         foreach ($terms as $i => $term) {
             $column = $term[0];
             $value = 'keloCurrent.keloSort' . $i;
-            // An ENUM or SET by its number, as ORDER BY sorts it.
-            $compared = $term[2] === 'n' ? '(' . $column . ' + 0)' : $column;
+            // An ENUM or SET by its number, unsigned, as ORDER BY sorts it.
+            // kelo:member-number
             $values[] = $compared . ' AS keloSort' . $i;
             if ($term[2] === 't') {
                 $long[] = 'COALESCE(CHAR_LENGTH(' . $column . '), 0) * 8 >= @@max_sort_length';
@@ -721,14 +717,20 @@ unset($keloSource, $keloName, $keloValue);
 // one. It is named as what it is, before any page reads a value, and
 // nothing is stored; going back keeps what the visitor typed in the form.
 if (!function_exists('keloPostLimit')) {
-    // post_max_size in bytes ("8M", "512K", "1G"); 0 when there is none.
+    // post_max_size in bytes as PHP itself reads it, which the edit form's
+    // note reads too; 0 or less when there is none. PHP takes the whole
+    // number it starts with and the unit of its last character: "1.5M" is
+    // 1 MiB, "0.5G" none (PHP 8.2 names the setting in its log); before
+    // 8.2, the number as C's strtol reads it (base 0).
     function keloPostLimit()
     {
-        $limit = trim((string)ini_get('post_max_size'));
-        $bytes = (int)$limit;
-        $unit = strtoupper(substr($limit, -1));
-        $scale = array('K' => 1024, 'M' => 1048576, 'G' => 1073741824);
-        return isset($scale[$unit]) ? $bytes * $scale[$unit] : $bytes;
+        $limit = (string)ini_get('post_max_size');
+        if (function_exists('ini_parse_quantity')) {
+            return @ini_parse_quantity($limit);
+        }
+        $scale = array('k' => 1024, 'm' => 1048576, 'g' => 1073741824);
+        $unit = strtolower(substr($limit, -1));
+        return intval($limit, 0) * (isset($scale[$unit]) ? $scale[$unit] : 1);
     }
 }
 if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST' && empty($_POST) && empty($_FILES)

@@ -223,7 +223,8 @@ TEST_F(SiteUnderAttackE2eTest, ARefusedLongValueGoesBackOnlyUpToItsLimit) {
   EXPECT_EQ(refused.status, 200);
   EXPECT_TRUE(contains(refused.body, "too long for rich text")) << refused.body.substr(0, 2000);
   EXPECT_LT(refused.body.size(), 1000000u);
-  EXPECT_TRUE(contains(refused.body, "goes back to the form only up to its limit: the rest was not kept."));
+  EXPECT_TRUE(contains(refused.body, "goes back to the form cut to its first 262144 characters (6990000 typed): the rest "
+                                    "was not kept."));
   std::string back;
   const Form carried = postedFields(refused.body, "keloBack", back);
   EXPECT_EQ(posted(carried, "notes"), notes.substr(0, 262144));
