@@ -165,7 +165,6 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
              {"declarations", declarations},
              {"numberTest",
               [&] {
-                writeAspColumnFacts(out, r);
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }}},
@@ -222,12 +221,15 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
+             // After the guard: an anonymous visitor reads no column.
+             {"columnFacts", [&] { writeAspColumnFacts(out, r); }},
              {"key", key},
              {"table", r.table},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }},
              {"insert", [&] { writeAspTrapped(out, "connect.execute query", kAspDatabaseTrap); }}},
             R"X(
     «guard»
+    «columnFacts»
     «key»
     ' Nothing is added without the session's change token.
     keloValid = «tokenOk»

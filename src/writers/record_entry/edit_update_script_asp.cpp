@@ -50,7 +50,6 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"numberTest",
               [&] {
-                writeAspColumnFacts(out, r);
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }},
@@ -173,9 +172,12 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
              {"lookFirst", [&] { writeAspRecordLookedFor(out); }},
              {"storedAsShown", [&] { writeAspStoredAsShown(out, run, facts); }},
              {"newKey", newKey},
-             {"guard", guard}},
+             {"guard", guard},
+             // After the guard: an anonymous visitor reads no column.
+             {"columnFacts", [&] { writeAspColumnFacts(out, r); }}},
             R"(
     «guard»
+    «columnFacts»
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
     updatefield = ""

@@ -38,6 +38,8 @@ std::optional<ConnectionLine> aspConnectionLine(const RunOptions& options) {
   // Access) would write "dsn=;", which opens nothing: the file opens.
   if (options.is(Database::Access))
     return options.dsn && !options.connection.dataSource.empty() ? ConnectionLine::Dsn : ConnectionLine::AccessDsnLess;
+  // No type chosen: the MySQL box, which makes the pages' SQL MySQL's.
+  if (options.mysqlServer) return ConnectionLine::MySql;
   return std::nullopt;
 }
 

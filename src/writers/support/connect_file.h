@@ -11,8 +11,9 @@ struct RunOptions;
 // administration's alike: the Load page's type chooses it (MySQL: the
 // server line whatever the DSN box says; SQL Server: without a data source
 // name when that box is ticked, else by its name; Access: by the data
-// source name when one is ticked and named, else the file itself). None
-// when the project chose no type: the includes open no connection.
+// source name when one is ticked and named, else the file itself). A
+// project that chose no type connects to the MySQL server when its MySQL
+// box is ticked, else the includes open no connection.
 enum class ConnectionLine { MySql, SqlServerDsnLess, Dsn, AccessDsnLess };
 std::optional<ConnectionLine> aspConnectionLine(const RunOptions& options);
 
