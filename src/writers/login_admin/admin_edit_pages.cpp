@@ -338,7 +338,7 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     Dim connect, query, updatefield, updated, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
     Dim keloMissing, keloFields, keloFieldAt, affected, keloFound, keloChange
-    Dim keloPrivilegeOk, keloErr, keloErrText
+    Dim keloPrivilegeOk, keloErr, keloNative, keloState, keloError
     Dim ID
     Dim username
     Dim password
@@ -387,7 +387,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run) {
     «statement»
     updated = False
     keloErr = 0
-    keloErrText = ""
+    keloNative = 0
     «nameTaken»
     If privilege <> "" And keloAccountOk And «tokenMatches» Then
          «run»
