@@ -20,6 +20,7 @@
 #include "generate/asp_page_close.h"
 #include "writers/common/asp_stored_read.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/page_guard.h"
 #include "writers/common/stored_key.h"
 #include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
@@ -245,12 +246,12 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
 
 // After the connection: the guard reads the visitor's level over it.
 void writeAspDetailGuard(Printer& out, const RunContext& run) {
-  const RunOptions& options = run.options();
-  if (!options.login.toView) return;
+  const std::optional<PageGuard> page = pageGuardOf(run, GuardedPage::Detail);
+  if (!page) return;
   LoginGuard guard;
-  guard.returnPage = "\"" + options.pageBaseName + "_detail.asp" + firstQueryPart(PageParameters::kItemNumber) + "\" + CStr(itemNumber)";
-  guard.sessionKey = returnPageKey(options);
-  guard.aspTestsZero = true;
+  guard.threshold = page->threshold;
+  guard.returnPage = guardReturnPage(run, *page);
+  guard.sessionKey = returnPageKey(run.options());
   run.dialect().writeLoginGuard(out, guard);
 }
 

@@ -10,6 +10,7 @@
 #include "writers/common/stored_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
+#include "writers/common/page_guard.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "writers/common/search_form_guard.h"
@@ -23,7 +24,11 @@ namespace {
 
 void writeGuard(Printer& out, const RunContext& run) {
   // A visitor without the view privilege gets nothing of the page.
+  const std::optional<PageGuard> page = pageGuardOf(run, GuardedPage::Detail);
+  if (!page) return;
   LoginGuard guard = searchFormGuard(run.options());
+  guard.threshold = page->threshold;
+  guard.returnPage = guardReturnPage(run, *page);
   guard.phpBlankBeforePrivilegeCheck = true;
   run.dialect().writeLoginGuard(out, guard);
 }
@@ -176,7 +181,7 @@ void writeCurrencies(Printer& out, const DetailFacts& facts) {
 
 // The opening: the session, the guard and the related frame's flag.
 void writePhpDetailOpening(Printer& out, const RunContext& run) {
-  out.print({{"guard", [&] { if (run.options().login.toView) writeGuard(out, run); }},
+  out.print({{"guard", [&] { writeGuard(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }}},
             R"(
     «scriptOpen»

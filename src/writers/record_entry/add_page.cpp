@@ -52,13 +52,7 @@ namespace {
 // The posted values checked into the insert's column and value lists,
 // after the guard and the connection.
 void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r, const AddPlan& plan) {
-  const auto guard = [&] {
-    if (!run.options().login.toAdd) return;
-    EntryGuard entry;
-    entry.threshold = 3;
-    entry.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
-    writePhpEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Add); };
   const auto fields = [&] {
     for (const auto& step : plan.entries) {
       if (step.step == AddStep::Refused) {
@@ -208,12 +202,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     }
   };
   // After the connection: the guard reads the visitor's level over it.
-  const auto guard = [&] {
-    if (!run.options().login.toAdd) return;
-    EntryGuard entry;
-    entry.threshold = 3;
-    writeAspEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Add); };
   const auto key = [&] {
     if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };

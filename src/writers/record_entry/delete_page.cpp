@@ -37,13 +37,7 @@ constexpr const char* kNotDeletedReason =
 // The page's opening: the request's key and item number, the results page
 // to go back to, the guard, the connection and the key's SQL.
 void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
-  const auto guard = [&] {
-    if (!run.options().login.toDelete) return;
-    EntryGuard entry;
-    entry.threshold = 4;
-    entry.returnPage = requestedPage(run, run.pageBaseName() + "_delete" + run.pageExt());
-    writePhpEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Delete); };
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
              {"guard", guard},
@@ -158,14 +152,7 @@ void writeAspPageNumber(Printer& out, std::optional<int> perPage) {
 }
 
 // After the connection: the guard reads the visitor's level over it.
-void writeAspDeleteGuard(Printer& out, const RunContext& run) {
-  if (!run.options().login.toDelete) return;
-  EntryGuard entry;
-  entry.threshold = 4;
-  entry.aspWord = "delete";
-  entry.returnPage = requestedPage(run, run.pageBaseName() + "_delete.asp");
-  writeAspEntryGuard(out, run, entry);
-}
+void writeAspDeleteGuard(Printer& out, const RunContext& run) { writeEntryGuard(out, run, GuardedPage::Delete); }
 
 void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   const auto pageNumber = [&] { writeAspPageNumber(out, perPage); };

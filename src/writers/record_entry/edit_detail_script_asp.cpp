@@ -77,7 +77,7 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
   };
   // After the connection: the guard reads the visitor's level over it.
   const auto guard = [&] {
-    if (facts.guard) writeEditGuard(out, run);
+    if (facts.guard) writeEntryGuard(out, run, GuardedPage::EditForm);
   };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = dateTimes}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},

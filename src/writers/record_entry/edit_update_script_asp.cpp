@@ -164,7 +164,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   // After the connection: the guard reads the visitor's level over it.
   // It comes before any posted value, the change token's among them.
   const auto guard = [&] {
-    if (facts.guard) writeEditGuard(out, run);
+    if (facts.guard) writeEntryGuard(out, run, GuardedPage::Update);
   };
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},

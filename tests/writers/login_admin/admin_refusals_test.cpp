@@ -109,9 +109,10 @@ TEST(AdminRefusalsTest, TheDatabasesRefusalIsNamedByItsNumberAsPhpNamesItNeverBy
   std::string expected;
   for (const Refusal& r : kRefusals) expected += std::string(r.reason) + "\n";
   expected += "done\n";
-  if (phpInstalled())
+  if (phpInstalled()) {
     for (const std::string page : {"admin_add.php", "admin_edit_update.php"})
       EXPECT_EQ(phpReasons(php, php.run, php.output(page)), expected) << page;
+  }
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP refusal view is not run");
   for (const std::string page : {"admin_add.asp", "admin_edit_update.asp"})
     EXPECT_EQ(aspReasons(asp.run, asp.output(page)), expected) << page;

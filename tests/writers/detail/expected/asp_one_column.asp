@@ -69,7 +69,7 @@ backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
 <!--#include file="dogs_connect.asp" -->
 <!--#include file="kelo_clean.asp" -->
 <%
-Session("SSS_page_fa24826dd086434d") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
+Session("SSS_page_fa24826dd086434d") = "dogs_detail.asp?" & Request.ServerVariables("QUERY_STRING")
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
@@ -114,7 +114,7 @@ If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logg
      keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) = 0 Then ' If person has not logged in with viewing privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 1 Then ' If person has not logged in with viewing privileges...
      Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
      keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!

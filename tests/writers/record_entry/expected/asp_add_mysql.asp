@@ -49,6 +49,7 @@ Function keloBlank(value)
           keloBlank = .Test(value)
      End With
 End Function
+Session("SSS_page_fa24826dd086434d") = "dogs_add_form.asp"
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
