@@ -23,8 +23,10 @@ inline bool wineInstalled() { return std::filesystem::exists(kWine64); }
 // The script's output (lines parted by "\n", carriage returns dropped);
 // none when Wine could not be started. Wine's cscript writes nothing for a
 // script it cannot compile, so a script should end by writing a line of its
-// own that the caller looks for.
-inline std::optional<std::string> runVbscript(const std::string& script) {
+// own that the caller looks for. A locale ("de_DE.UTF-8") runs the script
+// as a server set to it would: Wine takes its numbers' and dates' forms
+// from LANG.
+inline std::optional<std::string> runVbscript(const std::string& script, const std::string& locale = "") {
   static TempDir prefix;
   const auto file = prefix.path() / "script.vbs";
   {
@@ -34,8 +36,10 @@ inline std::optional<std::string> runVbscript(const std::string& script) {
       out << c;
     }
   }
-  const std::string command = "cd '" + prefix.path().string() + "' && WINEPREFIX='" + (prefix.path() / "wine").string() +
-                              "' WINEDEBUG=-all " + kWine64 + " cscript //nologo script.vbs 2>/dev/null";
+  const std::string language = locale.empty() ? std::string() : "LANG='" + locale + "' LC_ALL='" + locale + "' ";
+  const std::string command = "cd '" + prefix.path().string() + "' && " + language + "WINEPREFIX='" +
+                              (prefix.path() / "wine").string() + "' WINEDEBUG=-all " + kWine64 +
+                              " cscript //nologo script.vbs 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;
   std::string output;

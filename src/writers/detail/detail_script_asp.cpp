@@ -52,26 +52,10 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
       out.line(note);
       continue;
     }
-    // A MySQL date in the project's format, not the server's locale.
-    if (const std::string form = aspMysqlShownDateForm(run.options(), field.facts()); !form.empty()) {
-      out.print({{"variable", facts.names.expression(field.name())},
-                 {"recordset", recordset},
-                 {"form", form},
-                 {"column", field.name()}},
-                R"(«variable» = keloShownDate("«form»", «recordset»("«column:vb»")))");
-      continue;
-    }
-    // An Access Date/Time in the project's order, its time after it.
-    const std::string dateForm = aspAccessDateTimeForm(run.options(), field.generator().rules());
-    if (!dateForm.empty()) {
-      out.print({{"variable", facts.names.expression(field.name())},
-                 {"recordset", recordset},
-                 {"form", dateForm},
-                 {"column", field.name()}},
-                R"(«variable» = mysql_date("«form»", «recordset»("«column:vb»")))");
-      continue;
-    }
-    read(facts.names.expression(field.name()), field.name());
+    // A date in the project's format, a number as the database writes it,
+    // not in the server's locale.
+    out.print({{"variable", facts.names.expression(field.name())}, {"shown", aspShownValue(run.options(), field.facts(), stored)}},
+              "«variable» = «shown»");
   }
   for (const auto& local : facts.relationLocals) read(facts.names.expression(local), local);
   const KeyForm keyForm = storedKeyOf(run.options()).form;
@@ -187,7 +171,7 @@ namespace {
 void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFacts& facts,
                            VbDeclarations& declarations) {
   const bool mysqlDates = std::any_of(facts.fields.begin(), facts.fields.end(), [&](const DetailField& field) {
-    return !aspMysqlShownDateForm(run.options(), field.facts()).empty();
+    return aspShowsThroughDateInclude(run.options(), field.facts());
   });
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = mysqlDates || aspAccessDates(run.options())}); }},
              {"fieldDims",

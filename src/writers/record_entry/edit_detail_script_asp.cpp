@@ -122,13 +122,10 @@ void writeAspRecordValues(Printer& out, const RunOptions& options, const EditDet
                 R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
       continue;
     }
-    // A MySQL date in the project's format, not the server's locale.
-    if (const std::string form = aspMysqlShownDateForm(options, f.facts()); !form.empty()) {
-      out.print({{"v", f.var()}, {"name", f.name()}, {"form", form}},
-                R"(«v» = keloShownDate("«form»", recordset("«name:vb»")))");
-      continue;
-    }
-    out.print({{"v", f.var()}, {"name", f.name()}}, R"(«v» = recordset("«name:vb»"))");
+    // A date in the project's format, a number as the database writes it,
+    // not in the server's locale.
+    const std::string stored = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
+    out.print({{"v", f.var()}, {"shown", aspShownValue(options, f.facts(), stored)}}, "«v» = «shown»");
   }
 }
 
@@ -235,7 +232,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     return aspShownDateForm(run, facts.database, f.generator());
   };
   const bool dateTimes = std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) {
-    return !shownForm(f).empty() || !aspMysqlShownDateForm(run.options(), f.facts()).empty();
+    return !shownForm(f).empty() || aspShowsThroughDateInclude(run.options(), f.facts());
   });
   writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
   writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);

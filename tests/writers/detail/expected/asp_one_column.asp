@@ -168,7 +168,7 @@ ElseIf recordset1.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset1("id")
+id = keloShownNumber(recordset1("id"))
 name = recordset1("name")
 born = keloShownDate("%M/%D/%Y", recordset1("born"))
 price = recordset1("price")
@@ -189,7 +189,7 @@ If recordset.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset("id")
+id = keloShownNumber(recordset("id"))
 name = recordset("name")
 born = keloShownDate("%M/%D/%Y", recordset("born"))
 price = recordset("price")

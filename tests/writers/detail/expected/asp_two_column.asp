@@ -113,7 +113,7 @@ ElseIf recordset1.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset1("id")
+id = keloShownNumber(recordset1("id"))
 name = recordset1("name")
 price = recordset1("price")
 website = recordset1("website")
@@ -134,7 +134,7 @@ If recordset.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset("id")
+id = keloShownNumber(recordset("id"))
 name = recordset("name")
 price = recordset("price")
 website = recordset("website")

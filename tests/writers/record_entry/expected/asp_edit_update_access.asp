@@ -387,10 +387,10 @@ If keloMissing And keloKeySql <> "" Then
      On Error GoTo 0
      If keloLookErr = 0 Then
           If Not recordset.EOF Then
-               keloWasStored("id") = Replace(Replace(recordset("id") & "", vbCr, ""), vbLf, "")
+               keloWasStored("id") = Replace(Replace(keloShownNumber(recordset("id")) & "", vbCr, ""), vbLf, "")
                keloWasStored("name") = Replace(Replace(recordset("name") & "", vbCr, ""), vbLf, "")
                keloWasStored("born") = Replace(Replace(recordset("born") & "", vbCr, ""), vbLf, "")
-               keloWasStored("price") = Replace(Replace(recordset("price") & "", vbCr, ""), vbLf, "")
+               keloWasStored("price") = Replace(Replace(keloShownNumber(recordset("price")) & "", vbCr, ""), vbLf, "")
                keloWasStored("breed_id") = recordset("breed_id") & ""
                If Not IsNull(recordset("vaccinated")) Then
                     If recordset("vaccinated") = 1 or recordset("vaccinated") = true Then keloWasStored("vaccinated") = "0, 1" Else keloWasStored("vaccinated") = "0"
@@ -730,10 +730,10 @@ Function keloPostedAsStored(rs)
      Dim keloNowShown, keloMoved, keloMoves, keloHow
      keloPostedAsStored = False
      Set keloNowShown = Server.CreateObject("Scripting.Dictionary")
-     keloNowShown("id") = Replace(Replace(rs("id") & "", vbCr, ""), vbLf, "")
+     keloNowShown("id") = Replace(Replace(keloShownNumber(rs("id")) & "", vbCr, ""), vbLf, "")
      keloNowShown("name") = Replace(Replace(rs("name") & "", vbCr, ""), vbLf, "")
      keloNowShown("born") = Replace(Replace(rs("born") & "", vbCr, ""), vbLf, "")
-     keloNowShown("price") = Replace(Replace(rs("price") & "", vbCr, ""), vbLf, "")
+     keloNowShown("price") = Replace(Replace(keloShownNumber(rs("price")) & "", vbCr, ""), vbLf, "")
      keloNowShown("breed_id") = rs("breed_id") & ""
      If Not IsNull(rs("vaccinated")) Then
           If rs("vaccinated") = 1 or rs("vaccinated") = true Then keloNowShown("vaccinated") = "0, 1" Else keloNowShown("vaccinated") = "0"

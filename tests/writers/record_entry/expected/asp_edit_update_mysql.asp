@@ -454,8 +454,8 @@ If keloMissing And keloKeySql <> "" Then
      If keloLookErr = 0 Then
           If Not recordset.EOF Then
                keloWasStored("name") = Replace(Replace(recordset("name") & "", vbCr, ""), vbLf, "")
-               keloWasStored("born") = Replace(Replace(recordset("born") & "", vbCr, ""), vbLf, "")
-               keloWasStored("price") = Replace(Replace(recordset("price") & "", vbCr, ""), vbLf, "")
+               keloWasStored("born") = Replace(Replace(keloShownDate("%M/%D/%Y", recordset("born")) & "", vbCr, ""), vbLf, "")
+               keloWasStored("price") = Replace(Replace(keloShownNumber(recordset("price")) & "", vbCr, ""), vbLf, "")
                keloWasStored("breed_id") = recordset("breed_id") & ""
                If Not IsNull(recordset("vaccinated")) Then
                     If recordset("vaccinated") = 1 or recordset("vaccinated") = true Then keloWasStored("vaccinated") = "0, 1" Else keloWasStored("vaccinated") = "0"
@@ -768,8 +768,8 @@ Function keloPostedAsStored(rs)
      keloPostedAsStored = False
      Set keloNowShown = Server.CreateObject("Scripting.Dictionary")
      keloNowShown("name") = Replace(Replace(rs("name") & "", vbCr, ""), vbLf, "")
-     keloNowShown("born") = Replace(Replace(rs("born") & "", vbCr, ""), vbLf, "")
-     keloNowShown("price") = Replace(Replace(rs("price") & "", vbCr, ""), vbLf, "")
+     keloNowShown("born") = Replace(Replace(keloShownDate("%M/%D/%Y", rs("born")) & "", vbCr, ""), vbLf, "")
+     keloNowShown("price") = Replace(Replace(keloShownNumber(rs("price")) & "", vbCr, ""), vbLf, "")
      keloNowShown("breed_id") = rs("breed_id") & ""
      If Not IsNull(rs("vaccinated")) Then
           If rs("vaccinated") = 1 or rs("vaccinated") = true Then keloNowShown("vaccinated") = "0, 1" Else keloNowShown("vaccinated") = "0"

@@ -201,10 +201,10 @@ For Each keloBefore In Array(True, False)
      End If
      keloNeighbours.Close
 Next
-id = recordset("id")
+id = keloShownNumber(recordset("id"))
 name = recordset("name")
 born = recordset("born")
-price = recordset("price")
+price = keloShownNumber(recordset("price"))
 breed_id = recordset("breed_id")
 vaccinated = recordset("vaccinated")
 notes = recordset("notes")
