@@ -26,6 +26,7 @@
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/fields/shown_dates.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -209,13 +210,15 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
               [&] {
                 if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts));
               }},
-             {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }}},
+             {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
+             {"query", requestCollection(Script::Asp, RequestSource::Query)},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Detail))}},
             R"X(
-    edit = Request("«editParam»")
+    edit = «query»("«editParam»")
     fullOrderBy = Session("«fullOrderBySession»")
     «pictureDim»
-    itemNumber = Request("«itemNumberParam»")
-    key = Request("«keyParam»")
+    itemNumber = «from»("«itemNumberParam»")
+    key = «from»("«keyParam»")
     Set keloDigits = New RegExp
     keloDigits.Pattern = "^\d{1,9}$"
     If keloDigits.Test(itemNumber) Then

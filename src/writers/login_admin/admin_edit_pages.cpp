@@ -18,6 +18,7 @@
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/login_admin/login_admin_blocks.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -138,6 +139,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
 // ASP: the user asked for, by a whole-number ID.
 void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"query", requestCollection(Script::Asp, RequestSource::Query)},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_detail", AdminReturn::AsRequested); }},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
              {"wholeNumbers",
@@ -154,8 +156,8 @@ void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
     Dim privilege
     «guard»
     «changeToken»
-    ID = Request("«idField»")
-    itemNumber = Request("«itemNumberParam»")
+    ID = «query»("«idField»")
+    itemNumber = «query»("«itemNumberParam»")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
     If keloBadRequest Then ID = 0  ' a refused request names no user

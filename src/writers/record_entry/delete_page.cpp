@@ -22,6 +22,7 @@
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/record_fingerprint.h"
 #include "generate/literals.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -42,22 +43,23 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
              {"guard", guard},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"keySql", [&] { writePhpKeySql(out, facts); }}},
+             {"keySql", [&] { writePhpKeySql(out, facts); }},
+             {"from", requestCollection(Script::Php, recordRequestSource(RecordPage::Delete))}},
             R"(
     <?php
 
     session_start();
 
     $key = "";
-    if (isset($HTTP_POST_VARS['«keyParam»']) && is_string($HTTP_POST_VARS['«keyParam»']))
-         $key = $HTTP_POST_VARS['«keyParam»'];
+    if (isset(«from»['«keyParam»']) && is_string(«from»['«keyParam»']))
+         $key = «from»['«keyParam»'];
     $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];
 
     «iframeFlag»
 
-    if (isset($HTTP_POST_VARS['«itemNumberParam»']))
+    if (isset(«from»['«itemNumberParam»']))
     {
-     $itemNumber = (int)$HTTP_POST_VARS['«itemNumberParam»'];
+     $itemNumber = (int)«from»['«itemNumberParam»'];
      if ($itemNumber < 0)
          $itemNumber = 0;
      if ($itemNumber == 0)
@@ -164,7 +166,8 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"guard", guard},
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
-             {"fingerprintFunctions", [&] { writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators)); }}},
+             {"fingerprintFunctions", [&] { writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators)); }},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Delete))}},
             R"(
     «pageOpen»
     Dim connect, query, recordset, key
@@ -172,9 +175,9 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     Dim keloDigits, keloNumber, keloKeySql, keloIfr
     Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
     Dim keloErr, keloErrText, keloError
-    key = Request.Form("«keyParam»") & ""
+    key = «from»("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request.Form("«itemNumberParam»") & ""
+    itemNumber = «from»("«itemNumberParam»") & ""
     «itemNumberCheck»
     backToSearch = ""
 

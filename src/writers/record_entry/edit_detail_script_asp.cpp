@@ -29,6 +29,7 @@
 #include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/shown_values.h"
 #include "generate/literals.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -87,14 +88,15 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
              {"resultsPage", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
-             {"guard", guard}},
+             {"guard", guard},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::EditForm))}},
             R"X(
     «pageOpen»
     «ownDims»
     «declarations»
-    itemNumber = Request("«itemNumberParam»")
+    itemNumber = «from»("«itemNumberParam»")
     «itemNumberCheck»
-    key = Request("«keyParam»") & ""
+    key = «from»("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
     Session("«itemNumberSession»") = itemNumber
     fullOrderBy = Session("«fullOrderBySession»")

@@ -27,6 +27,7 @@
 #include "generate/asp_page_close.h"
 #include "writers/record_entry/asp_row_lock.h"
 #include "writers/common/query_parts.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -62,7 +63,8 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
               [&] {
                 writeAspRowKeyFunctions(out, rowKey, run.options());
                 writeAspSavedRowSqlFunction(out, rowKey, run.options());
-              }}},
+              }},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Update))}},
             R"(
     «head»
     «ownDims»
@@ -71,9 +73,9 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
 
     «iframeFlag»
     «declarations»
-    key = Request("«keyParam»") & ""
+    key = «from»("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request("«itemNumberParam»") & ""
+    itemNumber = «from»("«itemNumberParam»") & ""
     «itemNumberCheck»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->

@@ -22,6 +22,7 @@
 #include "writers/search_results/results_parts.h"
 #include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -248,15 +249,15 @@ void writeRunIdentity(Printer& out) {
 
 // The order the visitor asked for, one of the page's columns or none.
 void writeSortRequest(Printer& out, const ResultsPlan& plan) {
-  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}}, R"(
-    keloDesc = Request("«descParam»")
+  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}, {"query", requestCollection(Script::Asp, RequestSource::Query)}}, R"(
+    keloDesc = «query»("«descParam»")
     If keloDesc = "1" Then
     keloDesc = " DESC"
     Else
     keloDesc = ""
     End If
     preOrder = " ORDER BY «table»."
-    keloOrder = Request("«orderParam»")
+    keloOrder = «query»("«orderParam»")
     keloOrderName = keloOrder
     Select Case keloOrder
     «sortCases»
@@ -267,14 +268,14 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
 }
 
 void writeFrameRequest(Printer& out) {
-  out.print(R"(
+  out.print({{"query", requestCollection(Script::Asp, RequestSource::Query)}}, R"(
     ' iframe stuff here: for this request and the links of this page ----------
     ' A related frame's search travels in its own links, never in the
     ' session: the visitor's search, its NEXT and its way back stay as they were.
     keloIfr = ""
     keloIfrArg = ""
     keloIfrOrderArg = ""
-    If Request("«frameParam»") <> "" Then
+    If «query»("«frameParam»") <> "" Then
          keloIfr = "1"
          keloIfrArg = "&«frameParam»=1"
          For Each keloParam In Request.QueryString

@@ -1,9 +1,10 @@
-// Each record page's guard, the same in both languages: the level it asks,
-// and the page a log-in returns to, stored before the guard sends the
-// visitor away; the menu keeps itself as the page to return to, under the
-// project's own key. A run of every page with every log-in ticked in each
-// language, read as text: the stored return page is taken out of each
-// guard and written as its file and whether the request's own query follows.
+// Each record page's rules, the same in both languages: the level its
+// guard asks and the page a log-in returns to, stored before the guard
+// sends the visitor away (the menu keeps itself as the page to return to,
+// under the project's own key), and where it reads each request value. A
+// run of every page with every log-in ticked in each language, read as
+// text: the stored return page is taken out of each guard and written as
+// its file and whether the request's own query follows.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,47 @@ TEST(PageGuardsTest, EachRecordPageAsksTheSameLevelAndStoresTheSameReturnPageInB
       EXPECT_EQ(got.level, want.level) << language;
       EXPECT_TRUE(got.storedFirst) << language;
     }
+  }
+}
+
+// Where a page reads a request value: "query", "form", or "any" (ASP's bare
+// Request(...), which takes a posted field or a cookie too); "" unread.
+std::string sourceOf(const std::string& page, const std::string& name, bool php) {
+  const auto has = [&](const std::string& part) { return page.find(part) != std::string::npos; };
+  std::string source;
+  const auto add = [&](const char* word) { source += (source.empty() ? "" : "+") + std::string(word); };
+  if (php) {
+    if (has("$HTTP_GET_VARS['" + name + "']")) add("query");
+    if (has("$HTTP_POST_VARS['" + name + "']")) add("form");
+  } else {
+    if (has("Request.QueryString(\"" + name + "\")")) add("query");
+    if (has("Request.Form(\"" + name + "\")")) add("form");
+    if (has("Request(\"" + name + "\")")) add("any");
+  }
+  return source;
+}
+
+TEST(PageGuardsTest, EachRecordPageReadsItsRequestValuesWherePhpReadsThem) {
+  const GuardedRun asp(false);
+  const GuardedRun php(true);
+  const struct {
+    const char* page;
+    const char* name;
+    const char* source;
+  } reads[] = {
+      {"dogs_detail", "key", "query"},       {"dogs_detail", "itemNumber", "query"},
+      {"dogs_detail", "edit", "query"},      {"dogs_detail", "keloIfr", "query"},
+      {"dogs_edit_detail", "key", "query"},  {"dogs_edit_detail", "itemNumber", "query"},
+      {"dogs_edit_detail", "keloIfr", "query"}, {"dogs_edit_update", "key", "query"},
+      {"dogs_edit_update", "itemNumber", "query"}, {"dogs_edit_update", "keloIfr", "query"},
+      {"dogs_delete", "key", "form"},        {"dogs_delete", "itemNumber", "form"},
+      {"dogs_delete", "keloIfr", "query"},   {"dogs_search_results", "keloIfr", "query"},
+      {"dogs_search_results", "keloOrder", "query"}, {"dogs_search_results", "keloDesc", "query"},
+  };
+  for (const auto& r : reads) {
+    SCOPED_TRACE(std::string(r.page) + " " + r.name);
+    EXPECT_EQ(sourceOf(php.output(std::string(r.page) + ".php"), r.name, true), r.source);
+    EXPECT_EQ(sourceOf(asp.output(std::string(r.page) + ".asp"), r.name, false), r.source);
   }
 }
 

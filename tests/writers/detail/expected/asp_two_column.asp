@@ -33,15 +33,15 @@ Dim keloShown0
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 
-edit = Request("edit")
+edit = Request.QueryString("edit")
 fullOrderBy = Session("fullOrderBy_dogs_57")
 Dim img_photo
-itemNumber = Request("itemNumber")
-key = Request("key")
+itemNumber = Request.QueryString("itemNumber")
+key = Request.QueryString("key")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then

@@ -35,7 +35,7 @@ SSS_query = Session("SSS_query_dogs_57")
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 Dim id
@@ -48,9 +48,9 @@ Dim vaccinated
 Dim notes
 Dim owner
 Dim loginID
-key = Request("key") & ""
+key = Request.QueryString("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
-itemNumber = Request("itemNumber") & ""
+itemNumber = Request.QueryString("itemNumber") & ""
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
