@@ -15,7 +15,8 @@
 
 namespace kelo {
 
-// keloClose, and keloTrim (PHP's trim) beside it: the connection include's
+// keloClose, and keloTrim (PHP's trim) and keloShownNumber (a stored
+// number as the database writes it) beside it: the connection include's
 // procedures, which every page that connects loads.
 void writeAspPageProcedures(Printer& out);
 

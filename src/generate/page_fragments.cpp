@@ -173,7 +173,7 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   // A privilege that is not a number (a NULL one taken from the login table
   // by the login page) is none: compared as it stands, Null passed the test.
   out.print({{"privilege", guard.keys.privilege},
-             {"test", guard.aspTestsZero ? "= 0" : "< " + std::to_string(guard.threshold)},
+             {"test", "< " + std::to_string(guard.threshold)},
              {"word", guard.word},
              {"denied", guard.keys.denied},
              {"loginForm", guard.loginForm},

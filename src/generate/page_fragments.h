@@ -80,8 +80,6 @@ struct LoginGuard {
   std::string loginForm = "login_form";
   // ASP: leave out the line that stores the return page.
   bool storeReturnPage = true;
-  // ASP: "= 0" in place of "< threshold" (the detail page).
-  bool aspTestsZero = false;
   // PHP: each branch between "{" and "}" (search form, add pages) or
   // indented by five blanks (the others).
   bool phpBraces = false;

@@ -172,13 +172,12 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
                 "     keloClose Array()",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "end if"}));
-  // The detail page's form of the test; a Null privilege (a NULL in the
-  // login table) is turned away by the first test, as no login at all is.
-  guard.aspTestsZero = true;
+  // Another page's level; a Null privilege (a NULL in the login table) is
+  // turned away by the first test, as no login at all is.
   guard.threshold = 5;
-  const auto zero = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
-  ASSERT_EQ(zero.size(), 11u + aspRereadLines().size());
-  EXPECT_EQ(zero[5 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) = 0 Then ' If person has not logged in with viewing privileges...");
+  const auto five = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
+  ASSERT_EQ(five.size(), 11u + aspRereadLines().size());
+  EXPECT_EQ(five[5 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) < 5 Then ' If person has not logged in with viewing privileges...");
 }
 
 TEST_F(PageFragmentsTest, PhpGuardWithBracesEndsThePageOnEachRedirect) {

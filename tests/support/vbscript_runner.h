@@ -25,7 +25,10 @@ inline bool wineInstalled() { return std::filesystem::exists(kWine64); }
 // script it cannot compile, so a script should end by writing a line of its
 // own that the caller looks for. The extension says the script's language:
 // "vbs", or "js" for JScript (an ASP page's <script language="JScript">).
-inline std::optional<std::string> runWineScript(const std::string& script, const std::string& extension) {
+// A locale ("de_DE.UTF-8") runs the script as a server set to it would:
+// Wine takes its numbers' and dates' forms from LANG.
+inline std::optional<std::string> runWineScript(const std::string& script, const std::string& extension,
+                                                const std::string& locale = "") {
   static TempDir prefix;
   const std::string name = "script." + extension;
   const auto file = prefix.path() / name;
@@ -36,8 +39,10 @@ inline std::optional<std::string> runWineScript(const std::string& script, const
       out << c;
     }
   }
-  const std::string command = "cd '" + prefix.path().string() + "' && WINEPREFIX='" + (prefix.path() / "wine").string() +
-                              "' WINEDEBUG=-all " + kWine64 + " cscript //nologo " + name + " 2>/dev/null";
+  const std::string language = locale.empty() ? std::string() : "LANG='" + locale + "' LC_ALL='" + locale + "' ";
+  const std::string command = "cd '" + prefix.path().string() + "' && " + language + "WINEPREFIX='" +
+                              (prefix.path() / "wine").string() + "' WINEDEBUG=-all " + kWine64 +
+                              " cscript //nologo " + name + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;
   std::string output;
@@ -50,6 +55,8 @@ inline std::optional<std::string> runWineScript(const std::string& script, const
   return clean;
 }
 
-inline std::optional<std::string> runVbscript(const std::string& script) { return runWineScript(script, "vbs"); }
+inline std::optional<std::string> runVbscript(const std::string& script, const std::string& locale = "") {
+  return runWineScript(script, "vbs", locale);
+}
 
 }  // namespace kelo::testing

@@ -25,6 +25,9 @@ struct AspTrapNotes {
 };
 
 inline constexpr AspTrapNotes kAspDatabaseTrap{.database = true};
+// The administration's statements: the number and the database's own,
+// whose text no page shows.
+inline constexpr AspTrapNotes kAspUserTrap{.text = "", .database = true};
 
 // The step (a template, printed with the caller's variables) under its
 // own trap.

@@ -21,4 +21,6 @@ std::string_view mysqlDatePattern(std::string_view format) {
   return order ? order->mysqlPattern : std::string_view();
 }
 
+std::string withShownTime(std::string_view datePattern) { return std::string(datePattern) + " %H:%i:%s"; }
+
 }  // namespace kelo

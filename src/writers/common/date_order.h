@@ -27,6 +27,10 @@ std::optional<DateOrder> dateOrderOf(std::string_view format);
 // The MySQL pattern of the format; empty for an unknown one.
 std::string_view mysqlDatePattern(std::string_view format);
 
+// MySQL's pattern of a date and time as the pages show it: the date's
+// pattern, a blank, then hours, minutes and seconds.
+std::string withShownTime(std::string_view datePattern);
+
 // mysql_date's form of the format followed by the time (the ASP pages'
 // date and time); empty for an unknown one.
 std::string aspDateTimeForm(std::string_view format);

@@ -1,17 +1,20 @@
 #include "writers/common/iframe_flag.h"
 
+#include "writers/common/request_source.h"
+
 namespace kelo {
 
 void writeIframeFlag(Printer& out, const Dialect& d) {
-  out.print(d.pick(R"(
+  // The flag is the address's, in both languages.
+  out.print({{"query", requestCollection(d.php() ? Script::Php : Script::Asp, RequestSource::Query)}}, d.pick(R"(
     // iframe stuff here: for this request only ------
-    if (isset($HTTP_GET_VARS['«frameParam»']))
+    if (isset(«query»['«frameParam»']))
         $keloIfr = 1;
   )",
                    R"(
     ' iframe stuff here: for this request only ------
     keloIfr = ""
-    If Request("«frameParam»") <> "" Then
+    If «query»("«frameParam»") <> "" Then
          keloIfr = "1"
     End If
   )"));

@@ -20,11 +20,13 @@
 #include "generate/asp_page_close.h"
 #include "writers/common/asp_stored_read.h"
 #include "writers/common/numeric_key.h"
+#include "writers/common/page_guard.h"
 #include "writers/common/stored_key.h"
 #include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/fields/shown_dates.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -51,26 +53,10 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
       out.line(note);
       continue;
     }
-    // A MySQL date in the project's format, not the server's locale.
-    if (const std::string form = aspMysqlShownDateForm(run.options(), field.facts()); !form.empty()) {
-      out.print({{"variable", facts.names.expression(field.name())},
-                 {"recordset", recordset},
-                 {"form", form},
-                 {"column", field.name()}},
-                R"(«variable» = keloShownDate("«form»", «recordset»("«column:vb»")))");
-      continue;
-    }
-    // An Access Date/Time in the project's order, its time after it.
-    const std::string dateForm = aspAccessDateTimeForm(run.options(), field.generator().rules());
-    if (!dateForm.empty()) {
-      out.print({{"variable", facts.names.expression(field.name())},
-                 {"recordset", recordset},
-                 {"form", dateForm},
-                 {"column", field.name()}},
-                R"(«variable» = mysql_date("«form»", «recordset»("«column:vb»")))");
-      continue;
-    }
-    read(facts.names.expression(field.name()), field.name());
+    // A date in the project's format, a number as the database writes it,
+    // not in the server's locale.
+    out.print({{"variable", facts.names.expression(field.name())}, {"shown", aspShownValue(run.options(), field.facts(), stored)}},
+              "«variable» = «shown»");
   }
   for (const auto& local : facts.relationLocals) read(facts.names.expression(local), local);
   const KeyForm keyForm = storedKeyOf(run.options()).form;
@@ -186,7 +172,7 @@ namespace {
 void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFacts& facts,
                            VbDeclarations& declarations) {
   const bool mysqlDates = std::any_of(facts.fields.begin(), facts.fields.end(), [&](const DetailField& field) {
-    return !aspMysqlShownDateForm(run.options(), field.facts()).empty();
+    return aspShowsThroughDateInclude(run.options(), field.facts());
   });
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = mysqlDates || aspAccessDates(run.options())}); }},
              {"fieldDims",
@@ -224,13 +210,15 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
               [&] {
                 if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts));
               }},
-             {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }}},
+             {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
+             {"query", requestCollection(Script::Asp, RequestSource::Query)},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Detail))}},
             R"X(
-    edit = Request("«editParam»")
+    edit = «query»("«editParam»")
     fullOrderBy = Session("«fullOrderBySession»")
     «pictureDim»
-    itemNumber = Request("«itemNumberParam»")
-    key = Request("«keyParam»")
+    itemNumber = «from»("«itemNumberParam»")
+    key = «from»("«keyParam»")
     Set keloDigits = New RegExp
     keloDigits.Pattern = "^\d{1,9}$"
     If keloDigits.Test(itemNumber) Then
@@ -245,12 +233,12 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
 
 // After the connection: the guard reads the visitor's level over it.
 void writeAspDetailGuard(Printer& out, const RunContext& run) {
-  const RunOptions& options = run.options();
-  if (!options.login.toView) return;
+  const std::optional<PageGuard> page = pageGuardOf(run, GuardedPage::Detail);
+  if (!page) return;
   LoginGuard guard;
-  guard.returnPage = "\"" + options.pageBaseName + "_detail.asp" + firstQueryPart(PageParameters::kItemNumber) + "\" + CStr(itemNumber)";
-  guard.sessionKey = returnPageKey(options);
-  guard.aspTestsZero = true;
+  guard.threshold = page->threshold;
+  guard.returnPage = guardReturnPage(run, *page);
+  guard.sessionKey = returnPageKey(run.options());
   run.dialect().writeLoginGuard(out, guard);
 }
 

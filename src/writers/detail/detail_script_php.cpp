@@ -10,6 +10,7 @@
 #include "writers/common/stored_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
+#include "writers/common/page_guard.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "writers/common/search_form_guard.h"
@@ -17,13 +18,18 @@
 #include "writers/common/stored_columns.h"
 #include "writers/detail/detail_parts.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
 
 void writeGuard(Printer& out, const RunContext& run) {
   // A visitor without the view privilege gets nothing of the page.
+  const std::optional<PageGuard> page = pageGuardOf(run, GuardedPage::Detail);
+  if (!page) return;
   LoginGuard guard = searchFormGuard(run.options());
+  guard.threshold = page->threshold;
+  guard.returnPage = guardReturnPage(run, *page);
   guard.phpBlankBeforePrivilegeCheck = true;
   run.dialect().writeLoginGuard(out, guard);
 }
@@ -176,7 +182,7 @@ void writeCurrencies(Printer& out, const DetailFacts& facts) {
 
 // The opening: the session, the guard and the related frame's flag.
 void writePhpDetailOpening(Printer& out, const RunContext& run) {
-  out.print({{"guard", [&] { if (run.options().login.toView) writeGuard(out, run); }},
+  out.print({{"guard", [&] { writeGuard(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }}},
             R"(
     «scriptOpen»
@@ -190,16 +196,18 @@ void writePhpDetailOpening(Printer& out, const RunContext& run) {
 
 // What the request asks for: the place in the search and the record's key.
 void writePhpDetailRequest(Printer& out, const RowKey& rowKey) {
-  out.print({{"rowKeyRequest", [&] { writePhpRowKeyRequest(out, rowKey); }}}, R"(
+  out.print({{"rowKeyRequest", [&] { writePhpRowKeyRequest(out, rowKey); }},
+             {"from", requestCollection(Script::Php, recordRequestSource(RecordPage::Detail))}},
+            R"(
     $itemNumber = 0;
-    if (isset($HTTP_GET_VARS['«itemNumberParam»']))
-         $itemNumber = (int)$HTTP_GET_VARS['«itemNumberParam»'];
+    if (isset(«from»['«itemNumberParam»']))
+         $itemNumber = (int)«from»['«itemNumberParam»'];
     if ($itemNumber < 0)
          $itemNumber = 0;
     $key = "";
-    if (isset($HTTP_GET_VARS['«keyParam»']))
+    if (isset(«from»['«keyParam»']))
     {
-     $key = $HTTP_GET_VARS['«keyParam»'];
+     $key = «from»['«keyParam»'];
     }
     «rowKeyRequest»
   )");
@@ -260,9 +268,10 @@ void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts
   out.print({{"recordByKey", [&] { writeKeyQuery(out, run, facts, rowKey); }},
              {"recordAtPlace", [&] { writePositionQuery(out, run.options(), facts, rowKey); }},
              {"backWhenNoRow", [&] { writeBackWhenNoRow(out, run); }},
-             {"values", [&] { writeValueLines(out, facts); }}},
+             {"values", [&] { writeValueLines(out, facts); }},
+             {"query", requestCollection(Script::Php, RequestSource::Query)}},
             R"(
-    if (isset($HTTP_GET_VARS['«editParam»']) || $key != "")
+    if (isset(«query»['«editParam»']) || $key != "")
     {
     «recordByKey»
     }

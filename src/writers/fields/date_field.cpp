@@ -99,7 +99,7 @@ class DateFieldRules : public FieldKindRules {
   RelatedValue phpRelatedValue(const std::string& datePattern) const override {
     if (facts().isTimeOfDay()) return {.number = false, .datePattern = "", .time = true};
     if (datePattern.empty()) return {};
-    return {.number = false, .datePattern = facts().isDateTime() ? datePattern + " %H:%i:%s" : datePattern, .time = false};
+    return {.number = false, .datePattern = facts().isDateTime() ? withShownTime(datePattern) : datePattern, .time = false};
   }
  protected:
   // MySQL stores a date year-month-day; on another server a date is text.
@@ -122,7 +122,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
     if (facts().isTimeOfDay()) return;
-    const std::string format = facts().isDateTime() && !datePattern.empty() ? datePattern + " %H:%i:%s" : datePattern;
+    const std::string format = facts().isDateTime() && !datePattern.empty() ? withShownTime(datePattern) : datePattern;
     out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col:sqlid,phpq», '«fmt»') as «col:sqlid,phpq»";)");
   }
 

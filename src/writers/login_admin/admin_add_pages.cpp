@@ -52,7 +52,7 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
   out.print({{"head", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
              {"guard", [&] { writeAdminGuard(out, run, ""); }},
              {"userChecks", [&] { writeAspUserChecks(out, run, true); }},
-             {"insert", [&] { writeAspTrapped(out, "connect.execute query"); }},
+             {"insert", [&] { writeAspTrapped(out, "connect.execute query", kAspUserTrap); }},
              {"nameTaken",
               [&] {
                 writeAspAccountRefusals(out, true);
@@ -63,7 +63,7 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
     «head»
     Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
-    Dim keloMissing, keloFields, keloFieldAt, keloPrivilegeOk, keloErr, keloErrText
+    Dim keloMissing, keloFields, keloFieldAt, keloPrivilegeOk, keloErr, keloNative, keloState, keloError
     Dim username
     Dim password
     Dim privilege
@@ -83,7 +83,7 @@ void writeAspAddServerPart(Printer& out, const RunContext& run) {
     query = query1 + query2
     added = False
     keloErr = 0
-    keloErrText = ""
+    keloNative = 0
     «nameTaken»
     If privilege <> "" And keloAccountOk And «tokenMatches» Then
          «insert»

@@ -21,6 +21,7 @@ namespace {
 void writePhpDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(run)},
              {"lastAdministrator", kLastAdministratorDeleteNote},
+             {"notDeleted", kUserNotDeletedNote},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID", "ID"); }},
@@ -54,7 +55,7 @@ void writePhpDelete(Printer& out, const RunContext& run) {
     else
     {
     «scriptClose»
-    <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
+    <p>«notDeleted»
     «scriptOpen»
     }
     «scriptClose»
@@ -64,10 +65,11 @@ void writePhpDelete(Printer& out, const RunContext& run) {
   )");
 }
 
-// ASP: the same, the error named when the delete fails.
+// ASP: the same.
 void writeAspDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(run)},
              {"lastAdministrator", kLastAdministratorDeleteNote},
+             {"notDeleted", kUserNotDeletedNote},
              {"statement", [&] { writeAspUserChangeStatement(out, run, UserChange::Delete); }},
              {"run", [&] { writeAspUserChangeRun(out, UserChange::Delete); }},
              {"aspHead", [&] { writeAspPageOpen(out, {.adoConstants = true}); }},
@@ -77,14 +79,14 @@ void writeAspDelete(Printer& out, const RunContext& run) {
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }}},
             R"(
     «aspHead»
-    Dim connect, query, ID, affected, keloFound, keloChange, keloErr, keloErrText
+    Dim connect, query, ID, affected, keloFound, keloChange, keloErr, keloNative, keloState, keloError
     «guard»
     ID = Request.Form("«idField»")
     «aspId»
     «statement»
     keloChange = ""
     keloErr = 0
-    keloErrText = ""
+    keloNative = 0
     If «tokenMatches» Then
     «run»
     End If
@@ -102,8 +104,7 @@ void writeAspDelete(Printer& out, const RunContext& run) {
     Else
     %>
     <p><b>ERROR:</b></p>
-    <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
-    <p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
+    <p>«notDeleted»
     <%
     End If ' there was an error
     %>

@@ -18,6 +18,7 @@
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/login_admin/login_admin_blocks.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -138,6 +139,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
 // ASP: the user asked for, by a whole-number ID.
 void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
+             {"query", requestCollection(Script::Asp, RequestSource::Query)},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_detail", AdminReturn::AsRequested); }},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
              {"wholeNumbers",
@@ -154,8 +156,8 @@ void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
     Dim privilege
     «guard»
     «changeToken»
-    ID = Request("«idField»")
-    itemNumber = Request("«itemNumberParam»")
+    ID = «query»("«idField»")
+    itemNumber = «query»("«itemNumberParam»")
     «wholeNumbers»
     If itemNumber < 0 Then itemNumber = 0
     If keloBadRequest Then ID = 0  ' a refused request names no user
@@ -338,7 +340,7 @@ void writeAspUpdateRequest(Printer& out, const RunContext& run, std::optional<in
     Dim connect, query, updatefield, updated, keloAccountOk, keloSame
     Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
     Dim keloMissing, keloFields, keloFieldAt, affected, keloFound, keloChange
-    Dim keloPrivilegeOk, keloErr, keloErrText
+    Dim keloPrivilegeOk, keloErr, keloNative, keloState, keloError
     Dim ID
     Dim username
     Dim password
@@ -387,7 +389,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run) {
     «statement»
     updated = False
     keloErr = 0
-    keloErrText = ""
+    keloNative = 0
     «nameTaken»
     If privilege <> "" And keloAccountOk And «tokenMatches» Then
          «run»

@@ -10,8 +10,37 @@
 
 namespace kelo {
 
+const std::vector<UserRefusal>& userRefusals() {
+  static const std::vector<UserRefusal> refusals = {
+      {{1062, 1586}, kNameTakenNote},
+      {{1406}, "The name or the password is too long for its field."},
+  };
+  return refusals;
+}
+
+namespace {
+
+// The refusals' branches of an if chain, each testing the error number in
+// `number` with the language's operators.
+void writeRefusalBranches(Printer& out, Script pages, const std::string& number) {
+  const bool php = pages == Script::Php;
+  for (const UserRefusal& refusal : userRefusals()) {
+    std::string test;
+    for (int n : refusal.numbers)
+      test += (test.empty() ? "" : php ? " || " : " Or ") + number + (php ? " == " : " = ") + std::to_string(n);
+    out.print({{"test", test}, {"note", refusal.note}}, php ? R"(
+      elseif («test»)
+           $keloRefused[] = '«note»';)"
+                                                              : R"(
+      ElseIf «test» Then
+           keloRefused = "«note»")");
+  }
+}
+
+}  // namespace
+
 void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
-  out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""}}, R"X(
+  out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""}, {"nameTaken", kNameTakenNote}}, R"X(
     // Why the account is refused, each reason naming its field; the limits
     // are the login table's own, read from the database's catalogue.
     $keloRefused = array();
@@ -34,7 +63,7 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
               $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
     }
     if ($username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
-         $keloRefused[] = 'Username: this name is already taken by another user.';
+         $keloRefused[] = '«nameTaken»';
     if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
          $keloRefused[] = 'Privilege: not a level from 1 to 5.';
     if (count($keloRefused) > 0)
@@ -91,8 +120,11 @@ void writeAspFormComplete(Printer& out, bool update) {
 void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
              {"formPage", formPage},
+             {"expired", kExpiredFormNote},
              {"userGone", kUserGoneNote},
-             {"lastAdministrator", kLastAdministratorNote}},
+             {"lastAdministrator", kLastAdministratorNote},
+             {"refusals", [&] { writeRefusalBranches(out, Script::Php, "$keloErrno"); }},
+             {"notStored", kUserNotStoredNote}},
             R"X(
     <?php
     // The database's refusal is read from its error number, never its text.
@@ -100,17 +132,14 @@ void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::
     {
          $keloErrno = mysql_errno($Link);
          if (!(«tokenOk»))
-              $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
+              $keloRefused[] = '«expired»';
          elseif (isset($keloChange) && $keloChange == 'gone')
               $keloRefused[] = '«userGone»';
          elseif (isset($keloChange) && $keloChange == 'last')
               $keloRefused[] = '«lastAdministrator»';
-         elseif ($keloErrno == 1062 || $keloErrno == 1586)
-              $keloRefused[] = 'Username: this name is already taken by another user.';
-         elseif ($keloErrno == 1406)
-              $keloRefused[] = 'The name or the password is too long for its field.';
+         «refusals»
          else
-              $keloRefused[] = 'The user could not be stored.';
+              $keloRefused[] = '«notStored»';
     }
     foreach ($keloRefused as $keloReason)
          echo '<p>' . htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1') . "\n";
@@ -179,15 +208,22 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
 
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   // The token goes back only when the one posted was the session's.
-  out.print({{"tokenOk", aspChangeTokenMatches(run)}, {"tokenKey", changeTokenSessionKey(run)}, {"formPage", formPage}},
+  const bool mysql = run.options().sqlDatabase() == Database::MySql;
+  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+             {"tokenKey", changeTokenSessionKey(run)},
+             {"formPage", formPage},
+             {"expired", kExpiredFormNote},
+             {"refusals", [&] { if (mysql) writeRefusalBranches(out, Script::Asp, "keloNative"); }},
+             {"notStored", kUserNotStoredNote}},
             R"X(
     <%
     ' The database's refusal is read from its error number, never its text.
     If keloRefused = "" Then
          If Not («tokenOk») Then
-              keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+              keloRefused = "«expired»"
+         «refusals»
          Else
-              keloRefused = "The user could not be stored."
+              keloRefused = "«notStored»"
          End If
     End If
     %>

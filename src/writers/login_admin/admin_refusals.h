@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "generate/printer.h"
 
@@ -20,9 +21,27 @@ inline constexpr const char* kLastAdministratorNote =
     "Privilege: this user is the last administrator (level 5), and the site would be left without one. "
     "Give another user level 5 first.";
 inline constexpr const char* kUserGoneNote = "The user was not found: it may have been deleted meanwhile.";
+inline constexpr const char* kExpiredFormNote =
+    "The form has expired or did not come from this site: open it again and send it once more.";
+inline constexpr const char* kNameTakenNote = "Username: this name is already taken by another user.";
+inline constexpr const char* kUserNotStoredNote = "The user could not be stored.";
+inline constexpr const char* kUserNotDeletedNote =
+    "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
+    "persists.";
 inline constexpr const char* kLastAdministratorDeleteNote =
     "This user is the last administrator (level 5) and was not deleted: the site would be left without one. "
     "Give another user level 5 first.";
+
+// The database's refusals of a user's statement the pages put in their own
+// words, each by MySQL's error numbers, never by the database's text; any
+// other failure is kUserNotStoredNote. One table for both languages: PHP
+// reads mysql_errno, ASP the connection's NativeError (on MySQL only: an
+// Access file numbers its errors otherwise).
+struct UserRefusal {
+  std::vector<int> numbers;
+  const char* note;
+};
+const std::vector<UserRefusal>& userRefusals();
 
 // PHP, right after the account check (writePhpAccountCheck) on the open
 // connection: each reason in $keloRefused, checked before any SQL: the
@@ -72,8 +91,9 @@ std::string phpLevelTicked(Printer& out, const RunContext& run, const std::strin
 // keloLimit and keloControl.
 void writeAspAccountRefusals(Printer& out, bool passwordRequired);
 
-// ASP error view lines: the expired form when no check gave a reason, each
-// reason HTML-encoded, and a button that posts the typed name and level
+// ASP error view lines: when no check gave a reason, the expired form or
+// the database's refusal by its number (keloNative, noted by the trap of
+// the statement; 0 when none), as PHP's; then each reason HTML-encoded, and a button that posts the typed name and level
 // back to formPage (a VBScript expression), which shows them again.
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage);
 

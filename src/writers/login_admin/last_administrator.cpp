@@ -136,8 +136,8 @@ void writeAspUserChangeRun(Printer& out, UserChange change) {
                                                                                   .equals = "=",
                                                                                   .andOp = "And",
                                                                                   .newLevel = "privilege"}) : "True"},
-             {"change", [&] { writeAspTrapped(out, "connect.execute query, affected"); }},
-             {"read", [&] { writeAspTrapped(out, R"(Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID))"); }}},
+             {"change", [&] { writeAspTrapped(out, "connect.execute query, affected", kAspUserTrap); }},
+             {"read", [&] { writeAspTrapped(out, R"(Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID))", kAspUserTrap); }}},
             R"~(
     keloChange = ""
     affected = 0

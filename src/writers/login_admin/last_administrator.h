@@ -33,9 +33,9 @@ std::string phpUserChangeRun(UserChange change);
 void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange change);
 
 // ASP: runs query and sets keloChange to "done", "last", "gone" or ""
-// (keloErr and keloErrText say why, each statement under its own trap).
-// The page Dims affected, keloFound, keloChange, keloErr and keloErrText
-// and sets keloErr to 0.
+// (keloErr and keloNative say why, each statement under its own trap,
+// kAspUserTrap). The page Dims affected, keloFound, keloChange, keloErr,
+// keloNative, keloState and keloError and sets keloErr and keloNative to 0.
 void writeAspUserChangeRun(Printer& out, UserChange change);
 
 // PHP, the verdict of the compatibility include's keloUserChange (where

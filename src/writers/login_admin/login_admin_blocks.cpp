@@ -9,6 +9,7 @@
 #include "writers/common/numeric_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/asp_error_trap.h"
+#include "writers/login_admin/admin_refusals.h"
 #include "writers/common/requested_page.h"
 
 namespace kelo {
@@ -113,7 +114,7 @@ void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers) {
       If Err.Number <> 0 Then Set keloSame = Nothing)",
                     {.number = ""});
   };
-  out.print({{"otherUsers", otherUsers}, {"count", count}}, R"(
+  out.print({{"otherUsers", otherUsers}, {"count", count}, {"nameTaken", kNameTakenNote}}, R"(
       If keloAccountOk Then                 ' no name another user has
            Set keloSame = Nothing
            «count»
@@ -121,7 +122,7 @@ void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers) {
                 keloAccountOk = False
            ElseIf CLng(keloSame(0)) > 0 Then
                 keloAccountOk = False
-                keloRefused = keloRefused & "Username: this name is already taken by another user." & vbCrLf
+                keloRefused = keloRefused & "«nameTaken»" & vbCrLf
            End If
       End If
   )");
@@ -330,7 +331,6 @@ void writeOutcomePage(Printer& out, const RunContext& run, const ChangeOutcome& 
                 )",
                                              R"(
                   <p><a href="admin_menu«pageExt»">Continue</a>
-                  <p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
                 )"));
               }}},
             R"(

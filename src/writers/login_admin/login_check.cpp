@@ -433,10 +433,14 @@ void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& chec
 
 namespace {
 
+// The most digits of a wait the check gives (its window is a minute): a
+// wait is digits only and no longer, read alike in both languages.
+constexpr int kWaitDigits = 6;
+
 // The failed login's note, or, when the check refused the log-in for too
-// many failures ("?wait=" and the seconds), the wait in their place; a
-// number of seven digits or more is no wait the check gives (a minute's
-// window), so the plain note is shown.
+// many failures ("?wait=" and the seconds), the wait in their place; any
+// other value (a sign, a point, an exponent, more digits) is no wait the
+// check gives, so the plain note is shown.
 void writeFailedNote(Printer& out, const RunContext& run, const std::string& note) {
   const RunOptions& o = run.options();
   const std::string waitNote =
@@ -444,8 +448,8 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
                  R"(<div align="center"><b>Too many failed log-ins for this user name or address. )"
                  R"(Please try again in «open»keloWait«close» seconds.</b><br><br>)");
   if (run.options().php()) {
-    out.print({{"note", note}, {"waitNote", waitNote}}, R"(
-      <?php $keloWait = isset($HTTP_GET_VARS['wait']) && ctype_digit((string)$HTTP_GET_VARS['wait']) && strlen((string)$HTTP_GET_VARS['wait']) < 7 ? (int)$HTTP_GET_VARS['wait'] : 0; ?>
+    out.print({{"note", note}, {"waitNote", waitNote}, {"digits", std::to_string(kWaitDigits)}}, R"(
+      <?php $keloWait = isset($HTTP_GET_VARS['wait']) && preg_match('/^[0-9]{1,«digits»}$/D', (string)$HTTP_GET_VARS['wait']) ? (int)$HTTP_GET_VARS['wait'] : 0; ?>
       <?php if ($keloWait > 0) { ?>
       «waitNote»
       <?php } else { ?>
@@ -453,8 +457,15 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
       <?php } ?>
     )");
   } else {
-    out.print({{"note", note}, {"waitNote", waitNote}}, R"(
-      <% Dim keloWait : keloWait = 0 : If IsNumeric(Request.QueryString("wait") & "") And Len(Request.QueryString("wait") & "") < 7 Then keloWait = CLng(Request.QueryString("wait")) %>
+    out.print({{"note", note}, {"waitNote", waitNote}, {"digits", std::to_string(kWaitDigits)}}, R"(
+      <%
+      Dim keloWait
+      keloWait = 0
+      With New RegExp
+           .Pattern = "^[0-9]{1,«digits»}$"
+           If .Test(Request.QueryString("wait") & "") Then keloWait = CLng(Request.QueryString("wait"))
+      End With
+      %>
       <% If keloWait > 0 Then %>
       «waitNote»
       <% Else %>

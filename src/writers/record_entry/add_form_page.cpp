@@ -21,13 +21,7 @@ namespace kelo {
 namespace {
 
 void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  const auto guard = [&] {
-    if (!facts.guard) return;
-    EntryGuard entry;
-    entry.threshold = 3;
-    entry.returnPage = requestedPage(run, run.pageBaseName() + "_add_form" + run.pageExt());
-    writePhpEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::AddForm); };
   out.print({{"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
@@ -67,13 +61,7 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
 }
 
 void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
-  const auto guard = [&] {
-    if (!facts.guard) return;
-    EntryGuard entry;
-    entry.threshold = 3;
-    entry.returnPage = requestedPage(run, run.pageBaseName() + "_add_form.asp");
-    writeAspEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::AddForm); };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"guard", guard},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},

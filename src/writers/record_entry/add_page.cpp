@@ -23,6 +23,8 @@
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
+#include "writers/record_entry/refusal_texts.h"
+#include "writers/common/own_text.h"
 #include "generate/literals.h"
 
 namespace kelo {
@@ -52,13 +54,7 @@ namespace {
 // The posted values checked into the insert's column and value lists,
 // after the guard and the connection.
 void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r, const AddPlan& plan) {
-  const auto guard = [&] {
-    if (!run.options().login.toAdd) return;
-    EntryGuard entry;
-    entry.threshold = 3;
-    entry.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
-    writePhpEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Add); };
   const auto fields = [&] {
     for (const auto& step : plan.entries) {
       if (step.step == AddStep::Refused) {
@@ -125,7 +121,7 @@ void writePhpScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   writePhpAddValues(out, run, r, plan);
   // Every column left to the database names none: MySQL takes "()".
   out.print({{"table", r.table},
-             {"named", plan.anyWrittenIfGiven ? "" : " && $fieldnames != \"\""},
+             {"named", plan.emptyInsert == EmptyInsert::Refused ? " && $fieldnames != \"\"" : ""},
              {"refusals", [&] { writePhpRefusalReasons(out, run, r, "$Query != \"\""); }}},
             R"X(
 
@@ -165,7 +161,6 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
              {"declarations", declarations},
              {"numberTest",
               [&] {
-                writeAspColumnFacts(out, r);
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }}},
@@ -179,6 +174,18 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     <%
     «numberTest»
   )X");
+}
+
+// A post that gives no column: MySQL's insert of empty lists is the one
+// built already; SQL Server's names DEFAULT VALUES; where none may be
+// left out nothing is inserted, and the database that has no such insert
+// says why in the visitor's words.
+void writeAspEmptyInsert(Printer& out, const RecordFacts& r, const AddPlan& plan) {
+  if (plan.emptyInsert == EmptyInsert::DefaultValues)
+    out.print({{"table", r.table}}, R"(If fieldname = "" Then query = "INSERT INTO «table:sqlid,vb» DEFAULT VALUES")");
+  if (plan.emptyInsert == EmptyInsert::Refused && plan.anyWrittenIfGiven)
+    out.print({{"nothing", std::string(ownText(kNothingGivenReason))}},
+              R"(If keloValid And fieldname = "" Then keloRefused = "«nothing»")");
 }
 
 // The page in the order it runs: the opening, the guard, the values
@@ -209,12 +216,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     }
   };
   // After the connection: the guard reads the visitor's level over it.
-  const auto guard = [&] {
-    if (!run.options().login.toAdd) return;
-    EntryGuard entry;
-    entry.threshold = 3;
-    writeAspEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Add); };
   const auto key = [&] {
     if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };
@@ -222,12 +224,17 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fields", fields},
              {"guard", guard},
+             // After the guard: an anonymous visitor reads no column.
+             {"columnFacts", [&] { writeAspColumnFacts(out, r); }},
              {"key", key},
              {"table", r.table},
              {"refusals", [&] { writeAspRefusalReasons(out, run, r, ""); }},
-             {"insert", [&] { writeAspTrapped(out, "connect.execute query", kAspDatabaseTrap); }}},
+             {"insert", [&] { writeAspTrapped(out, "connect.execute query", kAspDatabaseTrap); }},
+             {"emptyInsert", [&] { writeAspEmptyInsert(out, r, plan); }},
+             {"named", plan.emptyInsert == EmptyInsert::Refused ? " And fieldname <> \"\"" : ""}},
             R"X(
     «guard»
+    «columnFacts»
     «key»
     ' Nothing is added without the session's change token.
     keloValid = «tokenOk»
@@ -244,9 +251,10 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     query1 = "INSERT INTO «table:sqlid,vb» (" & fieldname & ")"
     query2 = "VALUES (" & insertfield & ")"
     query = query1 + query2
+    «emptyInsert»
     keloErr = 0
     keloErrText = ""
-    If keloValid And fieldname <> "" Then
+    If keloValid«named» Then
          «insert»
     Else
          keloErr = vbObjectError + 513

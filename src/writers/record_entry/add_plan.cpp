@@ -46,6 +46,8 @@ AddPlan addPlan(const RunContext& run, const RecordFacts& r) {
     plan.anyWrittenIfGiven = plan.anyWrittenIfGiven || step == AddStep::WrittenIfGiven;
     plan.entries.push_back({.step = step, .reason = {}, .field = f});
   }
+  if (plan.anyWrittenIfGiven && r.database == Database::MySql) plan.emptyInsert = EmptyInsert::EmptyLists;
+  if (plan.anyWrittenIfGiven && r.database == Database::SqlServer) plan.emptyInsert = EmptyInsert::DefaultValues;
   return plan;
 }
 

@@ -33,12 +33,26 @@ struct AddPlanEntry {
   std::optional<RecordField> field;
 };
 
+// The insert of a form that gives no column, every box left to the
+// column's default.
+enum class EmptyInsert {
+  // Refused: no column may be left out, or the database has no insert
+  // that names none (an Access file).
+  Refused,
+  // MySQL's "INSERT INTO t () VALUES ()".
+  EmptyLists,
+  // SQL Server's "INSERT INTO t DEFAULT VALUES".
+  DefaultValues,
+};
+
 struct AddPlan {
   // In the order the page checks them; a field the insert never names
   // (the auto-numbered key, a column no form can give) has none.
   std::vector<AddPlanEntry> entries;
   // Some column is named only when given, so the insert may name none.
   bool anyWrittenIfGiven = false;
+  // The insert when it names none.
+  EmptyInsert emptyInsert = EmptyInsert::Refused;
 };
 
 AddPlan addPlan(const RunContext& run, const RecordFacts& r);

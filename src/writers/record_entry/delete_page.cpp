@@ -22,6 +22,7 @@
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/record_fingerprint.h"
 #include "generate/literals.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -37,33 +38,28 @@ constexpr const char* kNotDeletedReason =
 // The page's opening: the request's key and item number, the results page
 // to go back to, the guard, the connection and the key's SQL.
 void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
-  const auto guard = [&] {
-    if (!run.options().login.toDelete) return;
-    EntryGuard entry;
-    entry.threshold = 4;
-    entry.returnPage = requestedPage(run, run.pageBaseName() + "_delete" + run.pageExt());
-    writePhpEntryGuard(out, run, entry);
-  };
+  const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Delete); };
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
              {"guard", guard},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"keySql", [&] { writePhpKeySql(out, facts); }}},
+             {"keySql", [&] { writePhpKeySql(out, facts); }},
+             {"from", requestCollection(Script::Php, recordRequestSource(RecordPage::Delete))}},
             R"(
     <?php
 
     session_start();
 
     $key = "";
-    if (isset($HTTP_POST_VARS['«keyParam»']) && is_string($HTTP_POST_VARS['«keyParam»']))
-         $key = $HTTP_POST_VARS['«keyParam»'];
+    if (isset(«from»['«keyParam»']) && is_string(«from»['«keyParam»']))
+         $key = «from»['«keyParam»'];
     $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];
 
     «iframeFlag»
 
-    if (isset($HTTP_POST_VARS['«itemNumberParam»']))
+    if (isset(«from»['«itemNumberParam»']))
     {
-     $itemNumber = (int)$HTTP_POST_VARS['«itemNumberParam»'];
+     $itemNumber = (int)«from»['«itemNumberParam»'];
      if ($itemNumber < 0)
          $itemNumber = 0;
      if ($itemNumber == 0)
@@ -158,14 +154,7 @@ void writeAspPageNumber(Printer& out, std::optional<int> perPage) {
 }
 
 // After the connection: the guard reads the visitor's level over it.
-void writeAspDeleteGuard(Printer& out, const RunContext& run) {
-  if (!run.options().login.toDelete) return;
-  EntryGuard entry;
-  entry.threshold = 4;
-  entry.aspWord = "delete";
-  entry.returnPage = requestedPage(run, run.pageBaseName() + "_delete.asp");
-  writeAspEntryGuard(out, run, entry);
-}
+void writeAspDeleteGuard(Printer& out, const RunContext& run) { writeEntryGuard(out, run, GuardedPage::Delete); }
 
 void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   const auto pageNumber = [&] { writeAspPageNumber(out, perPage); };
@@ -177,7 +166,8 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"guard", guard},
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
-             {"fingerprintFunctions", [&] { writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators)); }}},
+             {"fingerprintFunctions", [&] { writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators)); }},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Delete))}},
             R"(
     «pageOpen»
     Dim connect, query, recordset, key
@@ -185,9 +175,9 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     Dim keloDigits, keloNumber, keloKeySql, keloIfr
     Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
     Dim keloErr, keloErrText, keloError
-    key = Request.Form("«keyParam»") & ""
+    key = «from»("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request.Form("«itemNumberParam»") & ""
+    itemNumber = «from»("«itemNumberParam»") & ""
     «itemNumberCheck»
     backToSearch = ""
 

@@ -29,6 +29,7 @@
 #include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/shown_values.h"
 #include "generate/literals.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -77,7 +78,7 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
   };
   // After the connection: the guard reads the visitor's level over it.
   const auto guard = [&] {
-    if (facts.guard) writeEditGuard(out, run);
+    if (facts.guard) writeEntryGuard(out, run, GuardedPage::EditForm);
   };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {.mysqlDates = dateTimes}); }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
@@ -87,14 +88,15 @@ void writeEditDetailAspOpening(Printer& out, const RunContext& run, const EditDe
              {"resultsPage", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
-             {"guard", guard}},
+             {"guard", guard},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::EditForm))}},
             R"X(
     «pageOpen»
     «ownDims»
     «declarations»
-    itemNumber = Request("«itemNumberParam»")
+    itemNumber = «from»("«itemNumberParam»")
     «itemNumberCheck»
-    key = Request("«keyParam»") & ""
+    key = «from»("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
     Session("«itemNumberSession»") = itemNumber
     fullOrderBy = Session("«fullOrderBySession»")
@@ -122,13 +124,10 @@ void writeAspRecordValues(Printer& out, const RunOptions& options, const EditDet
                 R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
       continue;
     }
-    // A MySQL date in the project's format, not the server's locale.
-    if (const std::string form = aspMysqlShownDateForm(options, f.facts()); !form.empty()) {
-      out.print({{"v", f.var()}, {"name", f.name()}, {"form", form}},
-                R"(«v» = keloShownDate("«form»", recordset("«name:vb»")))");
-      continue;
-    }
-    out.print({{"v", f.var()}, {"name", f.name()}}, R"(«v» = recordset("«name:vb»"))");
+    // A date in the project's format, a number as the database writes it,
+    // not in the server's locale.
+    const std::string stored = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
+    out.print({{"v", f.var()}, {"shown", aspShownValue(options, f.facts(), stored)}}, "«v» = «shown»");
   }
 }
 
@@ -235,7 +234,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     return aspShownDateForm(run, facts.database, f.generator());
   };
   const bool dateTimes = std::any_of(facts.fields.begin(), facts.fields.end(), [&](const EditField& f) {
-    return !shownForm(f).empty() || !aspMysqlShownDateForm(run.options(), f.facts()).empty();
+    return !shownForm(f).empty() || aspShowsThroughDateInclude(run.options(), f.facts());
   });
   writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
   writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);

@@ -72,7 +72,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const EditDetailFacts& f
 // guard, the change token and the connection.
 void writeEditDetailPhpOpening(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
   const auto guard = [&] {
-    if (facts.guard) writeEditGuard(out, run);
+    if (facts.guard) writeEntryGuard(out, run, GuardedPage::EditForm);
   };
   out.print({{"request",
               [&] {

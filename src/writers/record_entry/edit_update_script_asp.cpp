@@ -27,6 +27,7 @@
 #include "generate/asp_page_close.h"
 #include "writers/record_entry/asp_row_lock.h"
 #include "writers/common/query_parts.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -50,7 +51,6 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"numberTest",
               [&] {
-                writeAspColumnFacts(out, r);
                 writeAspNumberTest(out);
                 writeAspControlTest(out);
               }},
@@ -63,7 +63,8 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
               [&] {
                 writeAspRowKeyFunctions(out, rowKey, run.options());
                 writeAspSavedRowSqlFunction(out, rowKey, run.options());
-              }}},
+              }},
+             {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Update))}},
             R"(
     «head»
     «ownDims»
@@ -72,9 +73,9 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
 
     «iframeFlag»
     «declarations»
-    key = Request("«keyParam»") & ""
+    key = «from»("«keyParam»") & ""
     If keloBadRequest Then key = ""  ' a refused request names no record
-    itemNumber = Request("«itemNumberParam»") & ""
+    itemNumber = «from»("«itemNumberParam»") & ""
     «itemNumberCheck»
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
@@ -165,7 +166,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   // After the connection: the guard reads the visitor's level over it.
   // It comes before any posted value, the change token's among them.
   const auto guard = [&] {
-    if (facts.guard) writeEditGuard(out, run);
+    if (facts.guard) writeEntryGuard(out, run, GuardedPage::Update);
   };
   out.print({{"tokenOk", aspChangeTokenMatches(run)},
              {"fieldValues", fieldValues},
@@ -173,9 +174,12 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
              {"lookFirst", [&] { writeAspRecordLookedFor(out); }},
              {"storedAsShown", [&] { writeAspStoredAsShown(out, run, facts); }},
              {"newKey", newKey},
-             {"guard", guard}},
+             {"guard", guard},
+             // After the guard: an anonymous visitor reads no column.
+             {"columnFacts", [&] { writeAspColumnFacts(out, r); }}},
             R"(
     «guard»
+    «columnFacts»
     ' Nothing changes without the session's change token.
     keloValid = «tokenOk»
     updatefield = ""

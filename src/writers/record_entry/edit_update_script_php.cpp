@@ -33,7 +33,7 @@ namespace {
 // connection.
 void writePhpUpdateOpening(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const auto guard = [&] {
-    if (facts.guard) writeEditGuard(out, run);
+    if (facts.guard) writeEntryGuard(out, run, GuardedPage::Update);
   };
   out.print({{"request",
               [&] {

@@ -3,7 +3,6 @@
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
-#include "writers/common/requested_page.h"
 
 namespace kelo {
 
@@ -56,10 +55,13 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
     )");
 }
 
-void writeEditGuard(Printer& out, const RunContext& run) {
-  // The update's query names the record as the edit form's does.
+void writeEntryGuard(Printer& out, const RunContext& run, GuardedPage page) {
+  const std::optional<PageGuard> guard = pageGuardOf(run, page);
+  if (!guard) return;
   EntryGuard entry;
-  entry.returnPage = requestedPage(run, run.pageBaseName() + "_edit_detail" + run.pageExt());
+  entry.threshold = guard->threshold;
+  entry.returnPage = guardReturnPage(run, *guard);
+  if (page == GuardedPage::Delete) entry.aspWord = "delete";
   if (run.options().php()) {
     writePhpEntryGuard(out, run, entry);
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "generate/printer.h"
+#include "writers/common/page_guard.h"
 
 namespace kelo {
 
@@ -29,9 +30,8 @@ struct EntryGuard {
 void writeAspEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& guard);
 
-// The guard of the edit form and the update page, in the run's language:
-// both send a visitor back to the edit form of the record the request
-// names.
-void writeEditGuard(Printer& out, const RunContext& run);
+// The page's guard as pageGuardOf decides it (nothing where the project
+// asks no log-in for the page), in the run's language.
+void writeEntryGuard(Printer& out, const RunContext& run, GuardedPage page);
 
 }  // namespace kelo

@@ -4,6 +4,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/php_connect.h"
+#include "writers/common/request_source.h"
 #include "writers/record_entry/record_values.h"
 
 namespace kelo {
@@ -12,39 +13,48 @@ void writePhpRecordConnect(Printer& out, const RunContext& run) {
   writePhpConnect(out, {run.pageBaseName() + "_connect.php", true, true});
 }
 
+namespace {
+
+// $itemNumber as a whole number from 0 up, 0 when the request names none,
+// read from «from»; braced: the read stands in braces (the update page has
+// always had them).
 void writePhpItemNumber(Printer& out, bool braced) {
   const auto read = [&] {
     if (braced) {
       out.print(R"(
         {
-        $itemNumber = (int)$HTTP_GET_VARS['«itemNumberParam»'];
+        $itemNumber = (int)«from»['«itemNumberParam»'];
         }
         )");
     } else {
       const auto indent = out.withIndent(5);
-      out.print(R"($itemNumber = (int)$HTTP_GET_VARS['«itemNumberParam»'];)");
+      out.print(R"($itemNumber = (int)«from»['«itemNumberParam»'];)");
     }
   };
   out.print({{"read", read}}, R"(
     $itemNumber = 0;
-    if (isset($HTTP_GET_VARS['«itemNumberParam»']))
+    if (isset(«from»['«itemNumberParam»']))
     «read»
     if ($itemNumber < 0)
          $itemNumber = 0;
     )");
 }
 
+}  // namespace
+
 void writePhpRecordRequest(Printer& out, bool updatePage) {
+  const auto from = out.withVars(
+      {{"from", requestCollection(Script::Php, recordRequestSource(updatePage ? RecordPage::Update : RecordPage::EditForm))}});
   const auto keyRead = [&] {
     if (updatePage) {
       out.print(R"(
         {
-        $key = $HTTP_GET_VARS['«keyParam»'];
+        $key = «from»['«keyParam»'];
         }
         )");
     } else {
       const auto indent = out.withIndent(5);
-      out.print(R"($key = $HTTP_GET_VARS['«keyParam»'];)");
+      out.print(R"($key = «from»['«keyParam»'];)");
     }
   };
   const auto storedSearch = [&] {
@@ -61,7 +71,7 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
             R"(
     «itemNumber»
     $key = "";
-    if (isset($HTTP_GET_VARS['«keyParam»']) && is_string($HTTP_GET_VARS['«keyParam»']))
+    if (isset(«from»['«keyParam»']) && is_string(«from»['«keyParam»']))
     «keyRead»
     «storedSearch»
     $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];

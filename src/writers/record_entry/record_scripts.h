@@ -14,10 +14,6 @@ class RunContext;
 // Includes the connection settings and opens the connection ($Link).
 void writePhpRecordConnect(Printer& out, const RunContext& run);
 
-// $itemNumber as a whole number from 0 up, 0 when the request names none;
-// braced: the read stands in braces (the update page has always had them).
-void writePhpItemNumber(Printer& out, bool braced);
-
 // The record the request names ($itemNumber and $key, a key that is not a
 // single string read as none) and the stored search the session holds
 // ($whereclause, $fullOrderBy, $total_results). The update page (updatePage)

@@ -8,6 +8,8 @@ inline constexpr const char* kViewFixedReason =
 inline constexpr const char* kNoParentReason = "A value refers to a record that does not exist.";
 inline constexpr const char* kStillReferredReason =
     "This record is still used by other records, so it was not changed.";
+inline constexpr const char* kNothingGivenReason =
+    "Nothing was added: this database needs at least one field filled in.";
 inline constexpr const char* kTakenReason = "This record already exists: a value that must be unique is already taken.";
 
 }  // namespace kelo

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "generate/run_context.h"
+#include "writers/fields/shown_dates.h"
 #include "writers/common/date_order.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/form_field.h"
@@ -137,7 +138,7 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
     const std::string value = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
     const std::string form = aspShownDateForm(run, r.database, f.generator());
-    return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
+    return form.empty() ? aspShownValue(run.options(), f.facts(), value) : "mysql_date(\"" + form + "\", " + value + ")";
   });
   out.print({{"names", list.names},
              {"was", std::string(kShownValuePrefix)},
@@ -177,7 +178,7 @@ void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const E
   const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
     const std::string value = "rs(\"" + out.inContexts(f.name(), "vb") + "\")";
     const std::string form = aspShownDateForm(run, r.database, f.generator());
-    return form.empty() ? value : "mysql_date(\"" + form + "\", " + value + ")";
+    return form.empty() ? aspShownValue(run.options(), f.facts(), value) : "mysql_date(\"" + form + "\", " + value + ")";
   });
   std::string fields;
   for (const UpdatedField& written : facts.plan.written) {

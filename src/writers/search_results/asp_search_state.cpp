@@ -20,7 +20,9 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -158,67 +160,73 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
 }
 
 // A related table asked for by a moment: the detail page's link sends it
-// as the page shows it, in the project's date format, which is read back
-// as the search boxes read a date. The SQL literal is written again from
-// the numbers read (year-month-day, the time after it), so no character
-// of the request reaches the SQL; what is not such a moment is "NULL",
-// which matches no row. An "AM" or "PM" after the time reads the 12-hour
-// clock a server's own form of a time may show.
+// as the page shows it, read back by the one rule the PHP page prints too
+// (relatedMomentRule): the form exactly, the day on the calendar, the time
+// within a day; a time of day or a duration as MySQL's TIME takes it. The
+// SQL literal is written again from the numbers read (year-month-day, the
+// time after it), or is the time as the rule took it, so no other
+// character of the request reaches the SQL; what is not such a moment is
+// "NULL", which matches no row. An Access file holds no year before 100.
 void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
-  const auto order = dateOrderOf(*plan.rules.dateFormat);
   const bool moments = std::any_of(plan.related.begin(), plan.related.end(), [&](const FieldRef& field) {
     return field.generator().aspRelatedValue(plan.rules).moment;
   });
-  if (!order || !moments) return;
-  const std::string_view parts = order->phpParts;
-  const auto at = [&](std::string_view part) {
-    const auto pos = parts.find(part);
-    return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(pos), ','));
-  };
+  const std::string_view datePattern = mysqlDatePattern(*plan.rules.dateFormat);
+  if (datePattern.empty() || !moments) return;
   const bool access = *plan.rules.database == Database::Access;
-  out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}, {"quote", access ? R"("#")" : R"("'")"}}, R"(
+  const MomentRule date = relatedMomentRule(datePattern);
+  const MomentRule dateTime = relatedMomentRule(withShownTime(datePattern));
+  out.print({{"quote", access ? R"("#")" : R"("'")"},
+             {"firstYear", access ? "100" : "1"},
+             {"timePattern", std::string(kRelatedTimePattern)},
+             {"datePattern", date.pattern},
+             {"dateParts", date.parts},
+             {"dateTimePattern", dateTime.pattern},
+             {"dateTimeParts", dateTime.parts}},
+            R"(
     Function keloRelatedMoment(ByVal value, kind)
-         Dim found, clock, hours
+         Dim found, partLetters, partAt, part, y, m, d, h, mi, s
          keloRelatedMoment = "NULL"
-         value = Trim(value)
-         clock = "00:00:00"
-         If kind <> "date" Then
-              With New RegExp
-                   .IgnoreCase = True
-                   .Pattern = "^((\S+)\s+)?(-?)(\d{1,3}):([0-5]\d)(:([0-5]\d)(\.\d{1,6})?)?\s*([AP]M)?$"
-                   If .Test(value) Then
-                        Set found = .Execute(value)(0).SubMatches
-                        ' A sign or a fraction of a second: a TIME's own.
-                        If kind <> "time" And found(2) & found(7) <> "" Then Exit Function
-                        hours = CInt(found(3))
-                        If found(8) <> "" Then
-                             If hours < 1 Or hours > 12 Or found(2) <> "" Then Exit Function
-                             hours = hours Mod 12
-                             If UCase(found(8)) = "PM" Then hours = hours + 12
-                        End If
-                        If hours > 838 Or (kind = "datetime" And hours > 23) Then Exit Function
-                        If hours < 10 Then clock = "0" & hours Else clock = CStr(hours)
-                        clock = found(2) & clock & ":" & found(4) & ":" & Right("00" & found(6), 2) & found(7)
-                        value = found(1) & ""
-                   ElseIf kind = "time" Then
-                        Exit Function
-                   End If
-              End With
-              If kind = "time" Then
-                   If value = "" Then keloRelatedMoment = «quote» & clock & «quote»
-                   Exit Function
-              End If
-         End If
          With New RegExp
-              .Pattern = "^(\d{1,4})[/.-](\d{1,4})[/.-](\d{1,4})$"
+              If kind = "time" Then
+                   .Pattern = "«timePattern»"
+                   If .Test(value) Then keloRelatedMoment = «quote» & value & «quote»
+                   Exit Function
+              ElseIf kind = "date" Then
+                   .Pattern = "«datePattern»"
+                   partLetters = "«dateParts»"
+              Else
+                   .Pattern = "«dateTimePattern»"
+                   partLetters = "«dateTimeParts»"
+              End If
               If Not .Test(value) Then Exit Function
               Set found = .Execute(value)(0).SubMatches
          End With
-         If Len(found(«y»)) <> 4 Or Len(found(«m»)) > 2 Or Len(found(«d»)) > 2 Then Exit Function
-         If CInt(found(«y»)) < 100 Or CInt(found(«m»)) < 1 Or CInt(found(«m»)) > 12 Or CInt(found(«d»)) < 1 Then Exit Function
-         If Day(DateSerial(CInt(found(«y»)), CInt(found(«m»)), CInt(found(«d»)))) <> CInt(found(«d»)) Then Exit Function
-         value = found(«y») & "-" & Right("0" & found(«m»), 2) & "-" & Right("0" & found(«d»), 2)
-         If kind = "datetime" Then value = value & " " & clock
+         h = 0
+         mi = 0
+         s = 0
+         For partAt = 1 To Len(partLetters)
+              part = CInt(found(partAt - 1))
+              Select Case Mid(partLetters, partAt, 1)
+              Case "Y"
+                   y = part
+              Case "m"
+                   m = part
+              Case "d"
+                   d = part
+              Case "H"
+                   h = part
+              Case "i"
+                   mi = part
+              Case "s"
+                   s = part
+              End Select
+         Next
+         If y < «firstYear» Or m < 1 Or m > 12 Or d < 1 Or h > 23 Or mi > 59 Or s > 59 Then Exit Function
+         ' The year's place in the 400-year cycle: DateSerial reads 0 to 99 as 19xx.
+         If Day(DateSerial(y Mod 400 + 2000, m, d)) <> d Then Exit Function
+         value = Right("000" & y, 4) & "-" & Right("0" & m, 2) & "-" & Right("0" & d, 2)
+         If kind = "datetime" Then value = value & " " & Right("0" & h, 2) & ":" & Right("0" & mi, 2) & ":" & Right("0" & s, 2)
          keloRelatedMoment = «quote» & value & «quote»
     End Function
   )");
@@ -241,15 +249,15 @@ void writeRunIdentity(Printer& out) {
 
 // The order the visitor asked for, one of the page's columns or none.
 void writeSortRequest(Printer& out, const ResultsPlan& plan) {
-  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}}, R"(
-    keloDesc = Request("«descParam»")
+  out.print({{"sortCases", [&] { writeSortCases(out, plan); }}, {"query", requestCollection(Script::Asp, RequestSource::Query)}}, R"(
+    keloDesc = «query»("«descParam»")
     If keloDesc = "1" Then
     keloDesc = " DESC"
     Else
     keloDesc = ""
     End If
     preOrder = " ORDER BY «table»."
-    keloOrder = Request("«orderParam»")
+    keloOrder = «query»("«orderParam»")
     keloOrderName = keloOrder
     Select Case keloOrder
     «sortCases»
@@ -260,14 +268,14 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
 }
 
 void writeFrameRequest(Printer& out) {
-  out.print(R"(
+  out.print({{"query", requestCollection(Script::Asp, RequestSource::Query)}}, R"(
     ' iframe stuff here: for this request and the links of this page ----------
     ' A related frame's search travels in its own links, never in the
     ' session: the visitor's search, its NEXT and its way back stay as they were.
     keloIfr = ""
     keloIfrArg = ""
     keloIfrOrderArg = ""
-    If Request("«frameParam»") <> "" Then
+    If «query»("«frameParam»") <> "" Then
          keloIfr = "1"
          keloIfrArg = "&«frameParam»=1"
          For Each keloParam In Request.QueryString

@@ -14,6 +14,7 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/common/order_terms.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
 
 namespace kelo {
@@ -292,28 +293,24 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
-// A moment in the pattern the pages show it in: each part a number of its
-// place, the day on the calendar, the time within a day.
-void writeRelatedMomentReader(Printer& out) {
-  out.print(R"(
+// A moment in the form the pages show it in (relatedMomentRule, which the
+// ASP page prints too): each part a number of its place, the day on the
+// calendar, the time within a day. patterns: the shown forms the page's
+// related columns ask for.
+void writeRelatedMomentReader(Printer& out, const std::vector<std::string>& patterns) {
+  std::vector<Printer::VarList> rules;
+  for (const std::string& pattern : patterns) {
+    const MomentRule rule = relatedMomentRule(pattern);
+    rules.push_back({{"pattern", pattern}, {"regex", rule.pattern}, {"parts", rule.parts}});
+  }
+  out.print({{"rules", out.joined(rules, "'«pattern»' => array('/«regex»/D', '«parts»')", ", ")}}, R"(
       function keloRelatedMoment($value, $pattern)
       {
-           $regex = '';
-           $names = array();
-           foreach (preg_split('/(%[YmdHis])/', $pattern, -1, PREG_SPLIT_DELIM_CAPTURE | PREG_SPLIT_NO_EMPTY) as $piece)
-           {
-                if (strlen($piece) == 2 && $piece[0] == '%')
-                {
-                     $names[] = $piece[1];
-                     $regex .= $piece[1] == 'Y' ? '([0-9]{4})' : ($piece[1] == 'i' || $piece[1] == 's' ? '([0-9]{2})' : '([0-9]{1,2})');
-                }
-                else
-                     $regex .= preg_quote($piece, '/');
-           }
-           if (!preg_match('/^' . $regex . '$/D', $value, $m))
+           $rules = array(«rules»);
+           if (!isset($rules[$pattern]) || !preg_match($rules[$pattern][0], $value, $m))
                 return false;
            $p = array('H' => 0, 'i' => 0, 's' => 0);
-           foreach ($names as $i => $name)
+           foreach (str_split($rules[$pattern][1]) as $i => $name)
                 $p[$name] = (int)$m[$i + 1];
            return isset($p['Y'], $p['m'], $p['d']) && checkdate($p['m'], $p['d'], $p['Y']) && $p['H'] < 24 && $p['i'] < 60 && $p['s'] < 60;
       })");
@@ -331,7 +328,7 @@ void writeRelatedMomentReader(Printer& out) {
 void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   const std::string pattern(mysqlDatePattern(*plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
-  bool moments = false;
+  std::vector<std::string> moments;
   for (const auto& field : plan.related) {
     const RelatedValue value = field.generator().phpRelatedValue(pattern);
     const bool withTime = value.datePattern.find("%H") != std::string::npos;
@@ -340,7 +337,8 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
                                                    : withTime   ? RelatedRead::DateTime
                                                                 : RelatedRead::Date,
                                                    *plan.rules.dateFormat);
-    moments = moments || !value.datePattern.empty();
+    if (!value.datePattern.empty() && std::find(moments.begin(), moments.end(), value.datePattern) == moments.end())
+      moments.push_back(value.datePattern);
     columns.push_back({{"posted", PageNames::posted(field.name())},
                        {"column", field.name()},
                        {"form", value.number ? "n" : value.time ? "t" : value.datePattern},
@@ -350,11 +348,12 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   const std::string allowed = out.joined(
       columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»', '«reason:php»'))", ", ");
   const auto momentReader = [&] {
-    if (moments) writeRelatedMomentReader(out);
+    if (!moments.empty()) writeRelatedMomentReader(out, moments);
   };
   out.print({{"allowed", allowed},
              {"noValue", kRelatedNoValue},
              {"momentReader", momentReader},
+             {"timePattern", std::string(kRelatedTimePattern)},
              {"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},
              {"orderTerms", phpOrderTerms(plan.orderTerms)},
@@ -378,7 +377,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
                    $keloAskedSql = "NULL";
               }
               elseif (($keloAsked[1] == 'n' && !preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloRelatedValue))
-                  || ($keloAsked[1] == 't' && !preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9](\.[0-9]{1,6})?)?$/D', $keloRelatedValue))
+                  || ($keloAsked[1] == 't' && !preg_match('/«timePattern»/D', $keloRelatedValue))
                   || ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't' && !keloRelatedMoment($keloRelatedValue, $keloAsked[1])))
               {
                    $keloRefused[] = $keloAsked[2] . ': ' . $keloAsked[3];

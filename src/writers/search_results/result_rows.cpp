@@ -9,7 +9,7 @@
 #include "generate/run_context.h"
 #include "writers/common/query_parts.h"
 #include "writers/common/rich_text_box.h"
-#include "writers/fields/access_dates.h"
+#include "writers/fields/shown_dates.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
 
@@ -47,15 +47,12 @@ class RowExpressions {
     // Bytes are never written out: a note of their kind and size is.
     const std::string note = column.generator().aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
     if (!note.empty()) return out_.filled({{"note", note}}, "<%«note»%>");
-    // An Access Date/Time in the project's order, its time after it.
-    const std::string dateForm = aspAccessDateTimeForm(run_.options(), column.generator().rules());
-    if (!dateForm.empty())
-      return out_.filled({{"form", dateForm}, {"field", field}},
-                         R"(<%=Server.HTMLEncode(mysql_date("«form»", recordset("«field»")) & "")%>)");
     if (column.richText())
       return richTextBox(out_.filled({{"clean", dialect_.cleanRichText("recordset(\"" + field + "\")")}}, "<%=«clean»%>"),
                          RichTextPlace::ResultsRow);
-    return out_.filled({{"field", field}}, R"(<%=Server.HTMLEncode(recordset("«field»") & "")%>)");
+    // A date in the project's format, a number as the database writes it.
+    const std::string shown = aspShownValue(run_.options(), column.facts(), "recordset(\"" + field + "\")");
+    return out_.filled({{"shown", shown}}, R"(<%=Server.HTMLEncode(«shown» & "")%>)");
   }
 
   // A file name inside an attribute.

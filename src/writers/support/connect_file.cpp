@@ -29,9 +29,21 @@
 #include "generate/asp_page_close.h"
 
 namespace kelo {
-namespace {
 
-enum class ConnectionLine { MySql, SqlServerDsnLess, Dsn, AccessDsnLess };
+std::optional<ConnectionLine> aspConnectionLine(const RunOptions& options) {
+  if (options.is(Database::MySql)) return ConnectionLine::MySql;
+  if (options.is(Database::SqlServer))
+    return options.sqlServerDsnLess ? ConnectionLine::SqlServerDsnLess : ConnectionLine::Dsn;
+  // A DSN box left ticked with no name (SQL Server chosen first, then
+  // Access) would write "dsn=;", which opens nothing: the file opens.
+  if (options.is(Database::Access))
+    return options.dsn && !options.connection.dataSource.empty() ? ConnectionLine::Dsn : ConnectionLine::AccessDsnLess;
+  // No type chosen: the MySQL box, which makes the pages' SQL MySQL's.
+  if (options.mysqlServer) return ConnectionLine::MySql;
+  return std::nullopt;
+}
+
+namespace {
 
 Printer::VarList loginLimits(const RunContext& run, const std::string& fileName) {
   const RunOptions& options = run.options();
@@ -125,7 +137,9 @@ void writeAspLoginLimits(Printer& out, Printer::VarList vars) {
   )");
 }
 
-void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine form) {
+// No line: the include opens no connection.
+void writeAspText(RunContext& run, const std::string& fileName) {
+  const std::optional<ConnectionLine> form = aspConnectionLine(run.options());
   auto limits = loginLimits(run, fileName);
   auto sink = run.create(fileName, FileAccess::OwnerOnly);
   Printer out(*sink, run.vars());
@@ -133,7 +147,7 @@ void writeAspText(RunContext& run, const std::string& fileName, ConnectionLine f
     «scriptOpen»
     Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
   )");
-  writeConnectionLine(out, run.options().connection, form);
+  if (form) writeConnectionLine(out, run.options().connection, *form);
   writeAspLoginLimits(out, std::move(limits));
   writeAspPageProcedures(out);
   out.line("«scriptClose»");
@@ -149,28 +163,7 @@ void writeConnectFile(RunContext& run) {
     writePhpText(run, fileName);
     return;
   }
-  // The Load page's type chooses the line.
-  std::optional<ConnectionLine> form;
-  if (options.is(Database::MySql)) form = ConnectionLine::MySql;
-  if (options.is(Database::SqlServer))
-    form = options.sqlServerDsnLess ? ConnectionLine::SqlServerDsnLess : ConnectionLine::Dsn;
-  if (options.is(Database::Access)) form = options.dsn ? ConnectionLine::Dsn : ConnectionLine::AccessDsnLess;
-  if (form) {
-    writeAspText(run, fileName, *form);
-  } else {
-    // No type chosen: the include opens no connection.
-    auto limits = loginLimits(run, fileName);
-    auto sink = run.create(fileName, FileAccess::OwnerOnly);
-    Printer out(*sink, run.vars());
-    out.print(R"(
-      «scriptOpen»
-      Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
-    )");
-    writeAspLoginLimits(out, std::move(limits));
-    writeAspPageProcedures(out);
-    out.line("«scriptClose»");
-    sink->close();
-  }
+  writeAspText(run, fileName);
 }
 
 void writeAdminConnectFile(RunContext& run) {
@@ -180,15 +173,7 @@ void writeAdminConnectFile(RunContext& run) {
     writePhpText(run, fileName);
     return;
   }
-  ConnectionLine form = ConnectionLine::AccessDsnLess;
-  if (options.mysqlServer) {
-    form = ConnectionLine::MySql;
-  } else if (options.is(Database::SqlServer) && options.sqlServerDsnLess) {
-    form = ConnectionLine::SqlServerDsnLess;
-  } else if (options.dsn) {
-    form = ConnectionLine::Dsn;
-  }
-  writeAspText(run, fileName, form);
+  writeAspText(run, fileName);
 }
 
 }  // namespace kelo

@@ -43,6 +43,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "generate/literals.h"
+#include "writers/common/request_source.h"
 
 namespace kelo {
 namespace {
@@ -79,14 +80,17 @@ void writeButtonPage(Printer& out, const std::string& action, const std::string&
 // ASP: the page to go to, the root's menu when the request names a bare
 // page prefix whose menu the folder holds, else the page this run wrote.
 void writeAspRootPage(Printer& out, const std::string& fallback) {
-  out.print({{"fallback", OutsideText{fallback}}, {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }}}, R"(
+  out.print({{"fallback", OutsideText{fallback}},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"query", requestCollection(Script::Asp, RequestSource::Query)}},
+            R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     <% 
     Option Explicit
     Response.Buffer = True 
     «singleValueCheck»
     Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone, keloAction
-    root = Request("root")
+    root = «query»("root")
     rooturl = "«fallback:vb»"
     Set rootPattern = New RegExp
     rootPattern.Pattern = "^[A-Za-z0-9_-]+$"

@@ -30,11 +30,16 @@
 namespace kelo {
 namespace {
 
+// A log-in from the menu comes back to it, kept under the project's own
+// key in both languages (as the administration's menu keeps its own).
 void writeMenuPreamble(Printer& out, const RunContext& run) {
   MenuSession session;
-  session.pageKey = "SSS_page";
+  session.pageKey = returnPageKey(run.options());
   session.page = run.pageBaseName() + "_menu.asp";
-  session.phpEnd = [&] { writePhpSessionRelease(out); };
+  session.phpEnd = [&out, key = session.pageKey, page = run.pageBaseName() + "_menu.php"] {
+    out.print({{"key", key}, {"page", page}}, R"($HTTP_SESSION_VARS['«key»'] = "«page»";)");
+    writePhpSessionRelease(out);
+  };
   writeMenuSession(out, run, session);
 }
 

@@ -168,7 +168,7 @@ TEST(AspLongValuesTest, TheVbscriptPartsReadAsPhpDoes) {
       {"0", "time", "NULL"},
       {"10:30:00abc", "time", "NULL"},
       {"10:30:00", "time", "'10:30:00'"},
-      {"10:30", "time", "'10:30:00'"},
+      {"10:30", "time", "'10:30'"},  // as PHP sends it: MySQL reads 10:30:00
       {"34:00:00", "time", "'34:00:00'"},
       {"-01:00:00", "time", "'-01:00:00'"},
       {"838:59:59", "time", "'838:59:59'"},

@@ -2,8 +2,7 @@
 // format, as PHP's pages do (date_format), never in the server's locale:
 // the pages read the stored value through keloShownDate, which Wine's
 // cscript runs here on a table of dates in each format the pages know.
-// Wine's cscript runs in its own locale, so the test shows the form holds
-// whatever it is; what a server in another locale does is only read here.
+// The pages' expressions run in other locales in asp_shown_values_test.cpp.
 
 #include <gtest/gtest.h>
 

@@ -267,7 +267,7 @@ TEST_F(DetailPageTest, ALookUpOnTheHyperlinkOrTheLoginFieldChangesNothing) {
     usePhp(php);
     writeDetailPage(run);
     const std::string text = page();
-    EXPECT_EQ(text.find("keloShown"), std::string::npos);
+    EXPECT_EQ(text.find("keloShown0"), std::string::npos);
     EXPECT_EQ(text.find("keloLookup"), std::string::npos);
     EXPECT_NE(text.find(php ? "href=\"http://dogs.example/<?=htmlspecialchars((string)$website, ENT_QUOTES)?>\""
                             : "href=\"http://dogs.example/<%=Server.HTMLEncode(website & \"\")%>\""),

@@ -144,7 +144,7 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
         joined({"If password <> \"\" Then", "updatefield = updatefield + \"login.password='\" + password + \"',\"", "End If"}),
         "If privilege <> \"\" And keloAccountOk And (Not keloBadRequest And Session(\"keloToken_dogs_57\") & \"\" <> \"\" And Request.Form(\"keloToken\") & \"\" = "
         "Session(\"keloToken_dogs_57\") & \"\") Then",
-        "     connect.execute query, affected", "<%=Server.HTMLEncode(keloErrText & \"\")%>"}},
+        "     connect.execute query, affected", "     ElseIf keloNative = 1062 Or keloNative = 1586 Then"}},
   };
   for (const auto& c : cases) {
     const std::string text = f.output(c.page);

@@ -270,14 +270,17 @@ TEST_F(EditDetailPageTest, AspBlocksAreBalancedAndNamesDeclaredOnce) {
       }
     }
     EXPECT_EQ(depth, 0);
-    // The page reads three request values, each checked before use: the
-    // key reaches SQL only when it is a number.
+    // The page reads its request values from the address, as PHP does (a
+    // bare Request(...) would take a posted field or a cookie too), each
+    // checked before use: the key reaches SQL only when it is a number.
     std::set<std::string> requests;
     const std::string text = page();
-    for (auto at = text.find("Request("); at != std::string::npos; at = text.find("Request(", at + 1))
+    for (auto at = text.find("Request(\""); at != std::string::npos; at = text.find("Request(\"", at + 1))
       requests.insert(text.substr(at, text.find(')', at) - at + 1));
-    EXPECT_EQ(requests,
-              (std::set<std::string>{"Request(\"itemNumber\")", "Request(\"keloIfr\")", "Request(\"key\")"}));
+    for (auto at = text.find("Request.QueryString(\""); at != std::string::npos; at = text.find("Request.QueryString(\"", at + 1))
+      requests.insert(text.substr(at, text.find(')', at) - at + 1));
+    EXPECT_EQ(requests, (std::set<std::string>{"Request.QueryString(\"itemNumber\")", "Request.QueryString(\"keloIfr\")",
+                                               "Request.QueryString(\"keloSame\")", "Request.QueryString(\"key\")"}));
     EXPECT_NE(text.find("If keloDigits.Test(itemNumber) Then\r\n     itemNumber = CLng(itemNumber)"), std::string::npos);
     const auto keyQuery = text.find("\" & key\r\n");
     ASSERT_NE(keyQuery, std::string::npos);

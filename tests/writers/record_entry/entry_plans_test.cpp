@@ -73,6 +73,8 @@ TEST_P(EntryPlansTest, TheAddPlanTakesEachShapeOfFieldItsOwnWay) {
   };
   EXPECT_EQ(steps, expected);
   EXPECT_TRUE(plan.anyWrittenIfGiven);
+  // A form left to the defaults inserts empty lists on MySQL.
+  EXPECT_EQ(plan.emptyInsert, EmptyInsert::EmptyLists);
   // A field written only if given is neither refused nor NULL when empty.
   for (const auto& e : plan.entries) {
     if (e.step != AddStep::WrittenIfGiven) continue;
@@ -88,6 +90,7 @@ TEST_P(EntryPlansTest, AnAddPlanWithEveryFieldWrittenMayNameNoneEmpty) {
   const AddPlan plan = addPlan(run, facts);
   ASSERT_EQ(plan.entries.size(), 2u);
   EXPECT_FALSE(plan.anyWrittenIfGiven);
+  EXPECT_EQ(plan.emptyInsert, EmptyInsert::Refused);
 }
 
 // The update writes a field only when the form sent it changed; a part of

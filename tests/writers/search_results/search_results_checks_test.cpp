@@ -278,8 +278,9 @@ std::string flatLines(const std::string& page) {
 }
 
 // A related table's frame asks the ASP page for the rows of one value
-// (keloValue): a moment is read in the project's date format and its SQL
-// literal written again from the numbers read, a number is refused naming
+// (keloValue): a moment is read in the project's date format (the rule
+// both languages print: tests/writers/asp_pages/asp_related_moments_test.cpp)
+// and its SQL literal written again from the numbers read, a number is refused naming
 // its field when it is not one, and no line puts the request's value into
 // the SQL text as it came. Without a date format the pages know, or on a
 // server other than MySQL or Access, a moment is compared as text.
@@ -293,19 +294,19 @@ TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
     const char* name;
     bool access;
     const char* format;
-    // The day's parts in the format's order, as found(...) reads them.
-    const char* dayCheck;
+    // The day's parts in the format's order, as the reader's rule takes
+    // them, and the first year the database holds.
+    const char* dayParts;
+    const char* firstYear;
     const char* quote;
   };
   const Case cases[] = {
       {"MySQL, MM/DD", false, "MM/DD/YYYY",
-       "If Day(DateSerial(CInt(found(2)), CInt(found(0)), CInt(found(1)))) <> CInt(found(1)) Then Exit Function", "\"'\""},
-      {"MySQL, DD/MM", false, "DD/MM/YYYY",
-       "If Day(DateSerial(CInt(found(2)), CInt(found(1)), CInt(found(0)))) <> CInt(found(0)) Then Exit Function", "\"'\""},
-      {"Access, MM/DD", true, "MM/DD/YYYY",
-       "If Day(DateSerial(CInt(found(2)), CInt(found(0)), CInt(found(1)))) <> CInt(found(1)) Then Exit Function", "\"#\""},
-      {"Access, DD/MM", true, "DD/MM/YYYY",
-       "If Day(DateSerial(CInt(found(2)), CInt(found(1)), CInt(found(0)))) <> CInt(found(0)) Then Exit Function", "\"#\""},
+       "partLetters = \"mdY\"\nElse\n.Pattern = \"^([0-9]{1,2})\\/([0-9]{1,2})\\/([0-9]{4}) ([0-9]{1,2}):([0-9]{2}):([0-9]{2})$\"\n"
+       "partLetters = \"mdYHis\"\n", "If y < 1 Or", "\"'\""},
+      {"MySQL, DD/MM", false, "DD/MM/YYYY", "partLetters = \"dmY\"\n", "If y < 1 Or", "\"'\""},
+      {"Access, MM/DD", true, "MM/DD/YYYY", "partLetters = \"mdY\"\n", "If y < 100 Or", "\"#\""},
+      {"Access, DD/MM", true, "DD/MM/YYYY", "partLetters = \"dmY\"\n", "If y < 100 Or", "\"#\""},
   };
   const auto related = [](const std::string& posted, const std::string& value) {
     return "Case \"" + posted + "\"\nkeloAsked = " + value + "\n";
@@ -336,7 +337,8 @@ TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
     EXPECT_NE(text.find(related("dogID", "sqlNumber(keloValue)") + refusals("dogID", "the value asked for is not a number.")),
               std::string::npos);
     EXPECT_NE(text.find(related("name", "\"'\" & sqlText(keloValue) & \"'\"")), std::string::npos);
-    EXPECT_NE(text.find(c.dayCheck), std::string::npos);
+    EXPECT_NE(text.find(c.dayParts), std::string::npos);
+    EXPECT_NE(text.find(c.firstYear), std::string::npos);
     EXPECT_NE(text.find("keloRelatedMoment = " + std::string(c.quote) + " & value & " + c.quote + "\n"), std::string::npos);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)

@@ -61,8 +61,9 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
          m.frmDatabase.password.setText("pa;ss\"w{rd}");
        },
        "connect_sqlserver_dsn.asp", "connect_sqlserver_dsn.asp"},
-      // Without the DSN box the administration include falls through to
-      // the Access line: first rule that applies.
+      // Both includes connect by the one rule: a SQL Server project
+      // without its DSN-less box opens by the data source name, whatever
+      // the DSN box says.
       {"sql server dsn, box unticked",
        [](ProjectModel& m) {
          m.frmLoad.sqlServerOption.select();
@@ -72,7 +73,43 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
          m.frmDatabase.userID.setText("sa");
          m.frmDatabase.password.setText("pa;ss\"w{rd}");
        },
-       "connect_sqlserver_dsn.asp", "connect_admin_access_fallback.asp"},
+       "connect_sqlserver_dsn.asp", "connect_sqlserver_dsn.asp"},
+      // A MySQL project whose MySQL box was unticked and whose DSN box is
+      // ticked, named or not: the server line in both includes.
+      {"mysql, box unticked, data source name typed",
+       [](ProjectModel& m) {
+         m.frmLoad.mySqlOption.select();
+         m.frmDatabase.databaseName.setText("shopdsn");
+         m.frmDatabase.dsnCheck.setValue(1);
+         m.frmDatabase.dbserverName.setText("dbhost");
+         m.frmDatabase.dbName.setText("shop");
+         m.frmDatabase.userID.setText("web");
+         m.frmDatabase.password.setText("a$b\"c;d");
+         m.frmDatabase.MySQLCheck.setValue(0);  // after the server's name, which ticks it
+       },
+       "connect_mysql.asp", "connect_mysql.asp"},
+      {"mysql, box unticked, DSN box ticked without a name",
+       [](ProjectModel& m) {
+         m.frmLoad.mySqlOption.select();
+         m.frmDatabase.dsnCheck.setValue(1);
+         m.frmDatabase.dbserverName.setText("dbhost");
+         m.frmDatabase.dbName.setText("shop");
+         m.frmDatabase.userID.setText("web");
+         m.frmDatabase.password.setText("a$b\"c;d");
+         m.frmDatabase.MySQLCheck.setValue(0);  // after the server's name, which ticks it
+       },
+       "connect_mysql.asp", "connect_mysql.asp"},
+      // An Access project whose DSN box stayed ticked with no name (SQL
+      // Server chosen first): "dsn=;" opens nothing, the file does.
+      {"access, DSN box ticked without a name",
+       [](ProjectModel& m) {
+         m.frmLoad.sqlServerOption.select();
+         m.frmLoad.accessOption.select();
+         m.frmDatabase.dsnCheck.setValue(1);
+         m.frmDatabase.dbPath.setText("/db/");
+         m.frmDatabase.dbName.setText("dogs97");
+       },
+       "connect_access_dsnless.asp", "connect_access_dsnless.asp"},
       {"access dsn",
        [](ProjectModel& m) {
          m.frmLoad.accessOption.select();

@@ -41,15 +41,15 @@ Dim keloShown1
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 
-edit = Request("edit")
+edit = Request.QueryString("edit")
 fullOrderBy = Session("fullOrderBy_dogs_57")
 Dim img_photo
-itemNumber = Request("itemNumber")
-key = Request("key")
+itemNumber = Request.QueryString("itemNumber")
+key = Request.QueryString("key")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
@@ -69,7 +69,7 @@ backToSearch = "dogs_search_results.asp?pageNumber=" + CStr(pageNumber)
 <!--#include file="dogs_connect.asp" -->
 <!--#include file="kelo_clean.asp" -->
 <%
-Session("SSS_page_fa24826dd086434d") = "dogs_detail.asp?itemNumber=" + CStr(itemNumber)
+Session("SSS_page_fa24826dd086434d") = "dogs_detail.asp?" & Request.ServerVariables("QUERY_STRING")
 Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
 keloLevel = ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
@@ -114,7 +114,7 @@ If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logg
      keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) = 0 Then ' If person has not logged in with viewing privileges...
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 1 Then ' If person has not logged in with viewing privileges...
      Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
      keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
@@ -168,7 +168,7 @@ ElseIf recordset1.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset1("id")
+id = keloShownNumber(recordset1("id"))
 name = recordset1("name")
 born = keloShownDate("%M/%D/%Y", recordset1("born"))
 price = recordset1("price")
@@ -189,7 +189,7 @@ If recordset.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset("id")
+id = keloShownNumber(recordset("id"))
 name = recordset("name")
 born = keloShownDate("%M/%D/%Y", recordset("born"))
 price = recordset("price")

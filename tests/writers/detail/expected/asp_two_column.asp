@@ -33,15 +33,15 @@ Dim keloShown0
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 
-edit = Request("edit")
+edit = Request.QueryString("edit")
 fullOrderBy = Session("fullOrderBy_dogs_57")
 Dim img_photo
-itemNumber = Request("itemNumber")
-key = Request("key")
+itemNumber = Request.QueryString("itemNumber")
+key = Request.QueryString("key")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
@@ -113,7 +113,7 @@ ElseIf recordset1.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset1("id")
+id = keloShownNumber(recordset1("id"))
 name = recordset1("name")
 price = recordset1("price")
 website = recordset1("website")
@@ -134,7 +134,7 @@ If recordset.EOF Then
      Response.Redirect backToSearch
      Response.End
 End If
-id = recordset("id")
+id = keloShownNumber(recordset("id"))
 name = recordset("name")
 price = recordset("price")
 website = recordset("website")

@@ -3,7 +3,7 @@
 <?php
 session_start();
 $redirect = "login_form.php";
-$SSS_page = "dogs_search_form.php";
+$SSS_page = "dogs_detail.php" . (isset($_SERVER['QUERY_STRING']) && (string)$_SERVER['QUERY_STRING'] !== '' ? '?' . $_SERVER['QUERY_STRING'] : '');
 $SSS_page_fa24826dd086434d = $SSS_page;  // sets unique SSS_page
 if (!isset($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']))
      session_register("SSS_page_fa24826dd086434d");

@@ -19,7 +19,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield, added, keloAccountOk, keloSame
 Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
-Dim keloMissing, keloFields, keloFieldAt, keloPrivilegeOk, keloErr, keloErrText
+Dim keloMissing, keloFields, keloFieldAt, keloPrivilegeOk, keloErr, keloNative, keloState, keloError
 Dim username
 Dim password
 Dim privilege
@@ -111,7 +111,7 @@ query2 = "VALUES (" & insertfield & ")"
 query = query1 + query2
 added = False
 keloErr = 0
-keloErrText = ""
+keloNative = 0
 ' Why the account is refused, each reason naming its field; the limits
 ' are the login table's own, read from an empty recordset of it.
 keloRefused = ""
@@ -163,7 +163,10 @@ End If
 If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      On Error Resume Next
      connect.execute query
-     If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+     End If
      On Error GoTo 0
      If keloErr = 0 Then added = True
 End If
@@ -189,6 +192,10 @@ End If
 If keloRefused = "" Then
      If Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
           keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+     ElseIf keloNative = 1062 Or keloNative = 1586 Then
+          keloRefused = "Username: this name is already taken by another user."
+     ElseIf keloNative = 1406 Then
+          keloRefused = "The name or the password is too long for its field."
      Else
           keloRefused = "The user could not be stored."
      End If
@@ -203,7 +210,6 @@ End If
 <p><input type="submit" value="Back to the form">
 </form>
 <p><a href="admin_menu.asp">Continue</a>
-<p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
 </body>
 </html>
 <%

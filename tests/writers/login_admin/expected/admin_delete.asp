@@ -17,7 +17,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
-Dim connect, query, ID, affected, keloFound, keloChange, keloErr, keloErrText
+Dim connect, query, ID, affected, keloFound, keloChange, keloErr, keloNative, keloState, keloError
 %>
 <!--#include file="admin_connect.asp" -->
 <%
@@ -87,20 +87,26 @@ End With
 query = "DELETE FROM login WHERE login.ID = " & ID & " AND (login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))"
 keloChange = ""
 keloErr = 0
-keloErrText = ""
+keloNative = 0
 If (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
 keloChange = ""
 affected = 0
 On Error Resume Next
 connect.execute query, affected
-If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+If Err.Number <> 0 And keloErr = 0 Then
+     keloErr = Err.Number
+     If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+End If
 On Error GoTo 0
 If keloErr = 0 Then
      keloChange = "done"
      If affected = 0 Then  ' the user is gone, the last administrator, or held these values already
           On Error Resume Next
           Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID)
-          If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+          If Err.Number <> 0 And keloErr = 0 Then
+               keloErr = Err.Number
+               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+          End If
           On Error GoTo 0
           If keloErr <> 0 Then
                keloChange = ""
@@ -129,7 +135,6 @@ Else
 %>
 <p><b>ERROR:</b></p>
 <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
-<p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
 <%
 End If ' there was an error
 %>

@@ -78,8 +78,8 @@ If Session("keloToken_dogs_57") = "" Then
      Session("keloToken_dogs_57") = Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36)
 End If
 keloToken = Session("keloToken_dogs_57")
-ID = Request("ID")
-itemNumber = Request("itemNumber")
+ID = Request.QueryString("ID")
+itemNumber = Request.QueryString("itemNumber")
 With New RegExp
      .Pattern = "^[-+]?\d+$"
      If Not .Test(ID & "") Then

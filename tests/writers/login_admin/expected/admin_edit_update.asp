@@ -20,7 +20,7 @@ Const adLockOptimistic = 3
 Dim connect, query, updatefield, updated, keloAccountOk, keloSame
 Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl
 Dim keloMissing, keloFields, keloFieldAt, affected, keloFound, keloChange
-Dim keloPrivilegeOk, keloErr, keloErrText
+Dim keloPrivilegeOk, keloErr, keloNative, keloState, keloError
 Dim ID
 Dim username
 Dim password
@@ -149,7 +149,7 @@ updatefield = Left(updatefield, Len(updatefield) - 1)  'strip off ','
 query = "UPDATE login SET " & updatefield & " WHERE login.ID = " & ID & " AND (" & privilege & " = 5 OR login.privilege IS NULL OR login.privilege <> 5 OR EXISTS (SELECT kelo_other.ID FROM login AS kelo_other WHERE kelo_other.privilege = 5 AND kelo_other.ID <> login.ID))"
 updated = False
 keloErr = 0
-keloErrText = ""
+keloNative = 0
 ' Why the account is refused, each reason naming its field; the limits
 ' are the login table's own, read from an empty recordset of it.
 keloRefused = ""
@@ -203,14 +203,20 @@ If privilege <> "" And keloAccountOk And (Not keloBadRequest And Session("keloTo
      affected = 0
      On Error Resume Next
      connect.execute query, affected
-     If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+     If Err.Number <> 0 And keloErr = 0 Then
+          keloErr = Err.Number
+          If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+     End If
      On Error GoTo 0
      If keloErr = 0 Then
           keloChange = "done"
           If affected = 0 Then  ' the user is gone, the last administrator, or held these values already
                On Error Resume Next
                Set keloFound = connect.execute("SELECT login.privilege FROM login WHERE login.ID = " & ID)
-               If Err.Number <> 0 And keloErr = 0 Then keloErr = Err.Number: keloErrText = Err.Description
+               If Err.Number <> 0 And keloErr = 0 Then
+                    keloErr = Err.Number
+                    If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
+               End If
                On Error GoTo 0
                If keloErr <> 0 Then
                     keloChange = ""
@@ -266,7 +272,6 @@ End If
 <p><input type="submit" value="Back to the form">
 </form>
 <p><a href="admin_menu.asp">Continue</a>
-<p>Error # <%=keloErr%> : <%=Server.HTMLEncode(keloErrText & "")%>
 </body>
 </html>
 <%

@@ -42,7 +42,14 @@ Next
 <% If keloProject = "dogs" Then %>
 <!--#include file="dogs_header.inc" -->
 <% End If %>
-<% Dim keloWait : keloWait = 0 : If IsNumeric(Request.QueryString("wait") & "") And Len(Request.QueryString("wait") & "") < 7 Then keloWait = CLng(Request.QueryString("wait")) %>
+<%
+Dim keloWait
+keloWait = 0
+With New RegExp
+     .Pattern = "^[0-9]{1,6}$"
+     If .Test(Request.QueryString("wait") & "") Then keloWait = CLng(Request.QueryString("wait"))
+End With
+%>
 <% If keloWait > 0 Then %>
 <div align="center"><b>Too many failed log-ins for this user name or address. Please try again in <%=keloWait%> seconds.</b><br><br>
 <% Else %>

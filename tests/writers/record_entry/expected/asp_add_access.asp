@@ -33,6 +33,17 @@ Dim shape
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+Set keloNumber = New RegExp
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+' Blanks only: any white space, a non-breaking space among them.
+Function keloBlank(value)
+     With New RegExp
+          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
+          keloBlank = .Test(value)
+     End With
+End Function
 ' What each column takes, from an empty recordset of the table: a value
 ' that does not fit is refused, its field and the reason named, before
 ' any SQL runs.
@@ -231,17 +242,6 @@ End Function
 Function keloAfterCleaning(reason, typed, cleaned)
      keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
      If typed = cleaned Then keloAfterCleaning = reason
-End Function
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
-Set keloControl = New RegExp
-keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
-' Blanks only: any white space, a non-breaking space among them.
-Function keloBlank(value)
-     With New RegExp
-          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
-          keloBlank = .Test(value)
-     End With
 End Function
 ' Nothing is added without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")

@@ -38,6 +38,68 @@ Dim shape
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+Set keloNumber = New RegExp
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+' Blanks only: any white space, a non-breaking space among them.
+Function keloBlank(value)
+     With New RegExp
+          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
+          keloBlank = .Test(value)
+     End With
+End Function
+Session("SSS_page_fa24826dd086434d") = "dogs_add_form.asp"
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+keloLevel = ""
+If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
+     Set keloLevelRows = Nothing
+     On Error Resume Next
+     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
+     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
+     On Error GoTo 0
+     If Not keloLevelRows Is Nothing Then
+          If Not keloLevelRows.EOF Then
+               keloLevel = keloLevelRows(0) & ""
+               keloLevelPass = keloLevelRows(1) & ""
+               keloLevelName = keloLevelRows(2) & ""
+          End If
+          keloLevelRows.Close
+     End If
+End If
+If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
+If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
+     keloPrint = keloSiteKey & Chr(10) & CStr(CLng(Session("SSS_user_fa24826dd086434d"))) & Chr(10) & Len(keloLevelName) & ":" & keloLevelName & keloLevelPass & Chr(10) & keloSiteKey
+     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
+     Do While keloAt(0) <= Len(keloPrint)
+          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
+          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
+          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
+          keloAt(0) = keloAt(0) + 1
+     Loop
+     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
+     If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
+     ' and still the browser that logged in: it sends the session's own token
+     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
+End If
+If IsNumeric(keloLevel) Then
+     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
+Else
+     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
+     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
+     Session.Contents.Remove("SSS_pass_fa24826dd086434d")
+End If
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+     keloClose Array()
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
+     Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
+     keloClose Array()
+     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
+     Response.End
+end if
 ' What each column takes, from an empty recordset of the table: a value
 ' that does not fit is refused, its field and the reason named, before
 ' any SQL runs.
@@ -249,67 +311,6 @@ Function keloAfterCleaning(reason, typed, cleaned)
      keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
      If typed = cleaned Then keloAfterCleaning = reason
 End Function
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
-Set keloControl = New RegExp
-keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
-' Blanks only: any white space, a non-breaking space among them.
-Function keloBlank(value)
-     With New RegExp
-          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
-          keloBlank = .Test(value)
-     End With
-End Function
-Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
-keloLevel = ""
-If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
-     Set keloLevelRows = Nothing
-     On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
-     On Error GoTo 0
-     If Not keloLevelRows Is Nothing Then
-          If Not keloLevelRows.EOF Then
-               keloLevel = keloLevelRows(0) & ""
-               keloLevelPass = keloLevelRows(1) & ""
-               keloLevelName = keloLevelRows(2) & ""
-          End If
-          keloLevelRows.Close
-     End If
-End If
-If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
-If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
-     keloPrint = keloSiteKey & Chr(10) & CStr(CLng(Session("SSS_user_fa24826dd086434d"))) & Chr(10) & Len(keloLevelName) & ":" & keloLevelName & keloLevelPass & Chr(10) & keloSiteKey
-     keloAt = Array(1, 0, 0)   ' the character, and the two hashes
-     Do While keloAt(0) <= Len(keloPrint)
-          keloAt(1) = keloAt(1) * 31 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
-          keloAt(1) = keloAt(1) - Int(keloAt(1) / 2147483647) * 2147483647
-          keloAt(2) = keloAt(2) * 37 + AscW(Mid(keloPrint, keloAt(0), 1)) + 65536
-          keloAt(2) = keloAt(2) - Int(keloAt(2) / 2147483629) * 2147483629
-          keloAt(0) = keloAt(0) + 1
-     Loop
-     keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
-     If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
-     ' and still the browser that logged in: it sends the session's own token
-     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
-End If
-If IsNumeric(keloLevel) Then
-     Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
-Else
-     Session.Contents.Remove("SSS_user_fa24826dd086434d")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
-     Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
-     Session.Contents.Remove("SSS_pass_fa24826dd086434d")
-End If
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
-     keloClose Array()
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 3 Then ' If person has not logged in with edit privileges...
-     Session("SSS_denied_fa24826dd086434d") = 1  ' the login form says why
-     keloClose Array()
-     Response.Redirect ("login_form.asp") ' Send him/her to the login page!
-     Response.End
-end if
 key = Request.Form("id")
 ' Nothing is added without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")

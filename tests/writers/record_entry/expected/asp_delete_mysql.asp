@@ -36,7 +36,7 @@ backToSearch = ""
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 If itemNumber <> "" Then

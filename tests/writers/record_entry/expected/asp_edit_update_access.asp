@@ -32,7 +32,7 @@ SSS_query = Session("SSS_query_dogs_57")
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 Dim id
@@ -44,9 +44,9 @@ Dim vaccinated
 Dim notes
 Dim owner
 Dim loginID
-key = Request("key") & ""
+key = Request.QueryString("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
-itemNumber = Request("itemNumber") & ""
+itemNumber = Request.QueryString("itemNumber") & ""
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
@@ -57,6 +57,119 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
+Set keloNumber = New RegExp
+keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+Set keloControl = New RegExp
+keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+' Blanks only: any white space, a non-breaking space among them.
+Function keloBlank(value)
+     With New RegExp
+          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
+          keloBlank = .Test(value)
+     End With
+End Function
+' The record's values in one text: each value's length and the value
+' (Null: "-"; a floating-point number or a date as stored, in full),
+' URL-encoded for a hidden field.
+Function keloShownOf(rs)
+     Dim s
+     s = ""
+     s = s & keloShownPart(rs("id").Value)
+     s = s & keloShownPart(rs("name").Value)
+     s = s & keloShownPart(rs("born").Value)
+     s = s & keloShownPart(rs("price").Value)
+     s = s & keloShownPart(rs("breed_id").Value)
+     s = s & keloShownPart(rs("vaccinated").Value)
+     s = s & keloShownPart(rs("notes").Value)
+     s = s & keloShownPart(rs("owner").Value)
+     s = s & keloShownPart(rs("loginID").Value)
+     keloShownOf = Server.URLEncode(s)
+End Function
+Function keloShownPart(v)
+     Dim t
+     If IsNull(v) Then
+          keloShownPart = "-;"
+          Exit Function
+     End If
+     t = v & ""
+     If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
+     keloShownPart = Len(t) & ":" & t & ";"
+End Function
+' A Double in full, whatever the server's locale (VBScript writes one
+' to 15 digits, and a date to whole seconds, so stored values that
+' differ past that would read the same): its sign, its 53-bit mantissa
+' as two whole numbers VBScript writes exactly, and its power of two.
+Function keloExactNumber(ByVal v)
+     Dim keloPower, keloHigh
+     keloExactNumber = "0"
+     If v = 0 Then Exit Function
+     keloExactNumber = ""
+     If v < 0 Then keloExactNumber = "-"
+     v = Abs(v)
+     keloPower = 0
+     Do While v >= 2 ^ 53
+          v = v / 2
+          keloPower = keloPower + 1
+     Loop
+     Do While v < 2 ^ 52
+          v = v * 2
+          keloPower = keloPower - 1
+     Loop
+     keloHigh = Int(v / 2 ^ 26)
+     keloExactNumber = keloExactNumber & keloHigh & "." & (v - keloHigh * 2 ^ 26) & "p" & keloPower
+End Function
+' The visitor left the field as the form showed it: its column is not
+' written. Line breaks count as one (browsers send them as CR LF); a
+' number or a date is read without the blanks around it, a number in
+' any spelling of it (5 is 5.00). A form that did not carry what it
+' showed is compared with the value stored now, as the form shows it.
+Function keloUnchanged(name, kind)
+     keloUnchanged = False
+     If Request.Form(name).Count = 0 Then Exit Function
+     If Request.Form("keloWas_" & name).Count = 1 Then
+          keloUnchanged = keloAlike(Request.Form(name) & "", Request.Form("keloWas_" & name) & "", kind)
+     ElseIf Request.Form("keloWas_" & name).Count = 0 And keloWasStored.Exists(name) Then
+          keloUnchanged = keloAlike(Request.Form(name) & "", keloWasStored(name), kind)
+     End If
+End Function
+Function keloLines(v)
+     keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf)
+End Function
+Function keloAlike(typed, was, kind)
+     Dim a, b, same
+     a = keloLines(typed)
+     b = keloLines(was)
+     If kind <> "" Then
+          a = Trim(a)
+          b = Trim(b)
+     End If
+     same = (a = b)
+     If Not same And kind = "n" Then same = (keloNumberForm(a) = keloNumberForm(b))
+     keloAlike = same
+End Function
+' A number written one way: no sign for zero, no leading or trailing
+' zeros (digits only, compared as text: no rounding).
+Function keloNumberForm(v)
+     Dim pattern, parts, whole, part
+     keloNumberForm = v
+     Set pattern = New RegExp
+     pattern.Pattern = "^([+-]?)(\d*)(\.(\d*))?$"
+     If Not pattern.Test(v) Then Exit Function
+     Set parts = pattern.Execute(v)(0).SubMatches
+     whole = parts(1) & ""
+     part = parts(3) & ""
+     If whole & part = "" Then Exit Function
+     Do While Left(whole, 1) = "0"
+          whole = Mid(whole, 2)
+     Loop
+     Do While Right(part, 1) = "0"
+          part = Left(part, Len(part) - 1)
+     Loop
+     If whole = "" Then whole = "0"
+     If part <> "" Then whole = whole & "." & part
+     If parts(0) = "-" And whole <> "0" Then whole = "-" & whole
+     keloNumberForm = whole
+End Function
 ' What each column takes, from an empty recordset of the table: a value
 ' that does not fit is refused, its field and the reason named, before
 ' any SQL runs.
@@ -256,119 +369,6 @@ Function keloAfterCleaning(reason, typed, cleaned)
      keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
      If typed = cleaned Then keloAfterCleaning = reason
 End Function
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
-Set keloControl = New RegExp
-keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
-' Blanks only: any white space, a non-breaking space among them.
-Function keloBlank(value)
-     With New RegExp
-          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
-          keloBlank = .Test(value)
-     End With
-End Function
-' The record's values in one text: each value's length and the value
-' (Null: "-"; a floating-point number or a date as stored, in full),
-' URL-encoded for a hidden field.
-Function keloShownOf(rs)
-     Dim s
-     s = ""
-     s = s & keloShownPart(rs("id").Value)
-     s = s & keloShownPart(rs("name").Value)
-     s = s & keloShownPart(rs("born").Value)
-     s = s & keloShownPart(rs("price").Value)
-     s = s & keloShownPart(rs("breed_id").Value)
-     s = s & keloShownPart(rs("vaccinated").Value)
-     s = s & keloShownPart(rs("notes").Value)
-     s = s & keloShownPart(rs("owner").Value)
-     s = s & keloShownPart(rs("loginID").Value)
-     keloShownOf = Server.URLEncode(s)
-End Function
-Function keloShownPart(v)
-     Dim t
-     If IsNull(v) Then
-          keloShownPart = "-;"
-          Exit Function
-     End If
-     t = v & ""
-     If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
-     keloShownPart = Len(t) & ":" & t & ";"
-End Function
-' A Double in full, whatever the server's locale (VBScript writes one
-' to 15 digits, and a date to whole seconds, so stored values that
-' differ past that would read the same): its sign, its 53-bit mantissa
-' as two whole numbers VBScript writes exactly, and its power of two.
-Function keloExactNumber(ByVal v)
-     Dim keloPower, keloHigh
-     keloExactNumber = "0"
-     If v = 0 Then Exit Function
-     keloExactNumber = ""
-     If v < 0 Then keloExactNumber = "-"
-     v = Abs(v)
-     keloPower = 0
-     Do While v >= 2 ^ 53
-          v = v / 2
-          keloPower = keloPower + 1
-     Loop
-     Do While v < 2 ^ 52
-          v = v * 2
-          keloPower = keloPower - 1
-     Loop
-     keloHigh = Int(v / 2 ^ 26)
-     keloExactNumber = keloExactNumber & keloHigh & "." & (v - keloHigh * 2 ^ 26) & "p" & keloPower
-End Function
-' The visitor left the field as the form showed it: its column is not
-' written. Line breaks count as one (browsers send them as CR LF); a
-' number or a date is read without the blanks around it, a number in
-' any spelling of it (5 is 5.00). A form that did not carry what it
-' showed is compared with the value stored now, as the form shows it.
-Function keloUnchanged(name, kind)
-     keloUnchanged = False
-     If Request.Form(name).Count = 0 Then Exit Function
-     If Request.Form("keloWas_" & name).Count = 1 Then
-          keloUnchanged = keloAlike(Request.Form(name) & "", Request.Form("keloWas_" & name) & "", kind)
-     ElseIf Request.Form("keloWas_" & name).Count = 0 And keloWasStored.Exists(name) Then
-          keloUnchanged = keloAlike(Request.Form(name) & "", keloWasStored(name), kind)
-     End If
-End Function
-Function keloLines(v)
-     keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf)
-End Function
-Function keloAlike(typed, was, kind)
-     Dim a, b, same
-     a = keloLines(typed)
-     b = keloLines(was)
-     If kind <> "" Then
-          a = Trim(a)
-          b = Trim(b)
-     End If
-     same = (a = b)
-     If Not same And kind = "n" Then same = (keloNumberForm(a) = keloNumberForm(b))
-     keloAlike = same
-End Function
-' A number written one way: no sign for zero, no leading or trailing
-' zeros (digits only, compared as text: no rounding).
-Function keloNumberForm(v)
-     Dim pattern, parts, whole, part
-     keloNumberForm = v
-     Set pattern = New RegExp
-     pattern.Pattern = "^([+-]?)(\d*)(\.(\d*))?$"
-     If Not pattern.Test(v) Then Exit Function
-     Set parts = pattern.Execute(v)(0).SubMatches
-     whole = parts(1) & ""
-     part = parts(3) & ""
-     If whole & part = "" Then Exit Function
-     Do While Left(whole, 1) = "0"
-          whole = Mid(whole, 2)
-     Loop
-     Do While Right(part, 1) = "0"
-          part = Left(part, Len(part) - 1)
-     Loop
-     If whole = "" Then whole = "0"
-     If part <> "" Then whole = whole & "." & part
-     If parts(0) = "-" And whole <> "0" Then whole = "-" & whole
-     keloNumberForm = whole
-End Function
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
@@ -416,10 +416,10 @@ If keloMissing And keloKeySql <> "" Then
      On Error GoTo 0
      If keloLookErr = 0 Then
           If Not recordset.EOF Then
-               keloWasStored("id") = Replace(Replace(recordset("id") & "", vbCr, ""), vbLf, "")
+               keloWasStored("id") = Replace(Replace(keloShownNumber(recordset("id")) & "", vbCr, ""), vbLf, "")
                keloWasStored("name") = Replace(Replace(recordset("name") & "", vbCr, ""), vbLf, "")
                keloWasStored("born") = Replace(Replace(recordset("born") & "", vbCr, ""), vbLf, "")
-               keloWasStored("price") = Replace(Replace(recordset("price") & "", vbCr, ""), vbLf, "")
+               keloWasStored("price") = Replace(Replace(keloShownNumber(recordset("price")) & "", vbCr, ""), vbLf, "")
                keloWasStored("breed_id") = recordset("breed_id") & ""
                If Not IsNull(recordset("vaccinated")) Then
                     If recordset("vaccinated") = 1 or recordset("vaccinated") = true Then keloWasStored("vaccinated") = "0, 1" Else keloWasStored("vaccinated") = "0"
@@ -759,10 +759,10 @@ Function keloPostedAsStored(rs)
      Dim keloNowShown, keloMoved, keloMoves, keloHow
      keloPostedAsStored = False
      Set keloNowShown = Server.CreateObject("Scripting.Dictionary")
-     keloNowShown("id") = Replace(Replace(rs("id") & "", vbCr, ""), vbLf, "")
+     keloNowShown("id") = Replace(Replace(keloShownNumber(rs("id")) & "", vbCr, ""), vbLf, "")
      keloNowShown("name") = Replace(Replace(rs("name") & "", vbCr, ""), vbLf, "")
      keloNowShown("born") = Replace(Replace(rs("born") & "", vbCr, ""), vbLf, "")
-     keloNowShown("price") = Replace(Replace(rs("price") & "", vbCr, ""), vbLf, "")
+     keloNowShown("price") = Replace(Replace(keloShownNumber(rs("price")) & "", vbCr, ""), vbLf, "")
      keloNowShown("breed_id") = rs("breed_id") & ""
      If Not IsNull(rs("vaccinated")) Then
           If rs("vaccinated") = 1 or rs("vaccinated") = true Then keloNowShown("vaccinated") = "0, 1" Else keloNowShown("vaccinated") = "0"

@@ -32,7 +32,7 @@ Dim breed_id
 Dim vaccinated
 Dim notes
 Dim breed_idDD_breed_selected
-itemNumber = Request("itemNumber")
+itemNumber = Request.QueryString("itemNumber")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
@@ -40,7 +40,7 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
-key = Request("key") & ""
+key = Request.QueryString("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
@@ -54,7 +54,7 @@ End If
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 
@@ -201,10 +201,10 @@ For Each keloBefore In Array(True, False)
      End If
      keloNeighbours.Close
 Next
-id = recordset("id")
+id = keloShownNumber(recordset("id"))
 name = recordset("name")
 born = recordset("born")
-price = recordset("price")
+price = keloShownNumber(recordset("price"))
 breed_id = recordset("breed_id")
 vaccinated = recordset("vaccinated")
 notes = recordset("notes")

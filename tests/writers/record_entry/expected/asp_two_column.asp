@@ -34,7 +34,7 @@ Dim vaccinated
 Dim owner
 Dim price
 Dim colourDD_label_selected
-itemNumber = Request("itemNumber")
+itemNumber = Request.QueryString("itemNumber")
 Set keloDigits = New RegExp
 keloDigits.Pattern = "^\d{1,9}$"
 If keloDigits.Test(itemNumber) Then
@@ -42,7 +42,7 @@ If keloDigits.Test(itemNumber) Then
 Else
      itemNumber = 0
 End If
-key = Request("key") & ""
+key = Request.QueryString("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
 Session("itemNumber_dogs_57") = itemNumber
 fullOrderBy = Session("fullOrderBy_dogs_57")
@@ -56,7 +56,7 @@ End If
 
 ' iframe stuff here: for this request only ------
 keloIfr = ""
-If Request("keloIfr") <> "" Then
+If Request.QueryString("keloIfr") <> "" Then
      keloIfr = "1"
 End If
 
@@ -153,7 +153,7 @@ born = keloShownDate("%D/%M/%Y", recordset("born"))
 colour = recordset("colour")
 vaccinated = recordset("vaccinated")
 owner = recordset("owner")
-price = recordset("price")
+price = keloShownNumber(recordset("price"))
 keloShown = keloShownOf(recordset)
 Set keloLong = Server.CreateObject("Scripting.Dictionary")
 Set keloWas = Server.CreateObject("Scripting.Dictionary")

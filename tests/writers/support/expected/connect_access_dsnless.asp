@@ -41,4 +41,28 @@ Function keloTrim(ByVal text)
      Loop
      keloTrim = Mid(text, keloFrom, keloTo - keloFrom + 1)
 End Function
+' A stored number (a recordset's field) as the database writes it,
+' whatever the server's locale: "." before its decimals, no grouping, a
+' decimal column's every place (12.50); anything else as it comes.
+Function keloShownNumber(field)
+     Dim keloText, keloPoint, keloPlaces
+     keloShownNumber = field.Value
+     Select Case VarType(field.Value)
+     Case 2, 3, 4, 5, 6, 14, 17  ' whole numbers, floating point, currency, decimal, byte
+     Case Else
+          Exit Function
+     End Select
+     keloText = Replace(CStr(field.Value), Mid(CStr(1.5), 2, 1), ".")
+     keloPlaces = 0
+     If field.Type = 14 Or field.Type = 131 Then keloPlaces = field.NumericScale  ' decimal, numeric
+     If keloPlaces > 0 And InStr(keloText, "E") = 0 Then
+          keloPoint = InStr(keloText, ".")
+          If keloPoint = 0 Then
+               keloText = keloText & "."
+               keloPoint = Len(keloText)
+          End If
+          If Len(keloText) - keloPoint < keloPlaces Then keloText = keloText & String(keloPlaces - (Len(keloText) - keloPoint), "0")
+     End If
+     keloShownNumber = keloText
+End Function
 %>

@@ -16,7 +16,7 @@ For Each keloParam In Request.Form
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone, keloAction
-root = Request("root")
+root = Request.QueryString("root")
 rooturl = "dogs_search_form.asp"
 Set rootPattern = New RegExp
 rootPattern.Pattern = "^[A-Za-z0-9_-]+$"

@@ -18,7 +18,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 if session("SSS_privilege_fa24826dd086434d") = "" then
      Session("SSS_privilege_fa24826dd086434d") = 0
 end if
-Session("SSS_page") = "dogs_menu.asp"
+Session("SSS_page_fa24826dd086434d") = "dogs_menu.asp"
 %>
 <html>
 <head>

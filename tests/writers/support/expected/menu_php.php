@@ -6,6 +6,7 @@ if (!isset($HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d']))
 {
 $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = 0;
 }
+$HTTP_SESSION_VARS['SSS_page_fa24826dd086434d'] = "dogs_menu.php";
 // every session value is stored: released, so the visitor's other pages need not wait //
 session_write_close();
 ?>
