@@ -9,6 +9,7 @@
 #include "model/projectfile/related_readers.h"
 #include "model/relations_lookups.h"
 #include "model/stored_column_names.h"
+#include "pages/wizard/project_names_notice.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
@@ -72,6 +73,10 @@ RelationsPageLogic::RelationsPageLogic(ProjectModel& model, WizardServices& serv
 void RelationsPageLogic::activate() {
   RelationsPage& r = m_.frmRelations;
   showControls({&r.fieldsToRelate, &r.relationFieldLabel, &r.fieldToRelate});
+  // A loaded project's relation whose tables or columns the database lost.
+  tellMissingNamesOn(m_, services_.dialogs, page(),
+                     "Click the relation in the list of relations to remove it, then add it again from the lists.",
+                     "Relations");
 }
 
 void RelationsPageLogic::chooseField(int index) {
