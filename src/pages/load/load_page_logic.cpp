@@ -123,9 +123,9 @@ void LoadPageLogic::pickFile() {
 void LoadPageLogic::tellMisplacedLines() {
   const auto& misplaced = m_.shared.misplacedLines;
   if (misplaced.empty()) return;
-  std::string text = "The project file holds lines that stand where they do not belong:";
+  std::string text = "The project file holds lines that stand where they do not belong:\r\n";
   for (const std::string& line : misplaced) text += "\r\n- " + line;
-  text += "\r\nA numbered list leaves such a line out. Please check the pages it concerns; saving writes every line "
+  text += "\r\n\r\nA numbered list leaves such a line out. Please check the pages it concerns; saving writes every line "
           "in its place.";
   services_.dialogs.msgBox(messageBox(text, MessageStyle::Exclamation, "Project File", ShadowLevel::Soft));
   m_.shared.projectChanged = true;

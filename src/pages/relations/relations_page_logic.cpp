@@ -234,10 +234,16 @@ void RelationsPageLogic::next() {
                                             " on the search form.",
                                         MessageStyle::Information, "Relations Reminder", ShadowLevel::Soft));
 
-  // The detail page shows the hyperlink and picture fields of the Options page.
+  // The detail page shows the hyperlink and picture fields of the Options
+  // page: a column of the table, not a loaded project's name the table has
+  // lost (the Additional options page names that one).
   ListBox& detail = m_.frmFields.fieldNamesList;
-  for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField})
-    if (!field->text().empty() && !contains(detail, field->text())) detail.addItem(field->text());
+  const ListBox& columns = m_.frmFields.chooseSearchColumns;
+  for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField}) {
+    if (field->text().empty() || contains(detail, field->text())) continue;
+    if (!columns.empty() && !contains(columns, field->text())) continue;
+    detail.addItem(field->text());
+  }
   showPage(PageId::Design);
 }
 

@@ -85,9 +85,9 @@ void checkNamesOfLoadedProject(ProjectModel& m, Dialogs& dialogs, const schema::
   if (missing.empty()) return;
   std::string text =
       "The project names what its database does not have now (renamed or dropped since the project was saved, "
-      "or typed into the project file):";
+      "or typed into the project file):\r\n";
   for (const MissingName& n : missing) text += "\r\n- " + n.text();
-  text += "\r\nThe lists of fields leave them out; the key, sort, picture and hyperlink fields, drop-downs and "
+  text += "\r\n\r\nThe lists of fields leave them out; the key, sort, picture and hyperlink fields, drop-downs and "
           "relations are shown again on their pages. GENERATE refuses the project until each is chosen again.";
   dialogs.msgBox(messageBox(text, MessageStyle::Exclamation, "Project Names", ShadowLevel::Soft));
   leaveOutOfCheckLists(m, missing);
