@@ -1,6 +1,7 @@
 #include "model/project_names_check.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/page_file_name.h"
 #include "base/text.h"
@@ -59,8 +60,7 @@ class NamesCheck {
   // A name in a box of its own: its line is the value and the record's label.
   void box(int record, PageId page, const char* holder, const std::string& name) {
     if (name.empty()) return;
-    MissingName at{page, record, holder, name + std::string(projectRecord(record).suffix), {}, {}, {}, {}, {}, name};
-    ownColumn(std::move(at), "the column", name);
+    ownColumn(at(page, record, holder, name + std::string(projectRecord(record).suffix), {}, name), "the column", name);
   }
 
   // A list of names, one a line, each written with the list's label and its
@@ -68,85 +68,88 @@ class NamesCheck {
   void list(int record, PageId page, const char* holder, const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (names[i].empty()) continue;
-      MissingName at{page,
-                     record,
-                     holder,
-                     names[i] + std::string(projectRecord(record).suffix) + std::to_string(i + 1),
-                     {},
-                     {},
-                     {},
-                     {},
-                     {},
-                     names[i]};
-      ownColumn(std::move(at), "the column", names[i]);
+      const std::string line = names[i] + std::string(projectRecord(record).suffix) + std::to_string(i + 1);
+      ownColumn(at(page, record, holder, line, {}, names[i]), "the column", names[i]);
     }
   }
 
   // An entry of a list without labels: the line stands as it is, after the
   // line of the record before the list.
   static MissingName entryLine(int record, PageId page, const char* holder, const std::string& entry) {
-    return {page, record, holder, entry,
-            "after the line that ends in \"" + std::string(projectRecord(record - 1).suffix) + "\"",
-            {}, {}, {}, {}, entry};
+    return at(page, record, holder, entry,
+              "after the line that ends in \"" + std::string(projectRecord(record - 1).suffix) + "\"", entry);
+  }
+
+  // Where a name stands; what it names is filled in when it is missing.
+  static MissingName at(PageId page, int record, const char* holder, std::string fileLine, std::string place,
+                        std::string entry) {
+    MissingName n;
+    n.page = page;
+    n.record = record;
+    n.holder = holder;
+    n.fileLine = std::move(fileLine);
+    n.place = std::move(place);
+    n.entry = std::move(entry);
+    return n;
   }
 
   void lookUps() {
     for (const std::string& entry : m_.frmDropDown.selectedDropDownList.items()) {
       const LookUp l = lookUpOf(entry);
-      const MissingName at = entryLine(59, PageId::DropDown, "A drop-down", entry);
-      ownColumn(at, "its field", l.field);
-      const auto linked = table(at, "its linked table", l.linkedTable);
+      const MissingName place = entryLine(59, PageId::DropDown, "A drop-down", entry);
+      ownColumn(place, "its field", l.field);
+      const auto linked = table(place, "its linked table", l.linkedTable);
       if (!linked) continue;
-      otherColumn(at, "its value column", l.valueField, *linked);
-      otherColumn(at, "its display column", l.displayField, *linked);
+      otherColumn(place, "its value column", l.valueField, *linked);
+      otherColumn(place, "its display column", l.displayField, *linked);
     }
   }
 
   void relations() {
     for (const std::string& entry : m_.frmRelations.relatedTablesFieldsList.items()) {
       const Relation r = relationOf(entry);
-      const MissingName at = entryLine(29, PageId::Relations, "A relation", entry);
-      ownColumn(at, "its relational field", r.localField);
+      const MissingName place = entryLine(29, PageId::Relations, "A relation", entry);
+      ownColumn(place, "its relational field", r.localField);
       // A related project is named by its project name, which names its
       // pages; its table is its own project's to check.
       if (!r.relatedTable.empty() && !listedTable(database_.tables, r.relatedTable) &&
           database_.relatedProject && database_.relatedProject(r.relatedTable))
         continue;
-      const auto related = table(at, "its related table", r.relatedTable);
-      if (related) otherColumn(at, "its foreign field", r.foreignField, *related);
+      const auto related = table(place, "its related table", r.relatedTable);
+      if (related) otherColumn(place, "its foreign field", r.foreignField, *related);
     }
   }
 
-  void ownColumn(MissingName at, const char* role, const std::string& name) {
+  void ownColumn(MissingName missing, const char* role, const std::string& name) {
     if (columns_.empty() || namesHold(columns_, name)) return;
-    at.role = role;
-    at.name = name;
-    at.table = table_;
-    at.present = columns_;
-    found_.push_back(std::move(at));
+    missing.role = role;
+    missing.name = name;
+    missing.table = table_;
+    missing.present = columns_;
+    found_.push_back(std::move(missing));
   }
 
   // The table as the database spells it, or nothing (named when missing).
-  std::optional<std::string> table(MissingName at, const char* role, const std::string& name) {
+  std::optional<std::string> table(MissingName missing, const char* role, const std::string& name) {
     if (const auto listed = listedTable(database_.tables, name)) return listed;
     if (database_.tables.empty()) return std::nullopt;
-    at.role = role;
-    at.name = name;
-    at.present = database_.tables;
-    found_.push_back(std::move(at));
+    missing.role = role;
+    missing.name = name;
+    missing.present = database_.tables;
+    found_.push_back(std::move(missing));
     return std::nullopt;
   }
 
-  void otherColumn(MissingName at, const char* role, const std::string& name, const std::string& table) {
+  void otherColumn(MissingName missing, const char* role, const std::string& name, const std::string& table) {
     const auto columns = equalIgnoringCase(table, table_) && !columns_.empty()
                              ? std::optional<std::vector<std::string>>(columns_)
                              : database_.columnsOf ? database_.columnsOf(table) : std::nullopt;
     if (!columns || columns->empty() || namesHold(*columns, name)) return;
-    at.role = role;
-    at.name = name;
-    at.table = table;
-    at.present = *columns;
-    found_.push_back(std::move(at));
+    missing.role = role;
+    missing.name = name;
+    missing.table = table;
+    missing.present = *columns;
+    found_.push_back(std::move(missing));
   }
 
   const ProjectModel& m_;
@@ -203,7 +206,8 @@ std::vector<MissingName> missingNames(const ProjectModel& model, const DatabaseN
 
 std::vector<MissingName> missingNamesOn(const std::vector<MissingName>& names, PageId page) {
   std::vector<MissingName> on;
-  std::copy_if(names.begin(), names.end(), std::back_inserter(on), [page](const MissingName& n) { return n.page == page; });
+  std::copy_if(names.begin(), names.end(), std::back_inserter(on),
+               [page](const MissingName& n) { return n.page == page; });
   return on;
 }
 
