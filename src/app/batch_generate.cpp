@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/batch_database.h"
 #include "app/batch_project.h"
 #include "app/console_dialogs.h"
 #include "run/generation_run.h"
@@ -11,7 +12,7 @@
 #include "base/app_paths.h"
 #include "model/project_model.h"
 #include "model/table_keys.h"
-#include "schema/table_list.h"
+#include "run/run_checks.h"
 #include "schema/wizard_connection.h"
 
 namespace kelo {
@@ -25,14 +26,10 @@ int runBatchGenerate(int argc, char** argv) {
   ProjectModel model;
   ConsoleDialogs dialogs(std::cerr);
   if (!loadBatchProject(model, dialogs, args->project)) return 1;
+  if (!placedEveryLine(model)) return 1;
 
   // The field types, labels and tooltips come back only from the database.
-  schema::SchemaReaderContext schemaContext{model, dialogs, schema::realBackendOpener(), {}};
-  schemaContext.diagnostic = [](const std::string& text) { std::cerr << "kelogen: " << text << '\n'; };
-  if (!schema::loadTableList(schemaContext).listed) return batchFailure("the project's database could not be read");
-  const std::string table = model.frmTables.tableName.text();
-  if (schema::rereadChosenTable(schemaContext) != 0 || model.frmFields.chooseSearchColumns.empty())
-    return batchFailure("the table \"" + table + "\" could not be read");
+  if (!readBatchDatabase(model, dialogs)) return 1;
 
   // Said, not refused: the pages still remove and change only the record
   // they show.
@@ -56,6 +53,9 @@ int runBatchGenerate(int argc, char** argv) {
   GenerationServices services;
   services.outputDir = outputDir;
   services.dataDir = installedDataDir();
+  services.databaseNamesNow = [&model, &outputDir] {
+    return databaseNamesNow(schema::realBackendOpener(), model, outputDir);
+  };
   const auto result = startGeneration(model, dialogs, installedWriters(), services);
   for (const auto& file : result.written) std::cout << (outputDir / file).string() << '\n';
   switch (result.outcome) {

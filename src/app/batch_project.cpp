@@ -42,10 +42,23 @@ bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& 
   }
   loadProject(model, std::filesystem::absolute(file).string(), dialogs, ErrorLog::inUserDataDir());
   if (!model.shared.loadOk) {
-    batchFailure("the project could not be loaded");
+    std::string text = "the project could not be loaded";
+    if (!model.shared.loadFailure.empty()) text += ": it stops at " + model.shared.loadFailure;
+    // A line out of place before it is the likelier cause.
+    for (const std::string& line : model.shared.misplacedLines) text += "\n  " + line;
+    batchFailure(text);
     return false;
   }
   return true;
+}
+
+bool placedEveryLine(const ProjectModel& model) {
+  const auto& misplaced = model.shared.misplacedLines;
+  if (misplaced.empty()) return true;
+  std::string text = "the project file holds lines that stand where they do not belong; no page is made of them:";
+  for (const std::string& line : misplaced) text += "\n  " + line;
+  batchFailure(text + "\nPlease move or remove them (README, \"Your own database\", gives each line's place).");
+  return false;
 }
 
 std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out) {

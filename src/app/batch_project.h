@@ -33,6 +33,10 @@ int batchFailure(const std::string& message);
 // could not be loaded.
 bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file);
 
+// True when every line of the loaded project file stood in its place;
+// otherwise false, once each line that did not is named.
+bool placedEveryLine(const ProjectModel& model);
+
 // The folder --out names, else the project's output folder; nullopt, once
 // said, when neither names one.
 std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out);

@@ -56,6 +56,9 @@ struct Request {
   ExampleFile file = ExampleFile::DogsMySql;
   std::string folder;
   ExampleSettings settings;
+  // A project file of the example's name in the folder is replaced only
+  // when asked: it may hold the user's own edits.
+  bool replace = false;
 };
 
 Request parse(const std::vector<std::string_view>& args) {
@@ -69,16 +72,21 @@ Request parse(const std::vector<std::string_view>& args) {
   std::string port;
   std::optional<std::string> database;
   std::string passwordFile;
-  for (std::size_t i = 2; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) throw UsageError("no value after " + std::string(args[i]));
-    const std::string value(args[i + 1]);
-    if (args[i] == "--host") host = value;
-    else if (args[i] == "--port") port = value;
-    else if (args[i] == "--database") database = value;
-    else if (args[i] == "--user") r.settings.server.user = value;
-    else if (args[i] == "--password-file") passwordFile = value;
-    else if (args[i] == "--company") r.settings.companyName = value;
-    else throw UsageError("unknown option " + std::string(args[i]));
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    const std::string_view option = args[i];
+    if (option == "--replace") {
+      r.replace = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) throw UsageError("no value after " + std::string(option));
+    const std::string value(args[++i]);
+    if (option == "--host") host = value;
+    else if (option == "--port") port = value;
+    else if (option == "--database") database = value;
+    else if (option == "--user") r.settings.server.user = value;
+    else if (option == "--password-file") passwordFile = value;
+    else if (option == "--company") r.settings.companyName = value;
+    else throw UsageError("unknown option " + std::string(option));
   }
   if (!port.empty() && port.find_first_not_of("0123456789") != std::string::npos)
     throw UsageError("the port must be a number");
@@ -113,6 +121,12 @@ int runExampleCommand(int argc, char** argv) {
   }
   try {
     Request r = parse(args);
+    const fs::path existing = fs::path(r.folder) / exampleFileName(r.file);
+    if (!r.replace && fs::exists(existing)) {
+      std::cerr << "kelogen: " << fs::absolute(existing).lexically_normal().string()
+                << " exists and is left as it is (it may hold your own edits); --replace writes the example over it\n";
+      return 1;
+    }
     std::error_code ec;
     fs::create_directories(r.folder, ec);
     const fs::path folder = fs::absolute(r.folder).lexically_normal();
@@ -125,7 +139,7 @@ int runExampleCommand(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "kelogen: " << e.what() << "\n"
               << "usage: kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
-                 "                [--user USER] [--password-file FILE] [--company NAME]\n"
+                 "                [--user USER] [--password-file FILE] [--company NAME] [--replace]\n"
                  "KIND: dogs97 dogs2000 dogsMySQL (or mysql-dogs) painters painters_mysql photos photos_mysql\n";
     return 2;
   } catch (const std::exception& e) {

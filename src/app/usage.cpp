@@ -8,6 +8,7 @@ void printUsage(std::ostream& out) {
          "       kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE] [--ca-file FILE]\n"
          "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
          "                               [--user USER] [--password-file FILE] [--company NAME]\n"
+         "                               [--replace]\n"
          "       kelogen --help | --version\n"
          "\n"
          "Without options kelogen opens the wizard (it needs a display), on PROJECT.sss when given.\n"
@@ -23,7 +24,9 @@ void printUsage(std::ostream& out) {
          "                           write an example project file into FOLDER; KIND is one of\n"
          "                           dogs97 dogs2000 dogsMySQL painters painters_mysql photos\n"
          "                           photos_mysql; the server options fill in a MySQL example's\n"
-         "                           connection, its password read from FILE (\"-\": standard input)\n"
+         "                           connection, its password read from FILE (\"-\": standard input);\n"
+         "                           a project file of that name in FOLDER is left as it is, and the\n"
+         "                           command fails, unless --replace is given\n"
          "  -h, --help               print this help and exit\n"
          "  --version                print the version and exit\n";
 }

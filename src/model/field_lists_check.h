@@ -1,10 +1,10 @@
 #pragma once
 
 // The Fields page's lists as a run needs them: the search and report lists
-// the pages are built on hold a field, and no list names a column the table
-// does not have (a project file can name one the database has since lost).
-// The Fields page's Next, the Generate page and `kelogen --generate` ask the
-// same question.
+// the pages are built on hold a field. The Fields page's Next, the Generate
+// page and `kelogen --generate` ask the same question. Whether the lists
+// name columns the table has is asked with every other name of the project
+// (project_names_check.h).
 
 #include <optional>
 #include <string>
@@ -13,9 +13,8 @@ namespace kelo {
 
 class ProjectModel;
 
-// The refusal naming the first list left empty, or the list and the column
-// the table lacks; nothing when the lists can make working pages. A table
-// whose columns were not read yet is not checked for missing ones.
+// The refusal naming every required list left empty (with its project file
+// label); nothing when the lists can make working pages.
 std::optional<std::string> fieldListsRefusal(const ProjectModel& model);
 
 }  // namespace kelo

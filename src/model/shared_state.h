@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/page_id.h"
 
@@ -35,6 +37,17 @@ struct SharedState {
   bool colorPickerMode = false;
   std::string colorTarget;
   bool generateReminderShown = false;
+  // The last project file read: the lines it held that stand where they do
+  // not belong (each named; a list left them out), and why it could not be
+  // read to its end (the line and the failure), or empty.
+  std::vector<std::string> misplacedLines;
+  std::string loadFailure;
+  // A project was read and its names are not yet held against its
+  // database; the first read of its table does it.
+  bool namesUnchecked = false;
+  // The columns of the other tables a project names (its drop-downs' and
+  // relations' tables) as that read found them, by table.
+  std::map<std::string, std::vector<std::string>> tableColumnsRead;
   std::string lastInternetError;
 };
 

@@ -48,6 +48,10 @@ void setTableKeys(ProjectModel& m, const std::optional<std::vector<std::vector<s
 std::optional<std::string> keyNotUniqueNotice(const ProjectModel& m) {
   const std::string& field = m.frmTables.uniqueKey.text();
   if (field.empty() || !m.frmTables.tableKeysKnown.ticked()) return std::nullopt;
+  // A key field the table does not have is no column to advise on: the
+  // check of the project's names refuses it, naming its line.
+  const auto& columns = m.frmFields.chooseSearchColumns.items();
+  if (!columns.empty() && std::find(columns.begin(), columns.end(), field) == columns.end()) return std::nullopt;
   const auto keys = tableKeysOf(m);
   std::vector<std::string> single;
   for (const auto& key : keys) {

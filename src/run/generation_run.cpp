@@ -117,8 +117,9 @@ namespace {
 
 // The project's refusals before anything changes (shown; the result says
 // why): true when the run must not start.
-bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const std::filesystem::path& outputDir,
+bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const GenerationServices& services,
                   RunResult& result) {
+  const std::filesystem::path& outputDir = services.outputDir;
   // A project that cannot be generated is refused before anything changes:
   // the page stays as it was and no file is written.
   if (const char* warning = generationInputProblem(model)) {
@@ -143,7 +144,16 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const std::filesy
   if (!refusal) refusal = tableNameRefusal(table, project, fixedPages);
   if (!refusal && !project.empty()) refusal = pageBaseNameRefusal(project, fixedPages);
   if (!refusal) refusal = unstorableColumnRefusal(model);
-  if (!refusal) refusal = fieldListsRefusal(model);
+  if (!refusal) {
+    DatabaseNames database;
+    if (services.databaseNamesNow) {
+      database = services.databaseNamesNow();
+    } else {
+      database.tables = model.frmTables.tables.items();
+      database.relatedProject = relatedProjectPagesIn(outputDir);
+    }
+    refusal = projectNamesRefusal(model, database);
+  }
   if (refusal) {
     dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.failure = *refusal;
@@ -245,7 +255,7 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
     result.outcome = RunOutcome::Busy;
     return nullptr;
   }
-  if (inputRefused(model, dialogs, services.outputDir, result)) return nullptr;
+  if (inputRefused(model, dialogs, services, result)) return nullptr;
   page.generating = true;
   try {
     prepareRun(model, dialogs, services);

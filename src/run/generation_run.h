@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/project_names_check.h"
+
 namespace kelo {
 
 class ProjectModel;
@@ -28,6 +30,10 @@ struct GenerationServices {
   // The database's tables as they are at the press (the checks read them);
   // none: the project's list, as the command line has just read it.
   std::function<std::vector<std::string>()> tablesNow;
+  // The database's names as they are at the press, which the project's
+  // names are checked against; none: the project's list of tables, and no
+  // other table's columns.
+  std::function<DatabaseNames()> databaseNamesNow;
 };
 
 // Stopped: Close stopped the wait for a run on a worker; the files written

@@ -1,6 +1,7 @@
 #include "run/run_checks.h"
 
 #include <exception>
+#include <memory>
 
 #include "base/text.h"
 #include "model/lookups.h"
@@ -45,6 +46,39 @@ std::vector<std::string> tableNamesNow(const schema::BackendOpener& open, const 
   }
 }
 
+DatabaseNames databaseNamesNow(const schema::BackendOpener& open, const ProjectModel& model,
+                               const std::filesystem::path& outputDir) {
+  DatabaseNames names;
+  names.relatedProject = relatedProjectPagesIn(outputDir);
+  std::shared_ptr<schema::SchemaBackend> backend;
+  try {
+    backend = open(schema::ConnectionRecipe::forSchema(schema::connectionSettings(model)));
+    for (const schema::TableRow& row : backend->tables())
+      if (schema::isListedUserTable(row)) names.tables.push_back(row.name);
+  } catch (const std::exception&) {
+    names.tables = model.frmTables.tables.items();
+    return names;
+  }
+  names.columnsOf = [backend](const std::string& table) -> std::optional<std::vector<std::string>> {
+    try {
+      std::vector<std::string> columns;
+      for (const schema::ColumnInfo& column : backend->columns(table)) columns.push_back(column.name);
+      return columns;
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
+  return names;
+}
+
+std::optional<std::string> projectNamesRefusal(const ProjectModel& model, const DatabaseNames& database) {
+  const auto emptyLists = fieldListsRefusal(model);
+  const auto missing = missingNamesRefusal(missingNames(model, database));
+  if (!emptyLists) return missing;
+  if (!missing) return emptyLists;
+  return *emptyLists + "\r\n" + *missing;
+}
+
 std::optional<std::string> missingLoginTableWarning(const ProjectModel& model,
                                                     const std::function<std::vector<std::string>()>& tablesNow) {
   if (model.frmOptions.loginGenerateLoginPages.value() != 1) return std::nullopt;
@@ -55,12 +89,23 @@ std::optional<std::string> missingLoginTableWarning(const ProjectModel& model,
   const std::string database = access ? settings.accessFile
                                : !settings.mysqlDatabase.empty() && !settings.dsnTicked ? settings.mysqlDatabase
                                                                                         : settings.dsnName;
+  std::string how;
+  if (access) {
+    how = "create it in Access (the Additional options page gives its definition)";
+  } else {
+    // The statement the Additional options page runs, for a database the
+    // wizard never reaches: the user runs it with the client they have.
+    how = "leave the Additional options page with password protection ticked, which makes it with an "
+          "administrator account, or run on the database: " +
+          schema::loginCreateStatement(schema::loginDatabaseKind(model).value_or(schema::LoginDatabase::MySql)) +
+          "; INSERT INTO login (username, password, privilege) VALUES ('NAME', 'PASSWORD', 5); with a name of " +
+          std::to_string(schema::kLoginNameWidth) + " characters at most and a password of " +
+          std::to_string(schema::kLoginPasswordWidth) + " (privilege 5 administers the other users)";
+  }
   return "Warning: the database \"" + database +
-         "\" has no login table, so every log-in on the generated pages will fail until it is made: " +
-         (access ? "create it in Access (the Additional options page gives its definition)"
-                 : "leave the Additional options page with password protection ticked, which makes it with an "
-                   "administrator account") +
-         " (README, \"Files the program writes\"). The pages are generated all the same.";
+         "\" has no login table, so every log-in on the generated pages will fail until it is made: " + how +
+         " (README, \"" + (access ? "Files the program writes" : "Your own database") +
+         "\"). The pages are generated all the same.";
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/field_lists_check.h"  // fieldListsRefusal: the Fields page's lists, checked by every run too
+#include "model/project_names_check.h"
 #include "schema/wizard_connection.h"
 
 namespace kelo {
@@ -38,6 +39,19 @@ std::optional<std::string> missingLoginTableWarning(
 // The database's tables as they are now, through `open`; the project's
 // list when the database cannot be read.
 std::vector<std::string> tableNamesNow(const schema::BackendOpener& open, const ProjectModel& model);
+
+// The database's names as the check of a project's names reads them now,
+// through `open`: its tables, and the columns of another table when asked
+// (one connection for every table); a relation's related project is one
+// whose pages `outputDir` holds. The project's list of tables when the
+// database cannot be read.
+DatabaseNames databaseNamesNow(const schema::BackendOpener& open, const ProjectModel& model,
+                               const std::filesystem::path& outputDir);
+
+// What a run refuses before it writes about the project's names: the
+// required field lists left empty and every name the database lacks, all
+// in one message.
+std::optional<std::string> projectNamesRefusal(const ProjectModel& model, const DatabaseNames& database);
 
 // A key field the pages cannot carry to its record (bytes on ASP pages,
 // which read them back as no text), named with the column: every record

@@ -186,6 +186,9 @@ void Wizard::generate() {
   run.progress = [&view](const std::string& fileName) { view.writing(fileName); };
   run.finishing = [&view] { view.finishing(); };
   run.tablesNow = [this] { return tableNamesNow(options_.openDatabase, model_); };
+  run.databaseNamesNow = [this, outputDir = run.outputDir] {
+    return kelo::databaseNamesNow(options_.openDatabase, model_, outputDir);
+  };
   startGenerationJob(model_, services_.dialogs, talkingPageJob(services_, PageId::Generate), installedWriters(), run, [this, &view](const RunResult& result) {
     view.runEnded();
     lastRun_ = result;

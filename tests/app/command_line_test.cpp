@@ -91,6 +91,42 @@ TEST(CommandLine, CommandsWithMissingValuesAreUsageErrors) {
   }
 }
 
+// A project file the user has edited is never written over unasked: the
+// command names the file and fails, and --replace writes the example anew.
+TEST(CommandLine, WriteExampleLeavesAnEditedProjectFileUnlessToldToReplaceIt) {
+  TempDir dir;
+  const std::string folder = (dir / "project").string();
+  const std::string file = folder + "/dogs97.sss";
+  ASSERT_EQ(runKelogen({"--write-example", "dogs97", folder}).status, 0);
+  const std::string written = readFile(file);
+  const std::string edited = "My Company" + written.substr(written.find(", Company Name"));
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    bool keepsTheEdit;
+  };
+  const Case cases[] = {
+      {"again, as before", {"--write-example", "dogs97", folder}, 1, true},
+      {"with server options", {"--write-example", "dogs97", folder, "--host", "db.example", "--port", "3307"}, 1, true},
+      {"another example beside it", {"--write-example", "painters", folder}, 0, true},
+      {"--replace after the folder", {"--write-example", "dogs97", folder, "--replace"}, 0, false},
+      {"--replace among the options", {"--write-example", "dogs97", folder, "--replace", "--company", "X"}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    kelo::testing::writeFile(file, edited);
+    const Outcome o = runKelogen(c.args);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    EXPECT_EQ(readFile(file) == edited, c.keepsTheEdit);
+    if (c.status != 0) {
+      EXPECT_EQ(o.out, "");
+      EXPECT_NE(o.err.find(file + " exists"), std::string::npos) << o.err;
+      EXPECT_NE(o.err.find("--replace"), std::string::npos) << o.err;
+    }
+  }
+}
+
 TEST(CommandLine, TheWizardWithoutADisplaySaysSoInsteadOfFailingSilently) {
   const Outcome o = runKelogen({});
   EXPECT_EQ(o.status, 2);

@@ -126,6 +126,8 @@ struct DetailE2eTest : ::testing::Test {
 
 TEST_F(DetailE2eTest, ShowsTheRecordAskedForAndWalksTheStoredSearch) {
   SiteOptions options;
+  // The related table is the database's, as every relation's is.
+  options.extraSql = "CREATE TABLE gifts (item_name VARCHAR(50) NOT NULL);\n";
   options.adjust = [](ProjectModel& m) {
     m.frmMySQL.checkboxFieldsList.setItems({"active"});
     m.frmRelations.relatedTablesFieldsList.setItems({"name,gifts,item_name"});

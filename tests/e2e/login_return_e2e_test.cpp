@@ -159,9 +159,11 @@ TEST(LoginReturnE2eTest, EmptyRequiredListsAndAMissingColumnAreRefusedByName) {
       {"no report field", [](ProjectModel& m) { m.frmFields.reportColumnsList.clear(); },
        {"The Report Fields list is empty"}},
       {"a detail field the table lacks", [](ProjectModel& m) { m.frmFields.fieldNamesList.addItem("ghost"); },
-       {"The Detail Fields list names the column \"ghost\"", "the table \"payments\" does not have"}},
+       {"The Detail Fields list (Fields page; project file line \"ghost, Detail Field ",
+        "names the column \"ghost\", which the table \"payments\" does not have"}},
       {"a report field the table lacks", [](ProjectModel& m) { m.frmFields.reportColumnsList.addItem("Note"); },
-       {"The Report Fields list names the column \"Note\""}},
+       {"The Report Fields list (Fields page; project file line \"Note, Results Column Field ",
+        "names the column \"Note\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -572,6 +572,7 @@ TEST_F(GenerationRunTest, TheRunsOwnChecksRefuseOrWarnBeforeAnythingIsWritten) {
     model.frmFields.columnSqlTypes.setItems({"binary", "varbinary", "varchar"});
     model.frmTables.uniqueKey.setText("uuid");
     model.frmDropDown.selectedDropDownList.setItems({"owner,owners,id,name", "name,owners,name,name"});
+    model.frmTables.tables.setItems({"dogs", "Login", "owners"});
     for (const bool php : {false, true}) {
       dialogs.shown.clear();
       model.frmGenerate.PHP.setValue(php ? 1 : 0);

@@ -211,6 +211,7 @@ TEST_F(RelationsFixture, ARelatedProjectIsNamedByItsProjectName) {
 TEST_F(RelationsFixture, NextRemindsOfEveryRelationAndCompletesTheDetailFields) {
   // An entry whose table is no longer in the database is kept and reminded of.
   r.relatedTablesFieldsList.setItems({"ID,orders,customer", "ID,OrdersSite,order_id", "ID,gone,key"});
+  m.frmFields.chooseSearchColumns.setItems({"ID", "name", "photo", "site"});
   m.frmFields.fieldNamesList.setItems({"name", "photo"});
   m.frmOptions.hyperlinkField.setText("site");
   m.frmOptions.pictureField.setText("photo");
@@ -236,9 +237,19 @@ TEST_F(RelationsFixture, NextRemindsOfEveryRelationAndCompletesTheDetailFields) 
   EXPECT_TRUE(fakes.windows.state(PageId::Design).shown);
   EXPECT_EQ(fakes.windows.state(PageId::Design).left, 7);
   EXPECT_FALSE(fakes.windows.state(PageId::Relations).shown);
+
+  // A picture field the table does not have (a loaded project's, the column
+  // since dropped) is not put among the detail fields: the Additional
+  // options page names it instead.
+  m.frmFields.fieldNamesList.setItems({"name"});
+  m.frmOptions.pictureField.setText("picture");
+  fakes.windows.show(PageId::Relations);
+  logic.next();
+  EXPECT_EQ(m.frmFields.fieldNamesList.items(), (Names{"name", "site"}));
 }
 
 TEST_F(RelationsFixture, NextKeepsARelationBuiltWholeButNotAdded) {
+  m.frmFields.chooseSearchColumns.setItems({"ID", "name", "site"});
   m.frmOptions.hyperlinkField.setText("site");
   m.frmOptions.pictureField.setText("site");
   logic.chooseField(0);

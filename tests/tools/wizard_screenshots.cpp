@@ -107,16 +107,6 @@ int main(int argc, char** argv) {
   wizard.start();
   settle();
 
-  if (argc > 2) {
-    // The project is picked on the Load page as a user picks it.
-    kelo::ProjectModel& m = wizard.model();
-    const fs::path project = fs::absolute(argv[2]);
-    m.frmLoad.LoadDir.setPath(project.parent_path().string());
-    m.frmLoad.loadFile.setFileName(project.filename().string());
-    wizard.loadLogic().pickFile();
-    m.frmGenerate.generateDir.setPath(home.string());
-  }
-
   int failures = 0;
   kelo::PageId current = kelo::PageId::Start;
   int n = 0;
@@ -139,6 +129,17 @@ int main(int argc, char** argv) {
     modal->close();
   });
   closer.start(50);
+  // The box a loaded file raises (lines out of place) is pictured too.
+  if (argc > 2) {
+    // The project is picked on the Load page as a user picks it.
+    kelo::ProjectModel& m = wizard.model();
+    const fs::path project = fs::absolute(argv[2]);
+    m.frmLoad.LoadDir.setPath(project.parent_path().string());
+    m.frmLoad.loadFile.setFileName(project.filename().string());
+    wizard.loadLogic().pickFile();
+    m.frmGenerate.generateDir.setPath(home.string());
+  }
+
   for (kelo::PageId page : kelo::allPages()) {
     const std::string name(kelo::pageName(page));
     if (page != current) {

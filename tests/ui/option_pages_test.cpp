@@ -224,6 +224,9 @@ TEST_F(OptionPages, TheDropDownStepsAppearOneAfterTheOther) {
 
 TEST_F(OptionPages, TheRelationsPageSwitchesBetweenIframeAndLink) {
   ProjectModel& m = wizard->model();
+  // A picture column, which Next puts among the detail fields.
+  m.frmFields.chooseSearchColumns.addItem("photo");
+  m.frmFields.chooseSearchColumnTypes.addItem("text");
   m.frmOptions.pictureField.setText("photo");
   show(PageId::Relations);
   RelationsView& view = wizard->relationsView();

@@ -8,6 +8,7 @@
 #include "base/page_file_name.h"
 #include "base/errors.h"
 #include "model/project_model.h"
+#include "model/projectfile/line_places.h"
 #include "model/projectfile/record_cursor.h"
 #include "model/projectfile/record_table.h"
 #include "model/projectfile/values.h"
@@ -33,6 +34,8 @@ class Reader {
   Reader(ProjectModel& m, Dialogs& dialogs, const ErrorLog& log) : m_(m), dialogs_(dialogs), log_(log) {}
 
   void run(const std::string& path) {
+    m_.shared.misplacedLines.clear();
+    m_.shared.loadFailure.clear();
     try {
       preparePages();
       RecordCursor cursor = RecordCursor::open(path, "kelogen");
@@ -41,6 +44,11 @@ class Reader {
       finish();
       cursor_ = nullptr;
     } catch (const KeloError& error) {
+      if (cursor_ && cursor_->lineNumber() > 0)
+        m_.shared.loadFailure = "line " + std::to_string(cursor_->lineNumber()) + " (\"" + lastLine_ + "\", " +
+                                trace_ + "): " + error.description();
+      else
+        m_.shared.loadFailure = error.description();
       cursor_ = nullptr;
       fail(error);
     }
@@ -51,6 +59,7 @@ class Reader {
   // Reads one line that the trace counts and names.
   const std::string& read(const RecordSpec& r) {
     const std::string& line = cursor_->next();
+    lastLine_ = shownLine(r, line);
     if (r.traceStyle != TraceStyle::NoLineNumber) {
       if (++counter_ > kMaxLineCounter) throw KeloError(ErrorNumber::Overflow, "kelogen", "Overflow");
     }
@@ -105,6 +114,14 @@ class Reader {
       return;
     }
     const std::string& line = read(r);
+    // A line that carries another line's label means the lines from here on
+    // are read in the wrong places: the first one is named.
+    if (!shifted_) {
+      if (const auto why = misplacedLine(r, line)) {
+        shifted_ = true;
+        misplaced(r, line, *why);
+      }
+    }
     // The advanced query switch is written but never read back: the Fields
     // page keeps its own setting.
     if (r.is(Record::UseAdvancedQuery)) return;
@@ -209,6 +226,10 @@ class Reader {
     for (;;) {
       const std::string& line = read(r);
       if (line == kListEnd) break;
+      if (const auto why = misplacedLine(r, line)) {
+        misplaced(r, line, *why);
+        if (leftOutWhenMisplaced(r)) continue;
+      }
       target->addItem(entry(r, line));
       if (r.is(Record::FieldNames)) m_.frmFields.fieldTypesList.clear();
       if (r.is(Record::SearchColumns)) {
@@ -216,6 +237,10 @@ class Reader {
         m_.frmFields.searchColumnTypeList.clear();
       }
     }
+  }
+
+  void misplaced(const RecordSpec& r, const std::string& line, const std::string& why) {
+    m_.shared.misplacedLines.push_back(misplacedLineText(cursor_->lineNumber(), shownLine(r, line), why));
   }
 
   static std::string entry(const RecordSpec& r, const std::string& line) {
@@ -320,6 +345,10 @@ class Reader {
     const std::string& project = m_.frmLoad.projectFile.text();
     m_.shared.pageBaseName = pageBaseNameOf(project, m_.frmTables.tableName.text());
     m_.frmLoad.loadDocument.setCaption(m_.shared.pageBaseName);
+    // The project's names are held against its database when its table is
+    // read next.
+    m_.shared.namesUnchecked = true;
+    m_.shared.tableColumnsRead.clear();
     m_.shared.loadOk = true;
   }
 
@@ -354,6 +383,8 @@ class Reader {
   RecordCursor* cursor_ = nullptr;
   int counter_ = 0;
   std::string trace_;
+  std::string lastLine_;
+  bool shifted_ = false;
   std::string databaseLocation_[3];
   std::string savedDatabaseFile_;
 };

@@ -18,6 +18,8 @@ class RecordCursor {
   static RecordCursor open(const std::string& path, const std::string& source);
 
   const std::string& next();
+  // The number of the last line read, counted from 1 as an editor counts.
+  int lineNumber() const { return static_cast<int>(pos_); }
   void skipList();
   // Skips records first to last (numbers of the record table).
   void skipRecords(int first, int last);

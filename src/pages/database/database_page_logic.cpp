@@ -8,6 +8,7 @@
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
+#include "pages/wizard/project_names_notice.h"
 #include "schema/script_import.h"
 #include "schema/table_list.h"
 #include "services/dialogs.h"
@@ -268,7 +269,11 @@ bool DatabasePageLogic::next() {
   // The database is read on a worker; the lists are filled from what it
   // read once the answer is back.
   auto shown = std::make_shared<bool>(false);
-  readDatabaseForPage(services_, page(), m_, open_, {m_.frmTables.tableName.text()},
+  // A project just loaded names other tables too: their columns are read
+  // with its table's, to hold its names against.
+  std::vector<std::string> tables{m_.frmTables.tableName.text()};
+  for (const std::string& table : tablesNamedBesides(m_)) tables.push_back(table);
+  readDatabaseForPage(services_, page(), m_, open_, std::move(tables),
                       [this, shown](const schema::BackendOpener& read) { *shown = showTables(read); });
   return *shown;
 }
@@ -282,6 +287,7 @@ bool DatabasePageLogic::showTables(const schema::BackendOpener& read) {
   }
   showPage(PageId::Tables);
   if (const int topic = schema::rereadChosenTable(context); topic != 0) services_.help.showTopic(topic);
+  checkNamesOfLoadedProject(m_, services_.dialogs, read);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "model/project_model.h"
 #include "model/relations_lookups.h"
 #include "model/stored_column_names.h"
+#include "pages/wizard/project_names_notice.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
@@ -57,6 +58,10 @@ DropDownPageLogic::DropDownPageLogic(ProjectModel& model, WizardServices& servic
 void DropDownPageLogic::activate() {
   DropDownPage& d = m_.frmDropDown;
   showControls({&d.dropdownFieldsList, &d.dropdownFieldLabel, &d.dropdownField});
+  // A loaded project's drop-down whose columns the database lost.
+  tellMissingNamesOn(m_, services_.dialogs, page(),
+                     "Click the entry in the list of dropdown fields to remove it, then add it again from the lists.",
+                     "DropDown");
 }
 
 void DropDownPageLogic::chooseField(int index) {

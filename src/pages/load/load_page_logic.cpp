@@ -106,6 +106,7 @@ void LoadPageLogic::pickFile() {
     std::string path = page.LoadDir.path();
     if (path.empty() || path.back() != '/') path += '/';
     loadProject(m_, path + file, services_.dialogs, log_);
+    tellMisplacedLines();
     // A file that could not be read is not the project: it stays unpicked,
     // so the list shows no choice that Next would refuse.
     if (!m_.shared.loadOk) page.loadFile.clearFileName();
@@ -115,6 +116,19 @@ void LoadPageLogic::pickFile() {
     return;
   }
   reconcileDatabaseType();
+}
+
+// Lines of the file that stood where they do not belong are named; the
+// project as the pages now hold it is not the file, so Close asks to save.
+void LoadPageLogic::tellMisplacedLines() {
+  const auto& misplaced = m_.shared.misplacedLines;
+  if (misplaced.empty()) return;
+  std::string text = "The project file holds lines that stand where they do not belong:\r\n";
+  for (const std::string& line : misplaced) text += "\r\n- " + line;
+  text += "\r\n\r\nA numbered list leaves such a line out. Please check the pages it concerns; saving writes every line "
+          "in its place.";
+  services_.dialogs.msgBox(messageBox(text, MessageStyle::Exclamation, "Project File", ShadowLevel::Soft));
+  m_.shared.projectChanged = true;
 }
 
 void LoadPageLogic::chooseOfferedFile() {

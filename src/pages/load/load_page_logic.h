@@ -46,6 +46,7 @@ class LoadPageLogic : public PageLogic {
   void switchMode();
   void reconcileDatabaseType();
   void takeWelcomeConnection();
+  void tellMisplacedLines();
 
   ErrorLog log_;
   std::vector<std::string> tabOrder_;

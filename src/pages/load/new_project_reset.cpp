@@ -40,6 +40,9 @@ void resetTableAndFields(ProjectModel& m) {
   untick({&tables.autoNumberKey, &tables.keyNumeric});
   tables.orderby.setText("");
   tables.sortDescendingCheck.setValue(0);
+  // A new project names nothing to hold against a database.
+  m.shared.namesUnchecked = false;
+  m.shared.tableColumnsRead.clear();
 
   FieldsPage& fields = m.frmFields;
   fields.chosenCurrencyList.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/project_model.h"
+#include "pages/wizard/project_names_notice.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
@@ -123,6 +124,11 @@ bool OptionsPageLogic::next() {
   // Forced Width and Forced Height are free text ("150", "50%", "150px"):
   // the pages write them as attribute values, escaped.
   o.indCheck.setValue(0);
+  // A picture, thumbnail or hyperlink field the table does not have would
+  // fail every detail page: chosen again, or cleared, first.
+  if (tellMissingNamesOn(m_, services_.dialogs, PageId::Options,
+                         "Please choose it from the list, or clear it with a click in its box.", "Additional Options"))
+    return false;
   if (!o.forcedWidth.text().empty() && !o.forcedHeight.text().empty())
     services_.dialogs.msgBox(
         messageBox("You have supplied a 'forced' width and height for your images.  Only one is "

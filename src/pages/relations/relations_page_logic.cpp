@@ -9,6 +9,7 @@
 #include "model/projectfile/related_readers.h"
 #include "model/relations_lookups.h"
 #include "model/stored_column_names.h"
+#include "pages/wizard/project_names_notice.h"
 #include "pages/wizard/check_list_rules.h"
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/number_boxes.h"
@@ -72,6 +73,10 @@ RelationsPageLogic::RelationsPageLogic(ProjectModel& model, WizardServices& serv
 void RelationsPageLogic::activate() {
   RelationsPage& r = m_.frmRelations;
   showControls({&r.fieldsToRelate, &r.relationFieldLabel, &r.fieldToRelate});
+  // A loaded project's relation whose tables or columns the database lost.
+  tellMissingNamesOn(m_, services_.dialogs, page(),
+                     "Click the relation in the list of relations to remove it, then add it again from the lists.",
+                     "Relations");
 }
 
 void RelationsPageLogic::chooseField(int index) {
@@ -229,10 +234,16 @@ void RelationsPageLogic::next() {
                                             " on the search form.",
                                         MessageStyle::Information, "Relations Reminder", ShadowLevel::Soft));
 
-  // The detail page shows the hyperlink and picture fields of the Options page.
+  // The detail page shows the hyperlink and picture fields of the Options
+  // page: a column of the table, not a loaded project's name the table has
+  // lost (the Additional options page names that one).
   ListBox& detail = m_.frmFields.fieldNamesList;
-  for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField})
-    if (!field->text().empty() && !contains(detail, field->text())) detail.addItem(field->text());
+  const ListBox& columns = m_.frmFields.chooseSearchColumns;
+  for (const TextBox* field : {&m_.frmOptions.hyperlinkField, &m_.frmOptions.pictureField}) {
+    if (field->text().empty() || contains(detail, field->text())) continue;
+    if (!columns.empty() && !contains(columns, field->text())) continue;
+    detail.addItem(field->text());
+  }
   showPage(PageId::Design);
 }
 

@@ -11,6 +11,7 @@
 #include "pages/wizard/help_texts.h"
 #include "pages/wizard/page_jobs.h"
 #include "pages/wizard/page_windows.h"
+#include "pages/wizard/project_names_notice.h"
 #include "schema/field_reader.h"
 #include "services/dialogs.h"
 #include "services/help_viewer.h"
@@ -109,6 +110,11 @@ bool TablePageLogic::next() {
                                         "Unique Key", ShadowLevel::Soft));
     return false;
   }
+  // A key or sort field the table does not have (a loaded project's, since
+  // renamed or dropped) would fail every page: chosen again first.
+  if (tellMissingNamesOn(m_, services_.dialogs, PageId::Tables,
+                         "Please choose it from the list (the sort field may be cleared).", "Table"))
+    return false;
   adviseOnKey();
   offerCurrencyFields();
   showPage(PageId::Fields);

@@ -1,0 +1,391 @@
+// The README's "Your own database" followed as it is written, on a database
+// of the test's own (tests/fixtures/own_database): its commands run with
+// this machine's server, user and folders in place of the README's, its
+// project file lines put in as it says, its login table made with its SQL,
+// and the site it gives served by PHP's web server and visited. Then the
+// same projects with each kind of name the database lacks: `--generate`
+// refuses each, naming its line.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "schema/test_services.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using schema::test::shellQuoted;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// A fenced block of the README: its info word, its lines and the line of
+// text before it (which names the file a block of lines goes into).
+struct Block {
+  std::string info;
+  std::vector<std::string> lines;
+  std::string before;
+};
+
+// The blocks of the README's section "Your own database", in order.
+std::vector<Block> readmeBlocks() {
+  const std::vector<std::string> lines =
+      linesOf(testing::readFile(fs::path(KELO_SOURCE_MEDIA).parent_path() / "README.md"));
+  std::vector<Block> blocks;
+  bool inSection = false;
+  std::string before;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].starts_with("## ")) inSection = lines[i] == "## Your own database";
+    if (!inSection) continue;
+    if (!lines[i].starts_with("```")) {
+      if (!lines[i].empty()) before = lines[i];
+      continue;
+    }
+    Block block{lines[i].substr(3), {}, before};
+    for (++i; i < lines.size() && lines[i] != "```"; ++i) block.lines.push_back(lines[i]);
+    blocks.push_back(block);
+  }
+  return blocks;
+}
+
+// The label of a project file line, as the README tells it: the text after
+// the value's last comma and blank; none for a line without one.
+std::string labelOf(const std::string& line) {
+  const auto at = line.rfind(", ");
+  return at == std::string::npos ? std::string() : line.substr(at + 2);
+}
+// A numbered list's label, without its number ("Detail Field").
+std::string listLabelOf(const std::string& line) {
+  const std::string label = labelOf(line);
+  const auto end = label.find_last_not_of("0123456789");
+  if (end == std::string::npos || end + 1 == label.size() || label[end] != ' ') return {};
+  return label.substr(0, end);
+}
+
+// Puts the README's lines into a project file's lines by the README's rule.
+void applyReadmeLines(std::vector<std::string>& file, const std::vector<std::string>& block) {
+  auto listEnd = [&file](std::size_t from) {
+    while (from < file.size() && file[from] != "xxx") ++from;
+    return from;
+  };
+  auto firstWith = [&file](const std::function<bool(const std::string&)>& is) {
+    std::size_t found = file.size();
+    int count = 0;
+    for (std::size_t i = 0; i < file.size(); ++i)
+      if (is(file[i])) {
+        if (count++ == 0) found = i;
+      }
+    return std::pair{found, count};
+  };
+  for (std::size_t i = 0; i < block.size();) {
+    const std::string& line = block[i];
+    const std::string list = listLabelOf(line);
+    std::vector<std::string> entries;
+    std::size_t j = i;
+    if (!list.empty()) {
+      // A numbered list replaces the list of its label.
+      while (j < block.size() && block[j] != "xxx") entries.push_back(block[j++]);
+      const auto [at, count] = firstWith([&list](const std::string& l) { return listLabelOf(l) == list; });
+      ASSERT_LT(at, file.size()) << "no list " << list;
+      const std::size_t end = listEnd(at);
+      file.erase(file.begin() + static_cast<std::ptrdiff_t>(at), file.begin() + static_cast<std::ptrdiff_t>(end));
+      file.insert(file.begin() + static_cast<std::ptrdiff_t>(at), entries.begin(), entries.end());
+      i = j + 1;
+      continue;
+    }
+    const std::string label = labelOf(line);
+    ASSERT_FALSE(label.empty()) << "a line without a label after no labelled line: " << line;
+    const auto [at, count] = firstWith([&label](const std::string& l) { return labelOf(l) == label; });
+    ASSERT_EQ(count, 1) << "the label of " << line;
+    file[at] = line;
+    // Lines without a label below it: the list after it, up to its xxx.
+    for (j = i + 1; j < block.size() && labelOf(block[j]).empty() && block[j] != "xxx"; ++j) entries.push_back(block[j]);
+    if (j < block.size() && block[j] == "xxx" && j > i) {
+      const std::size_t end = listEnd(at + 1);
+      file.erase(file.begin() + static_cast<std::ptrdiff_t>(at + 1), file.begin() + static_cast<std::ptrdiff_t>(end));
+      file.insert(file.begin() + static_cast<std::ptrdiff_t>(at + 1), entries.begin(), entries.end());
+      i = j + 1;
+    } else {
+      i = j;
+    }
+  }
+}
+
+struct Ran {
+  int status = -1;
+  std::string out;
+};
+
+Ran runShell(const std::string& command) {
+  testing::TempDir tmp;
+  const int raw = std::system((command + " >" + shellQuoted((tmp / "out").string()) + " 2>&1").c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testing::readFile(tmp / "out")};
+}
+
+std::map<std::string, std::string> envFile(const fs::path& file) {
+  std::map<std::string, std::string> values;
+  for (const std::string& line : linesOf(testing::readFile(file))) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string value = line.substr(eq + 1);
+    if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'') value = value.substr(1, value.size() - 2);
+    values[line.substr(0, eq)] = value;
+  }
+  return values;
+}
+
+class OwnDatabaseE2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    env_ = *schema::test::serviceEnv();
+    database_ = "kelo_shop_" + std::to_string(::getpid());
+    ASSERT_EQ(schema::test::mysqlQuery(env_, "", "CREATE DATABASE `" + database_ + "` CHARACTER SET utf8mb4"), "");
+    ASSERT_EQ(schema::test::mysqlQuery(env_, database_,
+                                       testing::readFile(fs::path(KELO_SOURCE_MEDIA).parent_path() / "tests" /
+                                                         "fixtures" / "own_database" / "shop.sql")),
+              "");
+    testing::writeFile(home_ / "shop.password", env_.at("KELO_TEST_MYSQL_PASSWORD") + "\n");
+    blocks_ = readmeBlocks();
+    ASSERT_EQ(blocks_.size(), 5u) << "the section's blocks: write, cities, countries, login, generate and serve";
+    // The commands that write the two projects.
+    for (const std::string& command : blocks_[0].lines) {
+      const Ran ran = runShell(here(command));
+      ASSERT_EQ(ran.status, 0) << command << "\n" << ran.out;
+    }
+    // Each block of lines into the file the sentence before it names.
+    for (const Block& block : {blocks_[1], blocks_[2]}) {
+      const std::smatch named = [&] {
+        std::smatch m;
+        std::regex_search(block.before, m, std::regex("`(~/[^`]*\\.sss)`"));
+        return m;
+      }();
+      ASSERT_FALSE(named.empty()) << block.before;
+      const fs::path file = inHome(named[1].str());
+      std::vector<std::string> lines = linesOf(testing::readFile(file));
+      applyReadmeLines(lines, block.lines);
+      std::string text;
+      for (const std::string& line : lines) text += line + "\r\n";
+      testing::writeFile(file, text);
+    }
+  }
+  void TearDown() override {
+    if (serverStarted_) runShell(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-stop") + " " + shellQuoted((home_ / "php").string()));
+    if (!database_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
+  }
+
+  // A README command with this machine's program, server, user and folder.
+  std::string here(std::string text) const {
+    const std::vector<std::pair<std::string, std::string>> swaps = {
+        {"build/src/kelogen", shellQuoted(KELO_KELOGEN)},
+        {"~/shop.password", shellQuoted((home_ / "shop.password").string())},
+        {"~/shop", shellQuoted((home_ / "shop").string())},
+        {"--host 127.0.0.1 --port 3306", "--host " + shellQuoted(env_.at("KELO_TEST_MYSQL_HOST")) + " --port " +
+                                             shellQuoted(env_.at("KELO_TEST_MYSQL_PORT"))},
+        {"--database shop", "--database " + shellQuoted(database_)},
+        {"--user shop", "--user " + shellQuoted(env_.at("KELO_TEST_MYSQL_USER"))},
+    };
+    for (const auto& [from, to] : swaps)
+      for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+  }
+  // A README path ("~/shop/cities/dogsMySQL.sss") in the test's home.
+  fs::path inHome(const std::string& path) const { return home_.path() / path.substr(2); }
+  fs::path projectFile(const std::string& table) const { return home_ / "shop" / table / "dogsMySQL.sss"; }
+
+  ServiceEnv env_;
+  testing::TempDir home_;
+  std::string database_;
+  std::vector<Block> blocks_;
+  bool serverStarted_ = false;
+};
+
+std::string attribute(const std::string& body, const std::string& pattern) {
+  std::smatch m;
+  return std::regex_search(body, m, std::regex(pattern)) ? m[1].str() : std::string();
+}
+
+TEST_F(OwnDatabaseE2eTest, TheReadmeFollowedAsWrittenGivesAWorkingSite) {
+  const std::vector<std::string>& generate = blocks_[4].lines;
+  ASSERT_EQ(generate.size(), 3u);
+  // Before the login table is made, the run names the statement the README
+  // gives for it.
+  {
+    const Ran ran = runShell(here(generate[0]));
+    ASSERT_EQ(ran.status, 0) << ran.out;
+    EXPECT_TRUE(contains(ran.out, "has no login table")) << ran.out;
+    EXPECT_TRUE(contains(ran.out, blocks_[3].lines.at(0).substr(0, blocks_[3].lines[0].size() - 1))) << ran.out;
+  }
+  std::string sql;
+  for (const std::string& line : blocks_[3].lines) sql += line + "\n";
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_, sql), "");
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Ran ran = runShell(here(generate[i]));
+    ASSERT_EQ(ran.status, 0) << generate[i] << "\n" << ran.out;
+    EXPECT_FALSE(contains(ran.out, "Warning")) << ran.out;
+  }
+  // PHP's web server on the folder the README serves, on a port of the
+  // tests' own.
+  const std::smatch served = [&] {
+    std::smatch m;
+    std::regex_search(generate[2], m, std::regex("^php -S 127\\.0\\.0\\.1:8080 -t (\\S+)$"));
+    return m;
+  }();
+  ASSERT_FALSE(served.empty()) << generate[2];
+  const Ran started = runShell("KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+                               here(served[1].str()) + " " + shellQuoted((home_ / "php").string()));
+  ASSERT_EQ(started.status, 0) << started.out;
+  serverStarted_ = true;
+  const std::string base = envFile(home_ / "php" / "php.env").at("KELO_PHP_URL") + "/";
+  HttpClient visitor;
+
+  const Response menu = visitor.get(base + "countries_menu.php");
+  EXPECT_EQ(menu.status, 200);
+  EXPECT_TRUE(contains(menu.body, "Countries of the shop")) << menu.body;
+  // The relation line, in the README's format, gives the country's frame of
+  // its cities, and the frame lists them.
+  const Response netherlands = visitor.get(base + "countries_detail.php?key=NLD&itemNumber=0");
+  ASSERT_EQ(netherlands.status, 200) << netherlands.body;
+  const std::string frame = attribute(netherlands.body, "<iframe class='links' src='([^']*)'");
+  ASSERT_FALSE(frame.empty()) << netherlands.body;
+  EXPECT_TRUE(frame.starts_with("cities_search_results.php?keloRelated=country_code&keloValue=NLD")) << frame;
+  const Response cities = visitor.get(base + frame);
+  ASSERT_EQ(cities.status, 200);
+  EXPECT_TRUE(contains(cities.body, "Amsterdam") && contains(cities.body, "Utrecht")) << cities.body;
+  EXPECT_FALSE(contains(cities.body, "Gent")) << cities.body;
+  // The drop-down shows the country's name for its code, on the detail page
+  // and in the forms.
+  const std::string amsterdam = schema::test::mysqlQuery(env_, database_, "SELECT id FROM cities WHERE name = 'Amsterdam'");
+  const std::string key = amsterdam.substr(0, amsterdam.find('\n'));
+  const Response detail = visitor.get(base + "cities_detail.php?key=" + key + "&itemNumber=0");
+  ASSERT_EQ(detail.status, 200);
+  EXPECT_TRUE(contains(detail.body, "Netherlands")) << detail.body;
+  const Response search = visitor.get(base + "cities_search_form.php");
+  EXPECT_TRUE(contains(search.body, ">Belgium<")) << search.body;
+  // Editing asks for a log-in; the README's administrator logs in.
+  const Response asked = visitor.get(base + "cities_edit_detail.php?key=" + key + "&itemNumber=0");
+  EXPECT_TRUE(contains(asked.location, "login_form.php")) << asked.status << " " << asked.location;
+  const Response in = logInWithForm(visitor, base + "login.php", "admin", "change-me");
+  EXPECT_TRUE(in.status == 302 || in.status == 200) << in.status;
+  const Response edit = visitor.get(base + "cities_edit_detail.php?key=" + key + "&itemNumber=0");
+  ASSERT_EQ(edit.status, 200);
+  EXPECT_TRUE(contains(edit.body, "Amsterdam") && contains(edit.body, ">Iceland<")) << edit.body;
+  for (const std::string& line : phpProblems(testing::readFile(home_ / "php" / "php.log")))
+    ADD_FAILURE() << "PHP said: " << line;
+}
+
+// Each kind of name a project gives, misspelled in its file or gone from
+// the database since: `--generate` writes nothing and names the line.
+TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
+  struct Case {
+    const char* what;
+    const char* project;
+    std::string from;  // the line as the README has it, or "" when the database changes
+    std::string to;
+    std::string sql;   // what changes in the database, and back
+    std::string undo;
+    std::vector<std::string> named;
+  };
+  const Case cases[] = {
+      {"key", "cities", "id, unique key", "idd, unique key", "", "", {"project file line \"idd, unique key\""}},
+      {"sort", "cities", "name, orderby", "nmae, orderby", "", "", {"\"nmae, orderby\""}},
+      {"detail field", "cities", "notes, Detail Field 5", "note, Detail Field 5", "", "", {"\"note, Detail Field 5\""}},
+      {"search field", "cities", "country_code, Search Column Field 2", "country, Search Column Field 2", "", "",
+       {"\"country, Search Column Field 2\""}},
+      {"results column", "cities", "population, Results Column Field 3", "popluation, Results Column Field 3", "", "",
+       {"\"popluation, Results Column Field 3\"", "(its columns: id, name, country_code, population, notes)"}},
+      {"memo", "cities", "notes, MySQL Memo Field 1", "description, MySQL Memo Field 1", "", "",
+       {"\"description, MySQL Memo Field 1\""}},
+      {"picture", "cities", ", Picture Field", "picture, Picture Field", "", "", {"\"picture, Picture Field\""}},
+      {"hyperlink", "cities", ", Hyperlink Field", "site, Hyperlink Field", "", "", {"\"site, Hyperlink Field\""}},
+      {"thumbnail", "cities", ", Thumbnails Field", "thumb, Thumbnails Field", "", "", {"\"thumb, Thumbnails Field\""}},
+      // Lines added to lists the README leaves empty.
+      {"check box", "cities", ", Picture Forced Height", ", Picture Forced Height\r\ncapital, MySQL Checkbox Field 1",
+       "", "", {"\"capital, MySQL Checkbox Field 1\""}},
+      {"currency", "cities", ", Database Path", ", Database Path\r\npopluation, Currency Field 1", "", "",
+       {"\"popluation, Currency Field 1\""}},
+      {"range", "cities", "xxx\r\nxxx\r\n0, Popup Checkbox", "area, Range List 1\r\nxxx\r\nxxx\r\n0, Popup Checkbox",
+       "", "", {"\"area, Range List 1\""}},
+      {"column totals", "cities", "xxx\r\n0, Popup Checkbox", "area, Column Totals List 1\r\nxxx\r\n0, Popup Checkbox",
+       "", "", {"\"area, Column Totals List 1\""}},
+      {"rich text", "cities", "False, Add Form 2 column format", "False, Add Form 2 column format\r\nnote", "", "",
+       {"The HTML area list (Field display page; project file line \"note\""}},
+      {"drop-down field", "cities", "country_code,countries,code,name", "countrycode,countries,code,name", "", "",
+       {"its field \"countrycode\""}},
+      {"drop-down table", "cities", "country_code,countries,code,name", "country_code,country,code,name", "", "",
+       {"its linked table \"country\", which the database does not have (its tables: cities, countries)"}},
+      {"drop-down value column", "cities", "country_code,countries,code,name", "country_code,countries,cod,name", "",
+       "", {"its value column \"cod\""}},
+      {"drop-down display column", "cities", "country_code,countries,code,name", "country_code,countries,code,nmae",
+       "", "", {"its display column \"nmae\", which the table \"countries\" does not have (its columns: code, name, notes)"}},
+      {"relation field", "countries", "code,cities,country_code", "iso,cities,country_code", "", "",
+       {"its relational field \"iso\""}},
+      {"relation table", "countries", "code,cities,country_code", "code,city,country_code", "", "",
+       {"its related table \"city\""}},
+      {"relation names in another order", "countries", "code,cities,country_code", "cities,country_code,code", "", "",
+       {"its relational field \"cities\"", "its related table \"country_code\""}},
+      {"relation foreign field", "countries", "code,cities,country_code", "code,cities,countrycode", "", "",
+       {"its foreign field \"countrycode\""}},
+      {"a column renamed since", "cities", "", "", "ALTER TABLE cities RENAME COLUMN population TO pop",
+       "ALTER TABLE cities RENAME COLUMN pop TO population",
+       {"\"population, Detail Field 4\"", "\"population, Results Column Field 3\""}},
+      {"a linked column renamed since", "cities", "", "", "ALTER TABLE countries RENAME COLUMN name TO title",
+       "ALTER TABLE countries RENAME COLUMN title TO name", {"its display column \"name\""}},
+      {"a related column renamed since", "countries", "", "", "ALTER TABLE cities RENAME COLUMN country_code TO cc",
+       "ALTER TABLE cities RENAME COLUMN cc TO country_code", {"its foreign field \"country_code\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = projectFile(c.project);
+    const std::string sound = testing::readFile(file);
+    std::string text = sound;
+    if (!c.from.empty()) {
+      const auto at = text.find("\r\n" + c.from + "\r\n");
+      ASSERT_NE(at, std::string::npos) << c.from;
+      text.replace(at + 2, c.from.size(), c.to);
+      testing::writeFile(file, text);
+    }
+    if (!c.sql.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.sql), "");
+    const fs::path out = home_ / "refused";
+    const Ran ran = runShell(shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(file.string()) + " --out " +
+                             shellQuoted(out.string()));
+    EXPECT_EQ(ran.status, 1) << ran.out;
+    for (const std::string& part : c.named) EXPECT_TRUE(contains(ran.out, part)) << part << "\n" << ran.out;
+    EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out));
+    if (!c.undo.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.undo), "");
+    testing::writeFile(file, sound);
+  }
+  // Sound again, both generate.
+  for (const char* project : {"cities", "countries"}) {
+    const Ran ran = runShell(shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(projectFile(project).string()) +
+                             " --out " + shellQuoted((home_ / "sound").string()));
+    EXPECT_EQ(ran.status, 0) << project << "\n" << ran.out;
+  }
+}
+
+}  // namespace
+}  // namespace kelo::e2e

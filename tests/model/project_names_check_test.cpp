@@ -1,0 +1,210 @@
+#include "model/project_names_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "model/project_model.h"
+#include "support/temp_dir.h"
+
+namespace kelo {
+namespace {
+
+// A project on the table cities, whose drop-down and relation name the
+// table countries, as its database holds them.
+struct Project {
+  ProjectModel m;
+  std::map<std::string, std::vector<std::string>> otherTables{{"countries", {"code", "name", "population"}}};
+
+  Project() {
+    m.frmTables.tableName.setText("cities");
+    m.frmFields.chooseSearchColumns.setItems({"id", "name", "country_code", "population", "notes"});
+    m.frmTables.uniqueKey.setText("id");
+    m.frmTables.orderby.setText("name");
+    m.frmFields.fieldNamesList.setItems({"id", "name", "country_code"});
+    m.frmFields.searchColumnsList.setItems({"name"});
+    m.frmFields.reportColumnsList.setItems({"name", "population"});
+    m.frmFields.chosenCurrencyList.setItems({"population"});
+    m.frmMySQL.memoFieldsList.setItems({"notes"});
+    m.frmAdvanced.chosenSearchRangesList.setItems({"population"});
+    m.frmAdvanced.chosenColumnTotals.setItems({"population"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+    m.frmDropDown.selectedDropDownList.setItems({"country_code,countries,code,name"});
+    m.frmRelations.relatedTablesFieldsList.setItems({"country_code,countries,code"});
+  }
+
+  DatabaseNames database(std::function<bool(const std::string&)> relatedProject = {}) const {
+    DatabaseNames names;
+    names.tables = {"cities", "countries"};
+    names.columnsOf = [this](const std::string& table) -> std::optional<std::vector<std::string>> {
+      const auto at = otherTables.find(table);
+      if (at == otherTables.end()) return std::nullopt;
+      return at->second;
+    };
+    names.relatedProject = std::move(relatedProject);
+    return names;
+  }
+  std::vector<MissingName> missing() const { return missingNames(m, database()); }
+};
+
+const char* const kCities = "which the table \"cities\" does not have (its columns: id, name, country_code, "
+                            "population, notes)";
+const char* const kCountries = "which the table \"countries\" does not have (its columns: code, name, population)";
+
+TEST(ProjectNamesCheck, ASoundProjectNamesNothingTheDatabaseLacks) {
+  const Project p;
+  EXPECT_TRUE(p.missing().empty());
+  EXPECT_FALSE(missingNamesRefusal(p.missing()));
+}
+
+// Each place a project names a column or a table, with a name the database
+// does not have: the holder and page the wizard shows, the project file's
+// line as it is written, and what the table or the database has instead.
+TEST(ProjectNamesCheck, EachNameIsNamedWithItsPageItsLineAndWhatTheDatabaseHas) {
+  struct Case {
+    const char* what;
+    std::function<void(ProjectModel&)> change;
+    PageId page;
+    std::string text;
+  };
+  const std::string cities = kCities;
+  const std::string countries = kCountries;
+  const Case cases[] = {
+      {"key", [](ProjectModel& m) { m.frmTables.uniqueKey.setText("idd"); }, PageId::Tables,
+       "The unique key (Table page; project file line \"idd, unique key\") names the column \"idd\", " + cities + "."},
+      {"sort", [](ProjectModel& m) { m.frmTables.orderby.setText("nmae"); }, PageId::Tables,
+       "The sort field (Table page; project file line \"nmae, orderby\") names the column \"nmae\", " + cities + "."},
+      {"detail", [](ProjectModel& m) { m.frmFields.fieldNamesList.addItem("extension"); }, PageId::Fields,
+       "The Detail Fields list (Fields page; project file line \"extension, Detail Field 4\") names the column "
+       "\"extension\", " + cities + "."},
+      {"search", [](ProjectModel& m) { m.frmFields.searchColumnsList.setItems({"Name"}); }, PageId::Fields,
+       "The Search Fields list (Fields page; project file line \"Name, Search Column Field 1\") names the column "
+       "\"Name\", " + cities + "."},
+      {"report", [](ProjectModel& m) { m.frmFields.reportColumnsList.setItems({"name", "popluation"}); },
+       PageId::Fields,
+       "The Report Fields list (Fields page; project file line \"popluation, Results Column Field 2\") names the "
+       "column \"popluation\", " + cities + "."},
+      {"currency", [](ProjectModel& m) { m.frmFields.chosenCurrencyList.setItems({"price"}); }, PageId::Fields,
+       "The currency list (Fields page; project file line \"price, Currency Field 1\") names the column \"price\", " +
+           cities + "."},
+      {"memo", [](ProjectModel& m) { m.frmMySQL.memoFieldsList.setItems({"description"}); }, PageId::MySQL,
+       "The memo fields list (MySQL options page; project file line \"description, MySQL Memo Field 1\") names the "
+       "column \"description\", " + cities + "."},
+      {"check box", [](ProjectModel& m) { m.frmMySQL.checkboxFieldsList.setItems({"capital"}); }, PageId::MySQL,
+       "The check box fields list (MySQL options page; project file line \"capital, MySQL Checkbox Field 1\") names "
+       "the column \"capital\", " + cities + "."},
+      {"range", [](ProjectModel& m) { m.frmAdvanced.chosenSearchRangesList.setItems({"area"}); }, PageId::Advanced,
+       "The range list (Advanced options page; project file line \"area, Range List 1\") names the column \"area\", " +
+           cities + "."},
+      {"totals", [](ProjectModel& m) { m.frmAdvanced.chosenColumnTotals.setItems({"area"}); }, PageId::Advanced,
+       "The column totals list (Advanced options page; project file line \"area, Column Totals List 1\") names the "
+       "column \"area\", " + cities + "."},
+      {"rich text", [](ProjectModel& m) { m.frmFormatting.chosenHTMLareaList.setItems({"about"}); },
+       PageId::Formatting,
+       "The HTML area list (Field display page; project file line \"about\", after the line that ends in \", Add "
+       "Form 2 column format\") names the column \"about\", " + cities + "."},
+      {"picture", [](ProjectModel& m) { m.frmOptions.pictureField.setText("picture"); }, PageId::Options,
+       "The picture field (Additional options page; project file line \"picture, Picture Field\") names the column "
+       "\"picture\", " + cities + "."},
+      {"hyperlink", [](ProjectModel& m) { m.frmOptions.hyperlinkField.setText("site"); }, PageId::Options,
+       "The hyperlink field (Additional options page; project file line \"site, Hyperlink Field\") names the column "
+       "\"site\", " + cities + "."},
+      {"thumbnail", [](ProjectModel& m) { m.frmOptions.thumbnailField.setText("thumb"); }, PageId::Options,
+       "The thumbnails field (Additional options page; project file line \"thumb, Thumbnails Field\") names the "
+       "column \"thumb\", " + cities + "."},
+      {"drop-down field",
+       [](ProjectModel& m) { m.frmDropDown.selectedDropDownList.setItems({"countrycode,countries,code,name"}); },
+       PageId::DropDown,
+       "A drop-down (Drop-down page; project file line \"countrycode,countries,code,name\", after the line that "
+       "ends in \", Your Site URL (DropDown Lists Follow)\") names its field \"countrycode\", " + cities + "."},
+      {"drop-down table",
+       [](ProjectModel& m) { m.frmDropDown.selectedDropDownList.setItems({"country_code,country,code,name"}); },
+       PageId::DropDown,
+       "A drop-down (Drop-down page; project file line \"country_code,country,code,name\", after the line that ends "
+       "in \", Your Site URL (DropDown Lists Follow)\") names its linked table \"country\", which the database does "
+       "not have (its tables: cities, countries)."},
+      {"drop-down value",
+       [](ProjectModel& m) { m.frmDropDown.selectedDropDownList.setItems({"country_code,countries,Code,name"}); },
+       PageId::DropDown,
+       "A drop-down (Drop-down page; project file line \"country_code,countries,Code,name\", after the line that "
+       "ends in \", Your Site URL (DropDown Lists Follow)\") names its value column \"Code\", " + countries + "."},
+      {"drop-down display",
+       [](ProjectModel& m) { m.frmDropDown.selectedDropDownList.setItems({"country_code,countries,code,nmae"}); },
+       PageId::DropDown,
+       "A drop-down (Drop-down page; project file line \"country_code,countries,code,nmae\", after the line that "
+       "ends in \", Your Site URL (DropDown Lists Follow)\") names its display column \"nmae\", " + countries + "."},
+      {"relation field",
+       [](ProjectModel& m) { m.frmRelations.relatedTablesFieldsList.setItems({"country,countries,code"}); },
+       PageId::Relations,
+       "A relation (Relations page; project file line \"country,countries,code\", after the line that ends in \", "
+       "Page Hyperlink Color\") names its relational field \"country\", " + cities + "."},
+      {"relation table, its names in the wrong order",
+       [](ProjectModel& m) { m.frmRelations.relatedTablesFieldsList.setItems({"countries,country_code,code"}); },
+       PageId::Relations,
+       "A relation (Relations page; project file line \"countries,country_code,code\", after the line that ends in "
+       "\", Page Hyperlink Color\") names its relational field \"countries\", " + cities + "."},
+      {"relation foreign field",
+       [](ProjectModel& m) { m.frmRelations.relatedTablesFieldsList.setItems({"country_code,countries,iso"}); },
+       PageId::Relations,
+       "A relation (Relations page; project file line \"country_code,countries,iso\", after the line that ends in "
+       "\", Page Hyperlink Color\") names its foreign field \"iso\", " + countries + "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project p;
+    c.change(p.m);
+    const auto missing = p.missing();
+    ASSERT_FALSE(missing.empty());
+    EXPECT_EQ(missing.front().text(), c.text);
+    EXPECT_EQ(missing.front().page, c.page);
+    EXPECT_EQ(missingNamesOn(missing, c.page).size(), missing.size());
+  }
+}
+
+TEST(ProjectNamesCheck, TheRefusalNamesEveryOneAtOnceInProjectFileOrder) {
+  Project p;
+  p.m.frmOptions.pictureField.setText("picture");
+  p.m.frmFields.reportColumnsList.setItems({"popluation"});
+  p.m.frmDropDown.selectedDropDownList.setItems({"country_code,countries,code,nmae"});
+  p.m.frmTables.uniqueKey.setText("idd");
+  const auto refusal = missingNamesRefusal(p.missing());
+  ASSERT_TRUE(refusal);
+  std::size_t at = 0;
+  for (const char* part : {"The project names 4 things its database does not have", "\"idd, unique key\"",
+                           "\"popluation, Results Column Field 1\"", "\"picture, Picture Field\"",
+                           "\"country_code,countries,code,nmae\""}) {
+    const auto found = refusal->find(part, at);
+    EXPECT_NE(found, std::string::npos) << part << " after " << at << " in\n" << *refusal;
+    if (found != std::string::npos) at = found;
+  }
+}
+
+// What the check cannot know it does not name: the project's own table
+// before its columns are read, a table whose columns could not be read,
+// and a relation to another project whose pages the output folder holds.
+TEST(ProjectNamesCheck, WhatCannotBeKnownIsNotNamed) {
+  {
+    Project p;
+    p.m.frmFields.chooseSearchColumns.clear();
+    p.m.frmTables.uniqueKey.setText("idd");
+    EXPECT_TRUE(p.missing().empty());
+  }
+  {
+    Project p;
+    p.otherTables.clear();
+    p.m.frmDropDown.selectedDropDownList.setItems({"country_code,countries,code,nmae"});
+    EXPECT_TRUE(p.missing().empty());
+  }
+  testing::TempDir out;
+  testing::writeFile(out / "towns_search_results.php", "");
+  Project p;
+  p.m.frmRelations.relatedTablesFieldsList.setItems({"country_code,towns,code", "country_code,villages,code"});
+  const auto missing = missingNames(p.m, p.database(relatedProjectPagesIn(out.path())));
+  ASSERT_EQ(missing.size(), 1u);
+  EXPECT_EQ(missing.front().name, "villages");
+  EXPECT_EQ(missing.front().role, "its related table");
+}
+
+}  // namespace
+}  // namespace kelo
