@@ -1,11 +1,12 @@
 #include "writers/common/change_token.h"
 
 #include "generate/run_context.h"
+#include "generate/session_names.h"
 
 namespace kelo {
 
 std::string changeTokenSessionKey(const RunContext& run) {
-  return "keloToken_" + run.options().runToken;
+  return SessionNames::key(SessionNames::kChangeToken, run.options().runToken);
 }
 
 namespace {
@@ -40,9 +41,9 @@ void writeAspChangeToken(Printer& out, const RunContext& run) {
   )");
 }
 
-std::string changeTokenField(const RunContext& run) {
-  const std::string value = run.options().php() ? "<?=$keloToken?>" : "<%=keloToken%>";
-  return "<input type=\"hidden\" name=\"" + std::string(PageParameters::kToken) + "\" value=\"" + value + "\">";
+std::string changeTokenField(Printer& out, const RunContext& run) {
+  return out.filled({{"value", run.options().php() ? "<?=$keloToken?>" : "<%=keloToken%>"}},
+                    R"(<input type="hidden" name="«tokenParam»" value="«value»">)");
 }
 
 std::string deleteLinkScript() {
@@ -60,7 +61,7 @@ Printer::VarList deleteFormParts(Printer& out, const RunContext& run, const std:
   return {{"action", action},
           {"formName", std::string(PageParameters::kDeleteForm)},
           {"inputs", out.joined(inputs, R"(<input type="hidden" name="«name»" value="«value»">)", "")},
-          {"token", changeTokenField(run)}};
+          {"token", changeTokenField(out, run)}};
 }
 
 }  // namespace

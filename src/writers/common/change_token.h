@@ -35,7 +35,7 @@ std::string phpNewToken();
 std::string aspNewToken();
 
 // The hidden form field that carries the token ("<input type="hidden" ...>").
-std::string changeTokenField(const RunContext& run);
+std::string changeTokenField(Printer& out, const RunContext& run);
 
 // A delete is a POST: the delete button's link asks the confirm question
 // and submits the hidden form "keloDelete", which carries the token (never

@@ -9,7 +9,9 @@
 
 namespace kelo {
 
-std::string RowKey::parameter(std::size_t i) { return "keloKey" + std::to_string(i + 1); }
+std::string RowKey::parameter(std::size_t i) {
+  return std::string(PageParameters::kRowKeyPrefix) + std::to_string(i + 1);
+}
 
 std::string RowKey::phpSelect(const Printer& out) const {
   std::string text;

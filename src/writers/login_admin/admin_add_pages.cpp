@@ -148,7 +148,7 @@ void writeAdminAddForm(RunContext& run) {
                                     }});
               }},
              {"boxClose", [&] { writeBoxClose(out); }},
-             {"tokenField", changeTokenField(run)},
+             {"tokenField", changeTokenField(out, run)},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(
     «serverPart»
@@ -161,7 +161,7 @@ void writeAdminAddForm(RunContext& run) {
       <tr>
         <td width="600" colspan="2"><div align="center">
           «tokenField»
-          <input type="submit" name="«addParam»" value="Add New Individual"></div></td>
+          <input type="submit" name="«buttonName»" value="Add New Individual"></div></td>
       </tr>
     </table>
     </form>

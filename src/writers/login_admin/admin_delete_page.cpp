@@ -23,7 +23,7 @@ void writePhpDelete(Printer& out, const RunContext& run) {
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
-             {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID", "ID"); }},
+             {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
              {"statement", [&] { writePhpUserChangeStatement(out, UserChange::Delete); }},
              {"deleted", phpUserChangeRun(UserChange::Delete)},

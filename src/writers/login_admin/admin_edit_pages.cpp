@@ -96,7 +96,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_detail", AdminReturn::AsRequested); }},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", PageParameters::kItemNumber, "itemNumber"); }},
-             {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID", "ID"); }},
+             {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", PageParameters::kIdField, "ID"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
              {"retry", phpAccountRetry(run)}},
@@ -209,9 +209,9 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
 // user, and the small form that posts the delete.
 void writeEditButtons(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
-  out.print({{"tokenField", changeTokenField(run)},
+  out.print({{"tokenField", changeTokenField(out, run)},
              {"deleteLink", deleteLinkScript()},
-             {"deleteForm", deleteForm(out, run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.pageVariable("ID"))}})}},
+             {"deleteForm", deleteForm(out, run, "admin_delete" + run.pageExt(), {{std::string(PageParameters::kIdField), d.echo(d.pageVariable("ID"))}})}},
             R"(
       <tr>
         <td width="600" colspan="2"><div align="center">
@@ -259,7 +259,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
              {"boxClose", [&] { writeBoxClose(out); }},
              {"buttons", [&] { writeEditButtons(out, run); }}},
             R"(
-    <form method="post" action="admin_edit_update«pageExt»" name="main">
+    <form method="post" action="admin_edit_update«pageExt»" name="«adminEditFormName»">
     «boxOpen»
     «rule»
     «userName»
@@ -282,7 +282,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kItemNumber, "itemNumber"); }},
-             {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID", "ID"); }},
+             {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},

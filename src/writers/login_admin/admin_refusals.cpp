@@ -46,22 +46,20 @@ namespace {
 
 // The fields an add or update form posts, each with its label, as the
 // items of a PHP array (name => label) or of a VBScript Array (name, label).
-std::string formFields(bool update, Script pages) {
-  std::vector<std::pair<std::string, std::string>> fields = {
-      {"username", "Username"}, {"password", "Password"}, {"privilege", "Privilege"}};
-  if (update) fields.insert(fields.begin(), {{"ID", "ID"}, {std::string(PageParameters::kItemNumber), "Item number"}});
-  std::string text;
-  for (const auto& [name, label] : fields) {
-    if (!text.empty()) text += ", ";
-    text += pages == Script::Php ? "'" + name + "' => '" + label + "'" : "\"" + name + "\", \"" + label + "\"";
-  }
-  return text;
+std::string formFields(Printer& out, bool update, Script pages) {
+  using P = PageParameters;
+  std::vector<std::pair<std::string_view, std::string>> fields = {
+      {P::kUsernameField, "Username"}, {P::kPasswordField, "Password"}, {P::kPrivilegeField, "Privilege"}};
+  if (update) fields.insert(fields.begin(), {{P::kIdField, "ID"}, {P::kItemNumber, "Item number"}});
+  std::vector<Printer::VarList> items;
+  for (const auto& [name, label] : fields) items.push_back({{"name", std::string(name)}, {"label", label}});
+  return out.joined(items, pages == Script::Php ? "'«name»' => '«label»'" : R"("«name»", "«label»")", ", ");
 }
 
 }  // namespace
 
 void writePhpFormComplete(Printer& out, bool update) {
-  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, Script::Php)}}, R"X(
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(out, update, Script::Php)}}, R"X(
     $keloMissing = array();
     foreach (array(«fields») as $keloField => $keloLabel)
          if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
@@ -75,7 +73,7 @@ void writePhpFormComplete(Printer& out, bool update) {
 }
 
 void writeAspFormComplete(Printer& out, bool update) {
-  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, Script::Asp)}}, R"~(
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(out, update, Script::Asp)}}, R"~(
     keloMissing = ""
     keloFields = Array(«fields»)
     For keloFieldAt = 0 To UBound(keloFields) Step 2

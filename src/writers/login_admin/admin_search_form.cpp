@@ -61,7 +61,7 @@ void writeAdminSearchForm(RunContext& run) {
     «boxClose»
       <tr>
         <td width="600" colspan="2"><div align="center"><input name='«beginSearchParam»' type='hidden' id='«beginSearchParam»' value='1'>
-          <input type="submit" name="«addParam»" value="Search Users"></div></td>
+          <input type="submit" name="«buttonName»" value="Search Users"></div></td>
       </tr>
     </table>
     <div align="center"><br>

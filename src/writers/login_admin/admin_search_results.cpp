@@ -63,7 +63,7 @@ void writePhpOpening(Printer& out, const RunContext& run, std::optional<int> row
 // The search: a posted user name and privilege make a new WHERE clause,
 // kept in the session; without them the kept one serves.
 void writePhpWhereClause(Printer& out, const RunContext& run) {
-  out.print({{"postedUsername", [&] { writePhpPostedText(out, "username"); }},
+  out.print({{"postedUsername", [&] { writePhpPostedText(out, "username", PageParameters::kUsernameField); }},
              {"whereKey", loginKeys(run.options()).whereClause}},
             R"(
     $username = "";

@@ -42,9 +42,9 @@ void writeLoginSessionStart(Printer& out, const RunContext& run) {
   )");
 }
 
-std::string loginTokenField(const RunContext& run) {
+std::string loginTokenField(Printer& out, const RunContext& run) {
   const std::string value = run.options().php() ? "<?php echo htmlspecialchars($keloLogin, ENT_QUOTES); ?>" : "<%=Server.HTMLEncode(keloLogin)%>";
-  return "<input type=\"hidden\" name=\"" + std::string(kLoginTokenParam) + "\" value=\"" + value + "\">";
+  return out.filled({{"value", value}}, R"(<input type="hidden" name="«loginTokenParam»" value="«value»">)");
 }
 
 void writeBrowserTestScript(Printer& out) { writeBrowserTest(out, ScriptSpacing::Blank); }
@@ -409,16 +409,16 @@ void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
   )");
 }
 
-void writePhpPostedText(Printer& out, const std::string& name) {
-  out.print({{"name", name}, {"posted", phpRequestText("$HTTP_POST_VARS", name)}}, R"(
+void writePhpPostedText(Printer& out, const std::string& variable, std::string_view name) {
+  out.print({{"name", variable}, {"posted", phpRequestText("$HTTP_POST_VARS", std::string(name))}}, R"(
     $«name» = «posted»;
     if (get_magic_quotes_gpc()) $«name» = stripslashes($«name»);
   )");
 }
 
 void writePhpPostedUser(Printer& out) {
-  out.print({{"username", [&] { writePhpPostedText(out, "username"); }},
-             {"password", [&] { writePhpPostedText(out, "password"); }}},
+  out.print({{"username", [&] { writePhpPostedText(out, "username", PageParameters::kUsernameField); }},
+             {"password", [&] { writePhpPostedText(out, "password", PageParameters::kPasswordField); }}},
             R"(
     «username»
     «password»

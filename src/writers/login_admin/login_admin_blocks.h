@@ -25,7 +25,7 @@ void writeAspDeniedRead(Printer& out, const RunContext& run);
 // (ASP: the whole opening script).
 void writeLoginSessionStart(Printer& out, const RunContext& run);
 // The login forms' hidden field that carries the login token.
-std::string loginTokenField(const RunContext& run);
+std::string loginTokenField(Printer& out, const RunContext& run);
 // The login forms' line telling such a visitor why they are back.
 void writeDeniedNote(Printer& out, const RunContext& run);
 
@@ -169,8 +169,9 @@ void writeAspAccountCheck(Printer& out, bool passwordRequired);
 void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers);
 
 // PHP: a posted text read as a string, its slashes removed when the server
-// added them ($name = ...;). It is escaped later, on the open connection.
-void writePhpPostedText(Printer& out, const std::string& name);
+// added them ($variable = ...;, from the posted name). It is escaped later,
+// on the open connection.
+void writePhpPostedText(Printer& out, const std::string& variable, std::string_view name);
 
 // PHP: the user the add and update pages are posted: the user name and the
 // password as texts, the privilege level a whole number from 1 to 5 (1 when

@@ -27,7 +27,6 @@ Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
           {"loginTokenKey", keys.loginToken},
           {"sessionCookie", keys.sessionCookie},
           {"deviceKey", keys.device},
-          {"loginTokenParam", kLoginTokenParam},
           {"phpExtraTest", check.phpExtraTest},
           {"pageKey", check.returnPageKey},
           {"defaultPage", check.defaultPage},
@@ -133,7 +132,7 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
     End If
     keloWait = keloLoginWait(keloTries, False)
     If keloWait > 0 Then
-      Response.Redirect("«invalidPage»?wait=" & keloWait)
+      Response.Redirect("«invalidPage»?«waitParam»=" & keloWait)
       Response.End
     End If
   )");
@@ -254,9 +253,9 @@ void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
   auto vars = checkVars(run, check);
   vars.insert(vars.end(),
               {{"compatInclude", [&] { writeCompatInclude(out, run); }},
-               {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
-               {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
-               {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", kLoginTokenParam)},
+               {"postedUsername", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kUsernameField))},
+               {"postedPassword", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kPasswordField))},
+               {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kLoginToken))},
                {"head", [&] { check.phpHead(out); }},
                {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }}});
   out.print(std::move(vars), R"(
@@ -312,7 +311,7 @@ void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
     $keloWait = keloLoginWait($KeloSiteKey, $keloLimits, $KeloLoginWindow, false);
     if ($keloWait > 0)
     {
-         header("Location:$invalid?wait=" . $keloWait);
+         header("Location:$invalid?«waitParam»=" . $keloWait);
          exit;
     }
     $found = 0;
@@ -411,7 +410,7 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
                  R"(Please try again in «open»keloWait«close» seconds.</b><br><br>)");
   if (run.options().php()) {
     out.print({{"note", note}, {"waitNote", waitNote}}, R"(
-      <?php $keloWait = isset($HTTP_GET_VARS['wait']) && ctype_digit((string)$HTTP_GET_VARS['wait']) && strlen((string)$HTTP_GET_VARS['wait']) < 7 ? (int)$HTTP_GET_VARS['wait'] : 0; ?>
+      <?php $keloWait = isset($HTTP_GET_VARS['«waitParam»']) && ctype_digit((string)$HTTP_GET_VARS['«waitParam»']) && strlen((string)$HTTP_GET_VARS['«waitParam»']) < 7 ? (int)$HTTP_GET_VARS['«waitParam»'] : 0; ?>
       <?php if ($keloWait > 0) { ?>
       «waitNote»
       <?php } else { ?>
@@ -420,7 +419,7 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
     )");
   } else {
     out.print({{"note", note}, {"waitNote", waitNote}}, R"(
-      <% Dim keloWait : keloWait = 0 : If IsNumeric(Request.QueryString("wait") & "") And Len(Request.QueryString("wait") & "") < 7 Then keloWait = CLng(Request.QueryString("wait")) %>
+      <% Dim keloWait : keloWait = 0 : If IsNumeric(Request.QueryString("«waitParam»") & "") And Len(Request.QueryString("«waitParam»") & "") < 7 Then keloWait = CLng(Request.QueryString("«waitParam»")) %>
       <% If keloWait > 0 Then %>
       «waitNote»
       <% Else %>

@@ -129,8 +129,8 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   };
   writeEntryFormBodyStart(out, run, HeaderForm::Plain);
   out.print({{"rows", rows},
-             {"token", changeTokenField(run)},
-             {"submit", [&] { writeFormSubmit(out, PageParameters::kAdd, "Add New Record"); }},
+             {"token", changeTokenField(out, run)},
+             {"submit", [&] { writeFormSubmit(out, PageParameters::kButton, "Add New Record"); }},
              {"frameEnd", [&] { writeReportFrameEnd(out, run); }}},
             R"(
     <tr> 

@@ -63,9 +63,9 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
                                    R"(<input type="hidden" name="«shownParam»" value="<%=Server.HTMLEncode(keloShown & "")%>">)"),
       "");
   out.print({{"loginId", loginId},
-             {"token", changeTokenField(run) + fingerprint},
+             {"token", changeTokenField(out, run) + fingerprint},
              {"shownValues", [&] { writeShownValueInputs(out, run, facts); }},
-             {"submit", [&] { writeFormSubmit(out, PageParameters::kAdd, "Update Record"); }}},
+             {"submit", [&] { writeFormSubmit(out, PageParameters::kButton, "Update Record"); }}},
             R"(
     «loginId»
     «token»

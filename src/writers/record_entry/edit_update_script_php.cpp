@@ -276,7 +276,7 @@ void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
 // The stored search counted again (a count that fails leaves the update
 // done), then the redirect.
 void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
-  out.print({{"sameParam", kSavedNothingParam}, {"savedRow", [&] { writePhpSavedRowRedirect(out, facts, rowKey); }}}, R"(
+  out.print({{"savedRow", [&] { writePhpSavedRowRedirect(out, facts, rowKey); }}}, R"(
     if ($keloSaved)
     {
      // The stored search counted again; a count that fails leaves the update done.
@@ -300,7 +300,7 @@ void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const Row
      }
      «savedRow»
      if ($keloSame)
-          $redirect .= "&«sameParam»=1";
+          $redirect .= "&«savedNothingParam»=1";
      header("Location:$redirect");
      exit;
     })");

@@ -58,7 +58,7 @@ std::string ownStartPage(const RunContext& run) {
 // that posts it, and a link that leaves the session as it is. The three
 // values are already written for their HTML attribute.
 void writeButtonPage(Printer& out, const std::string& action, const std::string& token, const std::string& stay) {
-  out.print({{"action", action}, {"param", kLoginTokenParam}, {"token", token}, {"stay", stay}}, R"(
+  out.print({{"action", action}, {"token", token}, {"stay", stay}}, R"(
     <html>
     <head>
     <title>Log out</title>
@@ -66,7 +66,7 @@ void writeButtonPage(Printer& out, const std::string& action, const std::string&
     </head>
     <body style="font-family: Arial, Helvetica, sans-serif; font-size: 12px; text-align: center">
     <form name="«logoutFormName»" method="post" action="«action»" style="margin-top: 40px">
-    <input type="hidden" name="«param»" value="«token»">
+    <input type="hidden" name="«loginTokenParam»" value="«token»">
     <input type="submit" value="Log out">
     </form>
     <p><a href="«stay»">Stay logged in</a></p>
@@ -85,7 +85,7 @@ void writeAspRootPage(Printer& out, const std::string& fallback) {
     Response.Buffer = True 
     «singleValueCheck»
     Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone, keloAction
-    root = Request("root")
+    root = Request("«rootParam»")
     rooturl = "«fallback:vb»"
     Set rootPattern = New RegExp
     rootPattern.Pattern = "^[A-Za-z0-9_-]+$"
@@ -107,7 +107,6 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
   out.print({{"address", OutsideText{address}},
              {"loginToken", keys.loginToken},
              {"sessionCookie", keys.sessionCookie},
-             {"loginTokenParam", kLoginTokenParam},
              {"loginSuffix", "_" + keys.suffix},
              {"runSuffix", "_" + run.options().runToken},
              {"redirect", redirect},
@@ -131,7 +130,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
     ElseIf Session("«loginToken»") & "" <> "" Then
          ' Not this session's log-out button: one button that posts it.
          keloAction = "logout.asp"
-         If rootPattern.Test(root) Then keloAction = keloAction & "?root=" & root
+         If rootPattern.Test(root) Then keloAction = keloAction & "?«rootParam»=" & root
          Response.AddHeader "X-Frame-Options", "SAMEORIGIN"
     %>
     «buttonPage»
@@ -153,7 +152,7 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
 void writePhpSessionEnd(Printer& out, const RunContext& run) {
   out.print({{"compatInclude", [&] { writeCompatInclude(out, run); }},
              {"loginToken", loginKeys(run.options()).loginToken},
-             {"postedToken", std::string("$HTTP_POST_VARS['") + kLoginTokenParam + "']"}},
+             {"postedToken", out.filled({}, "$HTTP_POST_VARS['«loginTokenParam»']")}},
             R"(
     «compatInclude»
     «scriptOpen»
@@ -193,7 +192,7 @@ void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& add
               }}},
             R"(
     $redirect = "«address:phpq»";
-    $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
+    $root = isset($HTTP_GET_VARS['«rootParam»']) ? $HTTP_GET_VARS['«rootParam»'] : "";
     $keloRootOk = is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root);
     if ($keloRootOk && is_file(__DIR__ . '/' . $root . '_menu.php'))
          $rooturl = $root . "_menu.php";
@@ -202,7 +201,7 @@ void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& add
     if ($keloLoggedIn)
     {
          // Not this session's log-out button: one button that posts it.
-         $keloAction = "logout.php" . ($keloRootOk ? "?root=" . $root : "");
+         $keloAction = "logout.php" . ($keloRootOk ? "?«rootParam»=" . $root : "");
     «scriptClose»
     «buttonPage»
     «scriptOpen»

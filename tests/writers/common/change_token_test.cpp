@@ -45,7 +45,7 @@ TEST(ChangeTokenTest, DeleteGoesThroughAPostedFormWithTheToken) {
   EXPECT_EQ(deleteLinkScript(),
             "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()");
   StringLineSink sink;
-  Printer out(sink, {});
+  Printer out(sink, f.run.vars());
   EXPECT_EQ(deleteForm(out, f.run, "admin_delete.php", {{"ID", "<?=$ID?>"}}),
             "<form name=\"keloDelete\" method=\"post\" action=\"admin_delete.php\" style=\"margin:0\">"
             "<input type=\"hidden\" name=\"ID\" value=\"<?=$ID?>\">"

@@ -195,10 +195,15 @@ TEST(FieldNamesTest, NoColumnPostsUnderAPageParameter) {
       }
     }
   }
-  // Every parameter the templates print is one the pages declare.
+  // No column posts under a name the record pages' templates print, nor
+  // under one a printed prefix starts: each is a parameter the pages
+  // declare, or starts with "kelo", which a posted name never keeps.
   for (const auto& [name, value] : PageParameters::templateNames()) {
+    SCOPED_TRACE(name);
     const auto all = PageParameters::all();
-    EXPECT_NE(std::find(all.begin(), all.end(), value), all.end()) << name;
+    EXPECT_TRUE(std::find(all.begin(), all.end(), value) != all.end() || value.starts_with("kelo"));
+    EXPECT_NE(PageNames::posted(DbName{value}), value);
+    if (name.ends_with("Prefix")) EXPECT_FALSE(PageNames::posted(DbName{value + "x"}).starts_with(value));
   }
   // A column named like none keeps its name.
   EXPECT_EQ(PageNames::posted("screens"), "screens");
