@@ -129,20 +129,24 @@ struct PageParameters {
   static std::vector<std::string_view> of(ParameterPage page);
   // Every page's, once each: the names no column posts under.
   static std::vector<std::string_view> all();
-  // The templates' names for them, one each: «screenParam»,
-  // «pageNumberParam», «keyParam», «itemNumberParam», «editParam»,
-  // «orderParam», «descParam», «frameParam», «relatedParam»,
-  // «relatedValueParam», «beginSearchParam», «buttonName», «submitParam»,
-  // «editFormName», «addFormName», «tokenParam», «retryParam», «shownParam»,
-  // «shownValuePrefix», «shownDigestPrefix», «savedNothingParam»,
-  // «loginTokenParam», «rowKeyPrefix». A name ending in "Prefix" starts
-  // names.
+  // Every name above, once each, and whether it starts names (a prefix):
+  // what the names check (tests/names) finds a page's names among.
+  struct Declared {
+    std::string_view name;
+    bool prefix = false;
+  };
+  static std::vector<Declared> declared();
+  // The templates' names for those they print, one each (the rest the C++
+  // writes from the constants): «screenParam», «pageNumberParam»,
+  // «keyParam», «itemNumberParam», «editParam», «orderParam», «descParam»,
+  // «frameParam», «relatedParam», «relatedValueParam», «beginSearchParam»,
+  // «buttonName», «editFormName», «addFormName», «tokenParam», «retryParam»,
+  // «shownParam», «savedNothingParam», «loginTokenParam».
   static std::vector<std::pair<std::string, std::string>> templateNames();
   // The log-in and administration forms' names, which no column of a
   // record page meets: «usernameField», «passwordField», «privilegeField»,
-  // «idField», «loginName», «updateName», «backFormName», «deleteFormName»,
-  // «logoutFormName», «searchFormName», «adminEditFormName», «waitParam»,
-  // «rootParam».
+  // «idField», «loginName», «updateName», «backFormName», «logoutFormName»,
+  // «searchFormName», «adminEditFormName», «waitParam», «rootParam».
   static std::vector<std::pair<std::string, std::string>> formTemplateNames();
   // The site files' names for them ("[kelo:tokenParam]" in a file of
   // media/site), the templates' names: both lists.

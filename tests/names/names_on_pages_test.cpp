@@ -35,12 +35,8 @@ struct Declared {
 
 Declared declared() {
   Declared d;
-  auto request = [&](const std::vector<std::pair<std::string, std::string>>& names) {
-    for (const auto& [templateName, name] : names)
-      (templateName.ends_with("Prefix") ? d.requestPrefixes : d.requestNames).insert(name);
-  };
-  request(PageParameters::templateNames());
-  request(PageParameters::formTemplateNames());
+  for (const auto& declared : PageParameters::declared())
+    (declared.prefix ? d.requestPrefixes : d.requestNames).emplace(declared.name);
   for (const auto& declared : SessionNames::all()) {
     if (declared.tail)
       d.sessionTails.emplace(declared.name);

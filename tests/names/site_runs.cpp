@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "generate/printer.h"
 #include "generate/run_context.h"
 #include "model/projectfile/error_log.h"
 #include "model/projectfile/project_reader.h"
@@ -31,8 +32,13 @@ GeneratedSite generate(const std::string& name, ProjectModel& model) {
   TempDir out;
   ScriptedDialogs dialogs;
   RunContext run{model, dialogs, out.path(), fs::path(KELO_SOURCE_MEDIA_DIR)};
+  Printer::takeUnusedVariables();
+  Printer::takePageVariablesUsed();
   EXPECT_EQ(generatePages(run, installedWriters(), nullptr), DriverOutcome::Completed) << name;
-  return {name, filesUnder(out.path()), run.options()};
+  GeneratedSite site{name, filesUnder(out.path()), run.options(), Printer::takeUnusedVariables(), {},
+                     Printer::takePageVariablesUsed()};
+  for (const auto& [variable, value] : run.vars()) site.pageVariables.insert(variable);
+  return site;
 }
 
 // An example project as its file holds it, in the language asked for.

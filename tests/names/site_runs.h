@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct GeneratedSite {
   std::string name;
   std::map<std::string, std::string> files;
   RunOptions options;
+  // The printer's report of the run: the variables a template was given
+  // and never used, the page frame's variables and those a template used.
+  std::vector<std::string> unusedVariables;
+  std::set<std::string> pageVariables;
+  std::set<std::string> pageVariablesUsed;
 };
 
 // Every site, generated once for the test program.

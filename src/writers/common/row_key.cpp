@@ -128,7 +128,9 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& 
 
 namespace {
 
-// Each part of the key, written by one template with its own variables.
+// Each part of the key, written by one template with the part's variables
+// in scope: «p», «table», «name», «value», of which each template names
+// those it needs.
 class RowKeyParts {
  public:
   RowKeyParts(Printer& out, const RowKey& key, const DbName& table, Database database)
@@ -138,11 +140,11 @@ class RowKeyParts {
     return [this, text] {
       for (std::size_t i = 0; i < key_.columns.size(); ++i) {
         const std::string typeWord = i < key_.typeWords.size() ? key_.typeWords[i] : "";
-        out_.print({{"p", RowKey::parameter(i)},
-                    {"table", table_},
-                    {"name", key_.columns[i]},
-                    {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)}},
-                   text);
+        const auto part = out_.withVars({{"p", RowKey::parameter(i)},
+                                         {"table", table_},
+                                         {"name", key_.columns[i]},
+                                         {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)}});
+        out_.print(text);
       }
     };
   }

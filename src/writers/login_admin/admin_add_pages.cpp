@@ -18,7 +18,7 @@ namespace kelo {
 namespace {
 
 void writeAddFormServerPart(Printer& out, const RunContext& run) {
-  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
+  out.print({{"pageOpen", [&] { writePageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form", AdminReturn::AsRequested); }},
              {"changeToken",
               [&] {
@@ -27,8 +27,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
                 } else {
                   writeAspChangeToken(out, run);
                 }
-              }},
-             {"aspPageOpen", [&] { writeAspPageOpen(out); }}},
+              }}},
             run.dialect().pick(R"(
     «pageOpen»
 
@@ -40,7 +39,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
     «scriptClose»
   )",
                                R"(
-    «aspPageOpen»
+    «pageOpen»
     Dim connect, keloToken
     «guard»
     «changeToken»

@@ -16,13 +16,10 @@ namespace kelo {
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
   // A log-in must come from this site's login form: the form carries the
   // session's login token and the check compares it.
-  const Printer::VarList vars = {{"deniedRead", [&] { writePhpDeniedRead(out, run); }},
-                                 {"loginToken", loginKeys(run.options()).loginToken},
-                                 {"phpNewToken", phpNewToken()},
-                                 {"aspNewToken", aspNewToken()}};
+  const std::string loginToken = loginKeys(run.options()).loginToken;
   if (!run.options().php()) {
     writeAspDeniedRead(out, run);
-    out.print(vars, R"(
+    out.print({{"loginToken", loginToken}, {"aspNewToken", aspNewToken()}}, R"(
       <%
       Dim keloLogin
       If Session("«loginToken»") & "" = "" Then Session("«loginToken»") = «aspNewToken»
@@ -31,7 +28,10 @@ void writeLoginSessionStart(Printer& out, const RunContext& run) {
     )");
     return;
   }
-  out.print(vars, R"(
+  out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }},
+             {"loginToken", loginToken},
+             {"phpNewToken", phpNewToken()}},
+            R"(
     «scriptOpen»
     session_start();
     «deniedRead»
@@ -347,12 +347,12 @@ void writeOutcomePage(Printer& out, const RunContext& run, const ChangeOutcome& 
 
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
   const auto token = out.withVars({{"tokenMatches", postedTokenMatches(run)}});
-  out.print({{"change", outcome.change},
-             {"condition", outcome.condition},
-             {"successPage", [&] { writeOutcomePage(out, run, outcome, outcome.success, false); }},
-             {"errorPage", [&] { writeOutcomePage(out, run, outcome, outcome.error, true); }},
-             {"aspIndent", std::string(outcome.aspIndent, ' ')}},
-            run.dialect().pick(R"(
+  Printer::VarList vars{{"change", outcome.change},
+                        {"condition", outcome.condition},
+                        {"successPage", [&] { writeOutcomePage(out, run, outcome, outcome.success, false); }},
+                        {"errorPage", [&] { writeOutcomePage(out, run, outcome, outcome.error, true); }}};
+  if (!run.options().php()) vars.emplace_back("aspIndent", std::string(outcome.aspIndent, ' '));
+  out.print(std::move(vars), run.dialect().pick(R"(
     «change»
     if («tokenMatches» && «condition»)
     {
@@ -387,6 +387,14 @@ void writePhpPageOpen(Printer& out, const RunContext& run) {
   if (!run.options().php()) return;
   writeCompatInclude(out, run);
   out.line("«scriptOpen»");
+}
+
+void writePageOpen(Printer& out, const RunContext& run) {
+  if (run.options().php()) {
+    writePhpPageOpen(out, run);
+  } else {
+    writeAspPageOpen(out);
+  }
 }
 
 std::string phpRequestText(const std::string& array, const std::string& name) {

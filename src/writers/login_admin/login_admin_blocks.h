@@ -129,6 +129,9 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
 // The first lines of a PHP administration page: the compatibility include
 // and the script opener; nothing for ASP, whose pages open themselves.
 void writePhpPageOpen(Printer& out, const RunContext& run);
+// The page's opening in the run's language: PHP's (writePhpPageOpen) or
+// ASP's (writeAspPageOpen).
+void writePageOpen(Printer& out, const RunContext& run);
 
 // A request value of the PHP pages as a string: "" when it is missing or
 // not a string (an array posted as name[]).

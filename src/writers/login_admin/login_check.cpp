@@ -47,8 +47,8 @@ Printer::VarList aspCheckVars(const RunContext& run, const LoginCheck& check) {
 
 // The check's opening: the posted name and password, refused at once when
 // either is empty or the login form's token is missing.
-void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = aspCheckVars(run, check);
+void writeAspCheckOpening(Printer& out, const RunContext& run) {
+  Printer::VarList vars;
   vars.emplace_back("sqlText", [&] { writeAspSqlTextInPlace(out, "username", run.options().sqlDatabase()); });
   vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
   out.print(std::move(vars), R"(
@@ -82,9 +82,9 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
 
 // The rows the database matches to the name, the wait their failures ask,
 // then the row of that password.
-void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
+void writeAspUserSearch(Printer& out) {
   const auto close = out.withVars({{"close", [&] { writeAspClose(out, "recordset"); }}});
-  out.print(aspCheckVars(run, check), R"(
+  out.print(R"(
 
     %>
     <!--#include file="«connectFile».asp" -->
@@ -140,8 +140,8 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
 
 // Found: the session's login values, the browser's device token and the
 // page asked for; else the failure counted and the invalid page.
-void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writeAspCheckOutcome(Printer& out) {
+  Printer::VarList vars;
   vars.emplace_back("aspNewToken", aspNewToken());
   vars.emplace_back("fingerprint", [&] {
     writeAspUserFingerprint(out, "keloFound(1)", "keloFound(2)", "keloFound(3)");
@@ -191,8 +191,8 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
 }
 
 // The device token of the browser for an account.
-void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writeAspDeviceOf(Printer& out) {
+  Printer::VarList vars;
   vars.emplace_back("deviceMac", [&] {
     writeAspDeviceMac(out, "keloId", "keloName", "keloPassword", "keloNonce", "keloDeviceIssued");
   });
@@ -237,10 +237,12 @@ void writeAspLoginStore(Printer& out) {
 }
 
 void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
-  writeAspCheckOpening(out, run, check);
-  writeAspUserSearch(out, run, check);
-  writeAspCheckOutcome(out, run, check);
-  writeAspDeviceOf(out, run, check);
+  // The check's values, which its parts name.
+  const auto values = out.withVars(aspCheckVars(run, check));
+  writeAspCheckOpening(out, run);
+  writeAspUserSearch(out);
+  writeAspCheckOutcome(out);
+  writeAspDeviceOf(out);
   out.line("");
   writeAspHmacFunctions(out);
   writeAspLoginStore(out);
@@ -250,7 +252,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
 // to, refused at once when either is empty or the login form's token is
 // missing.
 void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+  Printer::VarList vars;
   vars.insert(vars.end(),
               {{"compatInclude", [&] { writeCompatInclude(out, run); }},
                {"postedUsername", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kUsernameField))},
@@ -288,8 +290,8 @@ void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
 
 // The wait after too many failures, then the user of that name and
 // password.
-void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writePhpUserSearch(Printer& out, const LoginCheck& check) {
+  Printer::VarList vars;
   vars.emplace_back("connect", [&] { writePhpConnect(out, {check.connectFile + ".php", false, true}); });
   out.print(std::move(vars), R"(
 
@@ -333,8 +335,8 @@ void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
 
 // Found: a new session id with the login values, and the page asked for;
 // else the failure counted and the invalid page.
-void writePhpCheckOutcome(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writePhpCheckOutcome(Printer& out, const LoginCheck& check) {
+  Printer::VarList vars;
   vars.insert(vars.end(),
               {{"phpNewToken", phpNewToken()},
                {"storedFingerprint", phpUserFingerprint("$userId", "$storedName", "$storedPassword")},
@@ -381,9 +383,11 @@ void writePhpCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
 }
 
 void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  // The check's values, which its parts name.
+  const auto values = out.withVars(checkVars(run, check));
   writePhpCheckOpening(out, run, check);
-  writePhpUserSearch(out, run, check);
-  writePhpCheckOutcome(out, run, check);
+  writePhpUserSearch(out, check);
+  writePhpCheckOutcome(out, check);
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
         column.generator().writeResultCell(out, plan.dialect, ResultLayout::Rows,
                                                   {.value = expressions.value(column), .rowClass = rowClass});
       };
-      out.print({{"label", labelHtml(column.facts(), LabelFallback::Unknown)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
+      out.print({{"label", labelHtml(column.facts(), LabelFallback::Unknown)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»
       )");

@@ -102,10 +102,13 @@ void writeAspRootPage(Printer& out, const std::string& fallback) {
 void writeAspLogOut(Printer& out, const RunContext& run, const std::string& address) {
   const LoginKeys keys = loginKeys(run.options());
   const auto redirect = [&] {
-    out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address:vb»"))x");
+    if (address.empty()) {
+      out.line("Response.Redirect(rooturl)");
+    } else {
+      out.print({{"address", OutsideText{address}}}, R"x(Response.Redirect("«address:vb»"))x");
+    }
   };
-  out.print({{"address", OutsideText{address}},
-             {"loginToken", keys.loginToken},
+  out.print({{"loginToken", keys.loginToken},
              {"sessionCookie", keys.sessionCookie},
              {"loginSuffix", "_" + keys.suffix},
              {"runSuffix", "_" + run.options().runToken},
