@@ -268,6 +268,13 @@ std::string Printer::joined(const std::vector<VarList>& items, std::string_view 
   return out;
 }
 
+std::string Printer::joinedAlone(const std::vector<VarList>& items, std::string_view each, std::string_view separator,
+                                 CodePlace where) {
+  StringLineSink sink;
+  Printer alone(sink, {});
+  return alone.joined(items, each, separator, where);
+}
+
 std::string Printer::written(std::string_view placeholder) const {
   std::string out;
   appendValue(out, placeholder);

@@ -140,6 +140,14 @@ class Printer {
   std::string filled(VarList vars, std::string_view text, CodePlace where = CodePlace::current()) {
     return joined({std::move(vars)}, text, "", where);
   }
+  // The same for a piece of page code made outside any page's printer (a
+  // page's facts, built before it prints): only the variables given are in
+  // scope, and no SQL name's quoting is known.
+  static std::string joinedAlone(const std::vector<VarList>& items, std::string_view each, std::string_view separator,
+                                 CodePlace where = CodePlace::current());
+  static std::string filledAlone(VarList vars, std::string_view text, CodePlace where = CodePlace::current()) {
+    return joinedAlone({std::move(vars)}, text, "", where);
+  }
 
   // Variables until the returned scope ends.
   Scope withVars(VarList vars);

@@ -46,9 +46,9 @@ std::string changeTokenField(Printer& out, const RunContext& run) {
                     R"(<input type="hidden" name="«tokenParam»" value="«value»">)");
 }
 
-std::string deleteLinkScript() {
-  return "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms." +
-         std::string(PageParameters::kDeleteForm) + ".submit()";
+std::string deleteLinkScript(Printer& out) {
+  return out.filled({{"form", std::string(PageParameters::kDeleteForm)}},
+                    "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.«form».submit()");
 }
 
 namespace {
@@ -80,18 +80,17 @@ std::string deleteButtonForm(Printer& out, const RunContext& run, const std::str
                     R"(<p><button type="submit" class="button">Delete This Record</button></p></form>)");
 }
 
-std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray) {
-  const std::string key = changeTokenSessionKey(run);
-  const std::string param(PageParameters::kToken);
-  return "(isset($HTTP_SESSION_VARS['" + key + "']) && isset(" + requestArray + "['" + param + "']) && (string)" +
-         requestArray + "['" + param + "'] === (string)$HTTP_SESSION_VARS['" + key + "'])";
+std::string phpChangeTokenMatches(Printer& out, const RunContext& run, const std::string& requestArray) {
+  return out.filled({{"key", changeTokenSessionKey(run)}, {"array", requestArray}},
+                    "(isset($HTTP_SESSION_VARS['«key»']) && isset(«array»['«tokenParam»']) && "
+                    "(string)«array»['«tokenParam»'] === (string)$HTTP_SESSION_VARS['«key»'])");
 }
 
-std::string aspChangeTokenMatches(const RunContext& run) {
-  const std::string key = changeTokenSessionKey(run);
+std::string aspChangeTokenMatches(Printer& out, const RunContext& run) {
   // A request the single-value check refused carries no token.
-  return "(Not keloBadRequest And Session(\"" + key + "\") & \"\" <> \"\" And Request.Form(\"" + std::string(PageParameters::kToken) +
-         "\") & \"\" = Session(\"" + key + "\") & \"\")";
+  return out.filled({{"key", changeTokenSessionKey(run)}},
+                    R"((Not keloBadRequest And Session("«key»") & "" <> "" And )"
+                    R"(Request.Form("«tokenParam»") & "" = Session("«key»") & ""))");
 }
 
 }  // namespace kelo

@@ -14,10 +14,10 @@ std::string RowKey::parameter(std::size_t i) {
 }
 
 std::string RowKey::phpSelect(const Printer& out) const {
-  std::string text;
+  std::vector<Printer::VarList> parts;
   for (std::size_t i = 0; i < columns.size(); ++i)
-    text += ", " + phpStoredKeySql(out, form(i), table, columns[i]) + " AS " + parameter(i);
-  return text;
+    parts.push_back({{"sql", phpStoredKeySql(out, form(i), table, columns[i])}, {"p", parameter(i)}});
+  return Printer::joinedAlone(parts, ", «sql» AS «p»", "");
 }
 
 std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
@@ -25,22 +25,18 @@ std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
 }
 
 std::string RowKey::phpArgument(const std::string& rowVariable) const {
-  std::string text;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    text += (text.empty() ? "\"&" : " . \"&") + parameter(i) + "=\" . urlencode((string)" + rowVariable + "['" +
-            parameter(i) + "'])";
-  }
-  return text.empty() ? "\"\"" : text;
+  if (columns.empty()) return "\"\"";
+  std::vector<Printer::VarList> parts;
+  for (std::size_t i = 0; i < columns.size(); ++i) parts.push_back({{"p", parameter(i)}, {"row", rowVariable}});
+  return Printer::joinedAlone(parts, R"("&«p»=" . urlencode((string)«row»['«p»']))", " . ");
 }
 
 std::string RowKey::phpRowMatches(const std::string& rowVariable) const {
-  std::string text;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    const std::string p = parameter(i);
-    text += (text.empty() ? "" : " && ") + std::string("(!isset($keloRowKey['") + p + "']) || (string)" +
-            rowVariable + "['" + p + "'] === $keloRowKey['" + p + "'])";
-  }
-  return text.empty() ? "true" : text;
+  if (columns.empty()) return "true";
+  std::vector<Printer::VarList> parts;
+  for (std::size_t i = 0; i < columns.size(); ++i) parts.push_back({{"p", parameter(i)}, {"row", rowVariable}});
+  return Printer::joinedAlone(parts, "(!isset($keloRowKey['«p»']) || (string)«row»['«p»'] === $keloRowKey['«p»'])",
+                              " && ");
 }
 
 RowKey rowKeyOf(const RunOptions& options) {
@@ -68,9 +64,9 @@ RowKey rowKeyOf(const RunContext& run) {
 
 void writePhpRowKeyRequest(Printer& out, const RowKey& key) {
   if (key.empty()) return;
-  std::string parts;
-  for (std::size_t i = 0; i < key.columns.size(); ++i) parts += (i ? ", '" : "'") + RowKey::parameter(i) + "'";
-  out.print({{"parts", parts}}, R"(
+  std::vector<Printer::VarList> names;
+  for (std::size_t i = 0; i < key.columns.size(); ++i) names.push_back({{"p", RowKey::parameter(i)}});
+  out.print({{"parts", out.joined(names, "'«p»'", ", ")}}, R"(
     // The rest of the table's key: with the key field it names one row of
     // those that share the key field.
     $keloRowKey = array();
@@ -90,7 +86,7 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
     out.print({{"p", RowKey::parameter(i)},
                {"table", key.table},
                {"column", key.columns[i]},
-               {"value", key.phpSql(i, "$keloRowKey['" + RowKey::parameter(i) + "']")}},
+               {"value", key.phpSql(i, out.filled({{"p", RowKey::parameter(i)}}, "$keloRowKey['«p»']"))}},
               R"(
       if (isset($keloRowKey['«p»']))
       {
@@ -112,12 +108,13 @@ namespace {
 
 // The VBScript expression of the part p's value as SQL.
 std::string aspPartSql(const std::string& p, const std::string& typeWord, Database database) {
-  const std::string value = "Request.QueryString(\"" + p + "\")";
-  if (typeWord == "numeric") return "keloRowNumber(" + value + ")";
+  const std::string value = Printer::filledAlone({{"p", p}}, R"(Request.QueryString("«p»"))");
+  if (typeWord == "numeric") return Printer::filledAlone({{"value", value}}, "keloRowNumber(«value»)");
   if (typeWord == "date") {
-    return "keloRowDate(" + value + (database == Database::Access ? R"(, "#"))" : R"(, "'"))");
+    return Printer::filledAlone({{"value", value}, {"quote", database == Database::Access ? "#" : "'"}},
+                                R"(keloRowDate(«value», "«quote»"))");
   }
-  return R"("'" & )" + aspSqlText(value, database) + R"( & "'")";
+  return Printer::filledAlone({{"text", aspSqlText(value, database)}}, R"("'" & «text» & "'")");
 }
 
 }  // namespace

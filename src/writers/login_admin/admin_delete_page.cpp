@@ -19,7 +19,7 @@ namespace {
 
 // PHP: the delete, guarded by the change token, and its outcome.
 void writePhpDelete(Printer& out, const RunContext& run) {
-  out.print({{"tokenMatches", postedTokenMatches(run)},
+  out.print({{"tokenMatches", postedTokenMatches(out, run)},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
@@ -66,7 +66,7 @@ void writePhpDelete(Printer& out, const RunContext& run) {
 
 // ASP: the same, the error named when the delete fails.
 void writeAspDelete(Printer& out, const RunContext& run) {
-  out.print({{"tokenMatches", postedTokenMatches(run)},
+  out.print({{"tokenMatches", postedTokenMatches(out, run)},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"statement", [&] { writeAspUserChangeStatement(out, run, UserChange::Delete); }},
              {"run", [&] { writeAspUserChangeRun(out, UserChange::Delete); }},

@@ -14,6 +14,7 @@
 #include "writers/common/change_token.h"
 #include "generate/records_per_page.h"
 #include "writers/common/query_parts.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/last_administrator.h"
@@ -99,7 +100,7 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", PageParameters::kIdField, "ID"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
-             {"retry", phpAccountRetry(run)}},
+             {"retry", phpRetryCondition(out, run)}},
             R"(
     «pageOpen»
 
@@ -181,7 +182,7 @@ void writeAspFoundUser(Printer& out, const RunContext& run, std::optional<int> r
                 }
               }},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
-             {"retry", aspAccountRetry(run)}},
+             {"retry", aspRetryCondition(out, run)}},
             R"(
     «allRecords»
     «resultsPage»
@@ -210,7 +211,7 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
 void writeEditButtons(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
   out.print({{"tokenField", changeTokenField(out, run)},
-             {"deleteLink", deleteLinkScript()},
+             {"deleteLink", deleteLinkScript(out)},
              {"deleteForm", deleteForm(out, run, "admin_delete" + run.pageExt(), {{std::string(PageParameters::kIdField), d.echo(d.pageVariable("ID"))}})}},
             R"(
       <tr>
@@ -470,7 +471,9 @@ void writeAdminEditUpdate(RunContext& run) {
   writeChangeOutcome(
       out, run,
       {.change = [&] { run.dialect().pick(writePhpEditUpdate, writeAspEditUpdate)(out, run, rows); },
-       .condition = run.options().php() ? "$keloAccountOk && " + phpUserChangeRun(UserChange::Update) : "updated",
+       .condition = run.options().php()
+                        ? out.filled({{"run", phpUserChangeRun(UserChange::Update)}}, "$keloAccountOk && «run»")
+                        : "updated",
        .success = {"<br><div align=\"center\"><b>Record successfully updated!</b>",
                    "<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>"},
        .error = run.options().php()

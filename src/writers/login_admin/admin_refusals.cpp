@@ -7,6 +7,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/asp_error_trap.h"
+#include "writers/record_entry/record_refusals.h"
 
 namespace kelo {
 
@@ -87,7 +88,7 @@ void writeAspFormComplete(Printer& out, bool update) {
 }
 
 void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
-  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+  out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"formPage", formPage},
              {"userGone", kUserGoneNote},
              {"lastAdministrator", kLastAdministratorNote}},
@@ -123,19 +124,15 @@ void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::
   )X");
 }
 
-std::string phpAccountRetry(const RunContext& run) {
-  return "isset($HTTP_POST_VARS['" + std::string(PageParameters::kRetry) + "']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
-}
-
 std::string phpTypedNameValue(Printer& out, const RunContext& run) {
-  return out.filled({{"retry", phpAccountRetry(run)}},
+  return out.filled({{"retry", phpRetryCondition(out, run)}},
                     "<?=htmlspecialchars((«retry» && isset($HTTP_POST_VARS['«usernameField»']) && "
                     "is_string($HTTP_POST_VARS['«usernameField»'])) ? $HTTP_POST_VARS['«usernameField»'] : '', ENT_QUOTES, "
                     "'ISO-8859-1')?>");
 }
 
 std::string phpLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
-  return out.filled({{"retry", phpAccountRetry(run)}, {"level", level}},
+  return out.filled({{"retry", phpRetryCondition(out, run)}, {"level", level}},
                     "<?=(«retry» && isset($HTTP_POST_VARS['«privilegeField»']) && $HTTP_POST_VARS['«privilegeField»'] === '«level»') "
                     "? ' checked' : ''?>");
 }
@@ -177,7 +174,7 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
 
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   // The token goes back only when the one posted was the session's.
-  out.print({{"tokenOk", aspChangeTokenMatches(run)}, {"tokenKey", changeTokenSessionKey(run)}, {"formPage", formPage}},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)}, {"tokenKey", changeTokenSessionKey(run)}, {"formPage", formPage}},
             R"X(
     <%
     ' The database's refusal is read from its error number, never its text.
@@ -200,17 +197,13 @@ void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::
   )X");
 }
 
-std::string aspAccountRetry(const RunContext& run) {
-  return "Request.Form(\"" + std::string(PageParameters::kRetry) + "\") = \"1\" And " + aspChangeTokenMatches(run);
-}
-
 std::string aspTypedNameValue(Printer& out, const RunContext& run) {
-  return out.filled({{"retry", aspAccountRetry(run)}},
+  return out.filled({{"retry", aspRetryCondition(out, run)}},
                     R"(<%If «retry» Then Response.Write Server.HTMLEncode(Request.Form("«usernameField»") & "")%>)");
 }
 
 std::string aspLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
-  return out.filled({{"retry", aspAccountRetry(run)}, {"level", level}},
+  return out.filled({{"retry", aspRetryCondition(out, run)}, {"level", level}},
                     R"(<%If «retry» And Request.Form("«privilegeField»") = "«level»" Then Response.Write " checked"%>)");
 }
 

@@ -50,9 +50,9 @@ void writeAspFormComplete(Printer& out, bool update);
 // expression), which shows them again.
 void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage);
 
-// PHP: true when the form is shown again after a refusal (a post from the
-// refusal view carrying the session's token).
-std::string phpAccountRetry(const RunContext& run);
+// That the form is shown again after a refusal (a post from the refusal
+// view carrying the session's token) is the record forms' condition
+// (phpRetryCondition, aspRetryCondition in record_entry/record_refusals.h).
 
 // PHP: the add form's name input's value: the typed name shown again after
 // a refusal, else empty.
@@ -76,9 +76,6 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired);
 // reason HTML-encoded, and a button that posts the typed name and level
 // back to formPage (a VBScript expression), which shows them again.
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage);
-
-// ASP: true when the form is shown again after a refusal.
-std::string aspAccountRetry(const RunContext& run);
 
 // ASP: the add form's name input's value and a level's ticking text, as
 // their PHP twins.

@@ -142,8 +142,9 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
   guard.loginForm = "admin_login_form";
   guard.phpBraces = true;
   guard.storeReturnPage = !returnPage.empty();
-  guard.returnPage = how == AdminReturn::AsRequested ? requestedPage(run, returnPage + run.pageExt())
-                                                     : "\"" + returnPage + run.pageExt() + "\"";
+  guard.returnPage = how == AdminReturn::AsRequested
+                         ? requestedPage(run, returnPage + run.pageExt())
+                         : out.filled({{"page", returnPage}}, R"("«page»«pageExt»")");
   if (run.options().php()) {
     writePhpLoginGuard(out, run, guard);
   } else {
@@ -277,8 +278,8 @@ void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const 
   const auto level = [&](int n) {
     return [&out, &levelTicked, n] {
       const std::string value = std::to_string(n);
-      out.print("<input type=\"radio\" name=\"«privilegeField»\" value=\"" + value + "\"" +
-                (levelTicked ? levelTicked(value) : std::string()) + ">");
+      out.print({{"value", value}, {"ticked", levelTicked ? levelTicked(value) : std::string()}},
+                R"(<input type="radio" name="«privilegeField»" value="«value»"«ticked»>)");
     };
   };
   out.print({{"view", level(1)}, {"modify", level(2)}, {"add", level(3)}, {"delete", level(4)}, {"admin", level(5)}},
@@ -305,8 +306,8 @@ void writeAdminConnect(Printer& out, AdminConnect layout) {
   writePhpConnect(out, {"admin_connect.php", true, spaced, !spaced});
 }
 
-std::string postedTokenMatches(const RunContext& run) {
-  return run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run);
+std::string postedTokenMatches(Printer& out, const RunContext& run) {
+  return run.options().php() ? phpChangeTokenMatches(out, run, "$HTTP_POST_VARS") : aspChangeTokenMatches(out, run);
 }
 
 namespace {
@@ -346,7 +347,7 @@ void writeOutcomePage(Printer& out, const RunContext& run, const ChangeOutcome& 
 }  // namespace
 
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
-  const auto token = out.withVars({{"tokenMatches", postedTokenMatches(run)}});
+  const auto token = out.withVars({{"tokenMatches", postedTokenMatches(out, run)}});
   Printer::VarList vars{{"change", outcome.change},
                         {"condition", outcome.condition},
                         {"successPage", [&] { writeOutcomePage(out, run, outcome, outcome.success, false); }},
@@ -398,8 +399,8 @@ void writePageOpen(Printer& out, const RunContext& run) {
 }
 
 std::string phpRequestText(const std::string& array, const std::string& name) {
-  const std::string value = array + "['" + name + "']";
-  return "((isset(" + value + ") && is_string(" + value + ")) ? " + value + " : \"\")";
+  return Printer::filledAlone({{"array", array}, {"name", name}},
+                              R"(((isset(«array»['«name»']) && is_string(«array»['«name»'])) ? «array»['«name»'] : ""))");
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
@@ -483,7 +484,7 @@ void writeAspWholeNumber(Printer& out, const std::string& variable) {
 }
 
 void writePhpWholeNumber(Printer& out, const std::string& array, std::string_view name, const std::string& variable) {
-  const std::string value = array + "['" + std::string(name) + "']";
+  const std::string value = out.filled({{"array", array}, {"name", name}}, "«array»['«name»']");
   out.print({{"array", array}, {"name", name}, {"variable", variable}, {"isKey", phpNumericKeyTest(value)}}, R"(
     $«variable» = (isset(«array»['«name»']) && is_string(«array»['«name»']) && «isKey») ? intval(«array»['«name»']) : 0;
   )");

@@ -106,7 +106,7 @@ enum class AdminConnect { Spaced, TrailingBlank };
 void writeAdminConnect(Printer& out, AdminConnect layout);
 
 // The condition that the posted form carries the session's change token.
-std::string postedTokenMatches(const RunContext& run);
+std::string postedTokenMatches(Printer& out, const RunContext& run);
 
 // A page that changes the login table: the script that makes the change,
 // then the test of its outcome and a whole page for either end: the success

@@ -84,7 +84,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
   };
   out.print({{"guard", guard},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"fields", fields},
              {"columnFacts", [&] { writePhpColumnFacts(out, r); }}},
             R"X(
@@ -219,7 +219,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };
   writeAspAddOpening(out, run, r, plan, names);
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"fields", fields},
              {"guard", guard},
              {"key", key},

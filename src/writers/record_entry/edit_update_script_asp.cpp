@@ -167,7 +167,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   const auto guard = [&] {
     if (facts.guard) writeEditGuard(out, run);
   };
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"fieldValues", fieldValues},
              {"keySql", keySql},
              {"lookFirst", [&] { writeAspRecordLookedFor(out); }},

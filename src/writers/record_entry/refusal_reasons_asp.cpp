@@ -164,7 +164,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
       ElseIf «test» Then
            keloRefused = "The record was not found: it may have been deleted meanwhile.")X");
   };
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"notFoundReason", notFoundReason},
              {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},
             R"X(

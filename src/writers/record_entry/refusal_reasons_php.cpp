@@ -55,7 +55,7 @@ void writePhpTakenColumns(Printer& out, const DbName& table) {
 // The reason itself: an expired form first, then the database's refusal by
 // its error number, the fields named where the database names them.
 void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
-  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+  out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"viewFixed", std::string(ownText(kViewFixedReason))},
              {"noParent", std::string(ownText(kNoParentReason))},
              {"taken", std::string(ownText(kTakenReason))},

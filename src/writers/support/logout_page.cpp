@@ -116,7 +116,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
              {"buttonPage",
               [&] {
                 writeButtonPage(out, "<%=Server.HTMLEncode(keloAction)%>",
-                                "<%=Server.HTMLEncode(Session(\"" + keys.loginToken + "\") & \"\")%>",
+                                out.filled({{"key", keys.loginToken}}, R"(<%=Server.HTMLEncode(Session("«key»") & "")%>)"),
                                 address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : out.inContexts(OutsideText{address}, "html"));
               }}},
             R"(
