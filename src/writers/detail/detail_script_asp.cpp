@@ -21,7 +21,6 @@
 #include "writers/common/asp_stored_read.h"
 #include "writers/common/numeric_key.h"
 #include "writers/common/stored_key.h"
-#include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/fields/shown_dates.h"
@@ -45,7 +44,8 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   };
   for (const auto& field : facts.fields) {
     // A note of the bytes' kind and size stands for them.
-    const std::string stored = recordset + "(\"" + out.inContexts(field.name(), "vb") + "\")";
+    const std::string stored =
+        out.filled({{"recordset", recordset}, {"column", OutsideText{field.name()}}}, R"(«recordset»("«column:vb»"))");
     const std::string note = field.generator().aspNoteInPlace(stored, facts.names.expression(field.name()));
     if (!note.empty()) {
       out.line(note);
@@ -248,7 +248,7 @@ void writeAspDetailGuard(Printer& out, const RunContext& run) {
   const RunOptions& options = run.options();
   if (!options.login.toView) return;
   LoginGuard guard;
-  guard.returnPage = "\"" + options.pageBaseName + "_detail.asp" + firstQueryPart(PageParameters::kItemNumber) + "\" + CStr(itemNumber)";
+  guard.returnPage = out.filled({}, R"("«pageBaseName»_detail.asp?«itemNumberParam»=" + CStr(itemNumber))");
   guard.sessionKey = returnPageKey(options);
   guard.aspTestsZero = true;
   run.dialect().writeLoginGuard(out, guard);

@@ -56,7 +56,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
     if (!run.options().login.toAdd) return;
     EntryGuard entry;
     entry.threshold = 3;
-    entry.returnPage = "\"" + run.pageBaseName() + "_add_form" + run.pageExt() + "\"";
+    entry.returnPage = out.filled({}, R"("«pageBaseName»_add_form«pageExt»")");
     writePhpEntryGuard(out, run, entry);
   };
   const auto fields = [&] {
@@ -263,9 +263,9 @@ void writeResult(Printer& out, const RunContext& run) {
   const auto refusalView = [&] {
     if (d.php()) {
       // The reasons, and the form again with what the visitor typed.
-      writePhpRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") + "_add_form.php\"");
+      writePhpRefusalView(out, run, out.filled({{"base", OutsideText{run.pageBaseName()}}}, R"("«base:phpq»_add_form.php")"));
     } else {
-      writeAspRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") + "_add_form.asp\"");
+      writeAspRefusalView(out, run, out.filled({{"base", OutsideText{run.pageBaseName()}}}, R"("«base:vb»_add_form.asp")"));
     }
   };
   // No error text of the database is shown: an empty line stands in its
