@@ -4,12 +4,10 @@
 #include "writers/fields/field_scripts.h"
 
 #include "generate/rich_text_limits.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo::field_scripts {
 namespace {
-
-// The words of the PHP pages' keloUnfit.
-constexpr std::string_view kControlCharacter = "holds a control character (a NUL byte, say), which a text may not hold.";
 
 // Rich text is stored as the cleaner leaves it; what it drops entirely
 // (a script alone) leaves the field empty. The cleaner's time grows with
@@ -63,7 +61,7 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
     }
   };
   const auto given = [&] {
-    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
+    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacterReason)); }},
                {"unfit",
                 [&] {
                   // A rich text too long once cleaned names both lengths.

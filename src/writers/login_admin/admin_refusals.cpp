@@ -6,13 +6,18 @@
 #include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/own_text.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/record_entry/record_refusals.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo {
 
 void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
-  out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""}}, R"X(
+  out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""},
+             {"controlCharacters", kControlCharacters},
+             {"controlReason", kControlCharacterReason}},
+            R"X(
     // Why the account is refused, each reason naming its field; the limits
     // are the login table's own, read from the database's catalogue.
     $keloRefused = array();
@@ -29,8 +34,8 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
          $keloLabel = ($keloName == 'username') ? 'Username' : 'Password';
          if (trim($keloText) == "" && ($keloName == 'username' || «passwordChecked»))
               $keloRefused[] = $keloLabel . ': required, it may not be left empty (blanks alone do not count).';
-         elseif (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $keloText))
-              $keloRefused[] = $keloLabel . ': holds a control character (a NUL byte, say), which a text may not hold.';
+         elseif (preg_match('/«controlCharacters»/', $keloText))
+              $keloRefused[] = $keloLabel . ': «controlReason»';
          elseif (isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName])
               $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
     }
@@ -89,6 +94,7 @@ void writeAspFormComplete(Printer& out, bool update) {
 
 void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
+             {"expired", std::string(ownText(kExpiredFormReason))},
              {"formPage", formPage},
              {"userGone", kUserGoneNote},
              {"lastAdministrator", kLastAdministratorNote}},
@@ -99,7 +105,7 @@ void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::
     {
          $keloErrno = mysql_errno($Link);
          if (!(«tokenOk»))
-              $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
+              $keloRefused[] = '«expired»';
          elseif (isset($keloChange) && $keloChange == 'gone')
               $keloRefused[] = '«userGone»';
          elseif (isset($keloChange) && $keloChange == 'last')
@@ -145,13 +151,16 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
       If Err.Number <> 0 Then Set keloLimits = Nothing)",
                     {.number = ""});
   };
-  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"}, {"limits", limits}}, R"X(
+  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"},
+             {"limits", limits},
+             {"controlPattern", [&] { writeAspControlPattern(out); }},
+             {"controlReason", kControlCharacterReason}},
+            R"X(
     ' Why the account is refused, each reason naming its field; the limits
     ' are the login table's own, read from an empty recordset of it.
     keloRefused = ""
     ' A name or password no one can type at the log-in: control characters.
-    Set keloControl = New RegExp
-    keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+    «controlPattern»
     Set keloLimits = Nothing
     «limits»
     For Each keloName In Array("«usernameField»", "«passwordField»")
@@ -162,7 +171,7 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
          If keloTrim(keloText) = "" And (keloName = "«usernameField»" Or «passwordChecked») Then
               keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
          ElseIf keloControl.Test(keloText) Then
-              keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+              keloRefused = keloRefused & keloLabel & ": «controlReason»" & vbCrLf
          ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
               keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
          End If
@@ -174,13 +183,16 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
 
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   // The token goes back only when the one posted was the session's.
-  out.print({{"tokenOk", aspChangeTokenMatches(out, run)}, {"tokenKey", changeTokenSessionKey(run)}, {"formPage", formPage}},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
+             {"expired", std::string(ownText(kExpiredFormReason))},
+             {"tokenKey", changeTokenSessionKey(run)},
+             {"formPage", formPage}},
             R"X(
     <%
     ' The database's refusal is read from its error number, never its text.
     If keloRefused = "" Then
          If Not («tokenOk») Then
-              keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+              keloRefused = "«expired»"
          Else
               keloRefused = "The user could not be stored."
          End If

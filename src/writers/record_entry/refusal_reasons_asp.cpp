@@ -165,6 +165,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
            keloRefused = "The record was not found: it may have been deleted meanwhile.")X");
   };
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
+             {"expired", std::string(ownText(kExpiredFormReason))},
              {"notFoundReason", notFoundReason},
              {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},
             R"X(
@@ -172,7 +173,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     ' refusal is read from its error number, never from its text.
     If keloRefused = "" Then
          If Not («tokenOk») Then
-              keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+              keloRefused = "«expired»"
          «notFoundReason»
          «databaseReasons»
          Else

@@ -179,8 +179,11 @@ void writePhpSessionEnd(Printer& out, const RunContext& run) {
 void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
   const std::string loginToken = loginKeys(run.options()).loginToken;
   const auto redirect = [&] {
-    out.line(address.empty() ? R"x(header("Location:$rooturl");)x"
-                             : R"x(header("Location:$redirect");  // Send him/her to the login page!)x");
+    if (address.empty()) {
+      out.line(R"x(header("Location:$rooturl");)x");
+    } else {
+      writePhpToLoginPage(out);
+    }
   };
   out.print({{"address", OutsideText{address}},
              {"fallback", OutsideText{fallback}},
