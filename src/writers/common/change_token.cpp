@@ -16,7 +16,7 @@ constexpr const char* kPhpNewToken = "function_exists('random_bytes') ? bin2hex(
 
 }  // namespace
 
-std::string phpNewToken() { return "(" + std::string(kPhpNewToken) + ")"; }
+std::string phpNewToken() { return Printer::filledAlone({{"token", kPhpNewToken}}, "(«token»)"); }
 
 std::string aspNewToken() {
   // Two GUIDs of the system's cryptographic source: the session id and Rnd
