@@ -702,8 +702,8 @@ foreach (array('_GET', '_POST', '_COOKIE', '_REQUEST', 'HTTP_GET_VARS', 'HTTP_PO
 if ($keloBadRequest) {
     foreach (array('_GET', '_POST', '_REQUEST', 'HTTP_GET_VARS', 'HTTP_POST_VARS') as $keloSource) {
         if (isset($GLOBALS[$keloSource]) && is_array($GLOBALS[$keloSource])) {
-            unset($GLOBALS[$keloSource]['keloToken']);
-            $GLOBALS[$keloSource]['key'] = '';
+            unset($GLOBALS[$keloSource]['[kelo:tokenParam]']);
+            $GLOBALS[$keloSource]['[kelo:keyParam]'] = '';
         }
     }
     if (!headers_sent()) {

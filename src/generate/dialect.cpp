@@ -23,12 +23,6 @@ std::string Dialect::sessionValue(std::string_view name) const {
   return "Session(\"" + key + "\")";
 }
 
-std::string Dialect::sqlTextEscape(std::string_view expression) const {
-  const std::string value(expression);
-  if (php()) return "mysql_real_escape_string(" + value + ", $Link)";
-  return "Replace(" + value + ", \"'\", \"''\")";
-}
-
 std::string Dialect::pageVariable(std::string_view name) const {
   return (php() ? "$" : "") + std::string(name);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // What differs between the PHP and the ASP text of a generated page, in one
-// place: the script delimiters, literals, the escape of a value bound for
-// SQL, request and session reads, and the login guard. A writer that says
+// place: the script delimiters, literals, request and session reads, and
+// the login guard (a visitor's text in SQL is escaped by one writer per
+// language: mysql_real_escape_string, and aspSqlText in
+// writers/common/asp_sql_text.h). A writer that says
 // the same thing in both languages asks its Dialect instead of testing the
 // language itself.
 
@@ -83,11 +85,6 @@ class Dialect {
   std::string requestValue(std::string_view name, From from) const;
   // A value of the visitor's session.
   std::string sessionValue(std::string_view name) const;
-
-  // A script expression made safe inside a single-quoted SQL text literal:
-  // PHP through the MySQL escape of the page's connection, ASP with its
-  // quotes doubled.
-  std::string sqlTextEscape(std::string_view expression) const;
 
   // One of the page's own variables, or one its names gave a column
   // (page_names.h), as an expression: "$name" in PHP, "name" in VBScript.

@@ -61,8 +61,8 @@ bool usesLogin(const RunOptions& options) {
 }
 
 std::string sessionName(const RunOptions& options) {
-  if (usesLogin(options)) return "kelo_" + loginKeys(options).suffix;
-  return "kelo_" + hashDigits("application\n" + options.runToken, 16);
+  if (usesLogin(options)) return SessionNames::key(CookieNames::kPhpSession, loginKeys(options).suffix);
+  return SessionNames::key(CookieNames::kPhpSession, hashDigits("application\n" + options.runToken, 16));
 }
 
 std::string phpUserFingerprint(const std::string& id, const std::string& name, const std::string& password) {

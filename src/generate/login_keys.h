@@ -83,10 +83,6 @@ bool usesLogin(const RunOptions& options);
 // applications share a session only with those on their login table.
 std::string sessionName(const RunOptions& options);
 
-// The request field that carries the login token, as the pages' parameters
-// declare it.
-inline constexpr const char* kLoginTokenParam = PageParameters::kLoginToken.data();
-
 // PHP: the fingerprint of a user as an expression over the expressions of
 // the user's ID, name and password (as stored), keyed with the connection
 // include's $KeloSiteKey (kelo_compat.php's keloLoginPrint).

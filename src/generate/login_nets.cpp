@@ -8,16 +8,15 @@
 namespace kelo {
 namespace {
 
-// Each net of the table: its prefix, bits, bytes, hex digits and limit over
-// the tries' expression.
-std::vector<Printer::VarList> netsOf(std::string_view tries) {
+// Each net of the table: its prefix, bits, length (PHP: bytes; ASP: hex
+// digits) and limit over the tries' expression.
+std::vector<Printer::VarList> netsOf(std::string_view tries, bool php) {
   std::vector<Printer::VarList> nets;
   for (const auto& rule : kLoginCounts) {
     if (rule.ipv6Bits == 0) continue;
     nets.push_back({{"prefix", rule.prefix},
                     {"bits", std::to_string(rule.ipv6Bits)},
-                    {"bytes", std::to_string(rule.ipv6Bits / 8)},
-                    {"digits", std::to_string(rule.ipv6Bits / 4)},
+                    {php ? "bytes" : "digits", std::to_string(rule.ipv6Bits / (php ? 8 : 4))},
                     {"limit", loginLimitExpression(rule.count, tries)}});
   }
   return nets;
@@ -26,7 +25,7 @@ std::vector<Printer::VarList> netsOf(std::string_view tries) {
 }  // namespace
 
 void writePhpLoginNets(Printer& out) {
-  const std::vector<Printer::VarList> nets = netsOf("$tries");
+  const std::vector<Printer::VarList> nets = netsOf("$tries", true);
   out.print({{"addressPrefix", loginKeyPrefix(LoginCount::Address)},
              {"addressLimit", loginLimitExpression(LoginCount::Address, "$tries")},
              {"nets", out.joined(nets, "'«prefix»' . bin2hex(substr($bytes, 0, «bytes»)) . '::/«bits»' => «limit»", ", ")}},
@@ -45,7 +44,7 @@ void writePhpLoginNets(Printer& out) {
 }
 
 void writeAspLoginNets(Printer& out) {
-  const std::vector<Printer::VarList> nets = netsOf("keloLoginTries");
+  const std::vector<Printer::VarList> nets = netsOf("keloLoginTries", false);
   out.print({{"addressPrefix", loginKeyPrefix(LoginCount::Address)},
              {"addressLimit", loginLimitExpression(LoginCount::Address, "keloLoginTries")},
              {"nets", out.joined(nets, R"("«prefix»" & Left(keloNet, «digits») & "::/«bits» " & «limit»)", " & vbLf & ")}},

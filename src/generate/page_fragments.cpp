@@ -254,8 +254,8 @@ void writePhpReturnPage(Printer& out, std::string_view pageExt, const LoginGuard
 
 // To the login page, and the guard's own stop after it.
 void writePhpLoginRedirect(Printer& out, const LoginGuard& guard) {
-  out.print({{"stop", guard.phpStop}}, R"(
-      header("Location:$redirect");  // Send him/her to the login page!
+  out.print({{"toLogin", [&] { writePhpToLoginPage(out); }}, {"stop", guard.phpStop}}, R"(
+      «toLogin»
       «stop»
   )");
 }
@@ -317,5 +317,7 @@ LoginGuard withLoginKeys(LoginGuard guard, const RunOptions& options) {
 void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& guard) {
   writePhpLoginGuard(out, run.pageExt(), withLoginKeys(guard, run.options()));
 }
+
+void writePhpToLoginPage(Printer& out) { out.line(R"x(header("Location:$redirect");  // Send him/her to the login page!)x"); }
 
 }  // namespace kelo

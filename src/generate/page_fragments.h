@@ -115,6 +115,9 @@ LoginGuard withLoginKeys(LoginGuard guard, const RunOptions& options);
 
 void writeAspLoginGuard(Printer& out, const LoginGuard& guard);
 void writePhpLoginGuard(Printer& out, std::string_view pageExt, const LoginGuard& guard);
+// PHP: the line that sends the visitor to the page in $redirect (the
+// login form, where a guard set it).
+void writePhpToLoginPage(Printer& out);
 void writePhpLoginGuard(Printer& out, const RunContext& run, const LoginGuard& guard);
 
 }  // namespace kelo

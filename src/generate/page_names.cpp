@@ -35,7 +35,7 @@ std::vector<std::string_view> PageParameters::of(ParameterPage page) {
     case ParameterPage::Detail:
       return {P::kKey, P::kItemNumber, P::kEdit, P::kFrame, P::kSavedNothing};
     case ParameterPage::RecordForms:
-      return {P::kKey, P::kItemNumber, P::kAdd, P::kSubmit, P::kToken, P::kRetry, P::kShown, P::kSavedNothing};
+      return {P::kKey, P::kItemNumber, P::kButton, P::kSubmit, P::kToken, P::kRetry, P::kShown, P::kSavedNothing};
     case ParameterPage::RecordChanges:
       return {P::kKey, P::kItemNumber, P::kFrame, P::kToken, P::kShown};
   }
@@ -60,10 +60,11 @@ std::vector<std::pair<std::string, std::string>> PageParameters::templateNames()
           {"descParam", std::string(P::kDescending)},   {"frameParam", std::string(P::kFrame)},
           {"relatedParam", std::string(P::kRelated)},   {"relatedValueParam", std::string(P::kRelatedValue)},
           {"beginSearchParam", std::string(P::kBeginSearch)},
-          {"addParam", std::string(P::kAdd)},           {"submitParam", std::string(P::kSubmit)},
+          {"buttonName", std::string(P::kButton)},
           {"editFormName", std::string(P::kEditForm)},  {"addFormName", std::string(P::kAddForm)},
           {"tokenParam", std::string(P::kToken)},       {"retryParam", std::string(P::kRetry)},
-          {"shownParam", std::string(P::kShown)}};
+          {"shownParam", std::string(P::kShown)},       {"savedNothingParam", std::string(P::kSavedNothing)},
+          {"loginTokenParam", std::string(P::kLoginToken)}};
 }
 
 std::vector<std::pair<std::string, std::string>> PageParameters::formTemplateNames() {
@@ -71,8 +72,28 @@ std::vector<std::pair<std::string, std::string>> PageParameters::formTemplateNam
   return {{"usernameField", std::string(P::kUsernameField)}, {"passwordField", std::string(P::kPasswordField)},
           {"privilegeField", std::string(P::kPrivilegeField)}, {"idField", std::string(P::kIdField)},
           {"loginName", std::string(P::kLogin)},               {"updateName", std::string(P::kUpdate)},
-          {"backFormName", std::string(P::kBackForm)},         {"deleteFormName", std::string(P::kDeleteForm)},
-          {"logoutFormName", std::string(P::kLogoutForm)},     {"searchFormName", std::string(P::kSearchForm)}};
+          {"backFormName", std::string(P::kBackForm)},
+          {"logoutFormName", std::string(P::kLogoutForm)},     {"searchFormName", std::string(P::kSearchForm)},
+          {"adminEditFormName", std::string(P::kAdminEditForm)}, {"waitParam", std::string(P::kWait)},
+          {"rootParam", std::string(P::kRoot)}};
+}
+
+std::vector<PageParameters::Declared> PageParameters::declared() {
+  using P = PageParameters;
+  return {{P::kScreen},        {P::kPageNumber},    {P::kKey},          {P::kItemNumber},   {P::kEdit},
+          {P::kOrder},         {P::kDescending},    {P::kFrame},        {P::kRelated},      {P::kRelatedValue},
+          {P::kBeginSearch},   {P::kButton},        {P::kSubmit},       {P::kEditForm},     {P::kAddForm},
+          {P::kToken},         {P::kRetry},         {P::kShown},        {P::kShownValuePrefix, true},
+          {P::kShownDigestPrefix, true},            {P::kSavedNothing}, {P::kRowKeyPrefix, true},
+          {P::kLoginToken},    {P::kUsernameField}, {P::kPasswordField}, {P::kPrivilegeField},
+          {P::kIdField},       {P::kLogin},         {P::kUpdate},       {P::kBackForm},     {P::kDeleteForm},
+          {P::kLogoutForm},    {P::kSearchForm},    {P::kAdminEditForm}, {P::kWait},        {P::kRoot}};
+}
+
+std::vector<std::pair<std::string, std::string>> PageParameters::allTemplateNames() {
+  auto names = templateNames();
+  for (auto& name : formTemplateNames()) names.push_back(std::move(name));
+  return names;
 }
 
 PageNames::PageNames(ScriptLanguage language, std::initializer_list<std::string_view> pageNames)

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "generate/declared_name.h"
 #include "generate/name_escapes.h"
 #include "generate/page_variable_names.h"
 
@@ -54,79 +55,102 @@ enum class ParameterPage { SearchForm, SearchResults, Detail, RecordForms, Recor
 // (PageNames::posted gives such a column its encoded name).
 struct PageParameters {
   // The results page shown: PHP's and ASP's.
-  static constexpr std::string_view kScreen = "screen";
-  static constexpr std::string_view kPageNumber = "pageNumber";
+  static constexpr std::string_view kScreen = KELO_DECLARED("screen");
+  static constexpr std::string_view kPageNumber = KELO_DECLARED("pageNumber");
   // The record a detail, edit, update or delete page is asked for, and its
   // place in the search.
-  static constexpr std::string_view kKey = "key";
-  static constexpr std::string_view kItemNumber = "itemNumber";
+  static constexpr std::string_view kKey = KELO_DECLARED("key");
+  static constexpr std::string_view kItemNumber = KELO_DECLARED("itemNumber");
   // The detail page asked for its edit form.
-  static constexpr std::string_view kEdit = "edit";
+  static constexpr std::string_view kEdit = KELO_DECLARED("edit");
   // The results page's sort and its direction.
-  static constexpr std::string_view kOrder = "keloOrder";
-  static constexpr std::string_view kDescending = "keloDesc";
+  static constexpr std::string_view kOrder = KELO_DECLARED("keloOrder");
+  static constexpr std::string_view kDescending = KELO_DECLARED("keloDesc");
   // The page shown inside a detail page's frame.
-  static constexpr std::string_view kFrame = "keloIfr";
+  static constexpr std::string_view kFrame = KELO_DECLARED("keloIfr");
   // A related table's frame or link: the column (its posted name) and the
   // shown record's value it is asked for.
-  static constexpr std::string_view kRelated = "keloRelated";
-  static constexpr std::string_view kRelatedValue = "keloValue";
-  // The forms' own: a new search, the entry forms' buttons.
-  static constexpr std::string_view kBeginSearch = "begin_search";
-  static constexpr std::string_view kAdd = "add";
-  static constexpr std::string_view kSubmit = "submit";
+  static constexpr std::string_view kRelated = KELO_DECLARED("keloRelated");
+  static constexpr std::string_view kRelatedValue = KELO_DECLARED("keloValue");
+  // The forms' own: a new search; the submit button of the entry forms and
+  // of the administration's forms, posted under one name no page reads (no
+  // column may post under it); the submit.
+  static constexpr std::string_view kBeginSearch = KELO_DECLARED("begin_search");
+  static constexpr std::string_view kButton = KELO_DECLARED("add");
+  static constexpr std::string_view kSubmit = KELO_DECLARED("submit");
   // The entry forms' names, by which their scripts reach the boxes.
-  static constexpr std::string_view kEditForm = "edit";
-  static constexpr std::string_view kAddForm = "add";
+  static constexpr std::string_view kEditForm = KELO_DECLARED("edit");
+  static constexpr std::string_view kAddForm = KELO_DECLARED("add");
   // The hidden fields of a form that changes data: its change token, the
   // mark of a form sent back from a refusal, and the record's fingerprint
   // as the edit and delete forms showed it.
-  static constexpr std::string_view kToken = "keloToken";
-  static constexpr std::string_view kRetry = "keloRetry";
-  static constexpr std::string_view kShown = "keloShown";
+  static constexpr std::string_view kToken = KELO_DECLARED("keloToken");
+  static constexpr std::string_view kRetry = KELO_DECLARED("keloRetry");
+  static constexpr std::string_view kShown = KELO_DECLARED("keloShown");
   // The prefixes of the hidden fields that carry, for each posted field,
   // the value the edit form showed and a long text's digest in its place
   // (record_entry/shown_values.h).
-  static constexpr std::string_view kShownValuePrefix = "keloWas_";
-  static constexpr std::string_view kShownDigestPrefix = "keloSum_";
+  static constexpr std::string_view kShownValuePrefix = KELO_DECLARED("keloWas_");
+  static constexpr std::string_view kShownDigestPrefix = KELO_DECLARED("keloSum_");
   // The page an edit form's save goes to, told that nothing was stored.
-  static constexpr std::string_view kSavedNothing = "keloSame";
+  static constexpr std::string_view kSavedNothing = KELO_DECLARED("keloSame");
+  // The rest of a key of several columns (RowKey): one parameter for each
+  // part beside the key field, numbered from 1 ("keloKey1").
+  static constexpr std::string_view kRowKeyPrefix = KELO_DECLARED("keloKey");
   // The log-in and log-out forms' token.
-  static constexpr std::string_view kLoginToken = "keloLogin";
+  static constexpr std::string_view kLoginToken = KELO_DECLARED("keloLogin");
   // The log-in and administration forms' fields. Each is also a column of
   // the login table, which the pages read from a stored row by the same
   // name ($Row['username'], recordset("ID")): a "...Field" is a posted
   // name where a form posts it or a page reads the request, and a column
-  // elsewhere (check-writers looks for it only in the request's places).
-  static constexpr std::string_view kUsernameField = "username";
-  static constexpr std::string_view kPasswordField = "password";
-  static constexpr std::string_view kPrivilegeField = "privilege";
-  static constexpr std::string_view kIdField = "ID";
+  // elsewhere.
+  static constexpr std::string_view kUsernameField = KELO_DECLARED("username");
+  static constexpr std::string_view kPasswordField = KELO_DECLARED("password");
+  static constexpr std::string_view kPrivilegeField = KELO_DECLARED("privilege");
+  static constexpr std::string_view kIdField = KELO_DECLARED("ID");
   // Their forms' buttons (the log-in form is named after its button), and
   // the forms a page's script or a button reaches by name: the refusal's
   // way back, the hidden delete form, the log-out control, the search.
-  static constexpr std::string_view kLogin = "login";
-  static constexpr std::string_view kUpdate = "update";
-  static constexpr std::string_view kBackForm = "keloBack";
-  static constexpr std::string_view kDeleteForm = "keloDelete";
-  static constexpr std::string_view kLogoutForm = "keloLogout";
-  static constexpr std::string_view kSearchForm = "search";
+  static constexpr std::string_view kLogin = KELO_DECLARED("login");
+  static constexpr std::string_view kUpdate = KELO_DECLARED("update");
+  static constexpr std::string_view kBackForm = KELO_DECLARED("keloBack");
+  static constexpr std::string_view kDeleteForm = KELO_DECLARED("keloDelete");
+  static constexpr std::string_view kLogoutForm = KELO_DECLARED("keloLogout");
+  static constexpr std::string_view kSearchForm = KELO_DECLARED("search");
+  // The administration's edit form.
+  static constexpr std::string_view kAdminEditForm = KELO_DECLARED("main");
+  // The log-in check's failure page, told how many seconds the visitor
+  // waits before trying again; the log-out page, told which project's menu
+  // it returns to.
+  static constexpr std::string_view kWait = KELO_DECLARED("wait");
+  static constexpr std::string_view kRoot = KELO_DECLARED("root");
 
   // The parameters the page reads for itself.
   static std::vector<std::string_view> of(ParameterPage page);
   // Every page's, once each: the names no column posts under.
   static std::vector<std::string_view> all();
-  // The templates' names for them: «screenParam», «pageNumberParam»,
+  // Every name above, once each, and whether it starts names (a prefix):
+  // what the names check (tests/names) finds a page's names among.
+  struct Declared {
+    std::string_view name;
+    bool prefix = false;
+  };
+  static std::vector<Declared> declared();
+  // The templates' names for those they print, one each (the rest the C++
+  // writes from the constants): «screenParam», «pageNumberParam»,
   // «keyParam», «itemNumberParam», «editParam», «orderParam», «descParam»,
   // «frameParam», «relatedParam», «relatedValueParam», «beginSearchParam»,
-  // «addParam», «submitParam», «editFormName», «addFormName», «tokenParam»,
-  // «retryParam», «shownParam».
+  // «buttonName», «editFormName», «addFormName», «tokenParam», «retryParam»,
+  // «shownParam», «savedNothingParam», «loginTokenParam».
   static std::vector<std::pair<std::string, std::string>> templateNames();
   // The log-in and administration forms' names, which no column of a
   // record page meets: «usernameField», «passwordField», «privilegeField»,
-  // «idField», «loginName», «updateName», «backFormName», «deleteFormName»,
-  // «logoutFormName», «searchFormName».
+  // «idField», «loginName», «updateName», «backFormName», «logoutFormName»,
+  // «searchFormName», «adminEditFormName», «waitParam», «rootParam».
   static std::vector<std::pair<std::string, std::string>> formTemplateNames();
+  // The site files' names for them ("[kelo:tokenParam]" in a file of
+  // media/site), the templates' names: both lists.
+  static std::vector<std::pair<std::string, std::string>> allTemplateNames();
 };
 
 // Every name a page writes for one field, handed out together

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "generate/name_escapes.h"
 
@@ -131,6 +132,19 @@ struct PlaceKeyHash {
   }
 };
 
+// The report of unused variables and the page variables used, on this
+// thread.
+struct VariableUse {
+  std::vector<std::string> unused;
+  std::set<std::string> reported;
+  std::set<std::string> pageVariablesUsed;
+};
+
+VariableUse& variableUse() {
+  thread_local VariableUse use;
+  return use;
+}
+
 // The templates read on this thread, one per place: a place's last template.
 // The places are the program's own, so the cache never outgrows them.
 std::unordered_map<PlaceKey, std::shared_ptr<const Printer::Template>, PlaceKeyHash>& templateCache() {
@@ -148,6 +162,29 @@ Printer::Printer(LineSink& sink, Vars vars) : sink_(sink) {
   for (const Var& var : owned_.back()) visible_.push_back(&var);
 }
 
+Printer::~Printer() {
+  for (const Var& var : owned_.front())
+    if (var.used) variableUse().pageVariablesUsed.insert(var.name);
+}
+
+void Printer::reportUnused(const VarList& vars, CodePlace where) {
+  for (const Var& var : vars) {
+    if (var.used) continue;
+    std::string report(shortFileName(where.file_name()));
+    report += ':' + std::to_string(where.line()) + ": " + quotedName(var.name);
+    if (variableUse().reported.insert(report).second) variableUse().unused.push_back(std::move(report));
+  }
+}
+
+std::vector<std::string> Printer::takeUnusedVariables() {
+  variableUse().reported.clear();
+  return std::exchange(variableUse().unused, {});
+}
+
+std::set<std::string> Printer::takePageVariablesUsed() {
+  return std::exchange(variableUse().pageVariablesUsed, {});
+}
+
 void Printer::fail(const std::string& what) const { failAt(place_, what); }
 
 void Printer::failAt(const Place& place, const std::string& what) {
@@ -162,7 +199,10 @@ void Printer::failAt(const Place& place, const std::string& what) {
 
 const Printer::Var& Printer::find(std::string_view name) const {
   for (auto var = visible_.rbegin(); var != visible_.rend(); ++var) {
-    if ((*var)->name == name) return **var;
+    if ((*var)->name == name) {
+      (*var)->used = true;
+      return **var;
+    }
   }
   fail("no value for " + quotedName(name));
 }
@@ -223,8 +263,16 @@ std::string Printer::joined(const std::vector<VarList>& items, std::string_view 
       ~End() { visible.resize(size); }
     } end{visible_, visible};
     appendSubstituted(out, each);
+    reportUnused(item, where);
   }
   return out;
+}
+
+std::string Printer::joinedAlone(const std::vector<VarList>& items, std::string_view each, std::string_view separator,
+                                 CodePlace where) {
+  StringLineSink sink;
+  Printer alone(sink, {});
+  return alone.joined(items, each, separator, where);
 }
 
 std::string Printer::written(std::string_view placeholder) const {
@@ -278,6 +326,7 @@ void Printer::print(VarList vars, std::string_view block, CodePlace where) {
     }
   } end{*this, visible, owned};
   run(*lines, where);
+  reportUnused(vars, where);
 }
 
 void Printer::run(const Template& lines, CodePlace where) {

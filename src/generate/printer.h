@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,15 @@ class CodePlace {
 // was meant for. A variable may also be a callback: standing alone on its
 // line, «name» runs it, and the lines it prints take the placeholder's
 // indent; a branch of a page thus stays inside its template.
+//
+// A variable given to a print(), joined() or filled() call that its
+// template never uses (nor a template printed within it) is reported, as a
+// variable without a value is refused: each call names what its template
+// writes. The report is kept on the calling thread (unusedVariables()), so
+// a page is still written; the tests read it. A withVars() scope is a
+// frame for several templates and is not reported; the page frame's
+// variables used by any template are noted (pageVariablesUsed()), so a
+// variable no page uses shows over a run.
 class Printer {
  public:
   using Vars = std::map<std::string, std::string, std::less<>>;
@@ -76,6 +86,8 @@ class Printer {
     OutsideText outsideText;
     bool outside = false;
     Callback callback;
+    // Looked up by a placeholder or get() while in scope.
+    mutable bool used = false;
   };
   using VarList = std::vector<Var>;
 
@@ -97,6 +109,7 @@ class Printer {
   };
 
   Printer(LineSink& sink, Vars vars);
+  ~Printer();
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
@@ -127,6 +140,14 @@ class Printer {
   std::string filled(VarList vars, std::string_view text, CodePlace where = CodePlace::current()) {
     return joined({std::move(vars)}, text, "", where);
   }
+  // The same for a piece of page code made outside any page's printer (a
+  // page's facts, built before it prints): only the variables given are in
+  // scope, and no SQL name's quoting is known.
+  static std::string joinedAlone(const std::vector<VarList>& items, std::string_view each, std::string_view separator,
+                                 CodePlace where = CodePlace::current());
+  static std::string filledAlone(VarList vars, std::string_view text, CodePlace where = CodePlace::current()) {
+    return joinedAlone({std::move(vars)}, text, "", where);
+  }
 
   // Variables until the returned scope ends.
   Scope withVars(VarList vars);
@@ -155,6 +176,14 @@ class Printer {
 
   LineSink& sink() { return sink_; }
 
+  // The variables given to a call on this thread that its template never
+  // used, since they were last taken: "file:line: «name»" (the template's
+  // place), each place and name once.
+  static std::vector<std::string> takeUnusedVariables();
+  // The page frame's variables (given at construction) that a template on
+  // this thread used, over every printer since they were last taken.
+  static std::set<std::string> takePageVariablesUsed();
+
   // A template read into its lines and their literal and placeholder parts.
   struct Template;
   // The templates read and kept on the calling thread: one for each place a
@@ -176,6 +205,8 @@ class Printer {
   };
 
   const Var& find(std::string_view name) const;
+  // Reports each of the call's variables its template never used.
+  static void reportUnused(const VarList& vars, CodePlace where);
   [[noreturn]] void fail(const std::string& what) const;
   [[noreturn]] static void failAt(const Place& place, const std::string& what);
   void run(const Template& lines, CodePlace where);

@@ -52,7 +52,6 @@ Printer::Vars RunContext::vars() const {
       {"scriptClose", s.scriptClose},
       {"exprOpen", s.exprOpen},
       {"sessionKeySuffix", s.sessionKeySuffix},
-      {"companyName", options().layout.companyName},
   };
   // The parameters the pages read for themselves, as they declare them.
   for (auto& [name, value] : PageParameters::templateNames()) vars.emplace(std::move(name), std::move(value));

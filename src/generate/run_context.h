@@ -76,8 +76,9 @@ class RunContext {
   void inform(const RunMessage& message, const std::string& title);
 
   // The substitutions every generated line may use: «pageBaseName»,
-  // «pageExt», «scriptOpen», «scriptClose», «exprOpen», «sessionKeySuffix»
-  // and «companyName».
+  // «pageExt», «scriptOpen», «scriptClose», «exprOpen», «sessionKeySuffix»,
+  // the names the pages read (PageParameters' template names) and the
+  // table's session keys (SessionNames').
   Printer::Vars vars() const;
 
  private:

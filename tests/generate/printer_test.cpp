@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -397,6 +398,35 @@ TEST(PrinterTest, ATemplatePrintedAtTheRunningTemplatesPlaceLeavesItWhole) {
               })}},
             std::string("first\n  \xC2\xAB" "body\xC2\xBB\nlast\n"), here);
   EXPECT_EQ(sink.lines(), (std::vector<std::string>{"first", "  inx 0", "  iny 1", "  inz 2", "last"}));
+}
+
+// A variable a call gives its template and the template never uses (nor a
+// template printed within it) is reported with the template's place, each
+// place and name once; one used in a nested template or a filled-in piece
+// is used; a withVars() scope's is not reported. The page frame's variables
+// a template used are noted when the printer ends.
+TEST(PrinterTest, AVariableItsTemplateNeverUsesIsReported) {
+  Printer::takeUnusedVariables();
+  Printer::takePageVariablesUsed();
+  {
+    StringLineSink sink;
+    Printer out(sink, {{"pageExt", ".php"}, {"pageBaseName", "dogs"}});
+    for (int twice = 0; twice < 2; ++twice) {
+      out.print({{"used", "a"}, {"unused", "b"}}, "«used»");  // line A
+    }
+    out.print({{"outer", "x"}, {"nested", [&] { out.print("«outer»«pageExt»"); }}}, "«nested»");
+    const auto scope = out.withVars({{"frame", "f"}});
+    EXPECT_EQ(out.filled({{"piece", "p"}, {"spare", "s"}}, "«piece»"), "p");  // line B
+    EXPECT_EQ(out.joined({{{"item", "1"}}, {{"item", "2"}, {"extra", "e"}}}, "«item»", ","), "1,2");  // line C
+  }
+  const auto unused = Printer::takeUnusedVariables();
+  const std::string here = "tests/generate/printer_test.cpp:";
+  ASSERT_EQ(unused.size(), 3u) << ::testing::PrintToString(unused);
+  EXPECT_TRUE(unused[0].starts_with(here) && unused[0].ends_with(": «unused»")) << unused[0];
+  EXPECT_TRUE(unused[1].ends_with(": «spare»")) << unused[1];
+  EXPECT_TRUE(unused[2].ends_with(": «extra»")) << unused[2];
+  EXPECT_TRUE(Printer::takeUnusedVariables().empty());
+  EXPECT_EQ(Printer::takePageVariablesUsed(), (std::set<std::string>{"pageExt"}));
 }
 
 }  // namespace

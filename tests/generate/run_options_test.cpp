@@ -194,14 +194,12 @@ TEST(DialectTest, SaysTheSameThingInEachLanguage) {
   EXPECT_EQ(asp.requestValue("name", Dialect::From::Url), "Request(\"name\")");
   EXPECT_EQ(asp.requestValue("name", Dialect::From::Form), "Request.Form(\"name\")");
   EXPECT_EQ(asp.sessionValue("SSS_privilege"), "Session(\"SSS_privilege\")");
-  EXPECT_EQ(asp.sqlTextEscape("key"), "Replace(key, \"'\", \"''\")");
 
   f.usePhp(true);
   const Dialect php = f.run.dialect();
   EXPECT_EQ(php.requestValue("name", Dialect::From::Url), "$HTTP_GET_VARS['name']");
   EXPECT_EQ(php.requestValue("name", Dialect::From::Form), "$HTTP_POST_VARS['name']");
   EXPECT_EQ(php.sessionValue("SSS_privilege"), "$HTTP_SESSION_VARS['SSS_privilege']");
-  EXPECT_EQ(php.sqlTextEscape("$key"), "mysql_real_escape_string($key, $Link)");
 }
 
 // What the record pages write through the dialect: values in the page's

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "run/driver.h"
+#include "generate/printer.h"
 #include "generate/run_context.h"
 #include "model/project_model.h"
 #include "support/scripted_dialogs.h"
@@ -24,6 +25,18 @@ struct GenerationFixture {
     model.shared.pageBaseName = "dogs";
     model.shared.sessionKeySuffix = "dogs_57";
     setScriptDelimiters(model.shared, Script::Asp);
+    Printer::takeUnusedVariables();
+  }
+  // Every template the test printed used every variable it was given (in a
+  // test program: gtest included before this header, which the fuzz
+  // targets include without it).
+  ~GenerationFixture() {
+#if defined(GOOGLETEST_INCLUDE_GTEST_GTEST_H_) || defined(GTEST_INCLUDE_GTEST_GTEST_H_)
+    const auto unused = Printer::takeUnusedVariables();
+    std::string report;
+    for (const std::string& variable : unused) report += "\n    " + variable;
+    EXPECT_TRUE(unused.empty()) << "given to a template that never uses it:" << report;
+#endif
   }
 
   // Chooses the server language as the driver would.

@@ -1,11 +1,12 @@
 #include "writers/common/change_token.h"
 
 #include "generate/run_context.h"
+#include "generate/session_names.h"
 
 namespace kelo {
 
 std::string changeTokenSessionKey(const RunContext& run) {
-  return "keloToken_" + run.options().runToken;
+  return SessionNames::key(SessionNames::kChangeToken, run.options().runToken);
 }
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kPhpNewToken = "function_exists('random_bytes') ? bin2hex(
 
 }  // namespace
 
-std::string phpNewToken() { return "(" + std::string(kPhpNewToken) + ")"; }
+std::string phpNewToken() { return Printer::filledAlone({{"token", kPhpNewToken}}, "(«token»)"); }
 
 std::string aspNewToken() {
   // Two GUIDs of the system's cryptographic source: the session id and Rnd
@@ -40,14 +41,14 @@ void writeAspChangeToken(Printer& out, const RunContext& run) {
   )");
 }
 
-std::string changeTokenField(const RunContext& run) {
-  const std::string value = run.options().php() ? "<?=$keloToken?>" : "<%=keloToken%>";
-  return "<input type=\"hidden\" name=\"" + std::string(PageParameters::kToken) + "\" value=\"" + value + "\">";
+std::string changeTokenField(Printer& out, const RunContext& run) {
+  return out.filled({{"value", run.options().php() ? "<?=$keloToken?>" : "<%=keloToken%>"}},
+                    R"(<input type="hidden" name="«tokenParam»" value="«value»">)");
 }
 
-std::string deleteLinkScript() {
-  return "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms." +
-         std::string(PageParameters::kDeleteForm) + ".submit()";
+std::string deleteLinkScript(Printer& out) {
+  return out.filled({{"form", std::string(PageParameters::kDeleteForm)}},
+                    "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.«form».submit()");
 }
 
 namespace {
@@ -60,7 +61,7 @@ Printer::VarList deleteFormParts(Printer& out, const RunContext& run, const std:
   return {{"action", action},
           {"formName", std::string(PageParameters::kDeleteForm)},
           {"inputs", out.joined(inputs, R"(<input type="hidden" name="«name»" value="«value»">)", "")},
-          {"token", changeTokenField(run)}};
+          {"token", changeTokenField(out, run)}};
 }
 
 }  // namespace
@@ -79,18 +80,17 @@ std::string deleteButtonForm(Printer& out, const RunContext& run, const std::str
                     R"(<p><button type="submit" class="button">Delete This Record</button></p></form>)");
 }
 
-std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray) {
-  const std::string key = changeTokenSessionKey(run);
-  const std::string param(PageParameters::kToken);
-  return "(isset($HTTP_SESSION_VARS['" + key + "']) && isset(" + requestArray + "['" + param + "']) && (string)" +
-         requestArray + "['" + param + "'] === (string)$HTTP_SESSION_VARS['" + key + "'])";
+std::string phpChangeTokenMatches(Printer& out, const RunContext& run, const std::string& requestArray) {
+  return out.filled({{"key", changeTokenSessionKey(run)}, {"array", requestArray}},
+                    "(isset($HTTP_SESSION_VARS['«key»']) && isset(«array»['«tokenParam»']) && "
+                    "(string)«array»['«tokenParam»'] === (string)$HTTP_SESSION_VARS['«key»'])");
 }
 
-std::string aspChangeTokenMatches(const RunContext& run) {
-  const std::string key = changeTokenSessionKey(run);
+std::string aspChangeTokenMatches(Printer& out, const RunContext& run) {
   // A request the single-value check refused carries no token.
-  return "(Not keloBadRequest And Session(\"" + key + "\") & \"\" <> \"\" And Request.Form(\"" + std::string(PageParameters::kToken) +
-         "\") & \"\" = Session(\"" + key + "\") & \"\")";
+  return out.filled({{"key", changeTokenSessionKey(run)}},
+                    R"((Not keloBadRequest And Session("«key»") & "" <> "" And )"
+                    R"(Request.Form("«tokenParam»") & "" = Session("«key»") & ""))");
 }
 
 }  // namespace kelo

@@ -35,13 +35,13 @@ std::string phpNewToken();
 std::string aspNewToken();
 
 // The hidden form field that carries the token ("<input type="hidden" ...>").
-std::string changeTokenField(const RunContext& run);
+std::string changeTokenField(Printer& out, const RunContext& run);
 
 // A delete is a POST: the delete button's link asks the confirm question
 // and submits the hidden form "keloDelete", which carries the token (never
 // a link). The link's href, and the form with its action page and hidden
 // fields (name, then the field's value as page text).
-std::string deleteLinkScript();
+std::string deleteLinkScript(Printer& out);
 std::string deleteForm(Printer& out, const RunContext& run, const std::string& action,
                        const std::vector<std::pair<std::string, std::string>>& fields);
 
@@ -61,7 +61,7 @@ inline constexpr const char* kExpiredFormReason =
 // session's token. PHP: the array to read it from ("$HTTP_POST_VARS" or
 // "$HTTP_GET_VARS"). ASP: false as well for a request the page's
 // single-value check refused (keloBadRequest).
-std::string phpChangeTokenMatches(const RunContext& run, const std::string& requestArray);
-std::string aspChangeTokenMatches(const RunContext& run);
+std::string phpChangeTokenMatches(Printer& out, const RunContext& run, const std::string& requestArray);
+std::string aspChangeTokenMatches(Printer& out, const RunContext& run);
 
 }  // namespace kelo

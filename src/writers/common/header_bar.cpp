@@ -27,8 +27,8 @@ void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root,
       run.options().php()
           ? "<?php if (isset($HTTP_SESSION_VARS['«key»'])) echo htmlspecialchars($HTTP_SESSION_VARS['«key»'], ENT_QUOTES); ?>"
           : R"(<%=Server.HTMLEncode(Session("«key»") & "")%>)");
-  out.print({{"root", root}, {"param", kLoginTokenParam}, {"token", token}}, R"(
-    <form name="«logoutFormName»" method="post" action="logout«pageExt»?root=«root»" style="display:inline; margin:0"><input type="hidden" name="«param»" value="«token»">
+  out.print({{"root", root}, {"token", token}}, R"(
+    <form name="«logoutFormName»" method="post" action="logout«pageExt»?«rootParam»=«root»" style="display:inline; margin:0"><input type="hidden" name="«loginTokenParam»" value="«token»">
     <button type="submit" class="headerlink" style="cursor:pointer; margin:0; padding-top:0; padding-bottom:0">
   )");
   out.line(std::string(caption));

@@ -7,11 +7,12 @@
 namespace kelo {
 
 void writeMenuSession(Printer& out, const RunContext& run, const MenuSession& session) {
-  out.print({{"privilegeKey", loginKeys(run.options()).privilege},
-             {"pageKey", session.pageKey},
-             {"page", session.page},
-             {"phpEnd", session.phpEnd},
-             {"pageOpen", [&] { writeAspPageOpen(out); }}},
+  const std::string privilegeKey = loginKeys(run.options()).privilege;
+  out.print(run.options().php() ? Printer::VarList{{"privilegeKey", privilegeKey}, {"phpEnd", session.phpEnd}}
+                                : Printer::VarList{{"privilegeKey", privilegeKey},
+                                                   {"pageKey", session.pageKey},
+                                                   {"page", session.page},
+                                                   {"pageOpen", [&] { writeAspPageOpen(out); }}},
             run.dialect().pick(R"(
     «scriptOpen»
     session_start();

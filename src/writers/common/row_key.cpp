@@ -9,13 +9,15 @@
 
 namespace kelo {
 
-std::string RowKey::parameter(std::size_t i) { return "keloKey" + std::to_string(i + 1); }
+std::string RowKey::parameter(std::size_t i) {
+  return std::string(PageParameters::kRowKeyPrefix) + std::to_string(i + 1);
+}
 
 std::string RowKey::phpSelect(const Printer& out) const {
-  std::string text;
+  std::vector<Printer::VarList> parts;
   for (std::size_t i = 0; i < columns.size(); ++i)
-    text += ", " + phpStoredKeySql(out, form(i), table, columns[i]) + " AS " + parameter(i);
-  return text;
+    parts.push_back({{"sql", phpStoredKeySql(out, form(i), table, columns[i])}, {"p", parameter(i)}});
+  return Printer::joinedAlone(parts, ", «sql» AS «p»", "");
 }
 
 std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
@@ -23,22 +25,18 @@ std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
 }
 
 std::string RowKey::phpArgument(const std::string& rowVariable) const {
-  std::string text;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    text += (text.empty() ? "\"&" : " . \"&") + parameter(i) + "=\" . urlencode((string)" + rowVariable + "['" +
-            parameter(i) + "'])";
-  }
-  return text.empty() ? "\"\"" : text;
+  if (columns.empty()) return "\"\"";
+  std::vector<Printer::VarList> parts;
+  for (std::size_t i = 0; i < columns.size(); ++i) parts.push_back({{"p", parameter(i)}, {"row", rowVariable}});
+  return Printer::joinedAlone(parts, R"("&«p»=" . urlencode((string)«row»['«p»']))", " . ");
 }
 
 std::string RowKey::phpRowMatches(const std::string& rowVariable) const {
-  std::string text;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    const std::string p = parameter(i);
-    text += (text.empty() ? "" : " && ") + std::string("(!isset($keloRowKey['") + p + "']) || (string)" +
-            rowVariable + "['" + p + "'] === $keloRowKey['" + p + "'])";
-  }
-  return text.empty() ? "true" : text;
+  if (columns.empty()) return "true";
+  std::vector<Printer::VarList> parts;
+  for (std::size_t i = 0; i < columns.size(); ++i) parts.push_back({{"p", parameter(i)}, {"row", rowVariable}});
+  return Printer::joinedAlone(parts, "(!isset($keloRowKey['«p»']) || (string)«row»['«p»'] === $keloRowKey['«p»'])",
+                              " && ");
 }
 
 RowKey rowKeyOf(const RunOptions& options) {
@@ -66,9 +64,9 @@ RowKey rowKeyOf(const RunContext& run) {
 
 void writePhpRowKeyRequest(Printer& out, const RowKey& key) {
   if (key.empty()) return;
-  std::string parts;
-  for (std::size_t i = 0; i < key.columns.size(); ++i) parts += (i ? ", '" : "'") + RowKey::parameter(i) + "'";
-  out.print({{"parts", parts}}, R"(
+  std::vector<Printer::VarList> names;
+  for (std::size_t i = 0; i < key.columns.size(); ++i) names.push_back({{"p", RowKey::parameter(i)}});
+  out.print({{"parts", out.joined(names, "'«p»'", ", ")}}, R"(
     // The rest of the table's key: with the key field it names one row of
     // those that share the key field.
     $keloRowKey = array();
@@ -88,7 +86,7 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
     out.print({{"p", RowKey::parameter(i)},
                {"table", key.table},
                {"column", key.columns[i]},
-               {"value", key.phpSql(i, "$keloRowKey['" + RowKey::parameter(i) + "']")}},
+               {"value", key.phpSql(i, out.filled({{"p", RowKey::parameter(i)}}, "$keloRowKey['«p»']"))}},
               R"(
       if (isset($keloRowKey['«p»']))
       {
@@ -110,12 +108,13 @@ namespace {
 
 // The VBScript expression of the part p's value as SQL.
 std::string aspPartSql(const std::string& p, const std::string& typeWord, Database database) {
-  const std::string value = "Request.QueryString(\"" + p + "\")";
-  if (typeWord == "numeric") return "keloRowNumber(" + value + ")";
+  const std::string value = Printer::filledAlone({{"p", p}}, R"(Request.QueryString("«p»"))");
+  if (typeWord == "numeric") return Printer::filledAlone({{"value", value}}, "keloRowNumber(«value»)");
   if (typeWord == "date") {
-    return "keloRowDate(" + value + (database == Database::Access ? R"(, "#"))" : R"(, "'"))");
+    return Printer::filledAlone({{"value", value}, {"quote", database == Database::Access ? "#" : "'"}},
+                                R"(keloRowDate(«value», "«quote»"))");
   }
-  return R"("'" & )" + aspSqlText(value, database) + R"( & "'")";
+  return Printer::filledAlone({{"text", aspSqlText(value, database)}}, R"("'" & «text» & "'")");
 }
 
 }  // namespace
@@ -126,7 +125,9 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& 
 
 namespace {
 
-// Each part of the key, written by one template with its own variables.
+// Each part of the key, written by one template with the part's variables
+// in scope: «p», «table», «name», «value», of which each template names
+// those it needs.
 class RowKeyParts {
  public:
   RowKeyParts(Printer& out, const RowKey& key, const DbName& table, Database database)
@@ -136,11 +137,11 @@ class RowKeyParts {
     return [this, text] {
       for (std::size_t i = 0; i < key_.columns.size(); ++i) {
         const std::string typeWord = i < key_.typeWords.size() ? key_.typeWords[i] : "";
-        out_.print({{"p", RowKey::parameter(i)},
-                    {"table", table_},
-                    {"name", key_.columns[i]},
-                    {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)}},
-                   text);
+        const auto part = out_.withVars({{"p", RowKey::parameter(i)},
+                                         {"table", table_},
+                                         {"name", key_.columns[i]},
+                                         {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)}});
+        out_.print(text);
       }
     };
   }

@@ -4,8 +4,8 @@ namespace kelo {
 
 void writeSavedNothingNote(Printer& out, const Dialect& dialect) {
   const std::string saved =
-      out.joined({Printer::VarList{{"sameParam", kSavedNothingParam}}},
-                 dialect.pick("isset($HTTP_GET_VARS['«sameParam»'])", R"(Request.QueryString("«sameParam»") <> "")"), "");
+      out.filled({}, dialect.pick("isset($HTTP_GET_VARS['«savedNothingParam»'])",
+                                  R"(Request.QueryString("«savedNothingParam»") <> "")"));
   out.print({{"ifSaved", [&] { out.lines(dialect.ifBlock(saved)); }},
              {"endIf", [&] { out.lines(dialect.endIfBlock()); }}},
             R"(

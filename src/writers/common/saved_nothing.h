@@ -1,6 +1,6 @@
 // A save of the edit form in which the visitor changed no field writes
 // nothing; the page it goes to (the detail page, else the edit form) says
-// so, told by a parameter of its address.
+// so, told by a parameter of its address («savedNothingParam»).
 #pragma once
 
 #include "generate/dialect.h"
@@ -8,9 +8,6 @@
 #include "generate/printer.h"
 
 namespace kelo {
-
-// The parameter, as the pages' parameters declare it.
-inline constexpr const char* kSavedNothingParam = PageParameters::kSavedNothing.data();
 
 // The line that says nothing was stored, on a page reached with the
 // parameter.

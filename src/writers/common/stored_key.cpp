@@ -29,7 +29,7 @@ KeyForm keyFormOf(const FieldFacts& facts, bool numeric) {
 // "D": "$" is the text's end, not the place before a final line break.
 std::string phpKeyFormTest(KeyForm form, const std::string& expression) {
   const auto matches = [&](const char* pattern) {
-    return "preg_match('/^" + std::string(pattern) + "$/D', (string)" + expression + ")";
+    return Printer::filledAlone({{"pattern", pattern}, {"value", expression}}, "preg_match('/^«pattern»$/D', (string)«value»)");
   };
   switch (form) {
     case KeyForm::Whole: return phpNumericKeyTest(expression);
@@ -39,7 +39,7 @@ std::string phpKeyFormTest(KeyForm form, const std::string& expression) {
     case KeyForm::Bytes: return matches("([0-9A-Fa-f]{2})*");
     case KeyForm::Text: break;
   }
-  return expression + " != \"\"";
+  return Printer::filledAlone({{"value", expression}}, R"(«value» != "")");
 }
 
 std::string phpCheckedKeySql(KeyForm form, const std::string& expression) {
@@ -47,21 +47,23 @@ std::string phpCheckedKeySql(KeyForm form, const std::string& expression) {
     case KeyForm::Whole:
     case KeyForm::Decimal: return expression;
     case KeyForm::Date:
-    case KeyForm::DateTime: return "\"'\" . " + expression + " . \"'\"";
-    case KeyForm::Bytes: return "\"UNHEX('\" . " + expression + " . \"')\"";
+    case KeyForm::DateTime: return Printer::filledAlone({{"value", expression}}, R"("'" . «value» . "'")");
+    case KeyForm::Bytes: return Printer::filledAlone({{"value", expression}}, R"x("UNHEX('" . «value» . "')")x");
     case KeyForm::Text: break;
   }
-  return "\"'\" . mysql_real_escape_string(" + expression + ", $Link) . \"'\"";
+  return Printer::filledAlone({{"value", expression}}, R"("'" . mysql_real_escape_string(«value», $Link) . "'")");
 }
 
 std::string phpKeySqlValue(KeyForm form, const std::string& expression) {
   if (form == KeyForm::Text) return phpCheckedKeySql(form, expression);
-  return "(" + phpKeyFormTest(form, expression) + " ? " + phpCheckedKeySql(form, expression) + " : \"NULL\")";
+  return Printer::filledAlone({{"test", phpKeyFormTest(form, expression)}, {"sql", phpCheckedKeySql(form, expression)}},
+                              R"((«test» ? «sql» : "NULL"))");
 }
 
 std::string phpStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column) {
-  const std::string name = out.inContexts(table, "sqlid,phpq") + "." + out.inContexts(column, "sqlid,phpq");
-  return form == KeyForm::Bytes ? "HEX(" + name + ")" : name;
+  return Printer::filledAlone({{"table", out.inContexts(table, "sqlid,phpq")},
+                               {"column", out.inContexts(column, "sqlid,phpq")}},
+                              form == KeyForm::Bytes ? "HEX(«table».«column»)" : "«table».«column»");
 }
 
 std::string aspKeyFormPattern(KeyForm form) {
@@ -83,7 +85,7 @@ std::string aspNumberKeyPattern(KeyForm form) {
 bool aspCarriesMoment(KeyForm form) { return form == KeyForm::Date || form == KeyForm::DateTime; }
 
 std::string aspStoredKeyText(KeyForm form, const std::string& value) {
-  return aspCarriesMoment(form) ? "keloStoredKey(" + value + ")" : value + " & \"\"";
+  return Printer::filledAlone({{"value", value}}, aspCarriesMoment(form) ? "keloStoredKey(«value»)" : R"(«value» & "")");
 }
 
 void writeAspStoredKeyFunction(Printer& out, KeyForm form) {
@@ -104,12 +106,12 @@ void writeAspStoredKeyFunction(Printer& out, KeyForm form) {
 
 std::string StoredKey::phpSelect(const Printer& out) const {
   if (!aliased) return "";
-  return ", " + phpStoredKeySql(out, form, table, column) + " AS keloStoredKey";
+  return Printer::filledAlone({{"sql", phpStoredKeySql(out, form, table, column)}}, ", «sql» AS keloStoredKey");
 }
 
 std::string StoredKey::phpRowValue(const Printer& out, const std::string& rowVariable) const {
-  if (aliased) return rowVariable + "['keloStoredKey']";
-  return rowVariable + "['" + out.inContexts(column, "php") + "']";
+  return Printer::filledAlone({{"row", rowVariable}, {"field", aliased ? "keloStoredKey" : out.inContexts(column, "php")}},
+                              "«row»['«field»']");
 }
 
 StoredKey storedKeyOf(const RunOptions& options) {

@@ -116,8 +116,7 @@ DetailFacts detailFacts(const RunContext& run) {
 }
 
 std::string lookupVariable(const RunContext& run, std::size_t lookup) {
-  if (run.options().php()) return "$keloShown[" + std::to_string(lookup) + "]";
-  return "keloShown" + std::to_string(lookup);
+  return Printer::filledAlone({{"n", std::to_string(lookup)}}, run.options().php() ? "$keloShown[«n»]" : "keloShown«n»");
 }
 
 std::string pictureVariable(const DetailFacts& facts) { return facts.pictureVar; }
@@ -147,12 +146,12 @@ std::string fieldValueCode(Printer& out, const RunContext& run, const DetailFact
 }
 
 std::string pictureSizeAttributes(const Printer& out, const DetailFacts& facts) {
-  std::string attributes;
+  std::vector<Printer::VarList> attributes;
   if (!facts.pictureWidth.empty())
-    attributes += " width=\"" + out.inContexts(OutsideText{facts.pictureWidth}, "html") + "\"";
+    attributes.push_back({{"name", "width"}, {"value", OutsideText{facts.pictureWidth}}});
   if (!facts.pictureHeight.empty())
-    attributes += " height=\"" + out.inContexts(OutsideText{facts.pictureHeight}, "html") + "\"";
-  return attributes;
+    attributes.push_back({{"name", "height"}, {"value", OutsideText{facts.pictureHeight}}});
+  return Printer::joinedAlone(attributes, R"( «name»="«value:html»")", "");
 }
 
 }  // namespace kelo

@@ -137,8 +137,9 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
 
 void writeIfPicture(Printer& out, const RunContext& run, const DetailFacts& facts, std::string_view phpIf,
                     const std::function<void()>& picture) {
-  out.print({{"phpIf", phpIf}, {"img", pictureVariable(facts)}, {"picture", picture}},
-            run.dialect().pick(R"(
+  Printer::VarList vars{{"img", pictureVariable(facts)}, {"picture", picture}};
+  if (run.options().php()) vars.emplace_back("phpIf", phpIf);
+  out.print(std::move(vars), run.dialect().pick(R"(
                     «scriptOpen» «phpIf» ( $«img» <> "")
                     {
                     «scriptClose»

@@ -22,7 +22,6 @@
 #include "writers/common/numeric_key.h"
 #include "writers/common/page_guard.h"
 #include "writers/common/stored_key.h"
-#include "writers/common/query_parts.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/fields/shown_dates.h"
@@ -47,7 +46,8 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   };
   for (const auto& field : facts.fields) {
     // A note of the bytes' kind and size stands for them.
-    const std::string stored = recordset + "(\"" + out.inContexts(field.name(), "vb") + "\")";
+    const std::string stored =
+        out.filled({{"recordset", recordset}, {"column", OutsideText{field.name()}}}, R"(«recordset»("«column:vb»"))");
     const std::string note = field.generator().aspNoteInPlace(stored, facts.names.expression(field.name()));
     if (!note.empty()) {
       out.line(note);

@@ -118,6 +118,14 @@ class DateFieldWriter : public OrderedFieldWriter {
  public:
   DateFieldWriter(const FieldKindRules& rules, const FieldNames& names) : OrderedFieldWriter(rules, names) {}
 
+  // Besides the shared names, ASP's copy of the posted date as typed (a
+  // MySQL date is rewritten in «var»).
+  Printer::VarList variables() const override {
+    Printer::VarList vars = OrderedFieldWriter::variables();
+    vars.emplace_back("varOld", names().typedCopy);
+    return vars;
+  }
+
   // A time alone comes as MySQL writes it; a date and time keeps its time
   // after the date, so a form that shows it stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
@@ -129,26 +137,26 @@ class DateFieldWriter : public OrderedFieldWriter {
  protected:
   // A day that is on the calendar, in the chosen format; a format the pages
   // do not know leaves the value as posted.
-  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
+  void writePhpKindEntry(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const override {
     if (*rules.database != Database::MySql) {
-      writePhpTextEntry(out, names(), rules);
+      writePhpTextEntry(out, names(), rules, target);
       return;
     }
     if (facts().isTimeOfDay()) {
-      writePhpTypedEntry(out, names(), rules, false, [&] { writePhpTimeValue(out, rules); });
+      writePhpTypedEntry(out, names(), rules, target, false, [&] { writePhpTimeValue(out, rules, target); });
       return;
     }
     const std::string split = phpEntryDateSplit(*rules.dateFormat);
     const auto given = [&] {
       if (split.empty()) {
-        writePhpQuotedValue(out);
+        writePhpQuotedValue(out, target);
         return;
       }
       if (facts().isDateTime()) {
-        writePhpDateTimeValue(out, rules, split);
+        writePhpDateTimeValue(out, rules, target, split);
         return;
       }
-      out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADate(rules)); }}}, R"(
+      out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADate(rules)); }}}), R"(
         $date_input = «var»;
              «split»
         if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
@@ -161,13 +169,14 @@ class DateFieldWriter : public OrderedFieldWriter {
              «refusal»
         })");
     };
-    writePhpTypedEntry(out, names(), rules, false, given);
+    writePhpTypedEntry(out, names(), rules, target, false, given);
   }
   // A date and time: the date, a blank and the time of day, the time
   // 00:00:00 when the visitor typed none; a time that cannot be read is
   // refused.
-  void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const std::string& split) const {
-    out.print({{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(rules)); }}}, R"(
+  void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target,
+                             const std::string& split) const {
+    out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(rules)); }}}), R"(
       $keloClock = preg_split('/\s+/', trim(«var»));
       $date_input = $keloClock[0];
       if (count($keloClock) == 1)
@@ -185,8 +194,8 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
   // A time alone, as MySQL's TIME takes it: hours (up to 838, a duration
   // may pass a day), minutes and perhaps seconds.
-  static void writePhpTimeValue(Printer& out, const EntryRules& rules) {
-    out.print({{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}, R"(
+  static void writePhpTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) {
+    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}), R"(
       if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«var»)))
       «list» = «list» . "«prefix»'" . mysql_real_escape_string(trim(«var»), $Link) . "',";
       else
@@ -198,18 +207,19 @@ class DateFieldWriter : public OrderedFieldWriter {
   // year (and a date and time's time after it, midnight when none was
   // typed), and hands back what is not a date unchanged. A time alone is
   // stored as typed once it reads as one.
-  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+  void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
     const auto order = dateOrderOf(*rules.dateFormat);
     if (*rules.database != Database::MySql && *rules.accessDates && facts().isDateTime() && order) {
-      writeAspDatePartsEntry(out, rules, *order, StoredForm::AccessMoment);
+      writeAspDatePartsEntry(out, rules, target, *order, StoredForm::AccessMoment);
       return;
     }
     if (*rules.database != Database::MySql) {
-      writeAspTextEntry(out, names(), rules);
+      writeAspTextEntry(out, names(), rules, target);
       return;
     }
     if (order && !facts().isTimeOfDay()) {
-      writeAspDatePartsEntry(out, rules, *order, facts().isDateTime() ? StoredForm::MysqlMoment : StoredForm::MysqlDate);
+      writeAspDatePartsEntry(out, rules, target, *order,
+                             facts().isDateTime() ? StoredForm::MysqlMoment : StoredForm::MysqlDate);
       return;
     }
     // A time alone, or a format the pages do not know.
@@ -227,7 +237,7 @@ class DateFieldWriter : public OrderedFieldWriter {
                                : facts().isDateTime() ? notADateTime(rules)
                                                       : notADate(rules);
     const auto given = [&] {
-      out.print({{"refusal", [&] { rules.refuse(reason); }}}, R"(
+      out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
         If IsDate(«varOld») Then
              «list» = «list» + "«prefix»'" + «text» + "',"
         Else
@@ -249,7 +259,8 @@ class DateFieldWriter : public OrderedFieldWriter {
   // where the column keeps one. The month's last day comes from DateSerial
   // over the year's place in the 400-year calendar cycle, so years before
   // 100 (which DateSerial reads as 19xx) are told right.
-  void writeAspDatePartsEntry(Printer& out, const EntryRules& rules, const DateOrder& order, StoredForm stored) const {
+  void writeAspDatePartsEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target, const DateOrder& order,
+                              StoredForm stored) const {
     const std::string_view parts = order.phpParts;
     const bool yearFirst = parts.starts_with("$year");
     const auto at = [&](std::string_view part) {
@@ -276,13 +287,13 @@ class DateFieldWriter : public OrderedFieldWriter {
           If keloWhen(3) <> "" Then keloWhenAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2))");
       }
       if (stored == StoredForm::AccessMoment) {
-        out.print(R"(«list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloWhenAt + "#,")");
+        out.print(appending(target), R"(«list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloWhenAt + "#,")");
         return;
       }
       // The page goes on with the date as the database writes it.
       out.print(R"(«var» = keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2))");
       if (withTime) out.print(R"(«var» = «var» + " " + keloWhenAt)");
-      out.print(R"(«list» = «list» + "«prefix»'" + «var» + "',")");
+      out.print(appending(target), R"(«list» = «list» + "«prefix»'" + «var» + "',")");
     };
     const auto given = [&] {
       out.print({{"pattern", "^" + day + time + "$"},

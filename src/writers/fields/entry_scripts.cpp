@@ -4,12 +4,10 @@
 #include "writers/fields/field_scripts.h"
 
 #include "generate/rich_text_limits.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo::field_scripts {
 namespace {
-
-// The words of the PHP pages' keloUnfit.
-constexpr std::string_view kControlCharacter = "holds a control character (a NUL byte, say), which a text may not hold.";
 
 // Rich text is stored as the cleaner leaves it; what it drops entirely
 // (a script alone) leaves the field empty. The cleaner's time grows with
@@ -32,10 +30,10 @@ void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
 
 // A text is checked against its column before any SQL, and again when the
 // database finds one too long.
-void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules) {
-  writePhpTypedEntry(out, names, rules, true, [&] {
+void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const PhpEntryTarget& target) {
+  writePhpTypedEntry(out, names, rules, target, true, [&] {
     // A rich text too long once cleaned names both lengths.
-    out.print({{"quoted", [&] { writePhpQuotedValue(out); }},
+    out.print({{"quoted", [&] { writePhpQuotedValue(out, target); }},
                {"refusal", [&] { rules.refuseWith("$keloWhy"); }},
                {"typed", *rules.richText ? ", $keloTyped" : ""}},
               R"(
@@ -48,7 +46,7 @@ void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
   });
 }
 
-void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules) {
+void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const AspEntryTarget& target) {
   const auto read = [&] {
     writeAspPlainRead(out);
     if (*rules.stripIt) out.print(R"(«var» = Replace(«var», "\#", "#"))");
@@ -63,7 +61,8 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
     }
   };
   const auto given = [&] {
-    out.print({{"refusal", [&] { rules.refuse(std::string(kControlCharacter)); }},
+    out.print(appending(target, {{"text", *target.text},
+                                 {"refusal", [&] { rules.refuse(std::string(kControlCharacterReason)); }},
                {"unfit",
                 [&] {
                   // A rich text too long once cleaned names both lengths.
@@ -86,7 +85,7 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                             R"(
                     ElseIf Len(«var») > KeloCleanMost Then
                          «capRefusal»)");
-                }}},
+                }}}),
               R"(
       If keloControl.Test(«var») Then
            «refusal»
@@ -102,18 +101,19 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
   writeAspTypedEntry(out, names, rules, read, given);
 }
 
-void writePhpQuotedValue(Printer& out) {
-  out.print(R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";)");
+void writePhpQuotedValue(Printer& out, const PhpEntryTarget& target) {
+  out.print(appending(target), R"(«list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";)");
 }
 
-void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, bool text, const Printer::Callback& given) {
+void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const PhpEntryTarget& target,
+                        bool text, const Printer::Callback& given) {
   writePhpPlainRead(out);
   // A number or a date without the blanks around it, as the update
   // compares it (keloUnchanged).
   if (!text) out.print(R"(«var» = trim(«var», ' ');)");
   // Only a text holds markup: a number or a date is checked as one.
   if (text) writePhpRichTextClean(out, rules);
-  if (text) out.print(R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
+  if (text) out.print({{"label", *target.label}}, R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
   // A required field of blanks only (any white space, a non-breaking space
   // among them) is empty.
   out.print({{"empty", *rules.empty},

@@ -16,15 +16,14 @@ constexpr std::string_view kNotYesNo = "not a yes/no value (tick the box, or lea
 }  // namespace
 
 void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const {
-  const auto inputs = out.withVars({{"list", *target.list}, {"prefix", *target.prefix}, {"label", *target.label}});
   if (facts().isBinary()) {
-    writePhpKindEntry(out, rules);
+    writePhpKindEntry(out, rules, target);
   } else if (facts().inMysqlMemoList()) {
-    writePhpTextEntry(out, names_, rules);
+    writePhpTextEntry(out, names_, rules, target);
   } else if (rules_.entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it.
     writePhpPlainRead(out);
-    out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
+    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}), R"(
       if (!isset($HTTP_POST_VARS['«key»']))
            «var» = "0";
       if («var» === "0" || «var» === "1")
@@ -34,21 +33,20 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules, 
            «refusal»
       })");
   } else {
-    writePhpKindEntry(out, rules);
+    writePhpKindEntry(out, rules, target);
   }
 }
 
 void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const {
-  const auto inputs = out.withVars({{"list", *target.list}, {"prefix", *target.prefix}, {"text", *target.text}});
   if (facts().isBinary()) {
-    writeAspKindEntry(out, rules);
+    writeAspKindEntry(out, rules, target);
   } else if (facts().inMysqlMemoList()) {
-    writeAspTextEntry(out, names_, rules);
+    writeAspTextEntry(out, names_, rules, target);
   } else if (rules_.entryCheckBox()) {
     // Only the box's own values: "1" ticked, "0" the hidden input before it
     // (sent with a ticked box, both come as "0, 1").
     writeAspPlainRead(out);
-    out.print({{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}, R"(
+    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}), R"(
       If «var» = "" Or «var» = "0" Then
            «list» = «list» + "«prefix»0,"
       ElseIf «var» = "1" Or «var» = "0, 1" Then
@@ -57,17 +55,17 @@ void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules, 
            «refusal»
       End If)");
   } else {
-    writeAspKindEntry(out, rules);
+    writeAspKindEntry(out, rules, target);
   }
 }
 
 // The forms give such a field no input: an insert leaves it NULL.
-void FieldKindWriter::writePhpKindEntry(Printer& out, const EntryRules&) const {
-  out.print(R"(«list» = «list» . "«prefix»NULL,";)");
+void FieldKindWriter::writePhpKindEntry(Printer& out, const EntryRules&, const PhpEntryTarget& target) const {
+  out.print(appending(target), R"(«list» = «list» . "«prefix»NULL,";)");
 }
 
-void FieldKindWriter::writeAspKindEntry(Printer& out, const EntryRules&) const {
-  out.print(R"(«list» = «list» + "«prefix»NULL,")");
+void FieldKindWriter::writeAspKindEntry(Printer& out, const EntryRules&, const AspEntryTarget& target) const {
+  out.print(appending(target), R"(«list» = «list» + "«prefix»NULL,")");
 }
 
 }  // namespace kelo

@@ -6,24 +6,12 @@
 #include "writers/fields/field_kinds.h"
 
 namespace kelo {
-namespace {
-
-// Every name of the field, for every kind alike. The posted names are the
-// program's own, plain ASCII (PageNames::posted).
-Printer::VarList fieldVariables(const FieldFacts& facts, const FieldNames& names) {
-  return {{"col", facts.name},     {"var", names.variable},
-          {"var2", names.upper},                {"varOld", names.typedCopy},
-          {"var2Old", names.upperTypedCopy},    {"key", names.posted},
-          {"key2", names.postedUpper}};
-}
-
-}  // namespace
 
 FieldGenerator::FieldGenerator(const FieldFacts& facts, const FieldNames& names)
     : rules_(fieldKindRules(facts)),
       names_(names),
-      vars_(fieldVariables(rules_->facts(), names_)),
-      kind_(fieldKindWriter(*rules_, names_)) {}
+      kind_(fieldKindWriter(*rules_, names_)),
+      vars_(kind_->variables()) {}
 
 FieldGenerator::~FieldGenerator() = default;
 

@@ -6,10 +6,10 @@
 // a page and its fields' scripts cannot disagree on a variable.
 //
 // A FieldGenerator is the one way into a field's kind: before every call
-// that prints, it installs the field's whole set of names (FieldNames, as
-// the variables listed in field_kind_writer.h), the same set for every
-// call and every kind, so no kind reads a name some callers set and others
-// do not.
+// that prints, it installs the field's names the kind declares
+// (FieldKindWriter::variables(), listed in field_kind_writer.h), the same
+// for every call, so no kind reads a name some callers set and others do
+// not.
 
 #include <map>
 #include <memory>
@@ -35,7 +35,8 @@ class FieldGenerator {
   // The kind's rules, which need none of the field's names.
   const FieldKindRules& rules() const { return *rules_; }
   const FieldNames& names() const { return names_; }
-  // The variables installed before each call into the kind.
+  // The variables installed before each call into the kind: those it
+  // declares.
   const Printer::VarList& variables() const { return vars_; }
 
   // The kind's rules and FieldKindWriter's members, each printing one
@@ -123,8 +124,8 @@ class FieldGenerator {
 
   const std::unique_ptr<const FieldKindRules> rules_;
   const FieldNames names_;
-  const Printer::VarList vars_;
   const std::unique_ptr<const FieldKindWriter> kind_;
+  const Printer::VarList vars_;
 };
 
 class FieldGeneratorTable {

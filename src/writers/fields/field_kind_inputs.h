@@ -1,11 +1,14 @@
 #pragma once
 
 // What a page fills in for a field kind's printing member, one struct per
-// member: the member installs these as its own variables, so a kind reads
-// nothing the page did not hand it. Every input is Given: it has no
+// member: the member installs these as its own variables (the entry
+// targets are handed on to the templates that name them, appending()), so
+// a kind reads nothing the page did not hand it. Every input is Given: it has no
 // default, and a page that leaves one out does not compile.
 
 #include <string>
+
+#include "generate/printer.h"
 
 #include "generate/name_escapes.h"
 #include "writers/fields/given.h"
@@ -57,6 +60,20 @@ struct AspEntryTarget {
   Given<std::string> prefix;
   Given<std::string> text;
 };
+
+// A template's variables that appends a value to the target's list, «list»
+// and «prefix», and its own: each entry template names its target's
+// variables where it prints.
+inline Printer::VarList appending(const PhpEntryTarget& target, Printer::VarList own = {}) {
+  own.emplace_back("list", *target.list);
+  own.emplace_back("prefix", *target.prefix);
+  return own;
+}
+inline Printer::VarList appending(const AspEntryTarget& target, Printer::VarList own = {}) {
+  own.emplace_back("list", *target.list);
+  own.emplace_back("prefix", *target.prefix);
+  return own;
+}
 
 // The browser's check before a form posts: the input's value (a script
 // expression), the field named in the message, and whether the column is

@@ -18,6 +18,12 @@ constexpr std::string_view kNotYesNoSearch = "not a yes/no value (Any, Yes or No
 
 }  // namespace
 
+Printer::VarList FieldKindWriter::variables() const {
+  // The posted names are the program's own, plain ASCII (PageNames::posted).
+  return {{"col", facts().name},      {"var", names_.variable}, {"key", names_.posted},
+          {"var2", names_.upper},     {"key2", names_.postedUpper}};
+}
+
 std::vector<std::string> FieldKindWriter::searchKeys(const Dialect& dialect) const {
   if (rules_.yesNoSearch(dialect) || !facts().isRange()) return {names_.posted};
   return {names_.posted, names_.postedUpper};

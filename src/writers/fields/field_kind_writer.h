@@ -11,16 +11,17 @@
 // the kinds share sit in field_scripts.h, which no page includes.
 //
 // A kind is called only through its FieldGenerator
-// (field_generator_table.h), which installs the field's whole set of names
-// before every call: «col» (the column's name as outside text), «var» and
-// «var2» (the variable and the range's upper bound's, as script
-// expressions), «varOld» and «var2Old» (ASP's copies as typed), «key» and
-// «key2» (the names the form posts them under). The kind reads no other
-// name of the field. What a page fills in (a cell's value, a look-up's
-// linked names, where an entry's value goes, a check's input) is a typed
-// argument of the member (field_kind_inputs.h), which the member installs
-// itself; «table» and the script's open and close marks are the page
-// frame's.
+// (field_generator_table.h), which installs the names the kind declares
+// (variables()) before every call: what the shared modifiers name, «col»
+// (the column's name as outside text), «var» and «var2» (the variable and
+// the range's upper bound's, as script expressions), «key» and «key2» (the
+// names the form posts them under), and what a kind names besides (the
+// date's «varOld», ASP's copy as typed). The kind reads no other name of
+// the field. What a page fills in (a cell's value, a look-up's linked
+// names, where an entry's value goes, a check's input) is a typed argument
+// of the member (field_kind_inputs.h), which the member installs itself or
+// hands to the templates that name it; «table» and the script's open and
+// close marks are the page frame's.
 //
 // Search rules: a yes/no field finds every row for no value, the rows
 // whose value is not 0 for "1", those whose value is 0 for "0", none for
@@ -55,6 +56,10 @@ class FieldKindWriter {
   FieldKindWriter& operator=(const FieldKindWriter&) = delete;
 
   const FieldKindRules& rules() const { return rules_; }
+  // The field's names the kind's templates and the shared modifiers'
+  // name, which its generator installs before each call: «col», «var»,
+  // «key», «var2», «key2»; a kind that names more declares them too.
+  virtual Printer::VarList variables() const;
 
   // --- The search form and the results page's criteria.
 
@@ -105,7 +110,7 @@ class FieldKindWriter {
   // The posted value read into «var» and its SQL value appended, with ",",
   // to the target's list after its prefix; what is refused goes through
   // rules.refuse, an empty value through rules.empty (which the page
-  // writes with the target's variables in scope).
+  // writes).
   void writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const;
   void writeAspEntryValue(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const;
 
@@ -117,11 +122,12 @@ class FieldKindWriter {
   const FieldNames& names() const { return names_; }
 
   // The kind's own printing, under the shared modifiers: its stored value
-  // (NULL by default; «list», «prefix» and PHP's «label» or ASP's «text»
-  // in scope from the target), the look-ups (their inputs in scope), the
-  // criterion's read and its condition.
-  virtual void writePhpKindEntry(Printer& out, const EntryRules& rules) const;
-  virtual void writeAspKindEntry(Printer& out, const EntryRules& rules) const;
+  // (NULL by default) appended to the target's list (its templates take
+  // «list», «prefix» and PHP's «label» or ASP's «text» from the target), the
+  // look-ups (their inputs in scope), the criterion's read and its
+  // condition.
+  virtual void writePhpKindEntry(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const;
+  virtual void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const;
   virtual void writeAspKindDetailLookup(Printer& out, Database database, const Printer::Callback& found) const;
   virtual void writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const;
   virtual void writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,

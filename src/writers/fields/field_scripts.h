@@ -77,14 +77,15 @@ void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSour
 // --- The add and update pages' values.
 
 // A text checked against its column, then quoted.
-void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules);
-void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules);
+void writePhpTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const PhpEntryTarget& target);
+void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const AspEntryTarget& target);
 // PHP: «var» escaped and quoted into the list.
-void writePhpQuotedValue(Printer& out);
+void writePhpQuotedValue(Printer& out, const PhpEntryTarget& target);
 // A value the visitor typed: read (PHP: as it came, cleaned when rich
 // text; ASP: by `read`), tested for empty (rules.empty) and else written by
 // `given`. text: PHP keeps it for the database's length refusal.
-void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, bool text,
+void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const PhpEntryTarget& target,
+                        bool text,
                         const Printer::Callback& given);
 void writeAspTypedEntry(Printer& out, const FieldNames& names, const EntryRules& rules, const Printer::Callback& read,
                         const Printer::Callback& given);

@@ -75,9 +75,9 @@ class NumericFieldWriter : public OrderedFieldWriter {
 
  protected:
   // Only a number its column takes as typed goes into the statement, bare.
-  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
-    writePhpTypedEntry(out, names(), rules, false, [&] {
-      out.print({{"refusal", [&] { rules.refuseWith("$keloWhy"); }}}, R"(
+  void writePhpKindEntry(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const override {
+    writePhpTypedEntry(out, names(), rules, target, false, [&] {
+      out.print(appending(target, {{"refusal", [&] { rules.refuseWith("$keloWhy"); }}}), R"(
         if (($keloWhy = keloUnfit($keloColumns, '«col:php»', «var», true)) == "")
              «list» = «list» . "«prefix»" . «var» . ",";
         else
@@ -86,10 +86,10 @@ class NumericFieldWriter : public OrderedFieldWriter {
         })");
     });
   }
-  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
+  void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
     const auto given = [&] {
-      out.print({{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
-                 {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.written("col:vb") + "\", " + names().variable + ", True)"); }}},
+      out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
+                                   {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.written("col:vb") + "\", " + names().variable + ", True)"); }}}),
                 R"(
         If Not keloNumber.Test(«var») Then
              «refusal»

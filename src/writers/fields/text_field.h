@@ -33,11 +33,11 @@ class TextFieldWriter : public FieldKindWriter {
   TextFieldWriter(const FieldKindRules& rules, const FieldNames& names) : FieldKindWriter(rules, names) {}
 
  protected:
-  void writePhpKindEntry(Printer& out, const EntryRules& rules) const override {
-    field_scripts::writePhpTextEntry(out, names(), rules);
+  void writePhpKindEntry(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const override {
+    field_scripts::writePhpTextEntry(out, names(), rules, target);
   }
-  void writeAspKindEntry(Printer& out, const EntryRules& rules) const override {
-    field_scripts::writeAspTextEntry(out, names(), rules);
+  void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
+    field_scripts::writeAspTextEntry(out, names(), rules, target);
   }
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
     field_scripts::writeAspNewSearchTest(out, names().variable);

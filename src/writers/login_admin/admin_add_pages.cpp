@@ -18,7 +18,7 @@ namespace kelo {
 namespace {
 
 void writeAddFormServerPart(Printer& out, const RunContext& run) {
-  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
+  out.print({{"pageOpen", [&] { writePageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_add_form", AdminReturn::AsRequested); }},
              {"changeToken",
               [&] {
@@ -27,8 +27,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
                 } else {
                   writeAspChangeToken(out, run);
                 }
-              }},
-             {"aspPageOpen", [&] { writeAspPageOpen(out); }}},
+              }}},
             run.dialect().pick(R"(
     «pageOpen»
 
@@ -40,7 +39,7 @@ void writeAddFormServerPart(Printer& out, const RunContext& run) {
     «scriptClose»
   )",
                                R"(
-    «aspPageOpen»
+    «pageOpen»
     Dim connect, keloToken
     «guard»
     «changeToken»
@@ -148,7 +147,7 @@ void writeAdminAddForm(RunContext& run) {
                                     }});
               }},
              {"boxClose", [&] { writeBoxClose(out); }},
-             {"tokenField", changeTokenField(run)},
+             {"tokenField", changeTokenField(out, run)},
              {"banner", [&] { writeGeneratedBanner(out, run); }}},
             R"(
     «serverPart»
@@ -161,7 +160,7 @@ void writeAdminAddForm(RunContext& run) {
       <tr>
         <td width="600" colspan="2"><div align="center">
           «tokenField»
-          <input type="submit" name="«addParam»" value="Add New Individual"></div></td>
+          <input type="submit" name="«buttonName»" value="Add New Individual"></div></td>
       </tr>
     </table>
     </form>

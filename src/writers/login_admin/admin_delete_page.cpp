@@ -19,12 +19,12 @@ namespace {
 
 // PHP: the delete, guarded by the change token, and its outcome.
 void writePhpDelete(Printer& out, const RunContext& run) {
-  out.print({{"tokenMatches", postedTokenMatches(run)},
+  out.print({{"tokenMatches", postedTokenMatches(out, run)},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"notDeleted", kUserNotDeletedNote},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
-             {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID", "ID"); }},
+             {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
              {"statement", [&] { writePhpUserChangeStatement(out, UserChange::Delete); }},
              {"deleted", phpUserChangeRun(UserChange::Delete)},
@@ -67,7 +67,7 @@ void writePhpDelete(Printer& out, const RunContext& run) {
 
 // ASP: the same.
 void writeAspDelete(Printer& out, const RunContext& run) {
-  out.print({{"tokenMatches", postedTokenMatches(run)},
+  out.print({{"tokenMatches", postedTokenMatches(out, run)},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"notDeleted", kUserNotDeletedNote},
              {"statement", [&] { writeAspUserChangeStatement(out, run, UserChange::Delete); }},

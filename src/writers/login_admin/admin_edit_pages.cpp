@@ -14,6 +14,7 @@
 #include "writers/common/change_token.h"
 #include "generate/records_per_page.h"
 #include "writers/common/query_parts.h"
+#include "writers/record_entry/record_refusals.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/last_administrator.h"
@@ -97,10 +98,10 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_detail", AdminReturn::AsRequested); }},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", PageParameters::kItemNumber, "itemNumber"); }},
-             {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", "ID", "ID"); }},
+             {"id", [&] { writePhpWholeNumber(out, "$HTTP_GET_VARS", PageParameters::kIdField, "ID"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::Spaced); }},
-             {"retry", phpAccountRetry(run)}},
+             {"retry", phpRetryCondition(out, run)}},
             R"(
     «pageOpen»
 
@@ -183,7 +184,7 @@ void writeAspFoundUser(Printer& out, const RunContext& run, std::optional<int> r
                 }
               }},
              {"resultsPage", [&] { writeAspResultsPageNumber(out, rows); }},
-             {"retry", aspAccountRetry(run)}},
+             {"retry", aspRetryCondition(out, run)}},
             R"(
     «allRecords»
     «resultsPage»
@@ -211,9 +212,9 @@ void writeAspEditDetailServerPart(Printer& out, const RunContext& run, std::opti
 // user, and the small form that posts the delete.
 void writeEditButtons(Printer& out, const RunContext& run) {
   const Dialect d = run.dialect();
-  out.print({{"tokenField", changeTokenField(run)},
-             {"deleteLink", deleteLinkScript()},
-             {"deleteForm", deleteForm(out, run, "admin_delete" + run.pageExt(), {{"ID", d.echo(d.pageVariable("ID"))}})}},
+  out.print({{"tokenField", changeTokenField(out, run)},
+             {"deleteLink", deleteLinkScript(out)},
+             {"deleteForm", deleteForm(out, run, "admin_delete" + run.pageExt(), {{std::string(PageParameters::kIdField), d.echo(d.pageVariable("ID"))}})}},
             R"(
       <tr>
         <td width="600" colspan="2"><div align="center">
@@ -261,7 +262,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
              {"boxClose", [&] { writeBoxClose(out); }},
              {"buttons", [&] { writeEditButtons(out, run); }}},
             R"(
-    <form method="post" action="admin_edit_update«pageExt»" name="main">
+    <form method="post" action="admin_edit_update«pageExt»" name="«adminEditFormName»">
     «boxOpen»
     «rule»
     «userName»
@@ -284,7 +285,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kItemNumber, "itemNumber"); }},
-             {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", "ID", "ID"); }},
+             {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"resultsPage", [&] { writePhpResultsPage(out, rows); }},
@@ -472,7 +473,9 @@ void writeAdminEditUpdate(RunContext& run) {
   writeChangeOutcome(
       out, run,
       {.change = [&] { run.dialect().pick(writePhpEditUpdate, writeAspEditUpdate)(out, run, rows); },
-       .condition = run.options().php() ? "$keloAccountOk && " + phpUserChangeRun(UserChange::Update) : "updated",
+       .condition = run.options().php()
+                        ? out.filled({{"run", phpUserChangeRun(UserChange::Update)}}, "$keloAccountOk && «run»")
+                        : "updated",
        .success = {"<br><div align=\"center\"><b>Record successfully updated!</b>",
                    "<p><a href=\"«exprOpen»backToSearch«scriptClose»\">Back To Search Results</a></div>"},
        .error = run.options().php()

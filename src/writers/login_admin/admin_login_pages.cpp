@@ -45,7 +45,7 @@ void writeAdminLoginForm(RunContext& run) {
              {"head", [&] { writeLoginFormHead(out); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
-             {"loginToken", loginTokenField(run)},
+             {"loginToken", loginTokenField(out, run)},
              {"boxOpen", [&] { writeAdminBoxOpen(out, "ADMIN LOGIN"); }},
              {"userRows", [&] { writeUserRows(out, {.cellClass = "data1"}); }},
              {"spacerRow", [&] { writeAdminSpacerRow(out); }},

@@ -6,7 +6,10 @@
 #include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
+#include "writers/common/own_text.h"
 #include "writers/common/asp_error_trap.h"
+#include "writers/record_entry/record_refusals.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo {
 
@@ -40,7 +43,11 @@ void writeRefusalBranches(Printer& out, Script pages, const std::string& number)
 }  // namespace
 
 void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
-  out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""}, {"nameTaken", kNameTakenNote}}, R"X(
+  out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""},
+             {"nameTaken", kNameTakenNote},
+             {"controlCharacters", kControlCharacters},
+             {"controlReason", kControlCharacterReason}},
+            R"X(
     // Why the account is refused, each reason naming its field; the limits
     // are the login table's own, read from the database's catalogue.
     $keloRefused = array();
@@ -57,8 +64,8 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
          $keloLabel = ($keloName == 'username') ? 'Username' : 'Password';
          if (trim($keloText) == "" && ($keloName == 'username' || «passwordChecked»))
               $keloRefused[] = $keloLabel . ': required, it may not be left empty (blanks alone do not count).';
-         elseif (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $keloText))
-              $keloRefused[] = $keloLabel . ': holds a control character (a NUL byte, say), which a text may not hold.';
+         elseif (preg_match('/«controlCharacters»/', $keloText))
+              $keloRefused[] = $keloLabel . ': «controlReason»';
          elseif (isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName])
               $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
     }
@@ -75,22 +82,20 @@ namespace {
 
 // The fields an add or update form posts, each with its label, as the
 // items of a PHP array (name => label) or of a VBScript Array (name, label).
-std::string formFields(bool update, Script pages) {
-  std::vector<std::pair<std::string, std::string>> fields = {
-      {"username", "Username"}, {"password", "Password"}, {"privilege", "Privilege"}};
-  if (update) fields.insert(fields.begin(), {{"ID", "ID"}, {std::string(PageParameters::kItemNumber), "Item number"}});
-  std::string text;
-  for (const auto& [name, label] : fields) {
-    if (!text.empty()) text += ", ";
-    text += pages == Script::Php ? "'" + name + "' => '" + label + "'" : "\"" + name + "\", \"" + label + "\"";
-  }
-  return text;
+std::string formFields(Printer& out, bool update, Script pages) {
+  using P = PageParameters;
+  std::vector<std::pair<std::string_view, std::string>> fields = {
+      {P::kUsernameField, "Username"}, {P::kPasswordField, "Password"}, {P::kPrivilegeField, "Privilege"}};
+  if (update) fields.insert(fields.begin(), {{P::kIdField, "ID"}, {P::kItemNumber, "Item number"}});
+  std::vector<Printer::VarList> items;
+  for (const auto& [name, label] : fields) items.push_back({{"name", std::string(name)}, {"label", label}});
+  return out.joined(items, pages == Script::Php ? "'«name»' => '«label»'" : R"("«name»", "«label»")", ", ");
 }
 
 }  // namespace
 
 void writePhpFormComplete(Printer& out, bool update) {
-  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, Script::Php)}}, R"X(
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(out, update, Script::Php)}}, R"X(
     $keloMissing = array();
     foreach (array(«fields») as $keloField => $keloLabel)
          if (!isset($HTTP_POST_VARS[$keloField]) || !is_string($HTTP_POST_VARS[$keloField]))
@@ -104,7 +109,7 @@ void writePhpFormComplete(Printer& out, bool update) {
 }
 
 void writeAspFormComplete(Printer& out, bool update) {
-  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(update, Script::Asp)}}, R"~(
+  out.print({{"incompleteForm", kIncompleteFormNote}, {"fields", formFields(out, update, Script::Asp)}}, R"~(
     keloMissing = ""
     keloFields = Array(«fields»)
     For keloFieldAt = 0 To UBound(keloFields) Step 2
@@ -118,9 +123,9 @@ void writeAspFormComplete(Printer& out, bool update) {
 }
 
 void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
-  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+  out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
+             {"expired", std::string(ownText(kExpiredFormReason))},
              {"formPage", formPage},
-             {"expired", kExpiredFormNote},
              {"userGone", kUserGoneNote},
              {"lastAdministrator", kLastAdministratorNote},
              {"refusals", [&] { writeRefusalBranches(out, Script::Php, "$keloErrno"); }},
@@ -154,19 +159,15 @@ void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::
   )X");
 }
 
-std::string phpAccountRetry(const RunContext& run) {
-  return "isset($HTTP_POST_VARS['" + std::string(PageParameters::kRetry) + "']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
-}
-
 std::string phpTypedNameValue(Printer& out, const RunContext& run) {
-  return out.filled({{"retry", phpAccountRetry(run)}},
+  return out.filled({{"retry", phpRetryCondition(out, run)}},
                     "<?=htmlspecialchars((«retry» && isset($HTTP_POST_VARS['«usernameField»']) && "
                     "is_string($HTTP_POST_VARS['«usernameField»'])) ? $HTTP_POST_VARS['«usernameField»'] : '', ENT_QUOTES, "
                     "'ISO-8859-1')?>");
 }
 
 std::string phpLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
-  return out.filled({{"retry", phpAccountRetry(run)}, {"level", level}},
+  return out.filled({{"retry", phpRetryCondition(out, run)}, {"level", level}},
                     "<?=(«retry» && isset($HTTP_POST_VARS['«privilegeField»']) && $HTTP_POST_VARS['«privilegeField»'] === '«level»') "
                     "? ' checked' : ''?>");
 }
@@ -179,13 +180,16 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
       If Err.Number <> 0 Then Set keloLimits = Nothing)",
                     {.number = ""});
   };
-  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"}, {"limits", limits}}, R"X(
+  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"},
+             {"limits", limits},
+             {"controlPattern", [&] { writeAspControlPattern(out); }},
+             {"controlReason", kControlCharacterReason}},
+            R"X(
     ' Why the account is refused, each reason naming its field; the limits
     ' are the login table's own, read from an empty recordset of it.
     keloRefused = ""
     ' A name or password no one can type at the log-in: control characters.
-    Set keloControl = New RegExp
-    keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
+    «controlPattern»
     Set keloLimits = Nothing
     «limits»
     For Each keloName In Array("«usernameField»", "«passwordField»")
@@ -196,7 +200,7 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
          If keloTrim(keloText) = "" And (keloName = "«usernameField»" Or «passwordChecked») Then
               keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
          ElseIf keloControl.Test(keloText) Then
-              keloRefused = keloRefused & keloLabel & ": holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
+              keloRefused = keloRefused & keloLabel & ": «controlReason»" & vbCrLf
          ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
               keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
          End If
@@ -209,10 +213,10 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   // The token goes back only when the one posted was the session's.
   const bool mysql = run.options().sqlDatabase() == Database::MySql;
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
+             {"expired", std::string(ownText(kExpiredFormReason))},
              {"tokenKey", changeTokenSessionKey(run)},
              {"formPage", formPage},
-             {"expired", kExpiredFormNote},
              {"refusals", [&] { if (mysql) writeRefusalBranches(out, Script::Asp, "keloNative"); }},
              {"notStored", kUserNotStoredNote}},
             R"X(
@@ -238,17 +242,13 @@ void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::
   )X");
 }
 
-std::string aspAccountRetry(const RunContext& run) {
-  return "Request.Form(\"" + std::string(PageParameters::kRetry) + "\") = \"1\" And " + aspChangeTokenMatches(run);
-}
-
 std::string aspTypedNameValue(Printer& out, const RunContext& run) {
-  return out.filled({{"retry", aspAccountRetry(run)}},
+  return out.filled({{"retry", aspRetryCondition(out, run)}},
                     R"(<%If «retry» Then Response.Write Server.HTMLEncode(Request.Form("«usernameField»") & "")%>)");
 }
 
 std::string aspLevelTicked(Printer& out, const RunContext& run, const std::string& level) {
-  return out.filled({{"retry", aspAccountRetry(run)}, {"level", level}},
+  return out.filled({{"retry", aspRetryCondition(out, run)}, {"level", level}},
                     R"(<%If «retry» And Request.Form("«privilegeField»") = "«level»" Then Response.Write " checked"%>)");
 }
 

@@ -21,8 +21,6 @@ inline constexpr const char* kLastAdministratorNote =
     "Privilege: this user is the last administrator (level 5), and the site would be left without one. "
     "Give another user level 5 first.";
 inline constexpr const char* kUserGoneNote = "The user was not found: it may have been deleted meanwhile.";
-inline constexpr const char* kExpiredFormNote =
-    "The form has expired or did not come from this site: open it again and send it once more.";
 inline constexpr const char* kNameTakenNote = "Username: this name is already taken by another user.";
 inline constexpr const char* kUserNotStoredNote = "The user could not be stored.";
 inline constexpr const char* kUserNotDeletedNote =
@@ -69,9 +67,9 @@ void writeAspFormComplete(Printer& out, bool update);
 // expression), which shows them again.
 void writePhpAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage);
 
-// PHP: true when the form is shown again after a refusal (a post from the
-// refusal view carrying the session's token).
-std::string phpAccountRetry(const RunContext& run);
+// That the form is shown again after a refusal (a post from the refusal
+// view carrying the session's token) is the record forms' condition
+// (phpRetryCondition, aspRetryCondition in record_entry/record_refusals.h).
 
 // PHP: the add form's name input's value: the typed name shown again after
 // a refusal, else empty.
@@ -96,9 +94,6 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired);
 // the statement; 0 when none), as PHP's; then each reason HTML-encoded, and a button that posts the typed name and level
 // back to formPage (a VBScript expression), which shows them again.
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage);
-
-// ASP: true when the form is shown again after a refusal.
-std::string aspAccountRetry(const RunContext& run);
 
 // ASP: the add form's name input's value and a level's ticking text, as
 // their PHP twins.

@@ -17,11 +17,10 @@ namespace {
 
 // The page's script: the guard; ASP forgets the last search's query.
 void writeServerPart(Printer& out, const RunContext& run) {
-  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
-             {"aspPageOpen", [&] { writeAspPageOpen(out); }},
-             {"queryKey", loginKeys(run.options()).adminQuery},
-             {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form", AdminReturn::AsRequested); }}},
-            run.dialect().pick(R"(
+  Printer::VarList vars{{"pageOpen", [&] { writePageOpen(out, run); }},
+                        {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form", AdminReturn::AsRequested); }}};
+  if (!run.options().php()) vars.emplace_back("queryKey", loginKeys(run.options()).adminQuery);
+  out.print(std::move(vars), run.dialect().pick(R"(
     «pageOpen»
 
     session_start();
@@ -31,7 +30,7 @@ void writeServerPart(Printer& out, const RunContext& run) {
     «scriptClose»
   )",
                                R"(
-    «aspPageOpen»
+    «pageOpen»
     Dim connect
     Session("«queryKey»") = ""
     «guard»
@@ -61,7 +60,7 @@ void writeAdminSearchForm(RunContext& run) {
     «boxClose»
       <tr>
         <td width="600" colspan="2"><div align="center"><input name='«beginSearchParam»' type='hidden' id='«beginSearchParam»' value='1'>
-          <input type="submit" name="«addParam»" value="Search Users"></div></td>
+          <input type="submit" name="«buttonName»" value="Search Users"></div></td>
       </tr>
     </table>
     <div align="center"><br>

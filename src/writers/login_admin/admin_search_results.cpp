@@ -64,7 +64,7 @@ void writePhpOpening(Printer& out, const RunContext& run, std::optional<int> row
 // The search: a posted user name and privilege make a new WHERE clause,
 // kept in the session; without them the kept one serves.
 void writePhpWhereClause(Printer& out, const RunContext& run) {
-  out.print({{"postedUsername", [&] { writePhpPostedText(out, "username"); }},
+  out.print({{"postedUsername", [&] { writePhpPostedText(out, "username", PageParameters::kUsernameField); }},
              {"whereKey", loginKeys(run.options()).whereClause}},
             R"(
     $username = "";
@@ -232,8 +232,7 @@ void writeAspQuery(Printer& out, const RunContext& run) {
 void writeAspRecordset(Printer& out, const RunContext& run, std::optional<int> rows) {
   const std::string perPage = rows ? std::to_string(*rows) : "";
   out.print({{"countKey", loginKeys(run.options()).adminCount},
-             {"perPage", perPage},
-             {"pageSize", [&] { if (rows) out.line("recordset.PageSize = «perPage»"); }},
+             {"pageSize", [&] { if (rows) out.print({{"perPage", perPage}}, "recordset.PageSize = «perPage»"); }},
              {"absolutePage",
               [&] {
                 if (!rows) return;
@@ -244,7 +243,7 @@ void writeAspRecordset(Printer& out, const RunContext& run, std::optional<int> r
                   end if
                 )");
               }},
-             {"pages", [&] { if (rows) out.line("Pages = (allRecords / «perPage»)"); }}},
+             {"pages", [&] { if (rows) out.print({{"perPage", perPage}}, "Pages = (allRecords / «perPage»)"); }}},
             R"~(
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
@@ -287,12 +286,16 @@ void writeDataRow(Printer& out, const RunContext& run, const std::string& cls) {
 }
 
 void writeRows(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.print({{"oddRow", [&] { writeDataRow(out, run, "data1"); }},
-             {"evenRow", [&] { writeDataRow(out, run, "data2"); }},
-             {"itemNumber",
-              rows ? "$newitemNumber = (($screen - 1) * $rows_per_page) + $itemNumber;" : "$newitemNumber = $itemNumber;"},
-             {"loop", rows ? "Do While Not recordset.EOF and itemNumber < recordset.PageSize" : "Do while Not recordset.EOF"}},
-            run.dialect().pick(R"(
+  Printer::VarList vars{{"oddRow", [&] { writeDataRow(out, run, "data1"); }},
+                        {"evenRow", [&] { writeDataRow(out, run, "data2"); }}};
+  if (run.options().php()) {
+    vars.emplace_back("itemNumber", rows ? "$newitemNumber = (($screen - 1) * $rows_per_page) + $itemNumber;"
+                                         : "$newitemNumber = $itemNumber;");
+  } else {
+    vars.emplace_back("loop", rows ? "Do While Not recordset.EOF and itemNumber < recordset.PageSize"
+                                   : "Do while Not recordset.EOF");
+  }
+  out.print(std::move(vars), run.dialect().pick(R"(
     «scriptOpen»
       while ($Row = mysql_fetch_assoc($Recordset)) 
       {

@@ -15,8 +15,7 @@ Printer::VarList companyLines(Printer& out, const RunContext& run, AskingCompany
   const bool php = run.options().php();
   const std::string& company = run.options().layout.companyName;
   const bool read = wanted == AskingCompany::Read;
-  return {{"company", php ? phpSingleQuotedText(company) : vbStringText(company)},
-          {"ownCompany",
+  Printer::VarList lines = {{"ownCompany",
            [&out, php, read] {
              if (read) out.line(php ? "$keloCompany = '«company»';" : "keloCompany = \"«company»\"");
            }},
@@ -35,6 +34,8 @@ Printer::VarList companyLines(Printer& out, const RunContext& run, AskingCompany
                }, __DIR__ . '/' . $keloBase . '_connect.php');
              )");
            }}};
+  if (read) lines.emplace_back("company", php ? phpSingleQuotedText(company) : vbStringText(company));
+  return lines;
 }
 
 }  // namespace

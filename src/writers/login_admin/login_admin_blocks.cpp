@@ -17,13 +17,10 @@ namespace kelo {
 void writeLoginSessionStart(Printer& out, const RunContext& run) {
   // A log-in must come from this site's login form: the form carries the
   // session's login token and the check compares it.
-  const Printer::VarList vars = {{"deniedRead", [&] { writePhpDeniedRead(out, run); }},
-                                 {"loginToken", loginKeys(run.options()).loginToken},
-                                 {"phpNewToken", phpNewToken()},
-                                 {"aspNewToken", aspNewToken()}};
+  const std::string loginToken = loginKeys(run.options()).loginToken;
   if (!run.options().php()) {
     writeAspDeniedRead(out, run);
-    out.print(vars, R"(
+    out.print({{"loginToken", loginToken}, {"aspNewToken", aspNewToken()}}, R"(
       <%
       Dim keloLogin
       If Session("«loginToken»") & "" = "" Then Session("«loginToken»") = «aspNewToken»
@@ -32,7 +29,10 @@ void writeLoginSessionStart(Printer& out, const RunContext& run) {
     )");
     return;
   }
-  out.print(vars, R"(
+  out.print({{"deniedRead", [&] { writePhpDeniedRead(out, run); }},
+             {"loginToken", loginToken},
+             {"phpNewToken", phpNewToken()}},
+            R"(
     «scriptOpen»
     session_start();
     «deniedRead»
@@ -43,9 +43,9 @@ void writeLoginSessionStart(Printer& out, const RunContext& run) {
   )");
 }
 
-std::string loginTokenField(const RunContext& run) {
+std::string loginTokenField(Printer& out, const RunContext& run) {
   const std::string value = run.options().php() ? "<?php echo htmlspecialchars($keloLogin, ENT_QUOTES); ?>" : "<%=Server.HTMLEncode(keloLogin)%>";
-  return "<input type=\"hidden\" name=\"" + std::string(kLoginTokenParam) + "\" value=\"" + value + "\">";
+  return out.filled({{"value", value}}, R"(<input type="hidden" name="«loginTokenParam»" value="«value»">)");
 }
 
 void writeBrowserTestScript(Printer& out) { writeBrowserTest(out, ScriptSpacing::Blank); }
@@ -143,8 +143,9 @@ void writeAdminGuard(Printer& out, const RunContext& run, const std::string& ret
   guard.loginForm = "admin_login_form";
   guard.phpBraces = true;
   guard.storeReturnPage = !returnPage.empty();
-  guard.returnPage = how == AdminReturn::AsRequested ? requestedPage(run, returnPage + run.pageExt())
-                                                     : "\"" + returnPage + run.pageExt() + "\"";
+  guard.returnPage = how == AdminReturn::AsRequested
+                         ? requestedPage(run, returnPage + run.pageExt())
+                         : out.filled({{"page", returnPage}}, R"("«page»«pageExt»")");
   if (run.options().php()) {
     writePhpLoginGuard(out, run, guard);
   } else {
@@ -278,8 +279,8 @@ void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const 
   const auto level = [&](int n) {
     return [&out, &levelTicked, n] {
       const std::string value = std::to_string(n);
-      out.print("<input type=\"radio\" name=\"«privilegeField»\" value=\"" + value + "\"" +
-                (levelTicked ? levelTicked(value) : std::string()) + ">");
+      out.print({{"value", value}, {"ticked", levelTicked ? levelTicked(value) : std::string()}},
+                R"(<input type="radio" name="«privilegeField»" value="«value»"«ticked»>)");
     };
   };
   out.print({{"view", level(1)}, {"modify", level(2)}, {"add", level(3)}, {"delete", level(4)}, {"admin", level(5)}},
@@ -306,8 +307,8 @@ void writeAdminConnect(Printer& out, AdminConnect layout) {
   writePhpConnect(out, {"admin_connect.php", true, spaced, !spaced});
 }
 
-std::string postedTokenMatches(const RunContext& run) {
-  return run.options().php() ? phpChangeTokenMatches(run, "$HTTP_POST_VARS") : aspChangeTokenMatches(run);
+std::string postedTokenMatches(Printer& out, const RunContext& run) {
+  return run.options().php() ? phpChangeTokenMatches(out, run, "$HTTP_POST_VARS") : aspChangeTokenMatches(out, run);
 }
 
 namespace {
@@ -346,13 +347,13 @@ void writeOutcomePage(Printer& out, const RunContext& run, const ChangeOutcome& 
 }  // namespace
 
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome) {
-  const auto token = out.withVars({{"tokenMatches", postedTokenMatches(run)}});
-  out.print({{"change", outcome.change},
-             {"condition", outcome.condition},
-             {"successPage", [&] { writeOutcomePage(out, run, outcome, outcome.success, false); }},
-             {"errorPage", [&] { writeOutcomePage(out, run, outcome, outcome.error, true); }},
-             {"aspIndent", std::string(outcome.aspIndent, ' ')}},
-            run.dialect().pick(R"(
+  const auto token = out.withVars({{"tokenMatches", postedTokenMatches(out, run)}});
+  Printer::VarList vars{{"change", outcome.change},
+                        {"condition", outcome.condition},
+                        {"successPage", [&] { writeOutcomePage(out, run, outcome, outcome.success, false); }},
+                        {"errorPage", [&] { writeOutcomePage(out, run, outcome, outcome.error, true); }}};
+  if (!run.options().php()) vars.emplace_back("aspIndent", std::string(outcome.aspIndent, ' '));
+  out.print(std::move(vars), run.dialect().pick(R"(
     «change»
     if («tokenMatches» && «condition»)
     {
@@ -389,9 +390,17 @@ void writePhpPageOpen(Printer& out, const RunContext& run) {
   out.line("«scriptOpen»");
 }
 
+void writePageOpen(Printer& out, const RunContext& run) {
+  if (run.options().php()) {
+    writePhpPageOpen(out, run);
+  } else {
+    writeAspPageOpen(out);
+  }
+}
+
 std::string phpRequestText(const std::string& array, const std::string& name) {
-  const std::string value = array + "['" + name + "']";
-  return "((isset(" + value + ") && is_string(" + value + ")) ? " + value + " : \"\")";
+  return Printer::filledAlone({{"array", array}, {"name", name}},
+                              R"(((isset(«array»['«name»']) && is_string(«array»['«name»'])) ? «array»['«name»'] : ""))");
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
@@ -409,16 +418,16 @@ void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
   )");
 }
 
-void writePhpPostedText(Printer& out, const std::string& name) {
-  out.print({{"name", name}, {"posted", phpRequestText("$HTTP_POST_VARS", name)}}, R"(
+void writePhpPostedText(Printer& out, const std::string& variable, std::string_view name) {
+  out.print({{"name", variable}, {"posted", phpRequestText("$HTTP_POST_VARS", std::string(name))}}, R"(
     $«name» = «posted»;
     if (get_magic_quotes_gpc()) $«name» = stripslashes($«name»);
   )");
 }
 
 void writePhpPostedUser(Printer& out) {
-  out.print({{"username", [&] { writePhpPostedText(out, "username"); }},
-             {"password", [&] { writePhpPostedText(out, "password"); }}},
+  out.print({{"username", [&] { writePhpPostedText(out, "username", PageParameters::kUsernameField); }},
+             {"password", [&] { writePhpPostedText(out, "password", PageParameters::kPasswordField); }}},
             R"(
     «username»
     «password»
@@ -475,7 +484,7 @@ void writeAspWholeNumber(Printer& out, const std::string& variable) {
 }
 
 void writePhpWholeNumber(Printer& out, const std::string& array, std::string_view name, const std::string& variable) {
-  const std::string value = array + "['" + std::string(name) + "']";
+  const std::string value = out.filled({{"array", array}, {"name", name}}, "«array»['«name»']");
   out.print({{"array", array}, {"name", name}, {"variable", variable}, {"isKey", phpNumericKeyTest(value)}}, R"(
     $«variable» = (isset(«array»['«name»']) && is_string(«array»['«name»']) && «isKey») ? intval(«array»['«name»']) : 0;
   )");

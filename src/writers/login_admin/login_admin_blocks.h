@@ -25,7 +25,7 @@ void writeAspDeniedRead(Printer& out, const RunContext& run);
 // (ASP: the whole opening script).
 void writeLoginSessionStart(Printer& out, const RunContext& run);
 // The login forms' hidden field that carries the login token.
-std::string loginTokenField(const RunContext& run);
+std::string loginTokenField(Printer& out, const RunContext& run);
 // The login forms' line telling such a visitor why they are back.
 void writeDeniedNote(Printer& out, const RunContext& run);
 
@@ -106,7 +106,7 @@ enum class AdminConnect { Spaced, TrailingBlank };
 void writeAdminConnect(Printer& out, AdminConnect layout);
 
 // The condition that the posted form carries the session's change token.
-std::string postedTokenMatches(const RunContext& run);
+std::string postedTokenMatches(Printer& out, const RunContext& run);
 
 // A page that changes the login table: the script that makes the change,
 // then the test of its outcome and a whole page for either end: the success
@@ -129,6 +129,9 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
 // The first lines of a PHP administration page: the compatibility include
 // and the script opener; nothing for ASP, whose pages open themselves.
 void writePhpPageOpen(Printer& out, const RunContext& run);
+// The page's opening in the run's language: PHP's (writePhpPageOpen) or
+// ASP's (writeAspPageOpen).
+void writePageOpen(Printer& out, const RunContext& run);
 
 // A request value of the PHP pages as a string: "" when it is missing or
 // not a string (an array posted as name[]).
@@ -169,8 +172,9 @@ void writeAspAccountCheck(Printer& out, bool passwordRequired);
 void writeAspNameTakenCheck(Printer& out, const std::string& otherUsers);
 
 // PHP: a posted text read as a string, its slashes removed when the server
-// added them ($name = ...;). It is escaped later, on the open connection.
-void writePhpPostedText(Printer& out, const std::string& name);
+// added them ($variable = ...;, from the posted name). It is escaped later,
+// on the open connection.
+void writePhpPostedText(Printer& out, const std::string& variable, std::string_view name);
 
 // PHP: the user the add and update pages are posted: the user name and the
 // password as texts, the privilege level a whole number from 1 to 5 (1 when

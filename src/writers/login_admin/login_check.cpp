@@ -29,7 +29,6 @@ Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
           {"loginTokenKey", keys.loginToken},
           {"sessionCookie", keys.sessionCookie},
           {"deviceKey", keys.device},
-          {"loginTokenParam", kLoginTokenParam},
           {"phpExtraTest", check.phpExtraTest},
           {"pageKey", check.returnPageKey},
           {"defaultPage", check.defaultPage},
@@ -50,8 +49,8 @@ Printer::VarList aspCheckVars(const RunContext& run, const LoginCheck& check) {
 
 // The check's opening: the posted name and password, refused at once when
 // either is empty or the login form's token is missing.
-void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = aspCheckVars(run, check);
+void writeAspCheckOpening(Printer& out, const RunContext& run) {
+  Printer::VarList vars;
   vars.emplace_back("sqlText", [&] { writeAspSqlTextInPlace(out, "username", run.options().sqlDatabase()); });
   vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
   out.print(std::move(vars), R"(
@@ -83,9 +82,9 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
 
 // The rows the database matches to the name, the wait their failures ask,
 // then the row of that password.
-void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
+void writeAspUserSearch(Printer& out) {
   const auto close = out.withVars({{"close", [&] { writeAspClose(out, "recordset"); }}});
-  out.print(aspCheckVars(run, check), R"(
+  out.print(R"(
 
     %>
     <!--#include file="«connectFile».asp" -->
@@ -126,7 +125,7 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
     keloTries = keloLoginKeys(username, keloAddress, keloIds, keloDevice, keloDeviceId)
     keloWait = keloLoginWait(keloTries, False)
     If keloWait > 0 Then
-      Response.Redirect("«invalidPage»?wait=" & keloWait)
+      Response.Redirect("«invalidPage»?«waitParam»=" & keloWait)
       Response.End
     End If
   )");
@@ -134,8 +133,8 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
 
 // Found: the session's login values, the browser's device token and the
 // page asked for; else the failure counted and the invalid page.
-void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writeAspCheckOutcome(Printer& out) {
+  Printer::VarList vars;
   vars.emplace_back("aspNewToken", aspNewToken());
   vars.emplace_back("fingerprint", [&] {
     writeAspUserFingerprint(out, "keloFound(1)", "keloFound(2)", "keloFound(3)");
@@ -185,8 +184,8 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
 }
 
 // The device token of the browser for an account.
-void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writeAspDeviceOf(Printer& out) {
+  Printer::VarList vars;
   vars.emplace_back("deviceMac", [&] {
     writeAspDeviceMac(out, "keloId", "keloName", "keloPassword", "keloNonce", "keloDeviceIssued");
   });
@@ -222,9 +221,10 @@ void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& che
 }
 
 // The keys a log-in is counted on, each with its limit, as PHP's
-// keloLoginLimits makes them.
+// keloLoginLimits makes them; the counts' prefixes and limits come from
+// the check's frame.
 void writeAspLoginKeys(Printer& out) {
-  out.print(loginCountVars("keloLoginTries"), R"(
+  out.print(R"(
     ' The keys a log-in is counted on, as "key limit" texts, from the IDs of
     ' the rows the database matched to the typed name (" 1 5"; its collation
     ' may match other spellings: the account's ID is counted, not the
@@ -266,10 +266,12 @@ void writeAspLoginStore(Printer& out) {
 }
 
 void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
-  writeAspCheckOpening(out, run, check);
-  writeAspUserSearch(out, run, check);
-  writeAspCheckOutcome(out, run, check);
-  writeAspDeviceOf(out, run, check);
+  // The check's values, which its parts name.
+  const auto values = out.withVars(aspCheckVars(run, check));
+  writeAspCheckOpening(out, run);
+  writeAspUserSearch(out);
+  writeAspCheckOutcome(out);
+  writeAspDeviceOf(out);
   out.line("");
   writeAspLoginKeys(out);
   out.line("");
@@ -285,12 +287,12 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
 // to, refused at once when either is empty or the login form's token is
 // missing.
 void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+  Printer::VarList vars;
   vars.insert(vars.end(),
               {{"compatInclude", [&] { writeCompatInclude(out, run); }},
-               {"postedUsername", phpRequestText("$HTTP_POST_VARS", "username")},
-               {"postedPassword", phpRequestText("$HTTP_POST_VARS", "password")},
-               {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", kLoginTokenParam)},
+               {"postedUsername", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kUsernameField))},
+               {"postedPassword", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kPasswordField))},
+               {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kLoginToken))},
                {"head", [&] { check.phpHead(out); }},
                {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }}});
   out.print(std::move(vars), R"(
@@ -323,8 +325,8 @@ void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
 
 // The wait after too many failures, then the user of that name and
 // password.
-void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writePhpUserSearch(Printer& out, const LoginCheck& check) {
+  Printer::VarList vars;
   vars.emplace_back("connect", [&] { writePhpConnect(out, {check.connectFile + ".php", false, true}); });
   out.print(std::move(vars), R"(
 
@@ -346,7 +348,7 @@ void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
     $keloWait = keloLoginWait($KeloSiteKey, $keloLimits, $KeloLoginWindow, false);
     if ($keloWait > 0)
     {
-         header("Location:$invalid?wait=" . $keloWait);
+         header("Location:$invalid?«waitParam»=" . $keloWait);
          exit;
     }
     $found = 0;
@@ -368,8 +370,8 @@ void writePhpUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
 
 // Found: a new session id with the login values, and the page asked for;
 // else the failure counted and the invalid page.
-void writePhpCheckOutcome(Printer& out, const RunContext& run, const LoginCheck& check) {
-  auto vars = checkVars(run, check);
+void writePhpCheckOutcome(Printer& out, const LoginCheck& check) {
+  Printer::VarList vars;
   vars.insert(vars.end(),
               {{"phpNewToken", phpNewToken()},
                {"storedFingerprint", phpUserFingerprint("$userId", "$storedName", "$storedPassword")},
@@ -416,9 +418,11 @@ void writePhpCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
 }
 
 void writePhpLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
+  // The check's values, which its parts name.
+  const auto values = out.withVars(checkVars(run, check));
   writePhpCheckOpening(out, run, check);
-  writePhpUserSearch(out, run, check);
-  writePhpCheckOutcome(out, run, check);
+  writePhpUserSearch(out, check);
+  writePhpCheckOutcome(out, check);
 }
 
 }  // namespace
@@ -449,7 +453,7 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
                  R"(Please try again in «open»keloWait«close» seconds.</b><br><br>)");
   if (run.options().php()) {
     out.print({{"note", note}, {"waitNote", waitNote}, {"digits", std::to_string(kWaitDigits)}}, R"(
-      <?php $keloWait = isset($HTTP_GET_VARS['wait']) && preg_match('/^[0-9]{1,«digits»}$/D', (string)$HTTP_GET_VARS['wait']) ? (int)$HTTP_GET_VARS['wait'] : 0; ?>
+      <?php $keloWait = isset($HTTP_GET_VARS['«waitParam»']) && preg_match('/^[0-9]{1,«digits»}$/D', (string)$HTTP_GET_VARS['«waitParam»']) ? (int)$HTTP_GET_VARS['«waitParam»'] : 0; ?>
       <?php if ($keloWait > 0) { ?>
       «waitNote»
       <?php } else { ?>
@@ -463,7 +467,7 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
       keloWait = 0
       With New RegExp
            .Pattern = "^[0-9]{1,«digits»}$"
-           If .Test(Request.QueryString("wait") & "") Then keloWait = CLng(Request.QueryString("wait"))
+           If .Test(Request.QueryString("«waitParam»") & "") Then keloWait = CLng(Request.QueryString("«waitParam»"))
       End With
       %>
       <% If keloWait > 0 Then %>

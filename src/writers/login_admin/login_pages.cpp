@@ -22,7 +22,7 @@ void writeLoginFormBody(Printer& out, const RunContext& run) {
   out.print({{"header", [&] { writeAskingProjectHeader(out, run); }},
              {"width", reportWidth(run)},
              {"deniedNote", [&] { writeDeniedNote(out, run); }},
-             {"loginToken", loginTokenField(run)},
+             {"loginToken", loginTokenField(out, run)},
              {"userRows", [&] { writeUserRows(out, {.rules = !run.options().raw, .topAligned = false}); }},
              {"boxClose", [&] { writeBoxClose(out); }},
              {"frameEnd", [&] { writeReportFrameEnd(out, run, FrameIndent::Nested); }}},

@@ -92,11 +92,14 @@ std::string aspTyped(Printer& out, const AddField& f) {
 // literal default; after a refusal they hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
   const Dialect& dialect = run.dialect();
-  const Printer::VarList typed{{"typed", dialect.php() ? phpTyped(out, f) : aspTyped(out, f)}, {"posted", f.posted()}};
+  const Printer::VarList typed{{"typed", dialect.php() ? phpTyped(out, f) : aspTyped(out, f)}};
   const std::string value = out.filled(typed, dialect.pick("<?=«typed»?>", "<%=«typed»%>"));
-  const std::string aspTicked = f.start ? R"(<%If «typed» = "1" Then Response.Write " checked"%>)"
-                                        : R"(<%=keloTicked("«posted»")%>)";
-  const std::string ticked = out.filled(typed, dialect.pick("<?=«typed» === '1' ? ' checked' : ''?>", aspTicked));
+  // ASP's box without a first value is ticked as the posted form left it.
+  const std::string ticked =
+      !dialect.php() && !f.start
+          ? out.filled({{"posted", f.posted()}}, R"(<%=keloTicked("«posted»")%>)")
+          : out.filled(typed, dialect.pick("<?=«typed» === '1' ? ' checked' : ''?>",
+                                           R"(<%If «typed» = "1" Then Response.Write " checked"%>)"));
   writeFieldInput(out, run.options().richText, f.input(), f.posted(), value,
                   {[&] {
                      if (dialect.php())
@@ -129,8 +132,8 @@ void writeAddFormBody(Printer& out, const RunContext& run, const AddFormFacts& f
   };
   writeEntryFormBodyStart(out, run, HeaderForm::Plain);
   out.print({{"rows", rows},
-             {"token", changeTokenField(run)},
-             {"submit", [&] { writeFormSubmit(out, PageParameters::kAdd, "Add New Record"); }},
+             {"token", changeTokenField(out, run)},
+             {"submit", [&] { writeFormSubmit(out, PageParameters::kButton, "Add New Record"); }},
              {"frameEnd", [&] { writeReportFrameEnd(out, run); }}},
             R"(
     <tr> 

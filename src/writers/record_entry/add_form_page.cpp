@@ -26,7 +26,7 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"retry", phpRetryCondition(run)},
+             {"retry", phpRetryCondition(out, run)},
              {"started", [&] {
                 if (!facts.anyStart()) return;
                 // A box with a default starts with it; sent back, it shows
@@ -65,7 +65,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"guard", guard},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
-             {"retry", aspRetryCondition(run)},
+             {"retry", aspRetryCondition(out, run)},
              {"started", [&] {
                 if (!facts.anyStart()) return;
                 // A box with a default starts with it; sent back, it shows

@@ -80,7 +80,7 @@ void writePhpAddValues(Printer& out, const RunContext& run, const RecordFacts& r
   };
   out.print({{"guard", guard},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+             {"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"fields", fields},
              {"columnFacts", [&] { writePhpColumnFacts(out, r); }}},
             R"X(
@@ -221,7 +221,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     if (!r.autoNumber) out.print({{"key", PageNames::posted(r.uniqueKey)}}, R"(key = Request.Form("«key»"))");
   };
   writeAspAddOpening(out, run, r, plan, names);
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"fields", fields},
              {"guard", guard},
              // After the guard: an anonymous visitor reads no column.
@@ -271,9 +271,9 @@ void writeResult(Printer& out, const RunContext& run) {
   const auto refusalView = [&] {
     if (d.php()) {
       // The reasons, and the form again with what the visitor typed.
-      writePhpRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") + "_add_form.php\"");
+      writePhpRefusalView(out, run, out.filled({{"base", OutsideText{run.pageBaseName()}}}, R"("«base:phpq»_add_form.php")"));
     } else {
-      writeAspRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") + "_add_form.asp\"");
+      writeAspRefusalView(out, run, out.filled({{"base", OutsideText{run.pageBaseName()}}}, R"("«base:vb»_add_form.asp")"));
     }
   };
   // No error text of the database is shown: an empty line stands in its

@@ -3,6 +3,7 @@
 #include "writers/record_entry/column_facts.h"
 
 #include "generate/rich_text_limits.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo {
 namespace {
@@ -103,6 +104,7 @@ void writePhpTextChoices(Printer& out) {
 // keloUnfit itself, over the columns' facts.
 void writePhpUnfitFunction(Printer& out) {
   out.print({{"numberRange", [&] { writePhpNumberRange(out); }},
+             {"textChecks", [&] { writePhpTextChecks(out); }},
              {"textChoices", [&] { writePhpTextChoices(out); }},
              {"richTextUnit", richTextLengthUnit(Script::Php)}},
             R"X(
@@ -134,10 +136,7 @@ void writePhpUnfitFunction(Printer& out) {
               «numberRange»
               return '';
          }
-         if (!preg_match('//u', $value))
-              return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
-         if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
-              return 'holds a control character (a NUL byte, say), which a text may not hold.';
+         «textChecks»
          «textChoices»
          if ($column[2] !== null)
          {

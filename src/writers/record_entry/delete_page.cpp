@@ -83,7 +83,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 // The deletion, refused without the session's token, what the edit form
 // showed or a key; then why nothing was deleted, where it was not.
 void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& facts) {
-  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+  out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"table", facts.table},
              {"keyColumn", phpKeyColumn(out, facts)},
              {"fingerprint", phpRecordFingerprintSql(out, fingerprintColumns(run, facts.generators))},
@@ -290,7 +290,7 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
 // without the session's token or a key.
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   writeAspDeleteOpening(out, run, facts, perPage);
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"notFound", std::string(ownText(kRecordGoneReason))},
              {"transaction", [&] { writeAspDeleteTransaction(out, facts); }},

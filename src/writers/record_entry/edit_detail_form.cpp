@@ -26,7 +26,10 @@ void writeFormStart(Printer& out, const RunContext& run) {
              {"postNote", [&] { writePostSizeNote(out, run); }},
              {"form", [&] {
                 // ASP: the rest of a key of several columns follows the key.
-                out.print({{"restOfKey", rowKeyOf(run.options()).empty() ? "" : "<%=Server.HTMLEncode(keloRowLink)%>"}},
+                out.print(d.php() ? Printer::VarList{}
+                                  : Printer::VarList{{"restOfKey", rowKeyOf(run.options()).empty()
+                                                                       ? ""
+                                                                       : "<%=Server.HTMLEncode(keloRowLink)%>"}},
                           d.pick(
                               R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="<?php echo htmlspecialchars($URL); ?>" name="«editFormName»">)",
                               R"(<form onSubmit="validateForm();return document.returnValue" method="post" action="«pageBaseName»_edit_update«pageExt»?«keyParam»=<%=Server.HTMLEncode(Server.URLEncode(key & ""))%>«restOfKey»&«itemNumberParam»=<%=itemNumber%>" name="«editFormName»">)"));
@@ -63,9 +66,9 @@ void writeFormEnd(Printer& out, const RunContext& run, const EditDetailFacts& fa
                                    R"(<input type="hidden" name="«shownParam»" value="<%=Server.HTMLEncode(keloShown & "")%>">)"),
       "");
   out.print({{"loginId", loginId},
-             {"token", changeTokenField(run) + fingerprint},
+             {"token", changeTokenField(out, run) + fingerprint},
              {"shownValues", [&] { writeShownValueInputs(out, run, facts); }},
-             {"submit", [&] { writeFormSubmit(out, PageParameters::kAdd, "Update Record"); }}},
+             {"submit", [&] { writeFormSubmit(out, PageParameters::kButton, "Update Record"); }}},
             R"(
     «loginId»
     «token»

@@ -149,7 +149,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
                               const std::function<std::string(const EditField&)>& shownForm) {
   const auto fieldValues = [&] { writeAspRecordValues(out, run.options(), facts, shownForm); };
   const auto typedValues = [&] { writeAspTypedValues(out, facts); };
-  out.print({{"retry", aspRetryCondition(run)},
+  out.print({{"retry", aspRetryCondition(out, run)},
              {"typedValues", typedValues},
              {"storedSearchCount",
               [&] {

@@ -146,7 +146,7 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
               [&] { writePhpNeighbours(out, storedKeyOf(run.options()), rowKey); }},
              {"keyInRow", storedKeyOf(run.options()).phpRowValue(out, "$Row")},
              {"fieldValues", fieldValues},
-             {"retry", phpRetryCondition(run)},
+             {"retry", phpRetryCondition(out, run)},
              {"typedValues", typedValues},
              {"shownValues",
               [&] {

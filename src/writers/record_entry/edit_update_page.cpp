@@ -6,7 +6,6 @@
 // tokens) read as they do: tests/writers/record_entry/expected/CHANGES.md.
 
 #include "writers/record_entry/column_facts.h"
-#include "writers/common/query_parts.h"
 #include "writers/record_entry/edit_update_page.h"
 
 #include "generate/page_fragments.h"
@@ -47,18 +46,19 @@ void writeEditUpdatePreamble(Printer& out, RunContext& run, const EditUpdateFact
 // showed (RowKey).
 void writeEditUpdateRefusalView(Printer& out, RunContext& run) {
   const bool rowKey = !rowKeyOf(run.options()).empty();
+  const OutsideText base{run.pageBaseName()};
   if (run.dialect().php()) {
-    const std::string rowArg = rowKey ? " . $keloRowArg" : "";
-    writePhpRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "phpq") +
-                                 "_edit_detail.php" + firstQueryPart(PageParameters::kKey) + "\" . urlencode($key)" + rowArg +
-                                 " . \"" + nextQueryPart(PageParameters::kItemNumber) + "\" . $itemNumber",
+    writePhpRefusalView(out, run,
+                        out.filled({{"base", base}, {"rowArg", rowKey ? " . $keloRowArg" : ""}},
+                                   R"("«base:phpq»_edit_detail.php?«keyParam»=" . urlencode($key)«rowArg» . )"
+                                   R"("&«itemNumberParam»=" . $itemNumber)"),
                         true);
     return;
   }
-  const std::string rowArg = rowKey ? " & keloRowRequestArg()" : "";
-  writeAspRefusalView(out, run, "\"" + out.inContexts(OutsideText{run.pageBaseName()}, "vb") +
-                               "_edit_detail.asp" + firstQueryPart(PageParameters::kKey) + "\" & Server.URLEncode(key)" + rowArg +
-                               " & \"" + nextQueryPart(PageParameters::kItemNumber) + "\" & itemNumber",
+  writeAspRefusalView(out, run,
+                      out.filled({{"base", base}, {"rowArg", rowKey ? " & keloRowRequestArg()" : ""}},
+                                 R"("«base:vb»_edit_detail.asp?«keyParam»=" & Server.URLEncode(key)«rowArg» & )"
+                                 R"("&«itemNumberParam»=" & itemNumber)"),
                       true);
 }
 

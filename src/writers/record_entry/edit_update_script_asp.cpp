@@ -168,7 +168,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   const auto guard = [&] {
     if (facts.guard) writeEntryGuard(out, run, GuardedPage::Update);
   };
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"fieldValues", fieldValues},
              {"keySql", keySql},
              {"lookFirst", [&] { writeAspRecordLookedFor(out); }},
@@ -389,7 +389,6 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   out.print({{"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
              {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
              {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},
-             {"sameParam", kSavedNothingParam},
              {"redirectPage", facts.detailPage ? "_detail.asp" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.asp?"},
              {"close", [&] { writeAspClose(out, kAspColumnsRecordset); }}},
             R"X(
@@ -400,7 +399,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
     «savedRow»
     If updErr = 0 And keloSame Then
         «close»
-        Response.Redirect ("«pageBaseName»«redirectPage»«keyParam»=" + Server.URLEncode(keloNewKey)«rowArg» + "&«itemNumberParam»=" + CStr(itemNumber) + "&«sameParam»=1")
+        Response.Redirect ("«pageBaseName»«redirectPage»«keyParam»=" + Server.URLEncode(keloNewKey)«rowArg» + "&«itemNumberParam»=" + CStr(itemNumber) + "&«savedNothingParam»=1")
     ElseIf updErr = 0 Then
         «close»
         Response.Redirect ("«pageBaseName»«redirectPage»«keyParam»=" + Server.URLEncode(keloNewKey)«rowArg» + "&«itemNumberParam»=" + CStr(itemNumber)))X");

@@ -276,7 +276,7 @@ void writePhpUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
 // The stored search counted again (a count that fails leaves the update
 // done), then the redirect.
 void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
-  out.print({{"sameParam", kSavedNothingParam}, {"savedRow", [&] { writePhpSavedRowRedirect(out, facts, rowKey); }}}, R"(
+  out.print({{"savedRow", [&] { writePhpSavedRowRedirect(out, facts, rowKey); }}}, R"(
     if ($keloSaved)
     {
      // The stored search counted again; a count that fails leaves the update done.
@@ -300,7 +300,7 @@ void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const Row
      }
      «savedRow»
      if ($keloSame)
-          $redirect .= "&«sameParam»=1";
+          $redirect .= "&«savedNothingParam»=1";
      header("Location:$redirect");
      exit;
     })");
@@ -317,7 +317,7 @@ void writeEditUpdatePhpScript(Printer& out, const RunContext& run, const EditUpd
                                     {"keyColumn", phpKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " . $keloRowSql"},
                                     {"fingerprint", phpRecordFingerprintSql(out, fingerprintColumns(run, facts.record.generators))},
-                                    {"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")}});
+                                    {"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")}});
   writePhpUpdateOpening(out, run, facts, rowKey);
   writePhpUpdateValues(out, run, facts, rowKey);
   writePhpUpdateQuery(out);
@@ -337,7 +337,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
                 R"(keloBothRow('«label:php»', isset(«posted») && is_string(«posted») ? «posted» : "", $keloStored['«name:php»']);)");
     }
   };
-  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+  out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"changed", kRecordChangedReason},
              {"bothRows", bothRows},
              {"refusals",

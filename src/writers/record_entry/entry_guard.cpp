@@ -36,20 +36,21 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
   out.print({{"level", "$HTTP_SESSION_VARS['" + keys.privilege + "']"},
              {"threshold", std::to_string(guard.threshold)},
              {"word", guard.phpWord},
-             {"denied", keys.denied}},
+             {"denied", keys.denied},
+             {"toLogin", [&] { writePhpToLoginPage(out); }}},
             R"(
     if (isset(«level») && is_numeric(«level»))
     {
      if («level» < «threshold») // If person has not logged in with «word» privileges...
      {
          $HTTP_SESSION_VARS['«denied»'] = 1;  // the login form says why
-         header("Location:$redirect");  // Send him/her to the login page!
+         «toLogin»
          exit;
      }
     }
     else
     {
-    header("Location:$redirect");  // Send him/her to the login page!
+    «toLogin»
          exit;
     }
     )");

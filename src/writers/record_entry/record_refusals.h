@@ -56,7 +56,7 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
 // The posted values the form shows again instead of the record's (or its
 // empty inputs): true only for a post from the refusal view carrying the
 // session's token.
-std::string phpRetryCondition(const RunContext& run);
-std::string aspRetryCondition(const RunContext& run);
+std::string phpRetryCondition(Printer& out, const RunContext& run);
+std::string aspRetryCondition(Printer& out, const RunContext& run);
 
 }  // namespace kelo

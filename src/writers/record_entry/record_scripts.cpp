@@ -6,6 +6,7 @@
 #include "writers/common/php_connect.h"
 #include "writers/common/request_source.h"
 #include "writers/record_entry/record_values.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo {
 
@@ -98,9 +99,8 @@ void writeAspNumberTest(Printer& out) {
 }
 
 void writeAspControlTest(Printer& out) {
+  writeAspControlPattern(out);
   out.print(R"(
-    Set keloControl = New RegExp
-    keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
     ' Blanks only: any white space, a non-breaking space among them.
     Function keloBlank(value)
          With New RegExp

@@ -13,26 +13,26 @@ namespace {
 
 // The two lines that refuse the field's value for reason, with «label» set;
 // a reason the page works out is the script expression's value.
-void writePhpRefusal(Printer& out, const std::string& reason) {
-  out.print({{"reason", OutsideText{reason}}}, R"(
+void writePhpRefusal(Printer& out, const std::string& label, const std::string& reason) {
+  out.print({{"label", label}, {"reason", OutsideText{reason}}}, R"(
     $keloValid = false;
     $keloRefused[] = '«label»: «reason:php»';)");
 }
 
-void writePhpRefusalWith(Printer& out, const std::string& expression) {
-  out.print({{"reason", expression}}, R"(
+void writePhpRefusalWith(Printer& out, const std::string& label, const std::string& expression) {
+  out.print({{"label", label}, {"reason", expression}}, R"(
     $keloValid = false;
     $keloRefused[] = '«label»: ' . «reason»;)");
 }
 
-void writeAspRefusal(Printer& out, const std::string& reason) {
-  out.print({{"reason", OutsideText{reason}}}, R"(
+void writeAspRefusal(Printer& out, const std::string& label, const std::string& reason) {
+  out.print({{"label", label}, {"reason", OutsideText{reason}}}, R"(
     keloValid = False
     keloRefused = keloRefused & "«label»: «reason:vb»" & vbCrLf)");
 }
 
-void writeAspRefusalWith(Printer& out, const std::string& expression) {
-  out.print({{"reason", expression}}, R"(
+void writeAspRefusalWith(Printer& out, const std::string& label, const std::string& expression) {
+  out.print({{"label", label}, {"reason", expression}}, R"(
     keloValid = False
     keloRefused = keloRefused & "«label»: " & «reason» & vbCrLf)");
 }
@@ -60,26 +60,26 @@ EntryRules entryRules(const RecordFacts& facts, const RecordField& field, Refusa
 
 void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  // The target's inputs are the kind's to install: the refusals and the
-  // empty value below print within its call.
-  const PhpEntryTarget target{.list = list, .prefix = prefix, .label = out.inContexts(field.label(), "php")};
-  const auto scope = out.withVars({{"posted", "$HTTP_POST_VARS['" + field.posted() + "']"}});
+  // The refusals and the empty value print within the kind's call, each
+  // with its own variables.
+  const std::string label = out.inContexts(field.label(), "php");
+  const PhpEntryTarget target{.list = list, .prefix = prefix, .label = label};
   const EntryRules rules = entryRules(
-      facts, field, [&](const std::string& reason) { writePhpRefusal(out, reason); },
-      [&](const std::string& expression) { writePhpRefusalWith(out, expression); },
+      facts, field, [&](const std::string& reason) { writePhpRefusal(out, label, reason); },
+      [&](const std::string& expression) { writePhpRefusalWith(out, label, expression); },
       [&] {
         if (field.required) {
-          writePhpRefusal(out, std::string(kRequired));
+          writePhpRefusal(out, label, std::string(kRequired));
         } else if (field.emptyLeftOut) {
           out.print(R"(// left to the database's default)");
         } else {
-          out.print(R"(«list» = «list» . "«prefix»NULL,";)");
+          out.print(appending(target), R"(«list» = «list» . "«prefix»NULL,";)");
         }
       });
   const auto value = [&] { field.generator().writePhpEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {
-    out.print({{"value", value}}, R"(
+    out.print({{"value", value}, {"posted", out.filled({{"name", field.posted()}}, "$HTTP_POST_VARS['«name»']")}}, R"(
       if (isset(«posted»))
       {
       «value»
@@ -91,30 +91,30 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
 
 void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordField& field, const std::string& list,
                         const std::string& prefix, bool keepAbsent) {
-  // The target's inputs are the kind's to install (see writePhpFieldValue);
-  // the label is the refusals' own.
-  const auto scope = out.withVars({{"form", field.posted()}, {"label", out.inContexts(field.label(), "vb")}});
+  // The refusals and the empty value print within the kind's call (see
+  // writePhpFieldValue).
+  const std::string label = out.inContexts(field.label(), "vb");
   const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var(), facts.database)};
   // A field neither required nor nullable is not tested for empty.
   Printer::Callback empty;
   if (field.required || field.nullable) {
     empty = [&] {
       if (field.required) {
-        writeAspRefusal(out, std::string(kRequired));
+        writeAspRefusal(out, label, std::string(kRequired));
       } else if (field.emptyLeftOut) {
         out.print(R"(' left to the database's default)");
       } else {
-        out.print(R"(«list» = «list» + "«prefix»NULL,")");
+        out.print(appending(target), R"(«list» = «list» + "«prefix»NULL,")");
       }
     };
   }
   const EntryRules rules = entryRules(
-      facts, field, [&](const std::string& reason) { writeAspRefusal(out, reason); },
-      [&](const std::string& expression) { writeAspRefusalWith(out, expression); }, std::move(empty));
+      facts, field, [&](const std::string& reason) { writeAspRefusal(out, label, reason); },
+      [&](const std::string& expression) { writeAspRefusalWith(out, label, expression); }, std::move(empty));
   const auto value = [&] { field.generator().writeAspEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {
-    out.print({{"value", value}}, R"(
+    out.print({{"value", value}, {"form", field.posted()}}, R"(
       If Request.Form("«form»").Count > 0 Then
            «value»
       End If)");

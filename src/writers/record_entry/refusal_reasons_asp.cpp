@@ -181,7 +181,8 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
       ElseIf «test» Then
            keloRefused = "The record was not found: it may have been deleted meanwhile.")X");
   };
-  out.print({{"tokenOk", aspChangeTokenMatches(run)},
+  out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
+             {"expired", std::string(ownText(kExpiredFormReason))},
              {"notFoundReason", notFoundReason},
              {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},
             R"X(
@@ -189,7 +190,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     ' refusal is read from its error number, never from its text.
     If keloRefused = "" Then
          If Not («tokenOk») Then
-              keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
+              keloRefused = "«expired»"
          «notFoundReason»
          «databaseReasons»
          Else

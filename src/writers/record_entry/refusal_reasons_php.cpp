@@ -55,14 +55,15 @@ void writePhpTakenColumns(Printer& out, const DbName& table) {
 // The reason itself: an expired form first, then the database's refusal by
 // its error number, the fields named where the database names them.
 void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
-  out.print({{"tokenOk", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+  out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
+             {"expired", std::string(ownText(kExpiredFormReason))},
              {"viewFixed", std::string(ownText(kViewFixedReason))},
              {"noParent", std::string(ownText(kNoParentReason))},
              {"taken", std::string(ownText(kTakenReason))},
              {"stillReferred", std::string(ownText(kStillReferredReason))}},
             R"X(
     if (!(«tokenOk»))
-         $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
+         $keloRefused[] = '«expired»';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
     {
          foreach ($keloTexts as $keloName => $keloText)

@@ -37,7 +37,7 @@ void writeAspRefusalView(Printer& out, const RunContext& run, const std::string&
   const auto staleEnd = [&] {
     if (staleForm) out.line("<% End If %>");
   };
-  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", aspChangeTokenMatches(run)},
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", aspChangeTokenMatches(out, run)},
              {"openAgain", std::string(ownText(kOpenAgain))}},
             R"X(
     <div class='pagetext' align='center'><%=Replace(Server.HTMLEncode(keloRefused & ""), vbCrLf, "<br>")%></div>
@@ -57,8 +57,9 @@ void writeAspRefusalView(Printer& out, const RunContext& run, const std::string&
     «staleEnd»)X");
 }
 
-std::string aspRetryCondition(const RunContext& run) {
-  return "Request.Form(\"" + std::string(PageParameters::kRetry) + "\") = \"1\" And " + aspChangeTokenMatches(run);
+std::string aspRetryCondition(Printer& out, const RunContext& run) {
+  return out.filled({{"tokenMatches", aspChangeTokenMatches(out, run)}},
+                    R"(Request.Form("«retryParam»") = "1" And «tokenMatches»)");
 }
 
 void writePhpRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm) {
@@ -87,7 +88,7 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
       }
       ?>)X");
   };
-  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"openAgain", std::string(ownText(kOpenAgain))},
              {"cutBefore", kCutBefore},
              {"cutMiddle", kCutMiddle},
@@ -138,8 +139,9 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
     «staleEnd»)X");
 }
 
-std::string phpRetryCondition(const RunContext& run) {
-  return "isset($HTTP_POST_VARS['" + std::string(PageParameters::kRetry) + "']) && " + phpChangeTokenMatches(run, "$HTTP_POST_VARS");
+std::string phpRetryCondition(Printer& out, const RunContext& run) {
+  return out.filled({{"tokenMatches", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")}},
+                    "isset($HTTP_POST_VARS['«retryParam»']) && «tokenMatches»");
 }
 
 }  // namespace kelo

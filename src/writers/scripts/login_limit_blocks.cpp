@@ -26,9 +26,9 @@ void writePhpDeviceAge(Printer& out) {
 // The keys a log-in is counted on, each with its limit (the comment above
 // the marker in kelo_compat.php tells which and why).
 void writePhpLoginLimits(Printer& out) {
-  auto vars = loginCountVars("$tries");
-  vars.emplace_back("nets", [&] { writePhpLoginNets(out); });
-  out.print(std::move(vars), R"(
+  // The whole table, of which the keys name some and the nets others.
+  const auto counts = out.withVars(loginCountVars("$tries"));
+  out.print({{"nets", [&] { writePhpLoginNets(out); }}}, R"(
     if (!function_exists('keloLoginLimits')) {
         function keloLoginLimits($site, $cookie, $rows, $name, $address, $tries)
         {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "generate/line_sink.h"
+#include "generate/page_names.h"
 #include "generate/printer.h"
 #include "generate/rich_text_limits.h"
 #include "writers/common/catalogue_order.h"
@@ -36,17 +37,25 @@ std::optional<RichTextLanguage> rulesMarkedBy(std::string_view line, std::string
   throw std::logic_error("site file " + std::string(path) + " marks an allow list in a language it is not written in");
 }
 
-// The line with each "[kelo:NAME]" written as the number of that name
-// (generate/rich_text_limits.h).
-std::string withSiteNumbers(std::string_view line) {
+// The value a site file names as "[kelo:NAME]": the number of that name
+// (generate/rich_text_limits.h), or the request name the templates print
+// as «NAME» (PageParameters).
+std::string siteValue(std::string_view name) {
+  for (const auto& [templateName, value] : PageParameters::allTemplateNames())
+    if (templateName == name) return value;
+  return std::to_string(siteNumber(name).value);
+}
+
+// The line with each "[kelo:NAME]" written as its value.
+std::string withSiteValues(std::string_view line) {
   constexpr std::string_view open = "[kelo:";
   std::string written;
   for (auto at = line.find(open); at != std::string_view::npos; at = line.find(open)) {
     const auto end = line.find(']', at);
-    if (end == std::string_view::npos) throw std::logic_error("a site file names a number without its closing ]");
+    if (end == std::string_view::npos) throw std::logic_error("a site file names a value without its closing ]");
     written.append(line.substr(0, at));
     const auto name = line.substr(at + open.size(), end - at - open.size());
-    written += std::to_string(siteNumber(name).value);
+    written += siteValue(name);
     line.remove_prefix(end + 1);
   }
   written.append(line);
@@ -94,7 +103,7 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
       const auto indent = out.withIndent(indentWidth);
       writePhpMemberNumber(out);
     } else {
-      out.raw(withSiteNumbers(line));
+      out.raw(withSiteValues(line));
     }
     bytes.remove_prefix(end + 2);
   }

@@ -35,7 +35,9 @@ std::string_view siteFile(std::string_view path);
 // (writers/login_admin/last_administrator.h) and its order's classing and
 // member number (writers/common/catalogue_order.h); and each "[kelo:NAME]" in a line,
 // written as that number of the cleaners' table
-// (generate/rich_text_limits.h).
+// (generate/rich_text_limits.h) or, for a name the templates print as
+// «NAME», as that request name (PageParameters: "[kelo:tokenParam]"), so
+// the site files spell no name the pages read by hand.
 void writeSiteFile(LineSink& sink, std::string_view path);
 
 // The carried file at path as the run writes it, lines ended by CR LF.

@@ -149,11 +149,12 @@ void writeSearchFormBody(Printer& out, const RunContext& run, const SearchFields
     for (std::size_t i = 0; i < fields.size(); i += 2)
       writeTwoColumnRow(out, run, generators[fields[i]], i + 1 < fields.size() ? &generators[fields[i + 1]] : nullptr);
   };
+  // The tooltips of the rows' labels take the form's style.
+  const auto tooltips = out.withVars({{"tooltipStyle", tooltipStyleOf(run.options().layout.tooltipAlignment)}});
   out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::Plain); }},
              {"width", reportWidth(run)},
              // The ASP results page starts a new search at its first page.
              {"target", run.options().php() ? "" : firstQueryPart(PageParameters::kPageNumber) + "0"},
-             {"tooltipStyle", tooltipStyleOf(run.options().layout.tooltipAlignment)},
              {"rows",
               [&] {
                 writeFormRowsStart(out, R"(<table width="100%" class="report" cellpadding="0" cellspacing="0">)",

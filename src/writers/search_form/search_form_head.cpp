@@ -27,7 +27,7 @@ void writeAspValueChecks(Printer& out, const RunContext& run, const SearchFields
         if (mysql) out.line("if («input».value.indexOf('#') != -1) {if (pcount == 0) errors += poundFound; pcount++;}");
       };
       // The posted name is the program's own, plain ASCII.
-      out.print({{"input", jsFormInput("search", PageNames::posted(field.name))}, {"poundCheck", poundCheck}}, R"(
+      out.print({{"input", jsFormInput(PageParameters::kSearchForm, PageNames::posted(field.name))}, {"poundCheck", poundCheck}}, R"(
         «poundCheck»
         if («input».value.indexOf('\'') != -1 || «input».value.indexOf('\"') != -1) {if (count == 0) errors += quoteFound; count++;}
       )");

@@ -4,6 +4,7 @@
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "generate/asp_page_close.h"
+#include "generate/session_names.h"
 #include "writers/common/asp_order_functions.h"
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_record_position.h"
@@ -87,12 +88,18 @@ void writeDefaultSearch(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
+// The session key of a totalled column's query.
+std::string totalSession(const Printer& out, const ResultsPlan& plan, const DbName& total) {
+  return SessionNames::totalQueryKey(plan.totalStem(total), out.get("sessionKeySuffix"));
+}
+
 // The stored search in the order the visitor asked for, with its column
 // totals' queries.
 void writeStoredSearch(Printer& out, const ResultsPlan& plan) {
   const auto storedTotalQueries = [&] {
     for (const auto& total : plan.totals) {
-      out.print({{"total", plan.totalStem(total)}}, R"(«total»Query = Session("«total»Query_«sessionKeySuffix»"))");
+      out.print({{"total", plan.totalStem(total)}, {"totalSession", totalSession(out, plan, total)}},
+                R"(«total»Query = Session("«totalSession»"))");
     }
   };
   out.print({{"requested", requestedTerms(out, plan)}, {"storedTotalQueries", storedTotalQueries}}, R"(
@@ -261,9 +268,12 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
 
 void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
   for (const auto& total : plan.totals) {
-    out.print({{"total", plan.totalStem(total)}, {"totalCol", OutsideText{total}}}, R"(
+    out.print({{"total", plan.totalStem(total)},
+               {"totalCol", OutsideText{total}},
+               {"totalSession", totalSession(out, plan, total)}},
+              R"(
       «total»Query = "SELECT SUM(«totalCol:sqlid,vb») as «total»Total FROM «table» " & whereclause
-      If keloIfr = "" Then Session("«total»Query_«sessionKeySuffix»") = «total»Query
+      If keloIfr = "" Then Session("«totalSession»") = «total»Query
     )");
   }
 }

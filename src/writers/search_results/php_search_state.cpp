@@ -16,6 +16,7 @@
 #include "writers/search_results/results_parts.h"
 #include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo {
 namespace {
@@ -80,16 +81,13 @@ void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) 
 // reads it: each test takes about as long as reading the value, so a long
 // value costs no search.
 void writePhpUnsearchableFunction(Printer& out) {
-  out.print(R"X(
+  out.print({{"textChecks", [&] { writePhpTextChecks(out); }}}, R"X(
     // Why a text criterion can find nothing, in the visitor's words; "" when
     // it can: bytes that are not UTF-8, a control character, or more
     // characters than its column holds.
     function keloUnsearchable($columns, $name, $value)
     {
-         if (!preg_match('//u', $value))
-              return 'holds bytes that are not text (not UTF-8): type it again, or paste it from another program.';
-         if (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $value))
-              return 'holds a control character (a NUL byte, say), which a text may not hold.';
+         «textChecks»
          $most = isset($columns[$name]) ? $columns[$name][2] : null;
          $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
          if ($most !== null && $length > (int)$most)

@@ -7,7 +7,6 @@
 
 #include "writers/common/spacer_image.h"
 #include "generate/run_context.h"
-#include "writers/common/query_parts.h"
 #include "writers/common/rich_text_box.h"
 #include "writers/fields/shown_dates.h"
 #include "writers/fields/field_generator_table.h"
@@ -40,15 +39,18 @@ class RowExpressions {
   std::string value(const ResultColumn& column) const {
     const std::string field = rowKey(column.name());
     if (dialect_.php()) {
-      return column.richText() ? richTextBox(script("echo " + dialect_.cleanRichText("$Row['" + field + "']") + ";"),
-                                         RichTextPlace::ResultsRow)
-                             : script("echo htmlspecialchars((string)$Row['" + field + "'], ENT_QUOTES);");
+      const std::string row = out_.filled({{"field", field}}, "$Row['«field»']");
+      return column.richText()
+                 ? richTextBox(script(out_.filled({{"clean", dialect_.cleanRichText(row)}}, "echo «clean»;")),
+                               RichTextPlace::ResultsRow)
+                 : script(out_.filled({{"row", row}}, "echo htmlspecialchars((string)«row», ENT_QUOTES);"));
     }
+    const std::string recordsetValue = out_.filled({{"field", field}}, R"(recordset("«field»"))");
     // Bytes are never written out: a note of their kind and size is.
-    const std::string note = column.generator().aspNoteInPlace("recordset(\"" + field + "\")", "Response.Write");
+    const std::string note = column.generator().aspNoteInPlace(recordsetValue, "Response.Write");
     if (!note.empty()) return out_.filled({{"note", note}}, "<%«note»%>");
     if (column.richText())
-      return richTextBox(out_.filled({{"clean", dialect_.cleanRichText("recordset(\"" + field + "\")")}}, "<%=«clean»%>"),
+      return richTextBox(out_.filled({{"clean", dialect_.cleanRichText(recordsetValue)}}, "<%=«clean»%>"),
                          RichTextPlace::ResultsRow);
     // A date in the project's format, a number as the database writes it.
     const std::string shown = aspShownValue(run_.options(), column.facts(), "recordset(\"" + field + "\")");
@@ -64,16 +66,22 @@ class RowExpressions {
 
   std::string key() const {
     if (dialect_.php()) {
-      std::string text = script("echo urlencode((string)" + plan_.storedKey.phpRowValue(out_, "$Row") + ");");
+      std::vector<Printer::VarList> parts{
+          {{"part", ""},
+           {"value", script(out_.filled({{"row", plan_.storedKey.phpRowValue(out_, "$Row")}},
+                                        "echo urlencode((string)«row»);"))}}};
       for (std::size_t i = 0; i < plan_.rowKey.columns.size(); ++i) {
         const std::string p = RowKey::parameter(i);
-        text += "&" + p + "=" + script("echo urlencode((string)$Row['" + p + "']);");
+        parts.push_back({{"part", out_.filled({{"p", p}}, "&«p»=")},
+                         {"value", script(out_.filled({{"p", p}}, "echo urlencode((string)$Row['«p»']);"))}});
       }
-      return text;
+      return out_.joined(parts, "«part»«value»", "");
     }
-    const std::string stored = "recordset(\"" + rowKey(plan_.uniqueKey) + "\")";
+    const std::string stored = out_.filled({{"field", rowKey(plan_.uniqueKey)}}, R"(recordset("«field»"))");
     return out_.filled(
-        {{"text", aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form) ? stored + ".Value" : stored)},
+        {{"text", aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form)
+                                                              ? out_.filled({{"stored", stored}}, "«stored».Value")
+                                                              : stored)},
          {"rowArg", plan_.rowKey.empty() ? "" : "<%=keloRowArg(recordset)%>"}},
         "<%=Server.URLEncode(«text»)%>«rowArg»");
   }
@@ -88,11 +96,14 @@ class RowExpressions {
   // The record's detail page, and the same as the iframe switch wants it
   // (the popup window's call around it inside an iframe).
   std::string detailAddress() const {
-    return run_.pageBaseName() + "_detail" + run_.pageExt() + firstQueryPart(PageParameters::kKey) + key() +
-           nextQueryPart(PageParameters::kItemNumber) + number();
+    return out_.filled({{"key", key()}, {"number", number()}},
+                       "«pageBaseName»_detail«pageExt»?«keyParam»=«key»&«itemNumberParam»=«number»");
   }
   std::string detailHref() const {
-    if (dialect_.php()) return script("echo $prefix;") + detailAddress() + script("echo $suffix;");
+    if (dialect_.php()) {
+      return out_.filled({{"prefix", script("echo $prefix;")}, {"address", detailAddress()}, {"suffix", script("echo $suffix;")}},
+                         "«prefix»«address»«suffix»");
+    }
     return out_.filled({{"address", detailAddress()}}, "<%=prefix%>«address»<%=suffix%>");
   }
 
@@ -221,7 +232,7 @@ void writeRowsRow(Printer& out, const RunContext& run, const ResultsPlan& plan, 
         column.generator().writeResultCell(out, plan.dialect, ResultLayout::Rows,
                                                   {.value = expressions.value(column), .rowClass = rowClass});
       };
-      out.print({{"label", labelHtml(column.facts(), LabelFallback::Unknown)}, {"value", expressions.value(column)}, {"cell", cell}}, R"(
+      out.print({{"label", labelHtml(column.facts(), LabelFallback::Unknown)}, {"cell", cell}}, R"(
                  <span class='vfieldname'>«label»</span>: 
         «cell»
       )");

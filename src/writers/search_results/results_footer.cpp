@@ -24,7 +24,7 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
                              ? "<td><div align='right'>$«exprOpen»«field»Total«scriptClose»</div></td>"
                              : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>";
       // The totals' variables take the column's stem, a plain name.
-      out.print({{"field", column.totalled ? plan.totalStem(column.name()) : ""}}, cell);
+      out.print(column.totalled ? Printer::VarList{{"field", plan.totalStem(column.name())}} : Printer::VarList{}, cell);
       if (currency) out.print({{"spacer", spacerImage()}}, "<td><img src='«spacer»' width='4'></td>");
     }
   };
@@ -92,8 +92,9 @@ struct PageButtons {
   const Dialect& dialect;
 
   std::string echo(const char* url) const {
+    if (!dialect.php()) return out.filled({{"url", url}}, "<%=«url»%>");
     return out.filled({{"open", dialect.scriptOpen()}, {"close", dialect.scriptClose()}, {"url", url}},
-                      dialect.php() ? "«open» echo $«url» «close»" : "<%=«url»%>");
+                      "«open» echo $«url» «close»");
   }
   Printer::Callback previous() const {
     return [this] { writeButtonTable(out, echo("previousurl"), "PREVIOUS"); };

@@ -50,6 +50,7 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
       // The sort link carries the name as a URL parameter inside the
       // single-quoted address; the label is HTML (labelHtml).
       out.print({{"field", OutsideText{column.name()}},
+                 {"pageKey", pageNumberKey},
                  {"label", labelHtml(column.facts(), LabelFallback::Unknown)},
                  {"alignRight", currency ? R"(<div align="right">)" : ""},
                  {"alignEnd", currency ? "</div>" : ""},
@@ -64,7 +65,7 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
       )");
     }
   };
-  out.print({{"pageKey", pageNumberKey}, {"headings", headings}}, R"(
+  out.print({{"headings", headings}}, R"(
               <td width="10" class="strip">&nbsp;</td>
     «headings»
     </tr>

@@ -60,7 +60,7 @@ std::string ownStartPage(const RunContext& run) {
 // that posts it, and a link that leaves the session as it is. The three
 // values are already written for their HTML attribute.
 void writeButtonPage(Printer& out, const std::string& action, const std::string& token, const std::string& stay) {
-  out.print({{"action", action}, {"param", kLoginTokenParam}, {"token", token}, {"stay", stay}}, R"(
+  out.print({{"action", action}, {"token", token}, {"stay", stay}}, R"(
     <html>
     <head>
     <title>Log out</title>
@@ -68,7 +68,7 @@ void writeButtonPage(Printer& out, const std::string& action, const std::string&
     </head>
     <body style="font-family: Arial, Helvetica, sans-serif; font-size: 12px; text-align: center">
     <form name="«logoutFormName»" method="post" action="«action»" style="margin-top: 40px">
-    <input type="hidden" name="«param»" value="«token»">
+    <input type="hidden" name="«loginTokenParam»" value="«token»">
     <input type="submit" value="Log out">
     </form>
     <p><a href="«stay»">Stay logged in</a></p>
@@ -90,7 +90,7 @@ void writeAspRootPage(Printer& out, const std::string& fallback) {
     Response.Buffer = True 
     «singleValueCheck»
     Dim root, rooturl, rootPattern, rootFiles, keloKey, keloGone, keloAction
-    root = «query»("root")
+    root = «query»("«rootParam»")
     rooturl = "«fallback:vb»"
     Set rootPattern = New RegExp
     rootPattern.Pattern = "^[A-Za-z0-9_-]+$"
@@ -107,12 +107,14 @@ void writeAspRootPage(Printer& out, const std::string& fallback) {
 void writeAspLogOut(Printer& out, const RunContext& run, const std::string& address) {
   const LoginKeys keys = loginKeys(run.options());
   const auto redirect = [&] {
-    out.line(address.empty() ? "Response.Redirect(rooturl)" : R"x(Response.Redirect("«address:vb»"))x");
+    if (address.empty()) {
+      out.line("Response.Redirect(rooturl)");
+    } else {
+      out.print({{"address", OutsideText{address}}}, R"x(Response.Redirect("«address:vb»"))x");
+    }
   };
-  out.print({{"address", OutsideText{address}},
-             {"loginToken", keys.loginToken},
+  out.print({{"loginToken", keys.loginToken},
              {"sessionCookie", keys.sessionCookie},
-             {"loginTokenParam", kLoginTokenParam},
              {"loginSuffix", "_" + keys.suffix},
              {"runSuffix", "_" + run.options().runToken},
              {"redirect", redirect},
@@ -120,7 +122,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
              {"buttonPage",
               [&] {
                 writeButtonPage(out, "<%=Server.HTMLEncode(keloAction)%>",
-                                "<%=Server.HTMLEncode(Session(\"" + keys.loginToken + "\") & \"\")%>",
+                                out.filled({{"key", keys.loginToken}}, R"(<%=Server.HTMLEncode(Session("«key»") & "")%>)"),
                                 address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : out.inContexts(OutsideText{address}, "html"));
               }}},
             R"(
@@ -137,7 +139,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
     ElseIf Session("«loginToken»") & "" <> "" Then
          ' Not this session's log-out button: one button that posts it.
          keloAction = "logout.asp"
-         If rootPattern.Test(root) Then keloAction = keloAction & "?root=" & root
+         If rootPattern.Test(root) Then keloAction = keloAction & "?«rootParam»=" & root
          Response.AddHeader "X-Frame-Options", "SAMEORIGIN"
     %>
     «buttonPage»
@@ -161,7 +163,7 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
 void writePhpSessionEnd(Printer& out, const RunContext& run) {
   out.print({{"compatInclude", [&] { writeCompatInclude(out, run); }},
              {"loginToken", loginKeys(run.options()).loginToken},
-             {"postedToken", std::string("$HTTP_POST_VARS['") + kLoginTokenParam + "']"}},
+             {"postedToken", out.filled({}, "$HTTP_POST_VARS['«loginTokenParam»']")}},
             R"(
     «compatInclude»
     «scriptOpen»
@@ -185,8 +187,11 @@ void writePhpSessionEnd(Printer& out, const RunContext& run) {
 void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& address, const std::string& fallback) {
   const std::string loginToken = loginKeys(run.options()).loginToken;
   const auto redirect = [&] {
-    out.line(address.empty() ? R"x(header("Location:$rooturl");)x"
-                             : R"x(header("Location:$redirect");  // Send him/her to the login page!)x");
+    if (address.empty()) {
+      out.line(R"x(header("Location:$rooturl");)x");
+    } else {
+      writePhpToLoginPage(out);
+    }
   };
   out.print({{"address", OutsideText{address}},
              {"fallback", OutsideText{fallback}},
@@ -201,7 +206,7 @@ void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& add
               }}},
             R"(
     $redirect = "«address:phpq»";
-    $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
+    $root = isset($HTTP_GET_VARS['«rootParam»']) ? $HTTP_GET_VARS['«rootParam»'] : "";
     $keloRootOk = is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root);
     if ($keloRootOk && is_file(__DIR__ . '/' . $root . '_menu.php'))
          $rooturl = $root . "_menu.php";
@@ -210,7 +215,7 @@ void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& add
     if ($keloLoggedIn)
     {
          // Not this session's log-out button: one button that posts it.
-         $keloAction = "logout.php" . ($keloRootOk ? "?root=" . $root : "");
+         $keloAction = "logout.php" . ($keloRootOk ? "?«rootParam»=" . $root : "");
     «scriptClose»
     «buttonPage»
     «scriptOpen»

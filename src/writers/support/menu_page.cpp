@@ -23,6 +23,7 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "generate/session_names.h"
 #include "writers/common/menu_blocks.h"
 #include "writers/common/report_frame.h"
 #include "writers/common/session_release.h"

@@ -23,13 +23,13 @@ TEST(ChangeTokenTest, TheTokenComesFromACryptographicSourceAndAPostedForm) {
   testing::GenerationFixture f;
   f.usePhp(false);
   StringLineSink asp;
-  Printer aspOut(asp, {});
+  Printer aspOut(asp, f.run.vars());
   writeAspChangeToken(aspOut, f.run);
   const std::string aspText = joined(asp.lines());
   EXPECT_NE(aspText.find("Server.CreateObject(\"Scriptlet.TypeLib\").Guid"), std::string::npos) << aspText;
   EXPECT_EQ(aspText.find("Rnd"), std::string::npos) << aspText;
   EXPECT_EQ(aspText.find("SessionID"), std::string::npos) << aspText;
-  EXPECT_NE(aspChangeTokenMatches(f.run).find("Request.Form(\"keloToken\")"), std::string::npos);
+  EXPECT_NE(aspChangeTokenMatches(aspOut, f.run).find("Request.Form(\"keloToken\")"), std::string::npos);
 
   f.usePhp(true);
   StringLineSink php;
@@ -42,10 +42,10 @@ TEST(ChangeTokenTest, TheTokenComesFromACryptographicSourceAndAPostedForm) {
 TEST(ChangeTokenTest, DeleteGoesThroughAPostedFormWithTheToken) {
   testing::GenerationFixture f;
   f.usePhp(true);
-  EXPECT_EQ(deleteLinkScript(),
-            "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()");
   StringLineSink sink;
-  Printer out(sink, {});
+  Printer out(sink, f.run.vars());
+  EXPECT_EQ(deleteLinkScript(out),
+            "javascript:if (confirm(&quot;Delete this record?&quot;) == true) document.forms.keloDelete.submit()");
   EXPECT_EQ(deleteForm(out, f.run, "admin_delete.php", {{"ID", "<?=$ID?>"}}),
             "<form name=\"keloDelete\" method=\"post\" action=\"admin_delete.php\" style=\"margin:0\">"
             "<input type=\"hidden\" name=\"ID\" value=\"<?=$ID?>\">"

@@ -195,10 +195,19 @@ TEST(FieldNamesTest, NoColumnPostsUnderAPageParameter) {
       }
     }
   }
-  // Every parameter the templates print is one the pages declare.
+  // No column posts under a name the record pages' templates print, nor
+  // under one a declared prefix starts: each is a parameter the pages
+  // read, or starts with "kelo", which a posted name never keeps.
   for (const auto& [name, value] : PageParameters::templateNames()) {
+    SCOPED_TRACE(name);
     const auto all = PageParameters::all();
-    EXPECT_NE(std::find(all.begin(), all.end(), value), all.end()) << name;
+    EXPECT_TRUE(std::find(all.begin(), all.end(), value) != all.end() || value.starts_with("kelo"));
+    EXPECT_NE(PageNames::posted(DbName{value}), value);
+  }
+  for (const auto& declared : PageParameters::declared()) {
+    if (!declared.prefix) continue;
+    const std::string prefix(declared.name);
+    EXPECT_FALSE(PageNames::posted(DbName{prefix + "x"}).starts_with(prefix)) << prefix;
   }
   // A column named like none keeps its name.
   EXPECT_EQ(PageNames::posted("screens"), "screens");

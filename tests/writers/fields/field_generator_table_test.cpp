@@ -146,17 +146,25 @@ TEST(FieldGeneratorTableTest, EveryKindPrintsWithTheNamesItsGeneratorInstalls) {
   }
 }
 
-// The same set of names for every field, whatever its kind.
-TEST(FieldGeneratorTableTest, EveryGeneratorInstallsTheSameSetOfNames) {
+// Each generator installs the names its kind declares: the shared
+// modifiers' for every kind, and the date's copy as typed besides.
+TEST(FieldGeneratorTableTest, EveryGeneratorInstallsTheNamesItsKindDeclares) {
   const auto fields = everyKind();
   PageNames names = pageNamesOf(true, fields);
   const FieldGeneratorTable table(names, fields);
-  const std::set<std::string> want = {"col", "var", "var2", "varOld", "var2Old", "key", "key2"};
+  const std::set<std::string> shared = {"col", "var", "var2", "key", "key2"};
+  std::size_t dates = 0;
   for (const auto& f : fields) {
     std::set<std::string> got;
     for (const auto& var : table[f].variables()) got.insert(var.name);
+    std::set<std::string> want = shared;
+    if (f.isDate()) {
+      want.insert("varOld");
+      ++dates;
+    }
     EXPECT_EQ(got, want) << PageNames::posted(f.name);
   }
+  EXPECT_GT(dates, 0u);
 }
 
 // A kind called around its generator has none of the field's names: what

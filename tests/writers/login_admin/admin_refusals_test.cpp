@@ -70,7 +70,9 @@ const Refusal kRefusals[] = {
 // token's test and the noted error number.
 std::string aspReasons(const RunContext& run, const std::string& page) {
   std::string view = between(page, "' The database's refusal is read", "%>");
-  view = replaced(view, aspChangeTokenMatches(run), "keloTokenOk");
+  StringLineSink sink;
+  Printer out(sink, run.vars());
+  view = replaced(view, aspChangeTokenMatches(out, run), "keloTokenOk");
   std::string vbs = "Dim keloRefused, keloNative, keloTokenOk\nFunction reasonOf(tokenOk, native)\nkeloRefused = \"\"\n"
                     "keloTokenOk = tokenOk\nkeloNative = native\n" +
                     view + "reasonOf = keloRefused\nEnd Function\n";
@@ -83,7 +85,9 @@ std::string aspReasons(const RunContext& run, const std::string& page) {
 // The PHP view's: its lines with mysql_errno and the token's test stood in.
 std::string phpReasons(const GenerationFixture& f, const RunContext& run, const std::string& page) {
   std::string view = between(page, "// The database's refusal is read", "foreach ($keloRefused");
-  view = replaced(view, phpChangeTokenMatches(run, "$HTTP_POST_VARS"), "$keloTokenOk");
+  StringLineSink sink;
+  Printer out(sink, run.vars());
+  view = replaced(view, phpChangeTokenMatches(out, run, "$HTTP_POST_VARS"), "$keloTokenOk");
   view = replaced(view, "mysql_errno($Link)", "$keloNumber");
   std::string php = "function reasonOf($keloTokenOk, $keloNumber) {\n$keloRefused = array();\n" + view +
                     "return implode('|', $keloRefused);\n}\n";

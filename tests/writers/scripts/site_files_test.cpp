@@ -14,6 +14,7 @@
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/line_sink.h"
+#include "generate/page_names.h"
 #include "generate/rich_text_limits.h"
 #include "generated_text.h"
 #include "support/temp_dir.h"
@@ -142,11 +143,13 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
 // named somewhere, and the written files hold the table's values there.
 TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   const std::regex place(R"(\[kelo:([A-Za-z]+)\])");
+  std::set<std::string> requestNames;
+  for (const auto& [name, value] : PageParameters::allTemplateNames()) requestNames.insert(name);
   std::set<std::string> named;
   for (const auto& file : siteFiles()) {
     const std::string bytes(file.bytes);
     for (auto m = std::sregex_iterator(bytes.begin(), bytes.end(), place); m != std::sregex_iterator(); ++m)
-      named.insert((*m)[1]);
+      if (!requestNames.contains((*m)[1])) named.insert((*m)[1]);
   }
   std::set<std::string> table;
   for (const auto& number : kSiteNumbers) table.emplace(number.name);
@@ -188,6 +191,18 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   const std::string most = "The most of a rich text the pages store and show, in ";
   EXPECT_NE(php.find("// " + most + std::string(richTextLengthUnit(Script::Php)) + ".\r\n"), std::string::npos);
   EXPECT_NE(asp.find("' " + most + std::string(richTextLengthUnit(Script::Asp)) + ".\r\n"), std::string::npos);
+}
+
+// A request name a carried file reads is named as the templates name it
+// ("[kelo:tokenParam]") and written as the pages declare it.
+TEST(SiteFilesTest, TheRequestNamesComeFromTheirDeclaration) {
+  const std::string media(siteFile("kelo_compat.php"));
+  EXPECT_NE(media.find("unset($GLOBALS[$keloSource]['[kelo:tokenParam]']);"), std::string::npos);
+  const std::string written = siteFileAsWritten("kelo_compat.php");
+  EXPECT_NE(written.find("unset($GLOBALS[$keloSource]['" + std::string(PageParameters::kToken) + "']);"),
+            std::string::npos);
+  EXPECT_NE(written.find("$GLOBALS[$keloSource]['" + std::string(PageParameters::kKey) + "'] = '';"), std::string::npos);
+  EXPECT_EQ(written.find("[kelo:"), std::string::npos);
 }
 
 TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {

@@ -1,0 +1,21 @@
+#include "writers/common/text_checks.h"
+
+namespace kelo {
+
+void writePhpTextChecks(Printer& out) {
+  out.print({{"pattern", kControlCharacters}, {"notUtf8", kNotUtf8Reason}, {"control", kControlCharacterReason}}, R"(
+    if (!preg_match('//u', $value))
+         return '«notUtf8»';
+    if (preg_match('/«pattern»/', $value))
+         return '«control»';
+  )");
+}
+
+void writeAspControlPattern(Printer& out) {
+  out.print({{"pattern", kControlCharacters}}, R"(
+    Set keloControl = New RegExp
+    keloControl.Pattern = "«pattern»"
+  )");
+}
+
+}  // namespace kelo

@@ -1,0 +1,72 @@
+#pragma once
+
+// The small readers the names check reads a generated page's text with:
+// a string literal or an attribute's value however the page quotes it, a
+// call's arguments, a word, and the line of a place.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kelo::testing {
+
+struct PageText {
+  explicit PageText(const std::string& text);
+  std::size_t lineOf(std::size_t at) const;
+
+  const std::string& text;
+  // The text with its ASCII letters in lower case, for VBScript's and
+  // HTML's words, which are the same in any case.
+  std::string lower;
+  std::vector<std::size_t> lineStarts;
+};
+
+// A literal's text; open when the page joins more to it (the name goes on
+// past the literal).
+struct Literal {
+  std::string text;
+  bool open = false;
+  // Just past its closing quote.
+  std::size_t end = 0;
+};
+
+bool isWordChar(char c);
+std::string lowerCase(std::string_view text);
+std::size_t skipSpace(const std::string& t, std::size_t at);
+// Blanks and tabs only.
+std::size_t skipBlanks(const std::string& t, std::size_t at);
+// The word (letters, digits, "_") at `at`.
+std::string wordAt(const std::string& t, std::size_t at);
+
+// The string literal at `at`: '...' or "...", or one a string within
+// another holds (\"...\", \'...\'). It is open when the page joins an
+// expression into it ("a$b", "a{$b}") or a '.', '&' or '+' joins more to
+// it; none when no quote stands at `at`.
+std::optional<Literal> literalAt(const std::string& t, std::size_t at);
+
+// The value of an HTML attribute at `at` (just after its '='), quoted as
+// HTML, within a PHP or JavaScript string (\"...\") or within a VBScript
+// string (""...""), or unquoted: its name-like start, open when the page
+// writes more into the value (a server script, a string joined to it).
+std::optional<Literal> attributeAt(const std::string& t, std::size_t at);
+
+// The arguments of the call whose "(" follows `at` (after blanks), split at
+// the commas outside parentheses and strings; each with where it starts,
+// its text and, when it is a string literal, the literal.
+struct Argument {
+  std::size_t at;
+  std::string text;
+  std::optional<Literal> literal;
+};
+std::vector<Argument> callArguments(const std::string& t, std::size_t at);
+
+// Where the variable is compared with a literal (PHP: ==, ===, !=, !==,
+// in_array($v, array(...)); VBScript, letter case aside: =, <>), and the
+// literal.
+std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable,
+                                                              bool vbScript);
+
+}  // namespace kelo::testing
