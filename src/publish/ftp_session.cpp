@@ -58,6 +58,11 @@ std::string failedName(const FtpCommand& command) {
 
 }  // namespace
 
+std::string plainFtpNotice() {
+  return "Plain FTP: the server offers no TLS, so the user name, the password and every file cross the network "
+         "unencrypted.";
+}
+
 void FtpSession::beginOperation() {
   if (busy_++ == 0) {
     failures_.clear();
@@ -208,6 +213,8 @@ bool FtpSession::admit(const QueuedCommand& next) {
 
 void FtpSession::send(const QueuedCommand& next) {
   if (!next.listing) statusHeld_ = false;
+  // Until its answer, no listing is known for the folder.
+  if (next.command.verb == FtpVerb::Dir) listed_.clear();
   lastDropped_ = false;
   transfer_.execute(next.command);
 }
@@ -353,6 +360,7 @@ bool FtpSession::prepareLogOn(const SessionSettings& s, int timeout) {
     display_.dirNowLabel = stack_.path();
     changed();
     remoteFolderError_ = false;
+    display_.plainFtp = false;
     startCounter();
     writeLogFile();
     setStatus("Connecting");
@@ -484,6 +492,10 @@ void FtpSession::onState(int state) {
 // queue then goes on.
 void FtpSession::handleState(int state) {
   if (const char* text = stateText(state)) return showProgress(state, text);
+  if (state == kStatePlainFtp) {
+    display_.plainFtp = true;
+    return changed();
+  }
   if (state == kStateError) {
     commandFailed();
     queue_.commandEnded(false);
@@ -554,7 +566,9 @@ void FtpSession::commandCompleted() {
   if (sizeRequested_ && current.verb == FtpVerb::Size) {
     message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info", false,
             ShadowLevel::Light);
-  } else if (keepsListing_ && current.verb == FtpVerb::Dir) {
+  } else if (current.verb == FtpVerb::Dir) {
+    listed_ = transfer_.listedEntries();
+    if (!keepsListing_) return;
     for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
     changed();
   }

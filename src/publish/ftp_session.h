@@ -49,7 +49,12 @@ struct SessionDisplay {
   bool badge = false;             // the "uploaded" badge of the Upload picture
   bool localFilesPanel = false;   // a job asks for the local files panel
   int localFilesRevision = 0;     // grows when a file was received
+  bool plainFtp = false;          // the server offers no TLS: plainFtpNotice() is shown
 };
+
+// What the page and kelogen --publish say of a log-on in plain FTP, before
+// any file is sent.
+std::string plainFtpNotice();
 
 // The FTP session of the FTP page (or of the host test): log-on to the
 // project's remote folder and log-off, the state handler, and the operations
@@ -79,6 +84,9 @@ class FtpSession : private JobSession {
 
   const SessionDisplay& display() const { return display_; }
   const std::vector<std::string>& remoteEntries() const { return entries_; }
+  // The entries of the last listing, with their sizes and times; empty
+  // while a listing is under way or when it failed.
+  const std::vector<RemoteEntry>& listedEntries() const override { return listed_; }
   const std::string& dirNow() const { return stack_.path(); }
   const std::string& startDir() const { return stack_.start(); }
   const std::vector<std::string>& dirNowList() const { return stack_.pieces(); }
@@ -137,6 +145,8 @@ class FtpSession : private JobSession {
   // The Upload picture: logs on when needed, then every job that applies.
   // `done` is told whether every file was sent.
   void uploadSite(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadSite(plan, std::move(done)); }
+  // The last upload run made the pictures folder ready.
+  bool picturesFolderReady() const { return jobs_.picturesFolderReady(); }
   // Sets the progress to 0 (an upload button, after its job).
   void resetProgress();
   // An edit of the settings: the last run's badge no longer holds.
@@ -253,6 +263,7 @@ class FtpSession : private JobSession {
 
   SessionDisplay display_;
   std::vector<std::string> entries_;
+  std::vector<RemoteEntry> listed_;
   RemoteFolderStack stack_;
   std::string loginFolder_;
 

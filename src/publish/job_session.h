@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "publish/ftp_command.h"
+#include "publish/listing.h"
 #include "publish/session_settings.h"
 #include "services/message_style.h"
 
@@ -48,6 +50,9 @@ class JobSession {
   // The remote list emptied, and a listing queued to fill it again.
   virtual void clearListing() = 0;
   virtual void requestListing() = 0;
+  // The entries of the last listing, with their sizes and times; empty when
+  // it failed.
+  virtual const std::vector<RemoteEntry>& listedEntries() const = 0;
 
   // What the page shows.
   virtual void setStatus(std::string text) = 0;

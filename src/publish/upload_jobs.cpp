@@ -101,6 +101,7 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
   s_.action([this, p, s] {
     auto sendAll = [this, p](bool there) {
       if (!there) return;
+      std::vector<FileSend> files;
       for (const auto& name : p->uploadList) {
         // Names come from the project file: only bare names of files in the
         // local folder are sent.
@@ -108,14 +109,10 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
           s_.action([this, name] { s_.countFailure(name, kNotPlain); });
           continue;
         }
-        s_.command(putCommand(joinPath(p->localFolder, "", name), name, holdsConnection(name)), [this](bool) {
-          s_.setStatus("Uploading files complete");
-          s_.stepProgress();
-        });
+        files.push_back(
+            {joinPath(p->localFolder, "", name), name, name, holdsConnection(name), "Uploading files complete"});
       }
-      // One listing after the files: a listing per file would open a data
-      // connection of its own between every two files.
-      s_.action([this] { s_.requestListing(); });
+      sendFiles(p, std::move(files));
     };
     if (!s_.atProjectFolder()) {
       goToDir(s.subFolder, sendAll);
@@ -124,6 +121,44 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
     }
   });
   endUploadJob("Files Uploaded", "Upload Failed", std::move(done));
+}
+
+void UploadJobs::sendFiles(const std::shared_ptr<const UploadPlan>& plan, std::vector<FileSend> files) {
+  auto all = std::make_shared<const std::vector<FileSend>>(std::move(files));
+  auto went = std::make_shared<std::vector<std::size_t>>();
+  auto put = [this, all, went](std::size_t i) {
+    const FileSend& file = (*all)[i];
+    s_.command(putCommand(file.localPath, file.remoteName, file.ownerOnly), [this, all, went, i](bool ok) {
+      if (ok) went->push_back(i);
+      if (!(*all)[i].status.empty()) s_.setStatus((*all)[i].status);
+      s_.stepProgress();
+    });
+  };
+  if (!plan->filter) {
+    for (std::size_t i = 0; i < all->size(); ++i) put(i);
+    // One listing after the files: a listing per file would open a data
+    // connection of its own between every two files.
+    s_.action([this] { s_.requestListing(); });
+    return;
+  }
+  // The folder as the server holds it now decides, then as it holds it
+  // after the sends is recorded.
+  s_.requestListing();
+  s_.action([this, plan, all, put] {
+    for (std::size_t i = 0; i < all->size(); ++i) {
+      const FileSend& file = (*all)[i];
+      if (plan->filter->wanted(file.sitePath, file.localPath, listedFile(s_.listedEntries(), file.remoteName))) {
+        put(i);
+      } else {
+        s_.stepProgress();
+      }
+    }
+  });
+  s_.action([this] { s_.requestListing(); });
+  s_.action([this, plan, all, went] {
+    for (const std::size_t i : *went)
+      plan->filter->sent((*all)[i].sitePath, listedFile(s_.listedEntries(), (*all)[i].remoteName));
+  });
 }
 
 // The last step of an upload job, run whatever happened before it: the status,
@@ -183,22 +218,18 @@ void UploadJobs::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std
     if (!reached) return moveToRoot();
     s_.setRemoteListEnabled(false);
     s_.startProgress(static_cast<int>(end - first));
+    std::vector<FileSend> files;
     for (std::size_t i = first; i < end; ++i) {
       const UploadFile& file = plan->htmlAreaFiles[i];
       if (!isBareName(file.name)) {
         s_.action([this, file] { s_.countFailure(file.name, kNotPlain); });
         continue;
       }
-      s_.command(putCommand(joinPath(plan->localFolder, file.folder, file.name), file.name),
-                 [this, status = htmlAreaStatus(file)](bool) {
-                   s_.setStatus(status);
-                   s_.stepProgress();
-                 });
+      files.push_back({joinPath(plan->localFolder, file.folder, file.name), file.name,
+                       sitePath(file.folder, file.name), false, htmlAreaStatus(file)});
     }
-    s_.action([this, plan, end, target] {
-      s_.requestListing();
-      sendHtmlAreaFolders(plan, end, target);
-    });
+    sendFiles(plan, std::move(files));
+    s_.action([this, plan, end, target] { sendHtmlAreaFolders(plan, end, target); });
   });
 }
 
@@ -223,7 +254,10 @@ void UploadJobs::uploadDatabase(const UploadPlan& plan, Done done) {
       if (!isBareName(p->databaseFile)) {
         s_.countFailure(p->databaseFile, kNotPlain);
       } else if (there) {
-        s_.command(putCommand(joinPath(p->databaseFolder, "", p->databaseFile), p->databaseFile));
+        sendFiles(p, {{joinPath(p->databaseFolder, "", p->databaseFile), p->databaseFile,
+                       sitePath(p->databasePath, p->databaseFile), false, ""}});
+        s_.action([this] { s_.setProgress(1); });
+        return;
       }
       s_.action([this] {
         s_.setProgress(1);
@@ -280,10 +314,12 @@ void UploadJobs::prepareThumbnailUpload(const UploadPlan& plan, Done done) {
     if (done) done(false);
     return;
   }
-  s_.message("Kelo will change to the thumbnails directory '" + folder +
-                 "'.  You will need to navigate to your image files locally and multi-select the images you wish to "
-                 "upload. Once you have selected these files then simply click on the right arrow to upload them.",
-             MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
+  if (plan.pictureInstructions)
+    s_.message("Kelo will change to the thumbnails directory '" + folder +
+                   "'.  You will need to navigate to your image files locally and multi-select the images you wish "
+                   "to upload. Once you have selected these files then simply click on the right arrow to upload "
+                   "them.",
+               MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
   openFolderForUpload(folder, "Ready to upload thumbnail files", std::move(done));
 }
 
@@ -292,6 +328,7 @@ void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
     if (done) done(false);
     return;
   }
+  picturesReady_ = false;
   auto p = std::make_shared<const UploadPlan>(plan);
   const auto before = s_.reportedFailures();
   // Each job starts (and asks its question) when the one before has ended.
@@ -299,7 +336,8 @@ void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
     s_.action([this, p] { uploadPages(*p, {}); });
     if (p->htmlAreaWanted) s_.action([this, p] { uploadHtmlArea(*p, {}); });
     if (p->accessProject) s_.action([this, p] { uploadDatabase(*p, {}); });
-    if (!p->pictureField.empty()) s_.action([this, p] { prepareImageUpload(*p, {}); });
+    if (!p->pictureField.empty())
+      s_.action([this, p] { prepareImageUpload(*p, [this](bool ready) { picturesReady_ = ready; }); });
     s_.cleanup([this, before, done] {
       const bool complete = !s_.stopped() && s_.reportedFailures() == before && s_.loggedOn();
       s_.setBadge(complete);

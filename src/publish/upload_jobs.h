@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "publish/job_session.h"
+#include "publish/send_filter.h"
 #include "publish/upload_file.h"
 
 namespace kelo {
@@ -28,6 +29,9 @@ struct UploadPlan {
   // The page's boxes that tell how to pick the pictures on the page; a run
   // without a window says its own once.
   bool pictureInstructions = true;
+  // Which files go (none: every file): the pages, the editor's files and
+  // the database are each asked about once their folder is listed.
+  std::shared_ptr<SendFilter> filter;
 };
 
 // The upload jobs of an FTP session: back to the remote project folder, a
@@ -51,8 +55,23 @@ class UploadJobs {
   void prepareThumbnailUpload(const UploadPlan& plan, Done done);
   // Logs on when needed, then every job that applies.
   void uploadSite(const UploadPlan& plan, Done done);
+  // The last upload run's picture job made the pictures folder ready (and
+  // the session stands in it).
+  bool picturesFolderReady() const { return picturesReady_; }
 
  private:
+  // One file of a folder, as a job sends it.
+  struct FileSend {
+    std::string localPath;
+    std::string remoteName;
+    std::string sitePath;  // below the remote project folder, for the filter
+    bool ownerOnly = false;
+    std::string status;  // shown once it is sent; none: the status stays
+  };
+  // Queues the sends of one folder's files and a listing after them: every
+  // file, or with the plan's filter those it wants (asked on a listing
+  // taken first), and it is told what the server lists of each that went.
+  void sendFiles(const std::shared_ptr<const UploadPlan>& plan, std::vector<FileSend> files);
   // One absolute change of folder back to the project folder, when the
   // session stands elsewhere.
   void moveToRoot();
@@ -70,6 +89,7 @@ class UploadJobs {
   void endUploadJob(const std::string& success, const std::string& failure, Done done);
 
   JobSession& s_;
+  bool picturesReady_ = false;
 };
 
 }  // namespace kelo

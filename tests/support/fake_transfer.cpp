@@ -43,6 +43,7 @@ void FakeTransfer::execute(const FtpCommand& command) {
     if (!hostFound) return finishError(kCodeHostNotFound, transferCodeText(kCodeHostNotFound));
     post(kStateResolved);
     post(kStateConnecting);
+    if (!offersTls) post(kStatePlainFtp);
     if (password() != acceptedPassword || userName() == "anonymous")
       return finishError(kCodeLoginRefused, "530 Authentication failed.");
     loggedOn_ = true;
@@ -61,19 +62,28 @@ void FakeTransfer::execute(const FtpCommand& command) {
   auto refused = [this] { finishError(kCodeRefused, "550 No such file or folder."); };
   switch (command.verb) {
     case FtpVerb::Dir: {
-      std::vector<std::string> entries;
+      std::vector<RemoteEntry> entries;
       const std::string prefix = cwd == "/" ? "/" : cwd + "/";
       for (const auto& folder : folders)
         if (folder.size() > prefix.size() && folder.rfind(prefix, 0) == 0 &&
             folder.find('/', prefix.size()) == std::string::npos)
-          entries.push_back(folder.substr(prefix.size()) + "/");
+          entries.push_back({folder.substr(prefix.size()), true, std::nullopt, {}});
       for (const auto& [file, bytes] : files)
-        if (file.rfind(prefix, 0) == 0 && file.find('/', prefix.size()) == std::string::npos)
-          entries.push_back(file.substr(prefix.size()));
-      entries.insert(entries.end(), extraEntries.begin(), extraEntries.end());
+        if (file.rfind(prefix, 0) == 0 && file.find('/', prefix.size()) == std::string::npos) {
+          RemoteEntry entry{file.substr(prefix.size()), false, std::nullopt, {}};
+          if (listsFacts) {
+            entry.size = bytes.size();
+            entry.modified = std::to_string(stamps[file]);
+          }
+          entries.push_back(std::move(entry));
+        }
+      for (const auto& extra : extraEntries) {
+        const bool folder = !extra.empty() && extra.back() == '/';
+        entries.push_back({folder ? extra.substr(0, extra.size() - 1) : extra, folder, std::nullopt, {}});
+      }
       post(kStateReceiving);
       post(kStateResponseReceived);
-      return finishOk(listingReply(entries));
+      return finishListing(std::move(entries));
     }
     case FtpVerb::Cd:
       if (!folders.count(path)) return refused();
@@ -113,6 +123,7 @@ void FakeTransfer::execute(const FtpCommand& command) {
       std::stringstream bytes;
       bytes << in.rdbuf();
       files[resolve(command.second)] = bytes.str();
+      stamps[resolve(command.second)] = static_cast<int>(commands.size());
       break;
     }
     case FtpVerb::Get: {

@@ -31,10 +31,13 @@ class FakeTransfer : public InternetTransfer {
   std::string acceptedPassword = "secret";
   bool hostFound = true;
   bool dropOnNext = false;  // the next command finds the connection gone
+  bool offersTls = true;    // false: each log-on says it goes on in plain FTP
+  bool listsFacts = true;   // listings give each file's size and time
   std::string loginAt = "/home/kelo";
   std::string cwd;
   std::set<std::string> folders;
   std::map<std::string, std::string> files;
+  std::map<std::string, int> stamps;  // each file's time: the count of PUTs when it was sent
   int cancels = 0;
 
  private:

@@ -1,0 +1,174 @@
+#include "publish/sent_records.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "base/atomic_file.h"
+#include "base/line_io.h"
+#include "base/text.h"
+#include "publish/file_digest.h"
+#include "publish/ftp_paths.h"
+#include "publish/remote_path.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The record's first line; a file without it is not read.
+constexpr const char* kHeader = "kelo sent record 1";
+
+// A field of a line: its tab, line end and backslash escaped.
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string unescaped(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\' || i + 1 == text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char next = text[++i];
+    out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+  }
+  return out;
+}
+
+std::vector<std::string> fields(const std::string& line) {
+  std::vector<std::string> out(1);
+  for (const char c : line) {
+    if (c == '\t') {
+      out.emplace_back();
+    } else {
+      out.back() += c;
+    }
+  }
+  return out;
+}
+
+std::string joinedPieces(std::string_view folder) {
+  std::string out;
+  for (const auto& piece : folderPieces(folder)) out += (out.empty() ? "" : "/") + piece;
+  return out;
+}
+
+}  // namespace
+
+std::string sitePath(std::string_view folder, std::string_view name) {
+  const std::string base = joinedPieces(folder);
+  return base.empty() ? std::string(name) : base + "/" + std::string(name);
+}
+
+std::string sentRecordSite(const SessionSettings& s) {
+  return escaped(lowerAscii(hostPart(s.server))) + "\t" + escaped(s.userName) + "\t" +
+         escaped(joinedPieces(s.serverFolder)) + "\t" + escaped(joinedPieces(s.subFolder));
+}
+
+fs::path sentRecordFile(const fs::path& project) {
+  fs::path file = project;
+  return file.replace_extension(".published");
+}
+
+SentRecords::SentRecords(std::string site, bool sendAll) : site_(std::move(site)), sendAll_(sendAll) {}
+
+void SentRecords::addProject(fs::path recordFile, const std::vector<std::string>& sitePaths) {
+  Record record;
+  record.file = std::move(recordFile);
+  record.owns.insert(sitePaths.begin(), sitePaths.end());
+  std::ifstream in(record.file, std::ios::binary);
+  std::string line;
+  if (in && readLine(in, line) && line == kHeader) {
+    Files* files = nullptr;
+    while (readLine(in, line)) {
+      if (line.rfind("site\t", 0) == 0) {
+        files = &record.sites[line.substr(5)];
+        continue;
+      }
+      const auto f = fields(line);
+      if (!files || f.size() != 5 || f[0] != "file") continue;
+      SentFile sent{f[2], std::nullopt, unescaped(f[4])};
+      if (f[3] != "-") {
+        std::uintmax_t size = 0;
+        const char* end = f[3].data() + f[3].size();
+        const auto [stop, error] = std::from_chars(f[3].data(), end, size);
+        if (error != std::errc() || stop != end) continue;  // a line spoilt: the file is sent again
+        sent.size = size;
+      }
+      (*files)[unescaped(f[1])] = std::move(sent);
+    }
+  }
+  const std::size_t index = records_.size();
+  records_.push_back(std::move(record));
+  for (const auto& path : records_.back().owns) owners_[path].push_back(index);
+}
+
+bool SentRecords::vouches(const SentFile& file, const std::string& digest, const RemoteEntry& listed) {
+  if (file.digest != digest || listed.folder) return false;
+  // A server that tells neither size nor time cannot show that it still
+  // holds what was sent.
+  if (!listed.size && listed.modified.empty()) return false;
+  return (!listed.size || file.size == listed.size) && (listed.modified.empty() || file.modified == listed.modified);
+}
+
+bool SentRecords::wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) {
+  const auto digest = fileDigest(localPath);
+  // A file that cannot be read is sent: the send says why it fails.
+  if (!digest) return true;
+  digests_[sitePath] = *digest;
+  const auto owners = owners_.find(sitePath);
+  if (owners == owners_.end()) return true;
+  if (!sendAll_ && listed) {
+    for (const std::size_t index : owners->second) {
+      const Files& files = records_[index].sites[site_];
+      const auto it = files.find(sitePath);
+      if (it == files.end() || !vouches(it->second, *digest, *listed)) continue;
+      const SentFile same = it->second;
+      for (const std::size_t other : owners->second) records_[other].sites[site_][sitePath] = same;
+      unchanged_.insert(localPath);
+      return false;
+    }
+  }
+  // Until the server lists it after the send, no record vouches for it.
+  for (const std::size_t index : owners->second) records_[index].sites[site_].erase(sitePath);
+  return true;
+}
+
+void SentRecords::sent(const std::string& sitePath, const RemoteEntry* listed) {
+  const auto digest = digests_.find(sitePath);
+  const auto owners = owners_.find(sitePath);
+  if (!listed || listed->folder || digest == digests_.end() || owners == owners_.end()) return;
+  for (const std::size_t index : owners->second)
+    records_[index].sites[site_][sitePath] = SentFile{digest->second, listed->size, listed->modified};
+}
+
+std::vector<fs::path> SentRecords::save() const {
+  std::vector<fs::path> failed;
+  for (const Record& record : records_) {
+    std::string text = std::string(kHeader) + "\n";
+    for (const auto& [site, files] : record.sites) {
+      text += "site\t" + site + "\n";
+      for (const auto& [path, file] : files) {
+        // The run's site keeps the files the project has now.
+        if (site == site_ && !record.owns.count(path)) continue;
+        text += "file\t" + escaped(path) + "\t" + file.digest + "\t" +
+                (file.size ? std::to_string(*file.size) : std::string("-")) + "\t" + escaped(file.modified) + "\n";
+      }
+    }
+    if (writeFileAtomically(record.file.string(), text) != 0) failed.push_back(record.file);
+  }
+  return failed;
+}
+
+}  // namespace kelo

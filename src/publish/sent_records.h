@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "publish/send_filter.h"
+#include "publish/session_settings.h"
+
+namespace kelo {
+
+// What earlier publishes sent, kept beside each project in a record file
+// (sentRecordFile): for each site (server, user and folders) the project's
+// files with the digest of what was sent and the size and time the server
+// listed for each afterwards. A file is left alone only when its digest is
+// the one recorded and the server lists it with the recorded size and time
+// (one of them at least being listed); anything else sends it, so a changed
+// local file, a file gone from the server or changed there is never missed.
+// A run of several projects keeps each project's files in its own record;
+// a file they share is judged by any record that vouches for it, and
+// recorded in all.
+class SentRecords final : public SendFilter {
+ public:
+  // `site`: sentRecordSite of the run's connection. With `sendAll` every
+  // file is wanted, and what goes is recorded all the same.
+  SentRecords(std::string site, bool sendAll);
+
+  // A project of the run: its record file, read now (a file that is missing
+  // or not a record counts as empty), and the site paths of its files.
+  void addProject(std::filesystem::path recordFile, const std::vector<std::string>& sitePaths);
+
+  bool wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) override;
+  void sent(const std::string& sitePath, const RemoteEntry* listed) override;
+
+  // The local paths of the files left alone, as the job named them.
+  const std::set<std::string>& unchanged() const { return unchanged_; }
+  // Writes each project's record (other sites' files as read); the record
+  // files that could not be written.
+  std::vector<std::filesystem::path> save() const;
+
+ private:
+  struct SentFile {
+    std::string digest;
+    std::optional<std::uintmax_t> size;
+    std::string modified;
+  };
+  using Files = std::map<std::string, SentFile>;
+  struct Record {
+    std::filesystem::path file;
+    std::map<std::string, Files> sites;
+    std::set<std::string> owns;
+  };
+  static bool vouches(const SentFile& file, const std::string& digest, const RemoteEntry& listed);
+
+  std::string site_;
+  bool sendAll_;
+  std::vector<Record> records_;
+  std::map<std::string, std::vector<std::size_t>> owners_;  // site path: the records that own it
+  std::map<std::string, std::string> digests_;              // site path: the digest of what is sent
+  std::set<std::string> unchanged_;
+};
+
+// The site a record keeps its files under: the server's host (and port),
+// the user and the server and sub folders of the connection.
+std::string sentRecordSite(const SessionSettings& settings);
+
+// The record file beside a project file: its name with ".published".
+std::filesystem::path sentRecordFile(const std::filesystem::path& project);
+
+}  // namespace kelo
