@@ -9,7 +9,7 @@
 
 namespace kelo {
 
-std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command, bool takesPasswordFile) {
+std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command) {
   BatchArgs args;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -18,10 +18,6 @@ std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view 
       args.project = argv[++i];
     } else if (arg == "--out" && hasValue && !args.out) {
       args.out = argv[++i];
-    } else if (takesPasswordFile && arg == "--password-file" && hasValue && !args.passwordFile) {
-      args.passwordFile = argv[++i];
-    } else if (takesPasswordFile && arg == "--ca-file" && hasValue && !args.caFile) {
-      args.caFile = argv[++i];
     } else {
       return std::nullopt;
     }

@@ -16,15 +16,12 @@ class ProjectModel;
 struct BatchArgs {
   std::string project;
   std::optional<std::string> out;
-  std::optional<std::string> passwordFile;
-  std::optional<std::string> caFile;  // certificates to trust besides the system's
 };
 
-// The command's own option with the project file ("--generate PROJECT"),
-// "--out DIR" and, where the command takes them, "--password-file FILE" and
-// "--ca-file FILE", each
-// at most once; nullopt for any other word or a missing project.
-std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command, bool takesPasswordFile);
+// The command's own option with the project file ("--generate PROJECT") and
+// "--out DIR", each at most once; nullopt for any other word or a missing
+// project. (--publish reads its own: publish_projects.h.)
+std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command);
 
 // Says "kelogen: message"; the exit code of a command that failed.
 int batchFailure(const std::string& message);

@@ -27,12 +27,6 @@ std::string htmlAreaStatus(const UploadFile& file) {
 
 const char* const kNotPlain = "Not a plain file name; it was not sent.";
 
-// The site's connection includes hold the database password: readable by
-// their owner (the web server's user on most hosts) only.
-bool holdsConnection(const std::string& name) {
-  return name.ends_with("_connect.php") || name.ends_with("_connect.asp");
-}
-
 }  // namespace
 
 void UploadJobs::moveToRoot() { s_.returnToProjectFolder(); }

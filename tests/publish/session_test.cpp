@@ -612,6 +612,22 @@ TEST_F(SessionTest, AFilteredRunSendsOnlyWhatTheServerDoesNotHoldAsSent) {
   EXPECT_EQ(run(false).size(), 5u);
 }
 
+// The connection includes hold the database password: every way the page
+// sends one asks for it to be its owner's only.
+TEST_F(SessionTest, ConnectionIncludesGoForTheirOwnerOnly) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  for (const char* name : {"a_connect.php", "b_connect.asp", "c.php", "connect.php"}) local(name);
+  auto p = plan();
+  p.uploadList = {"a_connect.php", "c.php"};
+  session.uploadPages(p);
+  settle(transfer);
+  session.send((dir / "out").string(), {"b_connect.asp", "connect.php"});
+  settle(transfer);
+  EXPECT_EQ(transfer.ownerOnly, (Names{"a_connect.php", "b_connect.asp"}));
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/connect.php"));
+}
+
 // A server without TLS: the page says plain FTP from the log-on on, before
 // the server has carried out any command, until a log-on in TLS.
 TEST_F(SessionTest, APlainFtpLogOnIsSaidBeforeAnythingIsSent) {

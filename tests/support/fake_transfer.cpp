@@ -28,6 +28,7 @@ std::string FakeTransfer::resolve(const std::string& name) const {
 void FakeTransfer::execute(const FtpCommand& command) {
   begin();
   commands.push_back(command.text());
+  if (command.ownerOnly) ownerOnly.push_back(command.second);
   if (breaksCommandLine(command.first) || breaksCommandLine(command.second))
     return finishError(kCodeBadName, transferCodeText(kCodeBadName));
   if (command.verb == FtpVerb::Close) {

@@ -26,6 +26,7 @@ class FakeTransfer : public InternetTransfer {
   bool hasFile(const std::string& path) const { return files.count(path) > 0; }
 
   std::vector<std::string> commands;  // the command texts, in order
+  std::vector<std::string> ownerOnly;  // the remote names of the PUTs for their owner only
   std::set<std::string> refuse;       // command texts the server refuses
   std::vector<std::string> extraEntries;  // listed in every folder besides the tree
   std::string acceptedPassword = "secret";

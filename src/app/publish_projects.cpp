@@ -1,0 +1,194 @@
+#include "app/publish_projects.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "app/batch_project.h"
+#include "app/usage.h"
+#include "base/text.h"
+#include "model/project_model.h"
+#include "pages/ftp/upload_plan.h"
+#include "run/folder_upload_list.h"
+#include "writers/scripts/html_area_file_set.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first line of a file ("-": standard input), without its line end.
+std::optional<std::string> readPassword(const std::string& file) {
+  std::string line;
+  if (file == "-") {
+    if (!std::getline(std::cin, line)) return std::nullopt;
+  } else {
+    std::ifstream in(file);
+    if (!in || !std::getline(in, line)) return std::nullopt;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// The project files a word names: the file itself, or each project file in
+// a folder, by name.
+std::vector<fs::path> projectFiles(const std::string& word) {
+  std::error_code ec;
+  if (!fs::is_directory(word, ec)) return {fs::path(word)};
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(word, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && lowerAscii(it->path().extension().string()) == ".sss")
+      files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool sameConnection(const SessionSettings& a, const SessionSettings& b) {
+  return a.server == b.server && a.userName == b.userName && a.password == b.password &&
+         a.serverFolder == b.serverFolder && a.subFolder == b.subFolder;
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::weakly_canonical(fs::absolute(a), ec) == fs::weakly_canonical(fs::absolute(b), ec);
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+std::vector<std::string> sitePathsOf(const UploadPlan& plan) {
+  std::vector<std::string> paths = plan.uploadList;
+  if (plan.htmlAreaWanted)
+    for (const auto& file : plan.htmlAreaFiles) paths.push_back(sitePath(file.folder, file.name));
+  if (plan.accessProject && !plan.databaseFile.empty()) paths.push_back(sitePath(plan.databasePath, plan.databaseFile));
+  return paths;
+}
+
+bool sameDatabase(const UploadPlan& a, const UploadPlan& b) {
+  return sitePath(a.databasePath, a.databaseFile) == sitePath(b.databasePath, b.databaseFile) &&
+         sameFolder(fs::path(a.databaseFolder) / a.databaseFile, fs::path(b.databaseFolder) / b.databaseFile);
+}
+
+// Adds a project's files to the run, each file, database and folder once;
+// the first project's plan is the run's.
+void merge(PublishRun& run, const UploadPlan& plan) {
+  if (run.projects.empty()) {
+    run.plan = plan;
+  } else {
+    for (const auto& name : plan.uploadList) addOnce(run.plan.uploadList, name);
+    run.plan.htmlAreaWanted = run.plan.htmlAreaWanted || plan.htmlAreaWanted;
+    if (plan.accessProject && !plan.databaseFile.empty()) {
+      const bool known = (run.plan.accessProject && sameDatabase(run.plan, plan)) ||
+                         std::any_of(run.moreDatabases.begin(), run.moreDatabases.end(),
+                                     [&plan](const UploadPlan& more) { return sameDatabase(more, plan); });
+      if (!known) run.moreDatabases.push_back(plan);
+    }
+    if (run.plan.pictureField.empty() && !plan.pictureField.empty()) {
+      run.plan.pictureField = plan.pictureField;
+      run.plan.picturesFolder = plan.picturesFolder;
+    }
+  }
+  if (!plan.pictureField.empty()) addOnce(run.picturesFolders, plan.picturesFolder);
+  if (!plan.thumbnailField.empty()) addOnce(run.thumbnailsFolders, plan.thumbnailsFolder);
+}
+
+// One project loaded, its output folder checked and its plan made; nullopt
+// once said why.
+std::optional<std::pair<UploadPlan, SessionSettings>> projectPlan(const fs::path& file, const PublishArgs& args,
+                                                                  const std::optional<std::string>& password,
+                                                                  Dialogs& dialogs, fs::path& folder) {
+  ProjectModel model;
+  if (!loadBatchProject(model, dialogs, file.string())) return std::nullopt;
+  if (password) model.frmFTP.ftpPassword.setText(*password);
+  const auto out = batchOutputFolder(model, args.out);
+  if (!out) return std::nullopt;
+  folder = *out;
+  if (!fs::is_directory(folder)) {
+    batchFailure("no output folder " + folder.string() + "; generate the project first");
+    return std::nullopt;
+  }
+  model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, folder));
+  UploadPlan plan = ftpUploadPlan(model, folder.string(), htmlAreaManifest());
+  plan.pictureInstructions = false;
+  return std::make_pair(std::move(plan), ftpSessionSettings(model, "30"));
+}
+
+}  // namespace
+
+std::optional<PublishArgs> parsePublishArgs(int argc, char** argv) {
+  PublishArgs args;
+  bool publish = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--publish" && !publish) {
+      publish = true;
+    } else if (arg == "--out" && hasValue && !args.out) {
+      args.out = argv[++i];
+    } else if (arg == "--password-file" && hasValue && !args.passwordFile) {
+      args.passwordFile = argv[++i];
+    } else if (arg == "--ca-file" && hasValue && !args.caFile) {
+      args.caFile = argv[++i];
+    } else if (arg == "--all" && !args.all) {
+      args.all = true;
+    } else if (publish && !looksLikeOption(arg)) {
+      args.projects.push_back(arg);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (args.projects.empty()) return std::nullopt;
+  return args;
+}
+
+std::optional<PublishRun> loadPublishRun(const PublishArgs& args, Dialogs& dialogs) {
+  std::optional<std::string> password;
+  if (args.passwordFile) {
+    password = readPassword(*args.passwordFile);
+    if (!password) {
+      batchFailure("cannot read the password file " + *args.passwordFile);
+      return std::nullopt;
+    }
+  }
+  std::vector<fs::path> files;
+  std::set<fs::path> seen;
+  for (const auto& word : args.projects) {
+    const auto named = projectFiles(word);
+    if (named.empty()) {
+      batchFailure("no project file (.sss) in the folder " + word);
+      return std::nullopt;
+    }
+    for (const auto& file : named) {
+      std::error_code ec;
+      if (seen.insert(fs::weakly_canonical(fs::absolute(file), ec)).second) files.push_back(file);
+    }
+  }
+  PublishRun run;
+  for (const auto& file : files) {
+    fs::path folder;
+    auto loaded = projectPlan(file, args, password, dialogs, folder);
+    if (!loaded) return std::nullopt;
+    auto& [plan, settings] = *loaded;
+    if (run.projects.empty()) {
+      run.settings = settings;
+      run.folder = folder;
+    } else if (!sameConnection(settings, run.settings)) {
+      batchFailure(file.string() + " names another FTP server, user, password or remote folder than " +
+                   run.projects.front().file.string() + ": publish them in runs of their own");
+      return std::nullopt;
+    } else if (!sameFolder(folder, run.folder)) {
+      batchFailure(file.string() + " sends from " + folder.string() + ", not from " + run.folder.string() +
+                   " as " + run.projects.front().file.string() + " does: publish them in runs of their own");
+      return std::nullopt;
+    }
+    merge(run, plan);
+    run.projects.push_back({file, plan, sitePathsOf(plan)});
+  }
+  return run;
+}
+
+}  // namespace kelo
