@@ -59,8 +59,7 @@ std::string failedName(const FtpCommand& command) {
 }  // namespace
 
 std::string plainFtpNotice() {
-  return "Plain FTP: the server offers no TLS, so the user name, the password and every file cross the network "
-         "unencrypted.";
+  return "Plain FTP: the server offers no TLS, so the password and the files go unencrypted.";
 }
 
 void FtpSession::beginOperation() {
