@@ -26,35 +26,36 @@ std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view 
   return args;
 }
 
-int batchFailure(const std::string& message) {
-  std::cerr << "kelogen: " << message << '\n';
+int batchFailure(const std::string& message, std::ostream& err) {
+  err << "kelogen: " << message << '\n';
   return 1;
 }
 
-bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file) {
+bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file, std::ostream& err) {
   if (!std::filesystem::is_regular_file(file)) {
-    batchFailure("no project file " + file);
+    batchFailure("no project file " + file, err);
     return false;
   }
   loadProject(model, std::filesystem::absolute(file).string(), dialogs, ErrorLog::inUserDataDir());
   if (!model.shared.loadOk) {
-    batchFailure("the project could not be loaded");
+    batchFailure("the project could not be loaded", err);
     return false;
   }
   return true;
 }
 
-std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out) {
+std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out,
+                                                       std::ostream& err) {
   std::filesystem::path folder = out ? std::filesystem::path(*out) : std::filesystem::path(model.frmGenerate.generateDir.path());
   if (!out) {
     if (const auto missing = missingOutputFolder(model, folder)) {
       batchFailure("the project's output folder (Generate Path) " + *missing +
-                   " does not exist; create it, or use --out DIR");
+                   " does not exist; create it, or use --out DIR", err);
       return std::nullopt;
     }
   }
   if (folder.empty()) {
-    batchFailure("the project names no output folder; use --out DIR");
+    batchFailure("the project names no output folder; use --out DIR", err);
     return std::nullopt;
   }
   return folder;

@@ -4,6 +4,7 @@
 // folder they work in. Each failure is said on standard error.
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,15 +24,17 @@ struct BatchArgs {
 // project. (--publish reads its own: publish_projects.h.)
 std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command);
 
-// Says "kelogen: message"; the exit code of a command that failed.
-int batchFailure(const std::string& message);
+// Says "kelogen: message" (on standard error, or `err`); the exit code of
+// a command that failed.
+int batchFailure(const std::string& message, std::ostream& err = std::cerr);
 
 // Loads the project file; false, once said why, when there is none or it
 // could not be loaded.
-bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file);
+bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file, std::ostream& err = std::cerr);
 
 // The folder --out names, else the project's output folder; nullopt, once
 // said, when neither names one.
-std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out);
+std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out,
+                                                       std::ostream& err = std::cerr);
 
 }  // namespace kelo

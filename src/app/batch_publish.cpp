@@ -130,9 +130,9 @@ int runBatchPublish(int argc, char** argv) {
     std::cerr << "usage: kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE] [--ca-file FILE] [--all]\n";
     return 2;
   }
-  ConsoleDialogs dialogs(std::cerr);
-  auto run = loadPublishRun(*args, dialogs);
+  auto run = loadPublishRun(*args);
   if (!run) return 1;
+  ConsoleDialogs dialogs(std::cerr);
 
   CurlTransfer transfer;
   if (args->caFile) {
@@ -150,6 +150,7 @@ int runBatchPublish(int argc, char** argv) {
   NoInputs inputs;
   const fs::path logFile = userDataDir() / "ftp.log";
   FtpSession session(transfer, SessionServices{dialogs, inputs, logFile}, [&run] { return run->settings; });
+  session.setListsForThePage(false);
   std::set<std::string> sent;  // local paths
   session.setOnCompleted([&](const FtpCommand& command) {
     // The files of the site, where they went; the marker file is the

@@ -1,11 +1,18 @@
 #include "app/publish_projects.h"
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <set>
+#include <sstream>
+#include <thread>
+#include <unordered_set>
 
 #include "app/batch_project.h"
+#include "app/console_dialogs.h"
 #include "app/usage.h"
 #include "base/text.h"
 #include "model/project_model.h"
@@ -74,12 +81,15 @@ bool sameDatabase(const UploadPlan& a, const UploadPlan& b) {
 }
 
 // Adds a project's files to the run, each file, database and folder once;
-// the first project's plan is the run's.
-void merge(PublishRun& run, const UploadPlan& plan) {
+// the first project's plan is the run's. `listed`: the names the run's
+// upload list holds.
+void merge(PublishRun& run, const UploadPlan& plan, std::unordered_set<std::string>& listed) {
   if (run.projects.empty()) {
     run.plan = plan;
+    listed.insert(plan.uploadList.begin(), plan.uploadList.end());
   } else {
-    for (const auto& name : plan.uploadList) addOnce(run.plan.uploadList, name);
+    for (const auto& name : plan.uploadList)
+      if (listed.insert(name).second) run.plan.uploadList.push_back(name);
     run.plan.htmlAreaWanted = run.plan.htmlAreaWanted || plan.htmlAreaWanted;
     if (plan.accessProject && !plan.databaseFile.empty()) {
       const bool known = (run.plan.accessProject && sameDatabase(run.plan, plan)) ||
@@ -98,23 +108,86 @@ void merge(PublishRun& run, const UploadPlan& plan) {
 
 // One project loaded, its output folder checked and its plan made; nullopt
 // once said why.
-std::optional<std::pair<UploadPlan, SessionSettings>> projectPlan(const fs::path& file, const PublishArgs& args,
-                                                                  const std::optional<std::string>& password,
-                                                                  Dialogs& dialogs, fs::path& folder) {
-  ProjectModel model;
-  if (!loadBatchProject(model, dialogs, file.string())) return std::nullopt;
-  if (password) model.frmFTP.ftpPassword.setText(*password);
-  const auto out = batchOutputFolder(model, args.out);
-  if (!out) return std::nullopt;
-  folder = *out;
-  if (!fs::is_directory(folder)) {
-    batchFailure("no output folder " + folder.string() + "; generate the project first");
-    return std::nullopt;
+// The names of each output folder's files, read once for all its projects
+// (by the first project that needs them, the others waiting).
+class FolderFiles {
+ public:
+  const std::set<std::string>& of(const fs::path& folder) {
+    std::lock_guard lock(mutex_);
+    auto there = files_.find(folder);
+    if (there == files_.end()) there = files_.emplace(folder, filesInFolder(folder)).first;
+    return there->second;
   }
-  model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, folder));
-  UploadPlan plan = ftpUploadPlan(model, folder.string(), htmlAreaManifest());
-  plan.pictureInstructions = false;
-  return std::make_pair(std::move(plan), ftpSessionSettings(model, "30"));
+
+ private:
+  std::mutex mutex_;
+  std::map<fs::path, std::set<std::string>> files_;  // a map: what `of` hands out stays where it is
+};
+
+// One project as read: its plan, connection and output folder, and what
+// reading it said (its messages and refusals, in order).
+struct ReadProject {
+  bool ok = false;
+  UploadPlan plan;
+  SessionSettings settings;
+  fs::path folder;
+  std::string said;
+};
+
+ReadProject readProject(const fs::path& file, const PublishArgs& args, const std::optional<std::string>& password,
+                        FolderFiles& folderFiles) {
+  ReadProject read;
+  std::ostringstream said;
+  ConsoleDialogs dialogs(said);
+  try {
+    ProjectModel model;
+    if (!loadBatchProject(model, dialogs, file.string(), said)) {
+      read.said = said.str();
+      return read;
+    }
+    if (password) model.frmFTP.ftpPassword.setText(*password);
+    const auto out = batchOutputFolder(model, args.out, said);
+    if (!out) {
+      read.said = said.str();
+      return read;
+    }
+    read.folder = *out;
+    if (!fs::is_directory(read.folder)) {
+      batchFailure("no output folder " + read.folder.string() + "; generate the project first", said);
+      read.said = said.str();
+      return read;
+    }
+    model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, read.folder, folderFiles.of(read.folder)));
+    read.plan = ftpUploadPlan(model, read.folder.string(), htmlAreaManifest());
+    read.plan.pictureInstructions = false;
+    read.settings = ftpSessionSettings(model, "30");
+    read.ok = true;
+  } catch (const std::exception& e) {
+    batchFailure(file.string() + " could not be read: " + e.what(), said);
+  }
+  read.said = said.str();
+  return read;
+}
+
+// Reads the projects on a few threads, each project on its own (its own
+// model and messages); every thread has ended when this returns. Most of a
+// publish of a folder whose pages changed little is spent here.
+std::vector<ReadProject> readProjects(const std::vector<fs::path>& files, const PublishArgs& args,
+                                      const std::optional<std::string>& password) {
+  std::vector<ReadProject> read(files.size());
+  FolderFiles folderFiles;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) read[i] = readProject(files[i], args, password, folderFiles);
+  };
+  const std::size_t helpers = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u),
+                                                    files.size()) - 1;
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+  }
+  return read;
 }
 
 }  // namespace
@@ -145,7 +218,7 @@ std::optional<PublishArgs> parsePublishArgs(int argc, char** argv) {
   return args;
 }
 
-std::optional<PublishRun> loadPublishRun(const PublishArgs& args, Dialogs& dialogs) {
+std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
   std::optional<std::string> password;
   if (args.passwordFile) {
     password = readPassword(*args.passwordFile);
@@ -168,25 +241,27 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args, Dialogs& dialo
     }
   }
   PublishRun run;
-  for (const auto& file : files) {
-    fs::path folder;
-    auto loaded = projectPlan(file, args, password, dialogs, folder);
-    if (!loaded) return std::nullopt;
-    auto& [plan, settings] = *loaded;
+  std::unordered_set<std::string> listed;
+  auto read = readProjects(files, args, password);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path& file = files[i];
+    ReadProject& project = read[i];
+    std::cerr << project.said << std::flush;
+    if (!project.ok) return std::nullopt;
     if (run.projects.empty()) {
-      run.settings = settings;
-      run.folder = folder;
-    } else if (!sameConnection(settings, run.settings)) {
+      run.settings = project.settings;
+      run.folder = project.folder;
+    } else if (!sameConnection(project.settings, run.settings)) {
       batchFailure(file.string() + " names another FTP server, user, password or remote folder than " +
                    run.projects.front().file.string() + ": publish them in runs of their own");
       return std::nullopt;
-    } else if (!sameFolder(folder, run.folder)) {
-      batchFailure(file.string() + " sends from " + folder.string() + ", not from " + run.folder.string() +
+    } else if (!sameFolder(project.folder, run.folder)) {
+      batchFailure(file.string() + " sends from " + project.folder.string() + ", not from " + run.folder.string() +
                    " as " + run.projects.front().file.string() + " does: publish them in runs of their own");
       return std::nullopt;
     }
-    merge(run, plan);
-    run.projects.push_back({file, plan, sitePathsOf(plan)});
+    merge(run, project.plan, listed);
+    run.projects.push_back({file, project.plan, sitePathsOf(project.plan)});
   }
   return run;
 }

@@ -14,8 +14,6 @@
 
 namespace kelo {
 
-class Dialogs;
-
 // kelogen --publish PROJECT... [--out DIR] [--password-file FILE]
 // [--ca-file FILE] [--all]: each PROJECT a project file or a folder that
 // stands for every project file in it.
@@ -52,8 +50,9 @@ struct PublishRun {
 };
 
 // Loads the named projects (the password read from the password file, when
-// given) and checks that they make one site: one connection and one output
-// folder. nullopt, once said why on standard error.
-std::optional<PublishRun> loadPublishRun(const PublishArgs& args, Dialogs& dialogs);
+// given; a few at a time) and checks that they make one site: one
+// connection and one output folder. What loading them says goes to standard
+// error, project by project in order; nullopt, once said why.
+std::optional<PublishRun> loadPublishRun(const PublishArgs& args);
 
 }  // namespace kelo

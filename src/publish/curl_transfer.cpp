@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -134,7 +135,9 @@ void CurlTransfer::stop() {
 
 void CurlTransfer::execute(const FtpCommand& command) {
   begin();
-  if (breaksCommandLine(command.first) || breaksCommandLine(command.second)) {
+  const bool namesBreak = std::any_of(command.names.begin(), command.names.end(),
+                                     [](const std::string& name) { return breaksCommandLine(name); });
+  if (breaksCommandLine(command.first) || breaksCommandLine(command.second) || namesBreak) {
     finishError(kCodeBadName, transferCodeText(kCodeBadName));
     return;
   }
@@ -284,6 +287,7 @@ void CurlTransfer::perform(const Job& job) {
     case FtpVerb::Put: return put(job);
     case FtpVerb::Get: return get(job);
     case FtpVerb::Close: return close();
+    case FtpVerb::Facts: return facts(job);
   }
 }
 
@@ -326,8 +330,9 @@ int CurlTransfer::quote(const Job& job, const std::vector<std::string>& lines, c
 void CurlTransfer::list(const Job& job) {
   Handle& h = *handle_;
   CURL* c = h.curl.get();
+  const std::string folder = job.command.first.empty() ? cwd_ : resolvePath(cwd_, job.command.first);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    h.prepare(job, urlPath(c, cwd_, true), cancelRequested_);
+    h.prepare(job, urlPath(c, folder, true), cancelRequested_);
     if (useMlsd_) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
     post(kStateRequestSent);
     const CURLcode code = h.perform();
@@ -345,6 +350,31 @@ void CurlTransfer::list(const Job& job) {
     return finishListing(useMlsd_ ? parseMlsdEntries(h.body) : parseListEntries(h.body));
   }
   fail(CURLE_FTP_COULDNT_RETR_FILE, "DIR");
+}
+
+// MLST of each file, on the control connection, where the server lists with
+// MLSD; else, or when it refuses one, the folder's listing.
+void CurlTransfer::facts(const Job& job) {
+  if (useMlsd_) {
+    std::vector<std::string> lines;
+    for (const auto& name : job.command.names) lines.push_back("MLST " + resolvePath(cwd_, name));
+    const auto code = static_cast<CURLcode>(quote(job, lines));
+    if (code == CURLE_OK) {
+      // Each answer's facts line begins with a blank and ends with the path.
+      std::vector<RemoteEntry> entries;
+      for (const auto& reply : handle_->replies)
+        if (!reply.empty() && reply[0] == ' ')
+          for (auto entry : parseMlsdEntries(reply.substr(1))) {
+            entry.name.erase(0, entry.name.rfind('/') + 1);
+            entries.push_back(std::move(entry));
+          }
+      post(kStateReceiving);
+      post(kStateResponseReceived);
+      return finishListing(std::move(entries));
+    }
+    if (code != CURLE_QUOTE_ERROR) return fail(code, job.command.text());
+  }
+  list(job);
 }
 
 void CurlTransfer::changeFolder(const Job& job) {
@@ -479,8 +509,8 @@ void CurlTransfer::put(const Job& job) {
     finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
     return;
   }
-  const CURLcode code =
-      static_cast<CURLcode>(store(job, file.get(), size, resolvePath(cwd_, command.second), renames_));
+  const CURLcode code = static_cast<CURLcode>(
+      store(job, file.get(), size, resolvePath(cwd_, command.second), renames_ && !command.direct));
   if (code != CURLE_OK) return fail(code, command.text());
   succeeded();
 }

@@ -79,6 +79,8 @@ class CurlTransfer final : public InternetTransfer {
   // failure.
   void close();
   void list(const Job& job);
+  // The sizes and times of some files of the current folder.
+  void facts(const Job& job);
   void changeFolder(const Job& job);
   void quoteCommand(const Job& job);
   void put(const Job& job);

@@ -81,12 +81,16 @@ class FtpSession : private JobSession {
   void setOnCompleted(std::function<void(const FtpCommand&)> completed) { completed_ = std::move(completed); }
   // The host test keeps no remote list: listings are read and dropped.
   void setKeepsListing(bool keeps) { keepsListing_ = keeps; }
+  // A run without a window shows no remote list: the folders are listed
+  // only where an upload job's filter reads the listing.
+  void setListsForThePage(bool lists) { listsForThePage_ = lists; }
 
   const SessionDisplay& display() const { return display_; }
   const std::vector<std::string>& remoteEntries() const { return entries_; }
   // The entries of the last listing, with their sizes and times; empty
   // while a listing is under way or when it failed.
   const std::vector<RemoteEntry>& listedEntries() const override { return listed_; }
+  bool listedHere() const override { return listedIn_ && *listedIn_ == stack_.path(); }
   const std::string& dirNow() const { return stack_.path(); }
   const std::string& startDir() const { return stack_.start(); }
   const std::vector<std::string>& dirNowList() const { return stack_.pieces(); }
@@ -218,6 +222,9 @@ class FtpSession : private JobSession {
   void startAnimation();
   void stopFtpAnimation();
   void requestListing() override;
+  void listFolder() override;
+  void listFolderAt(std::string folder) override;
+  void listFiles(std::vector<std::string> names) override;
   void putFtpLog();
   void writeLogFile();
   // Each tells `reached` false when its folder could not be entered.
@@ -260,10 +267,12 @@ class FtpSession : private JobSession {
   std::function<void()> onChange_;
   std::function<void(const FtpCommand&)> completed_;
   bool keepsListing_ = true;
+  bool listsForThePage_ = true;
 
   SessionDisplay display_;
   std::vector<std::string> entries_;
   std::vector<RemoteEntry> listed_;
+  std::optional<std::string> listedIn_;  // the folder of the last listing, while no command went since
   RemoteFolderStack stack_;
   std::string loginFolder_;
 

@@ -1,7 +1,12 @@
 #include "publish/sent_records.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
+#include <chrono>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "base/atomic_file.h"
 #include "base/line_io.h"
@@ -58,6 +63,31 @@ std::vector<std::string> fields(const std::string& line) {
   return out;
 }
 
+// A local file's size and time of its last change, which stand for its
+// digest while they stay the same; "" for a file changed within the last
+// seconds, whose time a change to come could share.
+std::string localStamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {};
+  const auto changed = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+  if (std::chrono::system_clock::now().time_since_epoch() - changed < std::chrono::seconds(2)) return {};
+  return std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+         std::to_string(info.st_mtim.tv_nsec);
+}
+
+// A record's text without the local files' stamps: a record that differs
+// in those alone is not written again (its files are read once more next
+// time instead).
+std::string withoutStamps(const std::string& text) {
+  std::string out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("file\t", 0) == 0) line.erase(line.rfind('\t'));
+    out += line + "\n";
+  }
+  return out;
+}
+
 std::string joinedPieces(std::string_view folder) {
   std::string out;
   for (const auto& piece : folderPieces(folder)) out += (out.empty() ? "" : "/") + piece;
@@ -87,9 +117,13 @@ void SentRecords::addProject(fs::path recordFile, const std::vector<std::string>
   Record record;
   record.file = std::move(recordFile);
   record.owns.insert(sitePaths.begin(), sitePaths.end());
-  std::ifstream in(record.file, std::ios::binary);
+  {
+    std::ifstream whole(record.file, std::ios::binary);
+    record.read.assign(std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>());
+  }
+  std::istringstream in(record.read);
   std::string line;
-  if (in && readLine(in, line) && line == kHeader) {
+  if (readLine(in, line) && line == kHeader) {
     Files* files = nullptr;
     while (readLine(in, line)) {
       if (line.rfind("site\t", 0) == 0) {
@@ -97,8 +131,8 @@ void SentRecords::addProject(fs::path recordFile, const std::vector<std::string>
         continue;
       }
       const auto f = fields(line);
-      if (!files || f.size() != 5 || f[0] != "file") continue;
-      SentFile sent{f[2], std::nullopt, unescaped(f[4])};
+      if (!files || f.size() != 6 || f[0] != "file") continue;
+      SentFile sent{f[2], std::nullopt, unescaped(f[4]), f[5] == "-" ? std::string() : f[5]};
       if (f[3] != "-") {
         std::uintmax_t size = 0;
         const char* end = f[3].data() + f[3].size();
@@ -122,19 +156,39 @@ bool SentRecords::vouches(const SentFile& file, const std::string& digest, const
   return (!listed.size || file.size == listed.size) && (listed.modified.empty() || file.modified == listed.modified);
 }
 
+std::optional<SentRecords::Digest> SentRecords::digestOf(const std::string& sitePath, const std::string& localPath,
+                                                        const std::vector<std::size_t>& owners) const {
+  // The time first: a change after it shows as another time next run.
+  Digest digest{{}, localStamp(localPath)};
+  for (const std::size_t index : owners) {
+    const auto site = records_[index].sites.find(site_);
+    if (digest.local.empty() || site == records_[index].sites.end()) continue;
+    const auto it = site->second.find(sitePath);
+    if (it != site->second.end() && it->second.local == digest.local) {
+      digest.digest = it->second.digest;
+      return digest;
+    }
+  }
+  const auto read = fileDigest(localPath);
+  if (!read) return std::nullopt;
+  digest.digest = *read;
+  return digest;
+}
+
 bool SentRecords::wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) {
-  const auto digest = fileDigest(localPath);
+  const auto owners = owners_.find(sitePath);
+  if (owners == owners_.end()) return true;
+  const auto digest = digestOf(sitePath, localPath, owners->second);
   // A file that cannot be read is sent: the send says why it fails.
   if (!digest) return true;
   digests_[sitePath] = *digest;
-  const auto owners = owners_.find(sitePath);
-  if (owners == owners_.end()) return true;
   if (!sendAll_ && listed) {
     for (const std::size_t index : owners->second) {
       const Files& files = records_[index].sites[site_];
       const auto it = files.find(sitePath);
-      if (it == files.end() || !vouches(it->second, *digest, *listed)) continue;
-      const SentFile same = it->second;
+      if (it == files.end() || !vouches(it->second, digest->digest, *listed)) continue;
+      SentFile same = it->second;
+      same.local = digest->local;
       for (const std::size_t other : owners->second) records_[other].sites[site_][sitePath] = same;
       unchanged_.insert(localPath);
       return false;
@@ -150,7 +204,8 @@ void SentRecords::sent(const std::string& sitePath, const RemoteEntry* listed) {
   const auto owners = owners_.find(sitePath);
   if (!listed || listed->folder || digest == digests_.end() || owners == owners_.end()) return;
   for (const std::size_t index : owners->second)
-    records_[index].sites[site_][sitePath] = SentFile{digest->second, listed->size, listed->modified};
+    records_[index].sites[site_][sitePath] =
+        SentFile{digest->second.digest, listed->size, listed->modified, digest->second.local};
 }
 
 std::vector<fs::path> SentRecords::save() const {
@@ -163,10 +218,14 @@ std::vector<fs::path> SentRecords::save() const {
         // The run's site keeps the files the project has now.
         if (site == site_ && !record.owns.count(path)) continue;
         text += "file\t" + escaped(path) + "\t" + file.digest + "\t" +
-                (file.size ? std::to_string(*file.size) : std::string("-")) + "\t" + escaped(file.modified) + "\n";
+                (file.size ? std::to_string(*file.size) : std::string("-")) + "\t" + escaped(file.modified) + "\t" +
+                (file.local.empty() ? std::string("-") : file.local) + "\n";
       }
     }
-    if (writeFileAtomically(record.file.string(), text) != 0) failed.push_back(record.file);
+    // Not synced: a record lost only makes the next run send its files.
+    if (withoutStamps(text) != withoutStamps(record.read) &&
+        writeFileAtomically(record.file.string(), text, false) != 0)
+      failed.push_back(record.file);
   }
   return failed;
 }

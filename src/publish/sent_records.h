@@ -47,10 +47,21 @@ class SentRecords final : public SendFilter {
     std::string digest;
     std::optional<std::uintmax_t> size;
     std::string modified;
+    std::string local;  // the local file's size and time as hashed (localStamp); "": none
   };
+  // A digest and the local stamp it was taken under.
+  struct Digest {
+    std::string digest;
+    std::string local;
+  };
+  // The digest of a file's bytes, read again only when its size or time
+  // differs from what a record of it holds; nothing when it can't be read.
+  std::optional<Digest> digestOf(const std::string& sitePath, const std::string& localPath,
+                                 const std::vector<std::size_t>& owners) const;
   using Files = std::map<std::string, SentFile>;
   struct Record {
     std::filesystem::path file;
+    std::string read;  // the file's text as read: written again only when it changes
     std::map<std::string, Files> sites;
     std::set<std::string> owns;
   };
@@ -60,7 +71,7 @@ class SentRecords final : public SendFilter {
   bool sendAll_;
   std::vector<Record> records_;
   std::map<std::string, std::vector<std::size_t>> owners_;  // site path: the records that own it
-  std::map<std::string, std::string> digests_;              // site path: the digest of what is sent
+  std::map<std::string, Digest> digests_;                   // site path: the digest of what is sent
   std::set<std::string> unchanged_;
 };
 

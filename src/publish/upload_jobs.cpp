@@ -117,44 +117,6 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
   endUploadJob("Files Uploaded", "Upload Failed", std::move(done));
 }
 
-void UploadJobs::sendFiles(const std::shared_ptr<const UploadPlan>& plan, std::vector<FileSend> files) {
-  auto all = std::make_shared<const std::vector<FileSend>>(std::move(files));
-  auto went = std::make_shared<std::vector<std::size_t>>();
-  auto put = [this, all, went](std::size_t i) {
-    const FileSend& file = (*all)[i];
-    s_.command(putCommand(file.localPath, file.remoteName, file.ownerOnly), [this, all, went, i](bool ok) {
-      if (ok) went->push_back(i);
-      if (!(*all)[i].status.empty()) s_.setStatus((*all)[i].status);
-      s_.stepProgress();
-    });
-  };
-  if (!plan->filter) {
-    for (std::size_t i = 0; i < all->size(); ++i) put(i);
-    // One listing after the files: a listing per file would open a data
-    // connection of its own between every two files.
-    s_.action([this] { s_.requestListing(); });
-    return;
-  }
-  // The folder as the server holds it now decides, then as it holds it
-  // after the sends is recorded.
-  s_.requestListing();
-  s_.action([this, plan, all, put] {
-    for (std::size_t i = 0; i < all->size(); ++i) {
-      const FileSend& file = (*all)[i];
-      if (plan->filter->wanted(file.sitePath, file.localPath, listedFile(s_.listedEntries(), file.remoteName))) {
-        put(i);
-      } else {
-        s_.stepProgress();
-      }
-    }
-  });
-  s_.action([this] { s_.requestListing(); });
-  s_.action([this, plan, all, went] {
-    for (const std::size_t i : *went)
-      plan->filter->sent((*all)[i].sitePath, listedFile(s_.listedEntries(), (*all)[i].remoteName));
-  });
-}
-
 // The last step of an upload job, run whatever happened before it: the status,
 // the remote list usable again, the operation ended and the caller told.
 void UploadJobs::endUploadJob(const std::string& success, const std::string& failure, Done done) {
@@ -208,21 +170,46 @@ void UploadJobs::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std
   std::size_t end = first;
   while (end < files.size() && files[end].folder == files[first].folder) ++end;
   auto target = folderPieces(files[first].folder);
-  goToDir(walkBetween(at, target), [this, plan, first, end, target](bool reached) {
+  // The folder's files as the job sends them; a name that is not plain is
+  // refused, said when the folder's turn comes.
+  auto sends = std::make_shared<std::vector<FileSend>>();
+  auto refused = std::make_shared<std::vector<std::string>>();
+  for (std::size_t i = first; i < end; ++i) {
+    const UploadFile& file = files[i];
+    if (!isBareName(file.name)) {
+      refused->push_back(file.name);
+      continue;
+    }
+    sends->push_back({joinPath(plan->localFolder, file.folder, file.name), file.name,
+                      sitePath(file.folder, file.name), false, htmlAreaStatus(file)});
+  }
+  auto sayRefused = [this, refused] {
+    for (const auto& name : *refused) s_.action([this, name] { s_.countFailure(name, kNotPlain); });
+  };
+  if (plan->filter) {
+    // Listed before the walk: a folder whose files the server holds as last
+    // sent is not entered.
+    s_.listFolderAt(walkBetween(at, target));
+    s_.action([this, plan, first, end, at, target, sends, sayRefused] {
+      s_.startProgress(static_cast<int>(end - first));
+      sayRefused();
+      auto chosen = wantedOf(*plan, *sends);
+      if (chosen.empty()) return sendHtmlAreaFolders(plan, end, at);
+      goToDir(walkBetween(at, target), [this, plan, end, target, sends, chosen](bool reached) {
+        if (!reached) return moveToRoot();
+        s_.setRemoteListEnabled(false);
+        putAndRecord(plan, sends, chosen);
+        s_.action([this, plan, end, target] { sendHtmlAreaFolders(plan, end, target); });
+      });
+    });
+    return;
+  }
+  goToDir(walkBetween(at, target), [this, plan, first, end, target, sends, sayRefused](bool reached) {
     if (!reached) return moveToRoot();
     s_.setRemoteListEnabled(false);
     s_.startProgress(static_cast<int>(end - first));
-    std::vector<FileSend> files;
-    for (std::size_t i = first; i < end; ++i) {
-      const UploadFile& file = plan->htmlAreaFiles[i];
-      if (!isBareName(file.name)) {
-        s_.action([this, file] { s_.countFailure(file.name, kNotPlain); });
-        continue;
-      }
-      files.push_back({joinPath(plan->localFolder, file.folder, file.name), file.name,
-                       sitePath(file.folder, file.name), false, htmlAreaStatus(file)});
-    }
-    sendFiles(plan, std::move(files));
+    sayRefused();
+    sendFiles(plan, *sends);
     s_.action([this, plan, end, target] { sendHtmlAreaFolders(plan, end, target); });
   });
 }

@@ -68,10 +68,17 @@ class UploadJobs {
     bool ownerOnly = false;
     std::string status;  // shown once it is sent; none: the status stays
   };
+  using FileSends = std::shared_ptr<const std::vector<FileSend>>;
   // Queues the sends of one folder's files and a listing after them: every
   // file, or with the plan's filter those it wants (asked on a listing
   // taken first), and it is told what the server lists of each that went.
   void sendFiles(const std::shared_ptr<const UploadPlan>& plan, std::vector<FileSend> files);
+  // The files the plan's filter wants, asked on the session's last listing;
+  // each other one steps the progress.
+  std::vector<std::size_t> wantedOf(const UploadPlan& plan, const std::vector<FileSend>& files);
+  // Queues the sends of the chosen files, then the sizes and times of those
+  // that went, which the filter is told.
+  void putAndRecord(const std::shared_ptr<const UploadPlan>& plan, FileSends files, std::vector<std::size_t> chosen);
   // One absolute change of folder back to the project folder, when the
   // session stands elsewhere.
   void moveToRoot();

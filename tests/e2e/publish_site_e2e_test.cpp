@@ -235,8 +235,9 @@ TEST_F(PublishSite, ADroppedConnectionLeavesNoCopyAndThePasswordIsNeverReadableB
   const auto uploads = linesWith(own.log(), "_connect.php mode=");
   EXPECT_GE(uploads.size(), 2u) << own.log();
   for (const auto& line : uploads)
-    if (std::stoull(line.substr(line.find("size=") + 5)) > 0)
+    if (std::stoull(line.substr(line.find("size=") + 5)) > 0) {
       EXPECT_EQ(std::stoi(line.substr(line.find("mode=") + 5), nullptr, 8) & 077, 0) << line;
+    }
 }
 
 }  // namespace

@@ -568,7 +568,9 @@ TEST_F(FtpServerTest, AConnectionIncludeIsNeverReadableByOthersNorLeftHalfSent) 
     const auto mode = std::stoi(line.substr(line.find("mode=") + 5), nullptr, 8);
     const auto size = std::stoull(line.substr(line.find("size=") + 5));
     sawBytes = sawBytes || size > 0;
-    if (size > 0) EXPECT_EQ(mode & 077, 0) << line;
+    if (size > 0) {
+      EXPECT_EQ(mode & 077, 0) << line;
+    }
   }
   EXPECT_TRUE(sawBytes) << log;
   EXPECT_FALSE(logLines(log, "dropped in").empty()) << log;

@@ -3,6 +3,7 @@
 // it after the send.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "publish/sent_records.h"
@@ -106,6 +107,42 @@ TEST_F(SentRecordsTest, AFileWantedAndNotSeenAfterItsSendIsSentAgainNextTime) {
   SentRecords next(site, false);
   next.addProject(dir / "dogs.published", {"p.php"});
   EXPECT_TRUE(next.wanted("p.php", local("p.php"), &listed));
+}
+
+// The local file's size and time stand for its digest while both stay:
+// only a file changed since, or changed too lately to tell, is read again.
+TEST_F(SentRecordsTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
+  const std::string site = sentRecordSite(connection());
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(dir / "p.php", hourAgo);
+  {
+    SentRecords first(site, false);
+    first.addProject(dir / "dogs.published", {"p.php", "shared.php"});
+    publish(first, {"p.php", "shared.php"}, std::nullopt, listed);
+  }
+  // The old file's size and time are kept; the one written just now has none.
+  const std::string text = testing::readFile(dir / "dogs.published");
+  auto lastField = [&text](const std::string& name) {
+    const auto start = text.find("file\t" + name + "\t");
+    const auto end = text.find('\n', start);
+    if (start == std::string::npos || end == std::string::npos) return std::string("(no line)");
+    return text.substr(text.rfind('\t', end) + 1, end - text.rfind('\t', end) - 1);
+  };
+  EXPECT_NE(lastField("p.php").find(':'), std::string::npos) << text;
+  EXPECT_EQ(lastField("shared.php"), "-") << text;
+
+  auto wanted = [&] {
+    SentRecords records(site, false);
+    records.addProject(dir / "dogs.published", {"p.php"});
+    return records.wanted("p.php", local("p.php"), &listed);
+  };
+  EXPECT_FALSE(wanted());
+  // Other bytes of the same size, written later: another time, read again.
+  std::string bytes = testing::readFile(dir / "p.php");
+  bytes[0] = '#';
+  testing::writeFile(dir / "p.php", bytes);
+  fs::last_write_time(dir / "p.php", hourAgo + std::chrono::minutes(1));
+  EXPECT_TRUE(wanted());
 }
 
 // Projects published together keep each their own files; a file they share

@@ -64,7 +64,9 @@ void FakeTransfer::execute(const FtpCommand& command) {
   switch (command.verb) {
     case FtpVerb::Dir: {
       std::vector<RemoteEntry> entries;
-      const std::string prefix = cwd == "/" ? "/" : cwd + "/";
+      const std::string folder = command.first.empty() ? cwd : path;
+      if (!folders.count(folder)) return refused();
+      const std::string prefix = folder == "/" ? "/" : folder + "/";
       for (const auto& folder : folders)
         if (folder.size() > prefix.size() && folder.rfind(prefix, 0) == 0 &&
             folder.find('/', prefix.size()) == std::string::npos)
@@ -135,6 +137,21 @@ void FakeTransfer::execute(const FtpCommand& command) {
     }
     case FtpVerb::Close:
       break;
+    case FtpVerb::Facts: {
+      std::vector<RemoteEntry> entries;
+      for (const auto& name : command.names)
+        if (const auto it = files.find(resolve(name)); it != files.end()) {
+          RemoteEntry entry{name, false, std::nullopt, {}};
+          if (listsFacts) {
+            entry.size = it->second.size();
+            entry.modified = std::to_string(stamps[it->first]);
+          }
+          entries.push_back(std::move(entry));
+        }
+      post(kStateReceiving);
+      post(kStateResponseReceived);
+      return finishListing(std::move(entries));
+    }
   }
   post(kStateReceiving);
   post(kStateResponseReceived);
