@@ -582,6 +582,10 @@ TEST_F(SessionTest, AFilteredRunSendsOnlyWhatTheServerDoesNotHoldAsSent) {
   const std::vector<std::string> paths = {"a.php", "b.php", "c_connect.php", "htmlarea/editor.js",
                                           "htmlarea/images/x.gif"};
   const auto record = dir / "dogs.published";
+  Names lastRun;
+  auto entered = [&lastRun](const std::string& folder) {
+    return std::find(lastRun.begin(), lastRun.end(), "CD \"" + folder + "\"") != lastRun.end();
+  };
   // One run with the record, the files it put (ftp.log aside).
   auto run = [&](bool sendAll) {
     auto records = std::make_shared<SentRecords>(sentRecordSite(settings), sendAll);
@@ -591,18 +595,28 @@ TEST_F(SessionTest, AFilteredRunSendsOnlyWhatTheServerDoesNotHoldAsSent) {
     EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session.uploadSite(p, done); }));
     EXPECT_TRUE(records->save().empty());
     Names puts;
-    for (const auto& command : sent())
+    lastRun = sent();
+    for (const auto& command : lastRun)
       if (command.rfind("PUT", 0) == 0 && command.find("ftp.log") == std::string::npos)
         puts.push_back(command.substr(command.rfind(" \"") + 2, command.size() - command.rfind(" \"") - 3));
     return puts;
   };
   EXPECT_EQ(run(false), (Names{"a.php", "b.php", "c_connect.php", "editor.js", "x.gif"}));
   EXPECT_TRUE(run(false).empty());
+  // The editor's folders, listed by name, are not entered when nothing in
+  // them is to go.
+  EXPECT_FALSE(entered("htmlarea"));
+  EXPECT_NE(std::find(lastRun.begin(), lastRun.end(), "DIR \"htmlarea/images/\""), lastRun.end())
+      << ::testing::PrintToString(lastRun);
 
   local("b.php", "<?php // changed here ?>");
   transfer.files["/home/kelo/www/a.php"] = "changed there";
   transfer.files.erase("/home/kelo/www/htmlarea/images/x.gif");
   EXPECT_EQ(run(false), (Names{"a.php", "b.php", "x.gif"}));
+  EXPECT_TRUE(entered("images"));
+  // The few files sent are asked for by name afterwards.
+  EXPECT_NE(std::find(lastRun.begin(), lastRun.end(), "FACTS \"a.php\" \"b.php\""), lastRun.end())
+      << ::testing::PrintToString(lastRun);
   EXPECT_EQ(transfer.files["/home/kelo/www/a.php"], "<?php // a.php ?>");
   EXPECT_TRUE(run(false).empty());
   EXPECT_EQ(run(true).size(), 5u);
