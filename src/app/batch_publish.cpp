@@ -143,7 +143,7 @@ int runBatchPublish(int argc, char** argv) {
   }
   // What earlier runs sent to this server folder, beside each project.
   auto records = std::make_shared<SentRecords>(sentRecordSite(run->settings), args->all);
-  for (const auto& project : run->projects) records->addProject(sentRecordFile(project.file), project.sitePaths);
+  for (auto& project : run->projects) records->addProject(std::move(project.record), project.sitePaths);
   run->plan.filter = records;
   for (auto& more : run->moreDatabases) more.filter = records;
 

@@ -131,6 +131,7 @@ struct ReadProject {
   UploadPlan plan;
   SessionSettings settings;
   fs::path folder;
+  SentRecord record;
   std::string said;
 };
 
@@ -161,6 +162,7 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
     read.plan = ftpUploadPlan(model, read.folder.string(), htmlAreaManifest());
     read.plan.pictureInstructions = false;
     read.settings = ftpSessionSettings(model, "30");
+    read.record = SentRecord::read(sentRecordFile(file));
     read.ok = true;
   } catch (const std::exception& e) {
     batchFailure(file.string() + " could not be read: " + e.what(), said);
@@ -261,7 +263,7 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
       return std::nullopt;
     }
     merge(run, project.plan, listed);
-    run.projects.push_back({file, project.plan, sitePathsOf(project.plan)});
+    run.projects.push_back({file, project.plan, sitePathsOf(project.plan), std::move(project.record)});
   }
   return run;
 }

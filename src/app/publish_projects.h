@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "publish/sent_records.h"
 #include "publish/session_settings.h"
 #include "publish/upload_jobs.h"
 
@@ -33,6 +34,7 @@ struct PublishedProject {
   std::filesystem::path file;
   UploadPlan plan;                     // its own files
   std::vector<std::string> sitePaths;  // the same, below the remote project folder
+  SentRecord record;                   // what earlier runs sent of it (sentRecordFile)
 };
 
 struct PublishRun {

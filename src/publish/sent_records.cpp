@@ -5,8 +5,6 @@
 #include <charconv>
 #include <chrono>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "base/atomic_file.h"
 #include "base/line_io.h"
@@ -75,19 +73,6 @@ std::string localStamp(const std::string& path) {
          std::to_string(info.st_mtim.tv_nsec);
 }
 
-// A record's text without the local files' stamps: a record that differs
-// in those alone is not written again (its files are read once more next
-// time instead).
-std::string withoutStamps(const std::string& text) {
-  std::string out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("file\t", 0) == 0) line.erase(line.rfind('\t'));
-    out += line + "\n";
-  }
-  return out;
-}
-
 std::string joinedPieces(std::string_view folder) {
   std::string out;
   for (const auto& piece : folderPieces(folder)) out += (out.empty() ? "" : "/") + piece;
@@ -111,41 +96,55 @@ fs::path sentRecordFile(const fs::path& project) {
   return file.replace_extension(".published");
 }
 
+SentRecord SentRecord::read(fs::path file) {
+  SentRecord record;
+  record.file_ = std::move(file);
+  std::ifstream in(record.file_, std::ios::binary);
+  std::string line;
+  if (!in || !readLine(in, line) || line != kHeader) return record;
+  Files* files = nullptr;
+  while (readLine(in, line)) {
+    if (line.rfind("site\t", 0) == 0) {
+      files = &record.sites_[line.substr(5)];
+      continue;
+    }
+    const auto f = fields(line);
+    if (!files || f.size() != 6 || f[0] != "file") continue;
+    SentFile sent{f[2], std::nullopt, unescaped(f[4]), f[5] == "-" ? std::string() : f[5]};
+    if (f[3] != "-") {
+      std::uintmax_t size = 0;
+      const char* end = f[3].data() + f[3].size();
+      const auto [stop, error] = std::from_chars(f[3].data(), end, size);
+      if (error != std::errc() || stop != end) continue;  // a line spoilt: the file is sent again
+      sent.size = size;
+    }
+    (*files)[unescaped(f[1])] = std::move(sent);
+  }
+  return record;
+}
+
 SentRecords::SentRecords(std::string site, bool sendAll) : site_(std::move(site)), sendAll_(sendAll) {}
 
-void SentRecords::addProject(fs::path recordFile, const std::vector<std::string>& sitePaths) {
-  Record record;
-  record.file = std::move(recordFile);
-  record.owns.insert(sitePaths.begin(), sitePaths.end());
-  {
-    std::ifstream whole(record.file, std::ios::binary);
-    record.read.assign(std::istreambuf_iterator<char>(whole), std::istreambuf_iterator<char>());
-  }
-  std::istringstream in(record.read);
-  std::string line;
-  if (readLine(in, line) && line == kHeader) {
-    Files* files = nullptr;
-    while (readLine(in, line)) {
-      if (line.rfind("site\t", 0) == 0) {
-        files = &record.sites[line.substr(5)];
-        continue;
-      }
-      const auto f = fields(line);
-      if (!files || f.size() != 6 || f[0] != "file") continue;
-      SentFile sent{f[2], std::nullopt, unescaped(f[4]), f[5] == "-" ? std::string() : f[5]};
-      if (f[3] != "-") {
-        std::uintmax_t size = 0;
-        const char* end = f[3].data() + f[3].size();
-        const auto [stop, error] = std::from_chars(f[3].data(), end, size);
-        if (error != std::errc() || stop != end) continue;  // a line spoilt: the file is sent again
-        sent.size = size;
-      }
-      (*files)[unescaped(f[1])] = std::move(sent);
-    }
-  }
+void SentRecords::addProject(SentRecord record, const std::vector<std::string>& sitePaths) {
+  record.owns_.insert(sitePaths.begin(), sitePaths.end());
+  // Files the project no longer has leave its record.
+  if (const auto site = record.sites_.find(site_); site != record.sites_.end())
+    for (const auto& [path, file] : site->second)
+      if (!record.owns_.count(path)) record.changed_ = true;
   const std::size_t index = records_.size();
   records_.push_back(std::move(record));
-  for (const auto& path : records_.back().owns) owners_[path].push_back(index);
+  for (const auto& path : records_.back().owns_) owners_[path].push_back(index);
+}
+
+void SentRecords::setEntry(SentRecord& record, const std::string& sitePath, const SentFile& file) {
+  SentFile& entry = record.sites_[site_][sitePath];
+  if (entry.digest != file.digest || entry.size != file.size || entry.modified != file.modified)
+    record.changed_ = true;
+  entry = file;
+}
+
+void SentRecords::eraseEntry(SentRecord& record, const std::string& sitePath) {
+  if (record.sites_[site_].erase(sitePath)) record.changed_ = true;
 }
 
 bool SentRecords::vouches(const SentFile& file, const std::string& digest, const RemoteEntry& listed) {
@@ -161,8 +160,8 @@ std::optional<SentRecords::Digest> SentRecords::digestOf(const std::string& site
   // The time first: a change after it shows as another time next run.
   Digest digest{{}, localStamp(localPath)};
   for (const std::size_t index : owners) {
-    const auto site = records_[index].sites.find(site_);
-    if (digest.local.empty() || site == records_[index].sites.end()) continue;
+    const auto site = records_[index].sites_.find(site_);
+    if (digest.local.empty() || site == records_[index].sites_.end()) continue;
     const auto it = site->second.find(sitePath);
     if (it != site->second.end() && it->second.local == digest.local) {
       digest.digest = it->second.digest;
@@ -184,18 +183,19 @@ bool SentRecords::wanted(const std::string& sitePath, const std::string& localPa
   digests_[sitePath] = *digest;
   if (!sendAll_ && listed) {
     for (const std::size_t index : owners->second) {
-      const Files& files = records_[index].sites[site_];
-      const auto it = files.find(sitePath);
-      if (it == files.end() || !vouches(it->second, digest->digest, *listed)) continue;
+      const auto site = records_[index].sites_.find(site_);
+      if (site == records_[index].sites_.end()) continue;
+      const auto it = site->second.find(sitePath);
+      if (it == site->second.end() || !vouches(it->second, digest->digest, *listed)) continue;
       SentFile same = it->second;
       same.local = digest->local;
-      for (const std::size_t other : owners->second) records_[other].sites[site_][sitePath] = same;
+      for (const std::size_t other : owners->second) setEntry(records_[other], sitePath, same);
       unchanged_.insert(localPath);
       return false;
     }
   }
   // Until the server lists it after the send, no record vouches for it.
-  for (const std::size_t index : owners->second) records_[index].sites[site_].erase(sitePath);
+  for (const std::size_t index : owners->second) eraseEntry(records_[index], sitePath);
   return true;
 }
 
@@ -204,28 +204,29 @@ void SentRecords::sent(const std::string& sitePath, const RemoteEntry* listed) {
   const auto owners = owners_.find(sitePath);
   if (!listed || listed->folder || digest == digests_.end() || owners == owners_.end()) return;
   for (const std::size_t index : owners->second)
-    records_[index].sites[site_][sitePath] =
-        SentFile{digest->second.digest, listed->size, listed->modified, digest->second.local};
+    setEntry(records_[index], sitePath,
+             SentFile{digest->second.digest, listed->size, listed->modified, digest->second.local});
 }
 
 std::vector<fs::path> SentRecords::save() const {
   std::vector<fs::path> failed;
-  for (const Record& record : records_) {
+  for (const SentRecord& record : records_) {
+    // A record that differs in its stamps alone is left: its files are
+    // read once more next time.
+    if (!record.changed_) continue;
     std::string text = std::string(kHeader) + "\n";
-    for (const auto& [site, files] : record.sites) {
+    for (const auto& [site, files] : record.sites_) {
       text += "site\t" + site + "\n";
       for (const auto& [path, file] : files) {
         // The run's site keeps the files the project has now.
-        if (site == site_ && !record.owns.count(path)) continue;
+        if (site == site_ && !record.owns_.count(path)) continue;
         text += "file\t" + escaped(path) + "\t" + file.digest + "\t" +
                 (file.size ? std::to_string(*file.size) : std::string("-")) + "\t" + escaped(file.modified) + "\t" +
                 (file.local.empty() ? std::string("-") : file.local) + "\n";
       }
     }
     // Not synced: a record lost only makes the next run send its files.
-    if (withoutStamps(text) != withoutStamps(record.read) &&
-        writeFileAtomically(record.file.string(), text, false) != 0)
-      failed.push_back(record.file);
+    if (writeFileAtomically(record.file_.string(), text, false) != 0) failed.push_back(record.file_);
   }
   return failed;
 }
