@@ -106,8 +106,6 @@ void merge(PublishRun& run, const UploadPlan& plan, std::unordered_set<std::stri
   if (!plan.thumbnailField.empty()) addOnce(run.thumbnailsFolders, plan.thumbnailsFolder);
 }
 
-// One project loaded, its output folder checked and its plan made; nullopt
-// once said why.
 // The names of each output folder's files, read once for all its projects
 // (by the first project that needs them, the others waiting).
 class FolderFiles {
@@ -172,8 +170,8 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
 }
 
 // Reads the projects on a few threads, each project on its own (its own
-// model and messages); every thread has ended when this returns. Most of a
-// publish of a folder whose pages changed little is spent here.
+// model and messages); every thread has ended when this returns. A publish
+// of many projects whose pages changed little spends much of its time here.
 std::vector<ReadProject> readProjects(const std::vector<fs::path>& files, const PublishArgs& args,
                                       const std::optional<std::string>& password) {
   std::vector<ReadProject> read(files.size());

@@ -260,29 +260,6 @@ void FtpSession::abandon() noexcept {
   }
 }
 
-void FtpSession::clearListing() {
-  entries_.clear();
-  changed();
-}
-
-void FtpSession::requestListing() {
-  clearListing();
-  if (listsForThePage_) queue_.command(QueuedCommand{dirCommand(), false, true});
-}
-
-void FtpSession::listFiles(std::vector<std::string> names) {
-  queue_.command(QueuedCommand{factsCommand(std::move(names)), false, true});
-}
-
-void FtpSession::listFolderAt(std::string folder) {
-  queue_.command(QueuedCommand{dirCommand(std::move(folder)), false, true});
-}
-
-void FtpSession::listFolder() {
-  clearListing();
-  queue_.command(QueuedCommand{dirCommand(), false, true});
-}
-
 // The marker goes straight to its name: a part of it harms no page.
 void FtpSession::putFtpLog() {
   FtpCommand put = putCommand(services_.logFile.string(), "ftp.log");
