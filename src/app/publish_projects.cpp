@@ -38,19 +38,34 @@ std::optional<std::string> readPassword(const std::string& file) {
   return line;
 }
 
-// The project files a word names: the file itself, or each project file in
-// a folder, by name.
-std::vector<fs::path> projectFiles(const std::string& word) {
-  std::error_code ec;
-  if (!fs::is_directory(word, ec)) return {fs::path(word)};
+// The project files in a folder, by name.
+std::vector<fs::path> projectFilesIn(const fs::path& folder) {
   std::vector<fs::path> files;
-  for (fs::directory_iterator it(word, ec), end; !ec && it != end; it.increment(ec)) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (it->is_regular_file(typeError) && lowerAscii(it->path().extension().string()) == ".sss")
       files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// The project files a word names: the file itself, each project file in a
+// folder, or, for an output folder, which holds none (it is served), each
+// project file beside it, which counts only when it sends from that folder.
+struct NamedProjects {
+  std::vector<fs::path> files;
+  std::optional<fs::path> outputFolder;
+};
+
+NamedProjects projectFiles(const std::string& word) {
+  std::error_code ec;
+  if (!fs::is_directory(word, ec)) return {{fs::path(word)}, std::nullopt};
+  if (auto files = projectFilesIn(word); !files.empty()) return {std::move(files), std::nullopt};
+  fs::path folder = fs::absolute(word).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();
+  return {projectFilesIn(folder.parent_path()), folder};
 }
 
 bool sameConnection(const SessionSettings& a, const SessionSettings& b) {
@@ -228,16 +243,19 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
     }
   }
   std::vector<fs::path> files;
+  std::vector<std::optional<fs::path>> onlyFrom;  // for each file, the output folder it must send from
   std::set<fs::path> seen;
   for (const auto& word : args.projects) {
     const auto named = projectFiles(word);
-    if (named.empty()) {
-      batchFailure("no project file (.sss) in the folder " + word);
+    if (named.files.empty()) {
+      batchFailure("no project file (.sss) in the folder " + word + (named.outputFolder ? " nor beside it" : ""));
       return std::nullopt;
     }
-    for (const auto& file : named) {
+    for (const auto& file : named.files) {
       std::error_code ec;
-      if (seen.insert(fs::weakly_canonical(fs::absolute(file), ec)).second) files.push_back(file);
+      if (!seen.insert(fs::weakly_canonical(fs::absolute(file), ec)).second) continue;
+      files.push_back(file);
+      onlyFrom.push_back(named.outputFolder);
     }
   }
   PublishRun run;
@@ -246,6 +264,12 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
   for (std::size_t i = 0; i < files.size(); ++i) {
     const fs::path& file = files[i];
     ReadProject& project = read[i];
+    // A project beside an output folder that sends from another is no
+    // project of that folder's; one that could not be read is left out.
+    if (onlyFrom[i] && (!project.ok || !sameFolder(project.folder, *onlyFrom[i]))) {
+      if (!project.ok) std::cerr << project.said << "kelogen: " << file.string() << " is left out\n";
+      continue;
+    }
     std::cerr << project.said << std::flush;
     if (!project.ok) return std::nullopt;
     if (run.projects.empty()) {
@@ -262,6 +286,10 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
     }
     merge(run, project.plan, listed);
     run.projects.push_back({file, project.plan, sitePathsOf(project.plan), std::move(project.record)});
+  }
+  if (run.projects.empty()) {
+    batchFailure("no project beside the folder " + args.projects.front() + " sends from it");
+    return std::nullopt;
   }
   return run;
 }

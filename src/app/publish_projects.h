@@ -16,8 +16,9 @@
 namespace kelo {
 
 // kelogen --publish PROJECT... [--out DIR] [--password-file FILE]
-// [--ca-file FILE] [--all]: each PROJECT a project file or a folder that
-// stands for every project file in it.
+// [--ca-file FILE] [--all]: each PROJECT a project file, a folder that
+// stands for every project file in it, or an output folder, which stands for
+// the project files beside it that send from it.
 struct PublishArgs {
   std::vector<std::string> projects;
   std::optional<std::string> out;

@@ -182,6 +182,26 @@ TEST_F(PublishSite, AFolderOfProjectsGoesAsOneSiteAndThenOnlyWhatChanged) {
   const auto [all, everything] = publishJoined("--all", untrusting(), projects);
   ASSERT_EQ(all, 0) << everything;
   EXPECT_EQ(sentLines(everything).size(), files.size()) << everything;
+
+  // The output folder itself names its projects: those beside it that send
+  // from it (their Generate Path), not one that sends from elsewhere.
+  const fs::path home = fs::path(project).parent_path();
+  fs::copy(dir / "site", home / "site", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  std::string elsewhere = bytes(cats);
+  const auto generatePath = elsewhere.find(", Generate Path");
+  const auto lineStart = elsewhere.rfind('\n', generatePath) + 1;
+  elsewhere.replace(lineStart, generatePath - lineStart, (dir / "site").string());
+  testing::writeFile(home / "elsewhere.sss", elsewhere);
+  fs::permissions(home / "elsewhere.sss", fs::perms::owner_read | fs::perms::owner_write);
+  const auto [byFolder, nothingNew] =
+      run(untrusting() + " " + kelogen() + " --publish " + shellQuoted((home / "site").string()) +
+          " --password-file " + shellQuoted((dir / "ftp-password").string()) + " 2>&1");
+  ASSERT_EQ(byFolder, 0) << nothingNew;
+  EXPECT_TRUE(sentLines(nothingNew).empty()) << nothingNew;
+  EXPECT_NE(nothingNew.find(std::to_string(files.size()) + " files are on the server as last sent"),
+            std::string::npos)
+      << nothingNew;
+  EXPECT_FALSE(fs::exists(home / "elsewhere.published"));
 }
 
 // The connection drops in the middle of the connection include, which
