@@ -10,12 +10,15 @@ the tests' range 20000-32767, from a random place in it: each is bound
 directly and, when the bind fails, the next one is tried. Once both are bound
 their numbers ("PLAIN TLS") are written to PORTS_FILE. Anonymous log-ons are
 refused. Every command is logged to LOG, with the password masked, and each
-line tells whether the control connection was inside TLS at the time.
+line tells whether the control connection was inside TLS at the time; so is
+the mode and size of every file as each upload into it ends ("received" or
+"incomplete", the file's path, "mode=" in octal and "size=").
 
 With KELO_FTP_DROP_IN=NAME:N in the environment, the plain port drops the
 connection in the middle of the N-th upload of a file whose name ends with
-NAME: half of the first piece received is written, then the control and the
-data connection are closed, as a host going away does.
+NAME (of the uploads that carry data: an empty one is not counted): half of
+the first piece received is written, then the control and the data
+connection are closed, as a host going away does.
 """
 import errno
 import logging
@@ -36,7 +39,21 @@ def tell_tls(handler_class, name):
             shown = "PASS ******" if cmd == "PASS" else line
             logging.getLogger("kelo").info("%s %s tls=%s: %s", name, self.remote_ip, secure, shown)
             return super().pre_process_command(line, cmd, arg)
+
+        def on_file_received(self, file):
+            log_file_mode("received", file)
+
+        def on_incomplete_file_received(self, file):
+            log_file_mode("incomplete", file)
     return Handler
+
+
+def log_file_mode(what, path):
+    try:
+        info = os.stat(path)
+    except OSError:
+        return
+    logging.getLogger("kelo").info("%s %s mode=%o size=%d", what, path, info.st_mode & 0o7777, info.st_size)
 
 
 class EarlyTlsDataHandler(TLS_DTPHandler):
@@ -57,10 +74,14 @@ class DroppingDTPHandler(DTPHandler):
     def handle_read(self):
         name, _, nth = os.environ.get("KELO_FTP_DROP_IN", "").partition(":")
         target = getattr(self.file_obj, "name", "")
-        if self.receive and name and target.endswith(name):
-            if self.tot_bytes_received == 0:
+        if self.receive and name and target.endswith(name) and self.tot_bytes_received == 0:
+            try:
+                waiting = self.socket.recv(1, socket.MSG_PEEK)
+            except OSError:
+                waiting = b""
+            if waiting:
                 DroppingDTPHandler.uploads += 1
-            if DroppingDTPHandler.uploads == int(nth or "1"):
+            if waiting and DroppingDTPHandler.uploads == int(nth or "1"):
                 chunk = self.recv(self.ac_in_buffer_size)
                 self.file_obj.write(chunk[:max(1, len(chunk) // 2)])
                 self.file_obj.flush()

@@ -18,7 +18,7 @@
 namespace kelo {
 
 int runBatchGenerate(int argc, char** argv) {
-  const auto args = parseBatchArgs(argc, argv, "--generate", false);
+  const auto args = parseBatchArgs(argc, argv, "--generate");
   if (!args) {
     std::cerr << "usage: kelogen --generate PROJECT.sss [--out DIR]\n";
     return 2;

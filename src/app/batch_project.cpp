@@ -9,7 +9,7 @@
 
 namespace kelo {
 
-std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command, bool takesPasswordFile) {
+std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command) {
   BatchArgs args;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -18,10 +18,6 @@ std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view 
       args.project = argv[++i];
     } else if (arg == "--out" && hasValue && !args.out) {
       args.out = argv[++i];
-    } else if (takesPasswordFile && arg == "--password-file" && hasValue && !args.passwordFile) {
-      args.passwordFile = argv[++i];
-    } else if (takesPasswordFile && arg == "--ca-file" && hasValue && !args.caFile) {
-      args.caFile = argv[++i];
     } else {
       return std::nullopt;
     }
@@ -30,14 +26,14 @@ std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view 
   return args;
 }
 
-int batchFailure(const std::string& message) {
-  std::cerr << "kelogen: " << message << '\n';
+int batchFailure(const std::string& message, std::ostream& err) {
+  err << "kelogen: " << message << '\n';
   return 1;
 }
 
-bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file) {
+bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file, std::ostream& err) {
   if (!std::filesystem::is_regular_file(file)) {
-    batchFailure("no project file " + file);
+    batchFailure("no project file " + file, err);
     return false;
   }
   loadProject(model, std::filesystem::absolute(file).string(), dialogs, ErrorLog::inUserDataDir());
@@ -46,7 +42,7 @@ bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& 
     if (!model.shared.loadFailure.empty()) text += ": it stops at " + model.shared.loadFailure;
     // A line out of place before it is the likelier cause.
     for (const std::string& line : model.shared.misplacedLines) text += "\n  " + line;
-    batchFailure(text);
+    batchFailure(text, err);
     return false;
   }
   return true;
@@ -61,17 +57,18 @@ bool placedEveryLine(const ProjectModel& model) {
   return false;
 }
 
-std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out) {
+std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out,
+                                                       std::ostream& err) {
   std::filesystem::path folder = out ? std::filesystem::path(*out) : std::filesystem::path(model.frmGenerate.generateDir.path());
   if (!out) {
     if (const auto missing = missingOutputFolder(model, folder)) {
       batchFailure("the project's output folder (Generate Path) " + *missing +
-                   " does not exist; create it, or use --out DIR");
+                   " does not exist; create it, or use --out DIR", err);
       return std::nullopt;
     }
   }
   if (folder.empty()) {
-    batchFailure("the project names no output folder; use --out DIR");
+    batchFailure("the project names no output folder; use --out DIR", err);
     return std::nullopt;
   }
   return folder;

@@ -4,6 +4,7 @@
 // folder they work in. Each failure is said on standard error.
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,22 +17,20 @@ class ProjectModel;
 struct BatchArgs {
   std::string project;
   std::optional<std::string> out;
-  std::optional<std::string> passwordFile;
-  std::optional<std::string> caFile;  // certificates to trust besides the system's
 };
 
-// The command's own option with the project file ("--generate PROJECT"),
-// "--out DIR" and, where the command takes them, "--password-file FILE" and
-// "--ca-file FILE", each
-// at most once; nullopt for any other word or a missing project.
-std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command, bool takesPasswordFile);
+// The command's own option with the project file ("--generate PROJECT") and
+// "--out DIR", each at most once; nullopt for any other word or a missing
+// project. (--publish reads its own: publish_projects.h.)
+std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command);
 
-// Says "kelogen: message"; the exit code of a command that failed.
-int batchFailure(const std::string& message);
+// Says "kelogen: message" (on standard error, or `err`); the exit code of
+// a command that failed.
+int batchFailure(const std::string& message, std::ostream& err = std::cerr);
 
 // Loads the project file; false, once said why, when there is none or it
 // could not be loaded.
-bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file);
+bool loadBatchProject(ProjectModel& model, Dialogs& dialogs, const std::string& file, std::ostream& err = std::cerr);
 
 // True when every line of the loaded project file stood in its place;
 // otherwise false, once each line that did not is named.
@@ -39,6 +38,7 @@ bool placedEveryLine(const ProjectModel& model);
 
 // The folder --out names, else the project's output folder; nullopt, once
 // said, when neither names one.
-std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out);
+std::optional<std::filesystem::path> batchOutputFolder(const ProjectModel& model, const std::optional<std::string>& out,
+                                                       std::ostream& err = std::cerr);
 
 }  // namespace kelo

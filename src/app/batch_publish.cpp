@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <set>
@@ -10,34 +10,17 @@
 
 #include "app/batch_project.h"
 #include "app/console_dialogs.h"
+#include "app/publish_projects.h"
 #include "base/app_paths.h"
-#include "run/driver.h"
-#include "run/folder_upload_list.h"
-#include "model/project_model.h"
-#include "pages/ftp/upload_plan.h"
 #include "publish/curl_transfer.h"
 #include "publish/ftp_session.h"
-#include "publish/remote_path.h"
+#include "publish/sent_records.h"
 #include "services/input_boxes.h"
-#include "writers/scripts/html_area_file_set.h"
 
 namespace kelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The first line of a file ("-": standard input), without its line end.
-std::optional<std::string> readPassword(const std::string& file) {
-  std::string line;
-  if (file == "-") {
-    if (!std::getline(std::cin, line)) return std::nullopt;
-  } else {
-    std::ifstream in(file);
-    if (!in || !std::getline(in, line)) return std::nullopt;
-  }
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
 
 // No input box is opened by an upload run.
 class NoInputs : public InputBoxes {
@@ -46,10 +29,11 @@ class NoInputs : public InputBoxes {
   std::optional<std::string> multiLineBox(const InputBoxRequest&) override { return std::nullopt; }
 };
 
-// The files of the plan in the order the run sends them: each as the
-// messages name it, and its local path.
-std::vector<std::pair<std::string, fs::path>> plannedFiles(const UploadPlan& plan) {
+// The files of the run in the order it sends them: each as the messages
+// name it, and its local path.
+std::vector<std::pair<std::string, fs::path>> plannedFiles(const PublishRun& run) {
   std::vector<std::pair<std::string, fs::path>> files;
+  const UploadPlan& plan = run.plan;
   const fs::path folder(plan.localFolder);
   for (const auto& name : plan.uploadList) files.emplace_back(name, folder / name);
   if (plan.htmlAreaWanted)
@@ -57,47 +41,116 @@ std::vector<std::pair<std::string, fs::path>> plannedFiles(const UploadPlan& pla
       const std::string shown = (fs::path(file.folder) / file.name).string();
       files.emplace_back(shown, folder / shown);
     }
-  if (plan.accessProject && !plan.databaseFile.empty())
-    files.emplace_back(plan.databaseFile, fs::path(plan.databaseFolder) / plan.databaseFile);
+  std::vector<const UploadPlan*> databases;
+  if (plan.accessProject) databases.push_back(&plan);
+  for (const auto& more : run.moreDatabases) databases.push_back(&more);
+  for (const UploadPlan* db : databases)
+    if (!db->databaseFile.empty())
+      files.emplace_back(db->databaseFile, fs::path(db->databaseFolder) / db->databaseFile);
   return files;
+}
+
+// What the run does after the upload run: the databases and the picture
+// and thumbnail folders beyond the first project's, each a job of its own.
+// Each step is told when it ends whether it did all; a folder made ready is
+// noted.
+std::vector<std::function<void(SessionDone)>> laterJobs(FtpSession& session, const PublishRun& run,
+                                                        std::vector<std::string>& readyFolders) {
+  std::vector<std::function<void(SessionDone)>> steps;
+  for (const auto& more : run.moreDatabases)
+    steps.push_back([&session, &more](SessionDone done) { session.uploadDatabase(more, std::move(done)); });
+  auto folderJob = [&](const std::string& folder, bool thumbnails) {
+    steps.push_back([&session, &run, &readyFolders, folder, thumbnails](SessionDone done) {
+      UploadPlan plan = run.plan;
+      plan.picturesFolder = plan.thumbnailsFolder = folder;
+      auto noted = [&readyFolders, &session, folder, done = std::move(done)](bool ok) {
+        if (ok) readyFolders.push_back(session.startDir() + folder);
+        done(ok);
+      };
+      if (thumbnails) return session.prepareThumbnailUpload(plan, noted);
+      session.prepareImageUpload(plan, noted);
+    });
+  };
+  for (std::size_t i = 1; i < run.picturesFolders.size(); ++i) folderJob(run.picturesFolders[i], false);
+  for (const auto& folder : run.thumbnailsFolders) folderJob(folder, true);
+  return steps;
+}
+
+// Runs the upload run, then the later jobs one after the other (after a
+// failed upload run, none), then logs off; the command line's own event
+// loop hands each state the transfer posts to the session, whose answers
+// send the next command. True when every step did all.
+bool runJobs(CurlTransfer& transfer, FtpSession& session, const PublishRun& run,
+             std::vector<std::string>& readyFolders) {
+  std::vector<std::function<void(SessionDone)>> steps = laterJobs(session, run, readyFolders);
+  std::optional<bool> complete;
+  bool allDone = true;
+  std::function<void(std::size_t)> next = [&](std::size_t i) {
+    if (i == steps.size() || !complete.value_or(true)) {
+      if (!complete) complete = allDone;
+      if (session.loggedOn()) session.logOff();
+      return;
+    }
+    steps[i]([&, i](bool ok) {
+      allDone = allDone && ok;
+      next(i + 1);
+    });
+  };
+  session.uploadSite(run.plan, [&](bool ok) {
+    if (session.picturesFolderReady()) readyFolders.push_back(session.startDir() + run.plan.picturesFolder);
+    if (!ok) complete = false;
+    next(0);
+  });
+  for (;;) {
+    transfer.deliverEvents();
+    if (!session.busy() && !transfer.stillExecuting() && !transfer.eventsWaiting()) break;
+    transfer.waitForEvents(std::chrono::seconds(1));
+  }
+  return complete.value_or(false);
+}
+
+// Names each file of the run the server did not get whole, or that was
+// left alone as unchanged: a rerun sends what is missing.
+int reportIncomplete(const PublishRun& run, const std::set<std::string>& sent, const std::set<std::string>& unchanged) {
+  if (sent.empty() && unchanged.empty()) return batchFailure("the upload did not complete; no file was sent");
+  std::string missing;
+  for (const auto& [shown, local] : plannedFiles(run)) {
+    const std::string path = local.lexically_normal().string();
+    if (!sent.count(path) && !unchanged.count(path)) missing += "\n  " + shown;
+  }
+  if (!missing.empty()) std::cerr << "kelogen: not sent or not completed:" << missing << '\n';
+  return batchFailure("the upload did not complete");
 }
 
 }  // namespace
 
 int runBatchPublish(int argc, char** argv) {
-  const auto args = parseBatchArgs(argc, argv, "--publish", true);
+  const auto args = parsePublishArgs(argc, argv);
   if (!args) {
-    std::cerr << "usage: kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE] [--ca-file FILE]\n";
+    std::cerr << "usage: kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE] [--ca-file FILE] [--all]\n";
     return 2;
   }
-  ProjectModel model;
+  auto run = loadPublishRun(*args);
+  if (!run) return 1;
   ConsoleDialogs dialogs(std::cerr);
-  if (!loadBatchProject(model, dialogs, args->project)) return 1;
-  if (args->passwordFile) {
-    const auto password = readPassword(*args->passwordFile);
-    if (!password) return batchFailure("cannot read the password file " + *args->passwordFile);
-    model.frmFTP.ftpPassword.setText(*password);
-  }
-
-  const auto outFolder = batchOutputFolder(model, args->out);
-  if (!outFolder) return 1;
-  const fs::path& folder = *outFolder;
-  if (!fs::is_directory(folder)) return batchFailure("no output folder " + folder.string() + "; generate the project first");
-  model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, folder));
-
-  UploadPlan plan = ftpUploadPlan(model, folder.string(), htmlAreaManifest());
-  plan.pictureInstructions = false;
 
   CurlTransfer transfer;
   if (args->caFile) {
     std::error_code ec;
     if (!fs::is_regular_file(*args->caFile, ec)) return batchFailure("no certificate file " + *args->caFile);
     transfer.setCaFile(fs::absolute(*args->caFile).string());
+    transfer.requireTls("--ca-file names certificates to trust");
   }
+  // What earlier runs sent to this server folder, beside each project.
+  auto records = std::make_shared<SentRecords>(sentRecordSite(run->settings), args->all);
+  for (auto& project : run->projects) records->addProject(std::move(project.record), project.sitePaths);
+  run->plan.filter = records;
+  for (auto& more : run->moreDatabases) more.filter = records;
+
   NoInputs inputs;
   const fs::path logFile = userDataDir() / "ftp.log";
-  FtpSession session(transfer, SessionServices{dialogs, inputs, logFile},
-                     [&model] { return ftpSessionSettings(model, "30"); });
+  FtpSession session(transfer, SessionServices{dialogs, inputs, logFile}, [&run] { return run->settings; });
+  session.setListsForThePage(false);
   std::set<std::string> sent;  // local paths
   session.setOnCompleted([&](const FtpCommand& command) {
     // The files of the site, where they went; the marker file is the
@@ -106,33 +159,31 @@ int runBatchPublish(int argc, char** argv) {
     sent.insert(fs::path(command.first).lexically_normal().string());
     std::cout << session.dirNow() << command.second << '\n' << std::flush;
   });
-  // The command line's own event loop: each state the transfer posts is
-  // handed to the session, whose answers send the next command.
-  std::optional<bool> complete;
-  session.uploadSite(plan, [&](bool ok) {
-    complete = ok;
-    if (session.loggedOn()) session.logOff();
+  // Said once the server has refused TLS, before any file goes.
+  bool saidPlain = false;
+  session.setOnChange([&] {
+    if (saidPlain || !session.display().plainFtp) return;
+    saidPlain = true;
+    std::cerr << "kelogen: " << plainFtpNotice() << '\n' << std::flush;
   });
-  for (;;) {
-    transfer.deliverEvents();
-    if (!session.busy() && !transfer.stillExecuting() && !transfer.eventsWaiting()) break;
-    transfer.waitForEvents(std::chrono::seconds(1));
-  }
-  if (!plan.pictureField.empty())
-    std::cerr << "kelogen: the pictures are not sent; send them into " << session.startDir() << plan.picturesFolder
-              << (plan.thumbnailField.empty() ? std::string()
-                                              : " (the thumbnails into " + session.startDir() + plan.thumbnailsFolder + ")")
+  std::vector<std::string> readyFolders;
+  const bool complete = runJobs(transfer, session, *run, readyFolders);
+
+  for (const auto& failed : records->save())
+    std::cerr << "kelogen: the record of what was sent could not be written to " << failed.string()
+              << "; the next publish sends every file again\n";
+  std::set<std::string> unchanged;
+  for (const auto& path : records->unchanged()) unchanged.insert(fs::path(path).lexically_normal().string());
+  if (!unchanged.empty())
+    std::cerr << "kelogen: " << unchanged.size() << " file" << (unchanged.size() == 1 ? " is" : "s are")
+              << " on the server as last sent and went unsent (--all sends every file)\n";
+  if (!readyFolders.empty()) {
+    std::string folders;
+    for (const auto& folder : readyFolders) folders += (folders.empty() ? "" : ", ") + folder;
+    std::cerr << "kelogen: the pictures are not sent; send them into " << folders
               << " with the wizard's FTP page or any FTP client\n";
-  if (!complete.value_or(false)) {
-    // Whatever stopped the run, each file the server did not get whole is
-    // named: a rerun sends them.
-    if (sent.empty()) return batchFailure("the upload did not complete; no file was sent");
-    std::string missing;
-    for (const auto& [shown, local] : plannedFiles(plan))
-      if (!sent.count(local.lexically_normal().string())) missing += "\n  " + shown;
-    if (!missing.empty()) std::cerr << "kelogen: not sent or not completed:" << missing << '\n';
-    return batchFailure("the upload did not complete");
   }
+  if (!complete) return reportIncomplete(*run, sent, unchanged);
   return 0;
 }
 

@@ -2,12 +2,14 @@
 
 namespace kelo {
 
-// kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE] [--ca-file
-// FILE]: loads the
-// project and runs the FTP page's Upload run without a window, every
-// question answered Yes, sending from the project's output folder (or DIR).
-// Prints one line per file sent; returns the exit status (non-zero, with the
-// page's message, on any failure).
+// kelogen --publish PROJECT... [--out DIR] [--password-file FILE]
+// [--ca-file FILE] [--all]: loads the projects (a folder stands for each
+// project file in it), which make one site (one connection, one output
+// folder), and runs the FTP page's Upload run without a window over one
+// connection, every question answered Yes, sending from the output folder
+// (or DIR) each file once, and only what the server does not hold as last
+// sent unless --all. Prints one line per file sent; returns the exit status
+// (non-zero, with the page's message, on any failure).
 int runBatchPublish(int argc, char** argv);
 
 }  // namespace kelo

@@ -8,6 +8,9 @@
 #ifdef KELO_FULL_PROGRAM
 #include "app/batch_publish.h"
 #include "ui/wizard_app.h"
+#elif defined(KELO_PUBLISH_PROGRAM)
+#include "app/batch_publish.h"
+#include "app/full_program.h"
 #else
 #include "app/full_program.h"
 #endif
@@ -20,13 +23,13 @@ bool hasOption(int argc, char** argv, std::string_view option) {
   return false;
 }
 
-// kelogen hands the wizard and --publish over to kelogen-full
-// (full_program.h), which runs them itself.
+// kelogen hands --publish over to kelogen-publish and the wizard to
+// kelogen-full (full_program.h), which run them themselves.
 int publish([[maybe_unused]] int argc, char** argv) {
-#ifdef KELO_FULL_PROGRAM
+#if defined(KELO_FULL_PROGRAM) || defined(KELO_PUBLISH_PROGRAM)
   return kelo::runBatchPublish(argc, argv);
 #else
-  return kelo::runFullProgram(argv);
+  return kelo::runPublishProgram(argv);
 #endif
 }
 

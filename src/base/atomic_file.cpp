@@ -31,7 +31,7 @@ class FileHandle {
 
 }  // namespace
 
-int writeFileAtomically(const std::string& path, std::string_view text) {
+int writeFileAtomically(const std::string& path, std::string_view text, bool durable) {
   std::string tmp = path + ".XXXXXX";
   FileHandle fd(::mkstemp(tmp.data()));
   if (fd.get() < 0) return errno;
@@ -49,7 +49,7 @@ int writeFileAtomically(const std::string& path, std::string_view text) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd.get()) != 0) return fail(errno);
+  if (durable && ::fsync(fd.get()) != 0) return fail(errno);
   if (!fd.close()) return fail(errno);
   if (::rename(tmp.c_str(), path.c_str()) != 0) return fail(errno);
   return 0;

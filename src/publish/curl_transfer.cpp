@@ -1,9 +1,7 @@
 #include "publish/curl_transfer.h"
 
 #include <curl/curl.h>
-
-#include <sys/socket.h>
-#include <unistd.h>
+#include <openssl/x509.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/text.h"
+#include "publish/curl_handle.h"
 #include "publish/ftp_paths.h"
 #include "publish/listing.h"
 
@@ -22,16 +22,6 @@ struct CurlGlobal {
 };
 
 void ensureCurl() { static CurlGlobal global; }
-
-struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-using Slist = std::unique_ptr<curl_slist, SlistDeleter>;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 const char* const kTrustAdvice =
     "To trust the server's certificate, name its PEM file in the CURL_CA_BUNDLE or SSL_CERT_FILE variable "
@@ -74,183 +64,59 @@ bool certificateFailure(CURLcode code) {
          code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
 }
 
+// A command the server does not have (500, 502, 504).
+bool notImplemented(const std::string& reply) {
+  return reply.rfind("500", 0) == 0 || reply.rfind("502", 0) == 0 || reply.rfind("504", 0) == 0;
+}
+
+// What requires TLS for this log-on, said in the refusal; empty: nothing
+// does, and a server without TLS is logged on to in plain FTP.
+std::string tlsRequirement(const std::string& url, const std::string& requiredBecause) {
+  if (const auto end = url.find("://"); end != std::string::npos) {
+    const std::string scheme = lowerAscii(url.substr(0, end));
+    if (scheme == "ftps" || scheme == "ftpes") return "the server address begins with " + scheme + "://";
+  }
+  return requiredBecause;
+}
+
+// True when the path is the system's own store of trusted certificates
+// (curl's or OpenSSL's default): many environments name it in the
+// variables, which then ask for nothing the system does not trust anyway.
+bool systemStore(const std::string& path, bool folder) {
+  std::vector<std::string> defaults;
+  if (CURL* probe = curl_easy_init()) {
+    char* info = nullptr;
+    if (curl_easy_getinfo(probe, folder ? CURLINFO_CAPATH : CURLINFO_CAINFO, &info) == CURLE_OK && info)
+      defaults.emplace_back(info);
+    curl_easy_cleanup(probe);
+  }
+  defaults.emplace_back(folder ? X509_get_default_cert_dir() : X509_get_default_cert_file());
+  for (const auto& store : defaults) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(path, store, ec)) return true;
+  }
+  return false;
+}
+
 }  // namespace
-
-// One curl handle with what a request collects: the server's reply lines,
-// the body and the error text. Requests run through a multi handle of its
-// own, which keeps the connection from request to request and lets the wait
-// include the sockets curl is still connecting: curl's own wait leaves out a
-// data connection that is being opened, and would sleep up to a second
-// before it looks again.
-struct CurlTransfer::Handle {
-  struct ShareDeleter {
-    void operator()(CURLSH* share) const { curl_share_cleanup(share); }
-  };
-  struct Deleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-  };
-  struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-  };
-  // The TLS sessions, kept apart from the handle's options so that every
-  // request's data connection resumes the control connection's session:
-  // servers that require it (vsftpd's require_ssl_reuse) refuse any other.
-  // Declared first, so it goes last.
-  std::unique_ptr<CURLSH, ShareDeleter> share{newShare()};
-  std::unique_ptr<CURL, Deleter> curl{curl_easy_init()};
-  std::unique_ptr<CURLM, MultiDeleter> multi{curl_multi_init()};
-  std::vector<std::string> replies;
-  std::string body;
-  char error[CURL_ERROR_SIZE] = {};
-  std::FILE* upload = nullptr;  // the caller's, open while a PUT runs
-  File download;
-  const std::atomic<bool>* cancel = nullptr;
-  // The reply with which the server refused a quoted command.
-  std::string refusal;
-  // Sockets opened and not yet seen writable: connections under way.
-  std::vector<curl_socket_t> connecting;
-
-  Handle() = default;
-  static CURLSH* newShare() {
-    CURLSH* created = curl_share_init();
-    if (created) curl_share_setopt(created, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-    return created;
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  ~Handle() {
-    // The multi handle holds the open connection: it says QUIT as it goes,
-    // and its socket callbacks still reach this handle.
-    multi.reset();
-    curl.reset();
-  }
-
-  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self) {
-    std::string line(data, size * count);
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-    static_cast<Handle*>(self)->replies.push_back(line);
-    return size * count;
-  }
-  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
-    auto* handle = static_cast<Handle*>(self);
-    if (handle->download) return std::fwrite(data, size, count, handle->download.get()) * size;
-    handle->body.append(data, size * count);
-    return size * count;
-  }
-  static std::size_t onRead(char* data, std::size_t size, std::size_t count, void* self) {
-    return std::fread(data, size, count, static_cast<Handle*>(self)->upload);
-  }
-  static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Handle*>(self)->cancel->load() ? 1 : 0;
-  }
-  static curl_socket_t onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
-    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-    if (socket != CURL_SOCKET_BAD) static_cast<Handle*>(self)->connecting.push_back(socket);
-    return socket;
-  }
-  static int onCloseSocket(void* self, curl_socket_t socket) {
-    auto& open = static_cast<Handle*>(self)->connecting;
-    open.erase(std::remove(open.begin(), open.end(), socket), open.end());
-    return ::close(socket);
-  }
-
-  // The options every request shares; the caller adds its own.
-  void prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag) {
-    CURL* c = curl.get();
-    curl_easy_reset(c);
-    replies.clear();
-    body.clear();
-    refusal.clear();
-    error[0] = 0;
-    cancel = &cancelFlag;
-    const std::string url = "ftp://" + hostPart(job.url) + "/" + path;
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_USERNAME, job.user.c_str());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, job.password.c_str());
-    curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
-    // A TLS 1.3 session is not one a data connection can resume on the FTP
-    // servers that check it: FTP stays at TLS 1.2.
-    curl_easy_setopt(c, CURLOPT_SSLVERSION,
-                     static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
-    if (share) curl_easy_setopt(c, CURLOPT_SHARE, share.get());
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!job.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.caFile.c_str());
-    if (!job.caFolder.empty()) curl_easy_setopt(c, CURLOPT_CAPATH, job.caFolder.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    if (job.timeout > 0) {
-      curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.timeout));
-      curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, static_cast<long>(job.timeout));
-      curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-      curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job.timeout));
-    }
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Handle::onHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Handle::onBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Handle::onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &Handle::onOpenSocket);
-    curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, &Handle::onCloseSocket);
-    curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, this);
-  }
-
-  // Runs the prepared request to its end.
-  CURLcode perform() {
-    CURLM* m = multi.get();
-    CURL* c = curl.get();
-    if (curl_multi_add_handle(m, c) != CURLM_OK) return CURLE_FAILED_INIT;
-    CURLcode result = CURLE_OK;
-    for (;;) {
-      int running = 0;
-      if (curl_multi_perform(m, &running) != CURLM_OK) {
-        result = CURLE_SEND_ERROR;
-        break;
-      }
-      if (running == 0) {
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(m, &left))
-          if (message->msg == CURLMSG_DONE && message->easy_handle == c) result = message->data.result;
-        break;
-      }
-      std::vector<curl_waitfd> extra;
-      for (const curl_socket_t socket : connecting) extra.push_back(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});
-      if (curl_multi_wait(m, extra.data(), static_cast<unsigned>(extra.size()), 1000, nullptr) != CURLM_OK) {
-        result = CURLE_RECV_ERROR;
-        break;
-      }
-      // A socket that became writable (or failed) is connected: curl's own
-      // wait covers it from now on.
-      for (const auto& fd : extra)
-        if (fd.revents != 0) connecting.erase(std::remove(connecting.begin(), connecting.end(), fd.fd), connecting.end());
-    }
-    curl_multi_remove_handle(m, c);
-    return result;
-  }
-
-  // The server's last reply line, for the messages.
-  std::string lastReply() const {
-    if (!refusal.empty()) return refusal;
-    for (auto it = replies.rbegin(); it != replies.rend(); ++it)
-      if (it->size() >= 3 && std::isdigit(static_cast<unsigned char>((*it)[0]))) return *it;
-    return {};
-  }
-};
 
 CurlTransfer::CurlTransfer() {
   ensureCurl();
   // The variables curl's and OpenSSL's own tools read, so a certificate is
   // trusted here the way it is there.
+  // Naming certificates of one's own asks for TLS: a server that refuses
+  // it is refused.
   for (const char* name : {"CURL_CA_BUNDLE", "SSL_CERT_FILE"})
     if (const char* value = std::getenv(name); value && *value) {
       caFile_ = value;
+      if (!systemStore(caFile_, false)) tlsRequiredBecause_ = std::string(name) + " names certificates to trust";
       break;
     }
-  if (const char* value = std::getenv("SSL_CERT_DIR"); value && *value) caFolder_ = value;
+  if (const char* value = std::getenv("SSL_CERT_DIR"); value && *value) {
+    caFolder_ = value;
+    if (tlsRequiredBecause_.empty() && !systemStore(caFolder_, true))
+      tlsRequiredBecause_ = "SSL_CERT_DIR names a folder of certificates to trust";
+  }
   worker_ = std::thread([this] { run(); });
 }
 
@@ -261,6 +127,7 @@ void CurlTransfer::stop() {
     std::lock_guard lock(jobMutex_);
     stopping_ = true;
     cancelRequested_ = true;
+    stopRequested_ = true;
   }
   jobReady_.notify_all();
   if (worker_.joinable()) worker_.join();
@@ -268,7 +135,9 @@ void CurlTransfer::stop() {
 
 void CurlTransfer::execute(const FtpCommand& command) {
   begin();
-  if (breaksCommandLine(command.first) || breaksCommandLine(command.second)) {
+  const bool namesBreak = std::any_of(command.names.begin(), command.names.end(),
+                                     [](const std::string& name) { return breaksCommandLine(name); });
+  if (breaksCommandLine(command.first) || breaksCommandLine(command.second) || namesBreak) {
     finishError(kCodeBadName, transferCodeText(kCodeBadName));
     return;
   }
@@ -279,7 +148,7 @@ void CurlTransfer::execute(const FtpCommand& command) {
   {
     std::lock_guard lock(jobMutex_);
     cancelRequested_ = false;
-    job_ = Job{command, url(), userName(), password(), requestTimeout(), caFile_, caFolder_};
+    job_ = Job{command, url(), userName(), password(), requestTimeout(), caFile_, caFolder_, tlsRequiredBecause_};
   }
   jobReady_.notify_all();
 }
@@ -356,14 +225,28 @@ bool CurlTransfer::logOn(const Job& job) {
   post(kStateResolved);
   post(kStateConnecting);
   if (!handle_) handle_ = std::make_unique<Handle>();
-  handle_->prepare(job, "", cancelRequested_);
-  CURL* c = handle_->curl.get();
-  curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-  const CURLcode code = handle_->perform();
+  handle_->useSsl = CURLUSESSL_ALL;
+  CURLcode code = static_cast<CURLcode>(tryLogOn(job));
+  if (code == CURLE_USE_SSL_FAILED) {
+    // curl stopped after the server's refusal of AUTH TLS (and AUTH SSL):
+    // no user name has gone out.
+    const std::string answer = handle_->lastReply();
+    const std::string said = answer.empty() ? std::string() : " (it answered \"" + answer + "\")";
+    if (const std::string required = tlsRequirement(job.url, job.tlsRequiredBecause); !required.empty()) {
+      finishError(kCodeTlsRefused, "The server refused TLS" + said + ". TLS is required because " + required +
+                                       ", so neither the user name nor the password was sent.");
+      handle_.reset();
+      return false;
+    }
+    post(kStatePlainFtp);
+    handle_->useSsl = CURLUSESSL_NONE;
+    code = static_cast<CURLcode>(tryLogOn(job));
+  }
   if (code != CURLE_OK) {
     fail(code, "log on");
     return false;
   }
+  CURL* c = handle_->curl.get();
   const char* entry = nullptr;
   curl_easy_getinfo(c, CURLINFO_FTP_ENTRY_PATH, &entry);
   cwd_ = entry && *entry == '/' ? std::string(entry) : "/";
@@ -376,6 +259,12 @@ bool CurlTransfer::logOn(const Job& job) {
   renames_ = true;
   post(kStateConnected);
   return true;
+}
+
+int CurlTransfer::tryLogOn(const Job& job) {
+  handle_->prepare(job, "", cancelRequested_);
+  curl_easy_setopt(handle_->curl.get(), CURLOPT_NOBODY, 1L);
+  return handle_->perform();
 }
 
 void CurlTransfer::perform(const Job& job) {
@@ -398,6 +287,7 @@ void CurlTransfer::perform(const Job& job) {
     case FtpVerb::Put: return put(job);
     case FtpVerb::Get: return get(job);
     case FtpVerb::Close: return close();
+    case FtpVerb::Facts: return facts(job);
   }
 }
 
@@ -415,13 +305,13 @@ void CurlTransfer::close() {
   finishOk({});
 }
 
-int CurlTransfer::quote(const Job& job, const std::vector<std::string>& lines) {
+int CurlTransfer::quote(const Job& job, const std::vector<std::string>& lines, const std::atomic<bool>* cancel) {
   Handle& h = *handle_;
   CURL* c = h.curl.get();
-  h.prepare(job, "", cancelRequested_);
+  h.prepare(job, "", cancel ? *cancel : cancelRequested_);
   // "*" lets a command fail without curl closing the connection over it:
   // the refusal is read from the replies instead.
-  Slist list;
+  Handle::Slist list;
   for (const auto& line : lines) list.reset(curl_slist_append(list.release(), ("*" + line).c_str()));
   curl_easy_setopt(c, CURLOPT_QUOTE, list.get());
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
@@ -440,8 +330,9 @@ int CurlTransfer::quote(const Job& job, const std::vector<std::string>& lines) {
 void CurlTransfer::list(const Job& job) {
   Handle& h = *handle_;
   CURL* c = h.curl.get();
+  const std::string folder = job.command.first.empty() ? cwd_ : resolvePath(cwd_, job.command.first);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    h.prepare(job, urlPath(c, cwd_, true), cancelRequested_);
+    h.prepare(job, urlPath(c, folder, true), cancelRequested_);
     if (useMlsd_) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
     post(kStateRequestSent);
     const CURLcode code = h.perform();
@@ -454,9 +345,36 @@ void CurlTransfer::list(const Job& job) {
       }
       return fail(code, "DIR");
     }
-    return succeeded(listingReply(useMlsd_ ? parseMlsd(h.body) : parseList(h.body)));
+    post(kStateReceiving);
+    post(kStateResponseReceived);
+    return finishListing(useMlsd_ ? parseMlsdEntries(h.body) : parseListEntries(h.body));
   }
   fail(CURLE_FTP_COULDNT_RETR_FILE, "DIR");
+}
+
+// MLST of each file, on the control connection, where the server lists with
+// MLSD; else, or when it refuses one, the folder's listing.
+void CurlTransfer::facts(const Job& job) {
+  if (useMlsd_) {
+    std::vector<std::string> lines;
+    for (const auto& name : job.command.names) lines.push_back("MLST " + resolvePath(cwd_, name));
+    const auto code = static_cast<CURLcode>(quote(job, lines));
+    if (code == CURLE_OK) {
+      // Each answer's facts line begins with a blank and ends with the path.
+      std::vector<RemoteEntry> entries;
+      for (const auto& reply : handle_->replies)
+        if (!reply.empty() && reply[0] == ' ')
+          for (auto entry : parseMlsdEntries(reply.substr(1))) {
+            entry.name.erase(0, entry.name.rfind('/') + 1);
+            entries.push_back(std::move(entry));
+          }
+      post(kStateReceiving);
+      post(kStateResponseReceived);
+      return finishListing(std::move(entries));
+    }
+    if (code != CURLE_QUOTE_ERROR) return fail(code, job.command.text());
+  }
+  list(job);
 }
 
 void CurlTransfer::changeFolder(const Job& job) {
@@ -503,44 +421,55 @@ void CurlTransfer::quoteCommand(const Job& job) {
   succeeded(digits);
 }
 
-int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& target,
-                        bool rename) {
+int CurlTransfer::upload(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& path,
+                         const std::vector<std::string>& after, bool append) {
   Handle& h = *handle_;
   CURL* c = h.curl.get();
-  std::rewind(file);
-  const std::string side = sideName(target);
-  h.prepare(job, urlPath(c, rename ? side : target, false), cancelRequested_);
+  if (file) std::rewind(file);
+  h.prepare(job, urlPath(c, path, false), cancelRequested_);
   h.upload = file;
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
   curl_easy_setopt(c, CURLOPT_READDATA, &h);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-  // After a whole transfer only; "*": a refused rename is read from the
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file ? size : 0));
+  if (append) curl_easy_setopt(c, CURLOPT_APPEND, 1L);
+  // After a whole transfer only; "*": a refused command is read from the
   // replies, with the connection kept.
-  Slist after;
-  std::vector<std::string> lines;
-  if (job.command.ownerOnly) lines.push_back("*SITE CHMOD 600 " + (rename ? side : target));
-  if (rename) lines.insert(lines.end(), {"*RNFR " + side, "*RNTO " + target});
-  for (const auto& line : lines) after.reset(curl_slist_append(after.release(), line.c_str()));
-  curl_easy_setopt(c, CURLOPT_POSTQUOTE, after.get());
+  Handle::Slist list;
+  for (const auto& line : after) list.reset(curl_slist_append(list.release(), line.c_str()));
+  curl_easy_setopt(c, CURLOPT_POSTQUOTE, list.get());
   post(kStateRequestSent);
   const CURLcode code = h.perform();
   curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
   h.upload = nullptr;
-  if (code != CURLE_OK) {
-    // The server may hold an empty or partial side file: taken away while
-    // the connection holds, and the reason of the failure kept. The page
-    // itself was never touched.
-    const bool connectionHolds = !droppedConnection(code) && code != CURLE_ABORTED_BY_CALLBACK &&
-                                 code != CURLE_OPERATION_TIMEDOUT && !certificateFailure(code);
-    if (rename && connectionHolds) {
-      const auto replies = h.replies;
-      const std::string error = h.error;
-      quote(job, {"DELE " + side});
-      h.replies = replies;
-      h.refusal.clear();
-      std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
+  return code;
+}
+
+int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& target,
+                        bool rename) {
+  Handle& h = *handle_;
+  const std::string name = rename ? sideName(target) : target;
+  // A file for its owner only is made empty and given its mode before any
+  // of it is sent: under no name does the server hold its bytes readable by
+  // others. The bytes are then appended, which keeps the mode.
+  bool append = false;
+  if (job.command.ownerOnly) {
+    const auto made = static_cast<CURLcode>(upload(job, nullptr, 0, name, {"*SITE CHMOD 600 " + name}, false));
+    if (made != CURLE_OK) {
+      if (rename) removeSideFile(job, name, made);
+      return made;
     }
+    append = true;
+  }
+  std::vector<std::string> after;
+  if (rename) after = {"*RNFR " + name, "*RNTO " + target};
+  auto code = static_cast<CURLcode>(upload(job, file, size, name, after, append));
+  // A server without APPE: STOR into the file keeps its mode too.
+  if (code != CURLE_OK && append && notImplemented(h.lastReply()))
+    code = static_cast<CURLcode>(upload(job, file, size, name, after, false));
+  if (code != CURLE_OK) {
+    // The page itself was never touched.
+    if (rename) removeSideFile(job, name, code);
     return code;
   }
   if (!rename) return CURLE_OK;
@@ -548,21 +477,40 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
   // The server does not rename: the side file goes and the file is sent
   // straight to its name, from now on.
   renames_ = false;
-  quote(job, {"DELE " + side});
+  quote(job, {"DELE " + name});
   return store(job, file, size, target, false);
+}
+
+// The server may hold an empty or partial side file. It is taken away, and
+// the reason of the failure kept; when the connection dropped (or a cancel
+// closed it) curl opens a new one and logs on as before. A server that
+// stopped answering would hold the run for another timeout, and one that
+// could not be reached holds nothing.
+void CurlTransfer::removeSideFile(const Job& job, const std::string& side, int why) {
+  const auto code = static_cast<CURLcode>(why);
+  if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT || certificateFailure(code) ||
+      stopRequested_)
+    return;
+  Handle& h = *handle_;
+  const auto replies = h.replies;
+  const std::string error = h.error;
+  quote(job, {"DELE " + side}, &stopRequested_);
+  h.replies = replies;
+  h.refusal.clear();
+  std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
 }
 
 void CurlTransfer::put(const Job& job) {
   const FtpCommand& command = job.command;
-  File file(std::fopen(command.first.c_str(), "rb"));
+  Handle::File file(std::fopen(command.first.c_str(), "rb"));
   std::error_code ec;
   const auto size = std::filesystem::file_size(command.first, ec);
   if (!file || ec || std::filesystem::is_directory(command.first)) {
     finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
     return;
   }
-  const CURLcode code =
-      static_cast<CURLcode>(store(job, file.get(), size, resolvePath(cwd_, command.second), renames_));
+  const CURLcode code = static_cast<CURLcode>(
+      store(job, file.get(), size, resolvePath(cwd_, command.second), renames_ && !command.direct));
   if (code != CURLE_OK) return fail(code, command.text());
   succeeded();
 }

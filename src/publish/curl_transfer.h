@@ -20,10 +20,16 @@ namespace kelo {
 // event loop never blocks. The remote folder is kept here, checked on the
 // server (CWD, then PWD) before it counts, and every command names its file
 // by absolute path, so a connection that curl has to open again after a
-// Cancel goes on in the same folder. TLS is used whenever the server offers
-// it (AUTH TLS), with the certificate verified; a server that offers none
-// gets plain FTP. A file is sent under a side name and renamed into place,
-// so a page on the server is replaced whole or not at all.
+// Cancel goes on in the same folder.
+//
+// Every log-on asks for TLS (AUTH TLS) and verifies the certificate. A
+// server that refuses it is logged on to in plain FTP, said first
+// (kStatePlainFtp), unless TLS is required: then the log-on stops before the
+// user name is sent (kCodeTlsRefused), naming what requires it.
+//
+// A file is sent under a side name and renamed into place, so a page on the
+// server is replaced whole or not at all; a send that fails takes its side
+// file away again, over a new connection when the old one dropped.
 class CurlTransfer final : public InternetTransfer {
  public:
   CurlTransfer();
@@ -35,6 +41,10 @@ class CurlTransfer final : public InternetTransfer {
   // default the file CURL_CA_BUNDLE or SSL_CERT_FILE names, as curl and
   // OpenSSL take them; SSL_CERT_DIR names a folder of them.
   void setCaFile(std::string path) { caFile_ = std::move(path); }
+  // TLS is required, for the reason given ("--ca-file names ..."); a CA
+  // file or folder named by a variable requires it from the start, and so
+  // does a server address that begins with ftps:// or ftpes://.
+  void requireTls(std::string because) { tlsRequiredBecause_ = std::move(because); }
 
   // Ends the transfer's thread (a running command is abandoned); the
   // destructor does it too. Afterwards no state is posted or woken for.
@@ -53,37 +63,54 @@ class CurlTransfer final : public InternetTransfer {
     int timeout = 30;
     std::string caFile;
     std::string caFolder;
+    std::string tlsRequiredBecause;
   };
   struct Handle;
 
   void run();
   void perform(const Job& job);
   bool logOn(const Job& job);
+  // One log-on request (a connection, its TLS as the handle asks, USER and
+  // PASS); the curl code.
+  int tryLogOn(const Job& job);
   void fail(int curlCode, const std::string& what);
 
   // One function per verb; each ends the command with finishOk() or a
   // failure.
   void close();
   void list(const Job& job);
+  // The sizes and times of some files of the current folder.
+  void facts(const Job& job);
   void changeFolder(const Job& job);
   void quoteCommand(const Job& job);
   void put(const Job& job);
   // Sends the file to `target`, renamed there from a side name when
   // `rename`; the curl code.
   int store(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& target, bool rename);
+  // One upload to `path` (none of the file when `file` is null), appended
+  // when `append`, with the quoted commands `after` once it is whole.
+  int upload(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& path,
+             const std::vector<std::string>& after, bool append);
+  // Takes away a side file a failed send may have left (curl code `why`).
+  void removeSideFile(const Job& job, const std::string& side, int why);
   void get(const Job& job);
-  // Sends the lines as quoted commands on a request that moves no data.
-  int quote(const Job& job, const std::vector<std::string>& lines);
+  // Sends the lines as quoted commands on a request that moves no data,
+  // abandoned when `cancel` is set (by default: a cancel()).
+  int quote(const Job& job, const std::vector<std::string>& lines, const std::atomic<bool>* cancel = nullptr);
   void succeeded(std::string reply = {});
 
   std::string caFile_;
   std::string caFolder_;
+  std::string tlsRequiredBecause_;
   std::thread worker_;
   std::mutex jobMutex_;
   std::condition_variable jobReady_;
   std::optional<Job> job_;
   bool stopping_ = false;
   std::atomic<bool> cancelRequested_{false};
+  // Set by stop() only: what a cancel leaves to do (a side file to take
+  // away) is still done, but not once the transfer stops.
+  std::atomic<bool> stopRequested_{false};
 
   mutable std::mutex folderMutex_;
   std::string loginFolder_;

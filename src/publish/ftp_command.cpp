@@ -29,14 +29,18 @@ std::optional<std::vector<std::string>> quotedArguments(std::string_view rest) {
 }
 
 FtpCommand make(FtpVerb verb, std::string first = {}, std::string second = {}) {
-  return FtpCommand{verb, std::move(first), std::move(second)};
+  FtpCommand command;
+  command.verb = verb;
+  command.first = std::move(first);
+  command.second = std::move(second);
+  return command;
 }
 
 }  // namespace
 
 std::string FtpCommand::text() const {
   switch (verb) {
-    case FtpVerb::Dir: return "DIR";
+    case FtpVerb::Dir: return first.empty() ? "DIR" : "DIR " + quoted(first);
     case FtpVerb::Cd: return "CD " + quoted(first);
     case FtpVerb::CdUp: return "CDUP";
     case FtpVerb::MkDir: return "MKDIR " + quoted(first);
@@ -47,11 +51,16 @@ std::string FtpCommand::text() const {
     case FtpVerb::Put: return "PUT " + quoted(first) + " " + quoted(second);
     case FtpVerb::Get: return "GET " + quoted(first) + " " + quoted(second);
     case FtpVerb::Close: return "CLOSE";
+    case FtpVerb::Facts: {
+      std::string text = "FACTS";
+      for (const auto& name : names) text += " " + quoted(name);
+      return text;
+    }
   }
   return {};
 }
 
-FtpCommand dirCommand() { return make(FtpVerb::Dir); }
+FtpCommand dirCommand(std::string folder) { return make(FtpVerb::Dir, std::move(folder)); }
 FtpCommand cdCommand(std::string folder) { return make(FtpVerb::Cd, std::move(folder)); }
 FtpCommand cdUpCommand() { return make(FtpVerb::CdUp); }
 FtpCommand mkDirCommand(std::string folder) { return make(FtpVerb::MkDir, std::move(folder)); }
@@ -70,6 +79,11 @@ FtpCommand getCommand(std::string remoteName, std::string localPath) {
   return make(FtpVerb::Get, std::move(remoteName), std::move(localPath));
 }
 FtpCommand closeCommand() { return make(FtpVerb::Close); }
+FtpCommand factsCommand(std::vector<std::string> names) {
+  FtpCommand command = make(FtpVerb::Facts);
+  command.names = std::move(names);
+  return command;
+}
 
 std::optional<FtpCommand> parseFtpCommand(std::string_view text) {
   const auto blank = text.find(' ');

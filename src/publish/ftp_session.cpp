@@ -58,9 +58,15 @@ std::string failedName(const FtpCommand& command) {
 
 }  // namespace
 
+std::string plainFtpNotice() {
+  return "Plain FTP: the server offers no TLS, so the password and the files go unencrypted.";
+}
+
 void FtpSession::beginOperation() {
   if (busy_++ == 0) {
     failures_.clear();
+    // A listing from before may be out of date: each job lists afresh.
+    listedIn_.reset();
     folderLost_ = false;
     // An upload or a remote operation is timed as a log-on is; the page
     // shows it with the operation's next change.
@@ -199,7 +205,7 @@ bool FtpSession::admit(const QueuedCommand& next) {
     return false;
   }
   if (connection_.barred() && next.command.verb != FtpVerb::Close) {
-    if (counting_ && next.command.verb != FtpVerb::Dir)
+    if (counting_ && next.command.verb != FtpVerb::Dir && next.command.verb != FtpVerb::Facts)
       failures_.count(failedName(next.command), "Not connected; log on first.");
     return false;
   }
@@ -208,6 +214,10 @@ bool FtpSession::admit(const QueuedCommand& next) {
 
 void FtpSession::send(const QueuedCommand& next) {
   if (!next.listing) statusHeld_ = false;
+  // Until its answer, no listing is known for the folder; after any other
+  // command, the last one may be out of date.
+  if (next.command.verb == FtpVerb::Dir || next.command.verb == FtpVerb::Facts) listed_.clear();
+  listedIn_.reset();
   lastDropped_ = false;
   transfer_.execute(next.command);
 }
@@ -250,17 +260,12 @@ void FtpSession::abandon() noexcept {
   }
 }
 
-void FtpSession::clearListing() {
-  entries_.clear();
-  changed();
+// The marker goes straight to its name: a part of it harms no page.
+void FtpSession::putFtpLog() {
+  FtpCommand put = putCommand(services_.logFile.string(), "ftp.log");
+  put.direct = true;
+  command(std::move(put));
 }
-
-void FtpSession::requestListing() {
-  clearListing();
-  queue_.command(QueuedCommand{dirCommand(), false, true});
-}
-
-void FtpSession::putFtpLog() { command(putCommand(services_.logFile.string(), "ftp.log")); }
 
 void FtpSession::writeLogFile() {
   std::error_code ec;
@@ -353,6 +358,7 @@ bool FtpSession::prepareLogOn(const SessionSettings& s, int timeout) {
     display_.dirNowLabel = stack_.path();
     changed();
     remoteFolderError_ = false;
+    display_.plainFtp = false;
     startCounter();
     writeLogFile();
     setStatus("Connecting");
@@ -484,6 +490,10 @@ void FtpSession::onState(int state) {
 // queue then goes on.
 void FtpSession::handleState(int state) {
   if (const char* text = stateText(state)) return showProgress(state, text);
+  if (state == kStatePlainFtp) {
+    display_.plainFtp = true;
+    return changed();
+  }
   if (state == kStateError) {
     commandFailed();
     queue_.commandEnded(false);
@@ -540,7 +550,8 @@ void FtpSession::commandFailed() {
     // refuses (or that was never sent) is what failed.
     const QueuedCommand& current = queue_.current();
     const FtpVerb verb = current.command.verb;
-    const bool silent = verb == FtpVerb::MkDir || verb == FtpVerb::Dir || verb == FtpVerb::Size ||
+    const bool silent = verb == FtpVerb::MkDir || verb == FtpVerb::Dir || verb == FtpVerb::Facts ||
+                        verb == FtpVerb::Size ||
                         (verb == FtpVerb::Cd && current.quietRefusal);
     if (!silent) failures_.count(failedName(current.command), info);
   }
@@ -554,7 +565,14 @@ void FtpSession::commandCompleted() {
   if (sizeRequested_ && current.verb == FtpVerb::Size) {
     message("The size of file " + sizeEntry_ + " is " + reply + " bytes", MessageStyle::Information, "FTP Info", false,
             ShadowLevel::Light);
-  } else if (keepsListing_ && current.verb == FtpVerb::Dir) {
+  } else if (current.verb == FtpVerb::Facts) {
+    listed_ = transfer_.listedEntries();
+  } else if (current.verb == FtpVerb::Dir) {
+    listed_ = transfer_.listedEntries();
+    // A folder listed by name is no listing of where the session stands.
+    if (!current.first.empty()) return;
+    listedIn_ = stack_.path();
+    if (!keepsListing_) return;
     for (auto& entry : splitListingReply(reply)) entries_.push_back(std::move(entry));
     changed();
   }

@@ -49,7 +49,12 @@ struct SessionDisplay {
   bool badge = false;             // the "uploaded" badge of the Upload picture
   bool localFilesPanel = false;   // a job asks for the local files panel
   int localFilesRevision = 0;     // grows when a file was received
+  bool plainFtp = false;          // the server offers no TLS: plainFtpNotice() is shown
 };
+
+// What the page and kelogen --publish say of a log-on in plain FTP, before
+// any file is sent.
+std::string plainFtpNotice();
 
 // The FTP session of the FTP page (or of the host test): log-on to the
 // project's remote folder and log-off, the state handler, and the operations
@@ -76,9 +81,16 @@ class FtpSession : private JobSession {
   void setOnCompleted(std::function<void(const FtpCommand&)> completed) { completed_ = std::move(completed); }
   // The host test keeps no remote list: listings are read and dropped.
   void setKeepsListing(bool keeps) { keepsListing_ = keeps; }
+  // A run without a window shows no remote list: the folders are listed
+  // only where an upload job's filter reads the listing.
+  void setListsForThePage(bool lists) { listsForThePage_ = lists; }
 
   const SessionDisplay& display() const { return display_; }
   const std::vector<std::string>& remoteEntries() const { return entries_; }
+  // The entries of the last listing, with their sizes and times; empty
+  // while a listing is under way or when it failed.
+  const std::vector<RemoteEntry>& listedEntries() const override { return listed_; }
+  bool listedHere() const override { return listedIn_ && *listedIn_ == stack_.path(); }
   const std::string& dirNow() const { return stack_.path(); }
   const std::string& startDir() const { return stack_.start(); }
   const std::vector<std::string>& dirNowList() const { return stack_.pieces(); }
@@ -137,6 +149,8 @@ class FtpSession : private JobSession {
   // The Upload picture: logs on when needed, then every job that applies.
   // `done` is told whether every file was sent.
   void uploadSite(const UploadPlan& plan, SessionDone done = {}) { jobs_.uploadSite(plan, std::move(done)); }
+  // The last upload run made the pictures folder ready.
+  bool picturesFolderReady() const { return jobs_.picturesFolderReady(); }
   // Sets the progress to 0 (an upload button, after its job).
   void resetProgress();
   // An edit of the settings: the last run's badge no longer holds.
@@ -208,6 +222,9 @@ class FtpSession : private JobSession {
   void startAnimation();
   void stopFtpAnimation();
   void requestListing() override;
+  void listFolder() override;
+  void listFolderAt(std::string folder) override;
+  void listFiles(std::vector<std::string> names) override;
   void putFtpLog();
   void writeLogFile();
   // Each tells `reached` false when its folder could not be entered.
@@ -250,9 +267,12 @@ class FtpSession : private JobSession {
   std::function<void()> onChange_;
   std::function<void(const FtpCommand&)> completed_;
   bool keepsListing_ = true;
+  bool listsForThePage_ = true;
 
   SessionDisplay display_;
   std::vector<std::string> entries_;
+  std::vector<RemoteEntry> listed_;
+  std::optional<std::string> listedIn_;  // the folder of the last listing, while no command went since
   RemoteFolderStack stack_;
   std::string loginFolder_;
 

@@ -16,6 +16,7 @@ std::string transferCodeText(int code) {
     case kCodeCannotConnect: return "The attempt to connect to the server failed.";
     case kCodeConnectionAborted: return "The connection with the server was terminated.";
     case kCodeCertificate: return "The server's TLS certificate could not be verified.";
+    case kCodeTlsRefused: return "The server refused TLS.";
     case kCodeLocalFile: return "The local file could not be read or written.";
     default: return "The transfer failed.";
   }
@@ -24,6 +25,11 @@ std::string transferCodeText(int code) {
 std::string withoutCredentials(std::string text) {
   static const std::regex credentials(R"(([A-Za-z][A-Za-z0-9+.-]*://)?[^\s/@:]+:[^\s/@]*@)");
   return std::regex_replace(text, credentials, "$1");
+}
+
+std::vector<RemoteEntry> InternetTransfer::listedEntries() const {
+  std::lock_guard lock(mutex_);
+  return listed_;
 }
 
 bool InternetTransfer::stillExecuting() const {
@@ -111,6 +117,15 @@ void InternetTransfer::finishOk(std::string reply) {
     executing_ = false;
   }
   wake();
+}
+
+void InternetTransfer::finishListing(std::vector<RemoteEntry> entries) {
+  std::string reply = listingReply(entryNames(entries));
+  {
+    std::lock_guard lock(mutex_);
+    listed_ = std::move(entries);
+  }
+  finishOk(std::move(reply));
 }
 
 void InternetTransfer::finishError(int code, std::string info, bool dropped) {

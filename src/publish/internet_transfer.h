@@ -8,6 +8,7 @@
 #include <string>
 
 #include "publish/ftp_command.h"
+#include "publish/listing.h"
 
 namespace kelo {
 
@@ -26,6 +27,9 @@ enum TransferState : int {
   kStateError = 11,
   kStateCompleted = 12,
   kStateCancelled = 13,  // the command was abandoned by cancel(); nothing to report
+  // The server offers no TLS: the log-on goes on in plain FTP. Posted
+  // before the user name is sent.
+  kStatePlainFtp = 14,
 };
 
 // Codes of a failed command (responseCode after state 11).
@@ -40,6 +44,7 @@ enum TransferCode : int {
   kCodeCannotConnect = 12029,
   kCodeConnectionAborted = 12030,
   kCodeCertificate = 12045,     // the server's TLS certificate did not verify
+  kCodeTlsRefused = 12157,      // TLS was required and the server refused it; nothing was sent
   kCodeLocalFile = 12901,       // a local file could not be read or written
   kCodeTransferFailed = 12902,  // any other failure of the transfer
 };
@@ -82,6 +87,9 @@ class InternetTransfer {
   std::string getChunk(std::size_t max);
   int responseCode() const;
   std::string responseInfo() const;
+  // The entries of the last listing that completed, with the size and the
+  // time the server gave for each (the DIR reply names them only).
+  std::vector<RemoteEntry> listedEntries() const;
 
   // Who hears the states deliverEvents() hands out; none: they are dropped.
   // On the caller's thread, as deliverEvents() is.
@@ -109,6 +117,8 @@ class InternetTransfer {
   void begin();
   void post(int state);
   void finishOk(std::string reply);
+  // A DIR's end: its entries, which make its reply too.
+  void finishListing(std::vector<RemoteEntry> entries);
   void finishError(int code, std::string info, bool dropped = false);
   void finishQuietly();
 
@@ -129,6 +139,7 @@ class InternetTransfer {
   std::size_t replyRead_ = 0;
   int responseCode_ = 0;
   std::string responseInfo_;
+  std::vector<RemoteEntry> listed_;
   std::function<void(int)> handler_;
   // Held through each call of the wake-up, so that setWakeup waits for it.
   std::mutex wakeMutex_;

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "publish/ftp_command.h"
+#include "publish/listing.h"
 #include "publish/session_settings.h"
 #include "services/message_style.h"
 
@@ -48,6 +50,22 @@ class JobSession {
   // The remote list emptied, and a listing queued to fill it again.
   virtual void clearListing() = 0;
   virtual void requestListing() = 0;
+  // A listing queued for what a job reads of it, even where the remote
+  // list is not shown.
+  virtual void listFolder() = 0;
+  // The same of a folder named relative to the current one, which is not
+  // entered (nor shown in the remote list).
+  virtual void listFolderAt(std::string folder) = 0;
+  // The sizes and times of some files of the current folder, read by the
+  // step after it from listedEntries (which holds those files, or the
+  // whole folder's).
+  virtual void listFiles(std::vector<std::string> names) = 0;
+  // The entries of the last listing, with their sizes and times; empty when
+  // it failed.
+  virtual const std::vector<RemoteEntry>& listedEntries() const = 0;
+  // That listing is of the folder the session stands in, taken in this
+  // job, and no command has gone since.
+  virtual bool listedHere() const = 0;
 
   // What the page shows.
   virtual void setStatus(std::string text) = 0;

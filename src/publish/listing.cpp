@@ -48,46 +48,72 @@ std::vector<std::string> splitFacts(const std::string& facts) {
   return out;
 }
 
+// A size field: digits only.
+std::optional<std::uintmax_t> sizeField(std::string_view text) {
+  if (text.empty() || text.size() > 19) return std::nullopt;
+  std::uintmax_t size = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    size = size * 10 + static_cast<std::uintmax_t>(c - '0');
+  }
+  return size;
+}
+
 }  // namespace
 
-std::vector<std::string> parseMlsd(std::string_view reply) {
-  std::vector<std::string> entries;
+std::vector<RemoteEntry> parseMlsdEntries(std::string_view reply) {
+  std::vector<RemoteEntry> entries;
   for (const auto line : lines(reply)) {
     // "fact=value;fact=value; name": the name follows the first blank.
     const auto blank = line.find(' ');
     if (blank == std::string_view::npos) continue;
-    const std::string_view name = line.substr(blank + 1);
-    if (!listable(name)) continue;
-    // The facts are "key=value;" pairs; only the type counts here.
+    RemoteEntry entry;
+    entry.name = std::string(line.substr(blank + 1));
+    if (!listable(entry.name)) continue;
     std::string type;
-    for (const auto& fact : splitFacts(lowerAscii(line.substr(0, blank))))
-      if (fact.rfind("type=", 0) == 0) type = fact.substr(5);
+    for (const auto& fact : splitFacts(std::string(line.substr(0, blank)))) {
+      const auto eq = fact.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string key = lowerAscii(fact.substr(0, eq));
+      const std::string value = fact.substr(eq + 1);
+      if (key == "type") type = lowerAscii(value);
+      if (key == "size") entry.size = sizeField(value);
+      if (key == "modify") entry.modified = value;
+    }
     if (type == "cdir" || type == "pdir") continue;
-    const bool folder = type == "dir";
-    entries.push_back(std::string(name) + (folder ? "/" : ""));
+    entry.folder = type == "dir";
+    entries.push_back(std::move(entry));
   }
   return entries;
 }
 
-std::vector<std::string> parseList(std::string_view reply) {
-  std::vector<std::string> entries;
+std::vector<RemoteEntry> parseListEntries(std::string_view reply) {
+  std::vector<RemoteEntry> entries;
   for (const auto line : lines(reply)) {
     if (line.rfind("total ", 0) == 0) continue;
+    RemoteEntry entry;
     if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0]))) {
       // DOS form: "01-02-24  10:00AM       <DIR>          name"
-      std::size_t pos = skipField(line, 0);
-      pos = skipField(line, pos);
-      pos = skipBlanks(line, pos);
+      const std::size_t timeEnd = skipField(line, skipField(line, 0));
+      const std::size_t pos = skipBlanks(line, timeEnd);
       const auto sizeEnd = skipField(line, pos);
-      const bool folder = line.substr(pos, sizeEnd - pos) == "<DIR>";
-      pos = skipBlanks(line, sizeEnd);
-      const auto name = line.substr(pos);
-      if (listable(name)) entries.push_back(std::string(name) + (folder ? "/" : ""));
+      const std::string_view size = line.substr(pos, sizeEnd - pos);
+      entry.folder = size == "<DIR>";
+      entry.size = entry.folder ? std::nullopt : sizeField(size);
+      entry.modified = std::string(line.substr(0, timeEnd));
+      entry.name = std::string(line.substr(skipBlanks(line, sizeEnd)));
+      if (listable(entry.name)) entries.push_back(std::move(entry));
       continue;
     }
-    // Unix form: the name is the rest after the eighth field.
+    // Unix form: the size is the fifth field, the time the sixth to the
+    // eighth, the name the rest.
     std::size_t pos = 0;
-    for (int field = 0; field < 8; ++field) pos = skipField(line, pos);
+    std::size_t fieldStart[8] = {};
+    for (int field = 0; field < 8; ++field) {
+      fieldStart[field] = skipBlanks(line, pos);
+      pos = skipField(line, pos);
+    }
+    const std::size_t sizeEnd = skipField(line, fieldStart[4]);
     pos = skipBlanks(line, pos);
     if (pos >= line.size()) continue;
     std::string_view name = line.substr(pos);
@@ -96,9 +122,31 @@ std::vector<std::string> parseList(std::string_view reply) {
       const auto arrow = name.find(" -> ");
       if (arrow != std::string_view::npos) name = name.substr(0, arrow);
     }
-    if (listable(name)) entries.push_back(std::string(name) + (kind == 'd' ? "/" : ""));
+    if (!listable(name)) continue;
+    entry.name = std::string(name);
+    entry.folder = kind == 'd';
+    entry.size = sizeField(line.substr(fieldStart[4], sizeEnd - fieldStart[4]));
+    const std::size_t timeEnd = skipField(line, fieldStart[7]);
+    entry.modified = std::string(line.substr(fieldStart[5], timeEnd - fieldStart[5]));
+    entries.push_back(std::move(entry));
   }
   return entries;
+}
+
+std::vector<std::string> entryNames(const std::vector<RemoteEntry>& entries) {
+  std::vector<std::string> names;
+  for (const auto& entry : entries) names.push_back(entry.name + (entry.folder ? "/" : ""));
+  return names;
+}
+
+std::vector<std::string> parseMlsd(std::string_view reply) { return entryNames(parseMlsdEntries(reply)); }
+
+std::vector<std::string> parseList(std::string_view reply) { return entryNames(parseListEntries(reply)); }
+
+const RemoteEntry* listedFile(const std::vector<RemoteEntry>& entries, std::string_view name) {
+  for (const auto& entry : entries)
+    if (!entry.folder && entry.name == name) return &entry;
+  return nullptr;
 }
 
 std::string listingReply(const std::vector<std::string>& entries) {

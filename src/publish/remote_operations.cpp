@@ -5,6 +5,7 @@
 
 #include "publish/ftp_session.h"
 #include "publish/remote_path.h"
+#include "publish/upload_file.h"
 #include "services/dialogs.h"
 #include "services/input_boxes.h"
 
@@ -175,7 +176,7 @@ void FtpSession::send(const std::string& localFolder, const std::vector<std::str
   display_.progress = 0;
   changed();
   for (const auto& name : selectedFiles)
-    command(putCommand(joinPath(localFolder, name), name), [this](bool) {
+    command(putCommand(joinPath(localFolder, name), name, holdsConnection(name)), [this](bool) {
       ++display_.progress;
       changed();
     });

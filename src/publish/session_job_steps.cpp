@@ -72,6 +72,30 @@ void FtpSession::returnToProjectFolder() {
   });
 }
 
+// The remote list and the listings the jobs read.
+void FtpSession::clearListing() {
+  entries_.clear();
+  changed();
+}
+
+void FtpSession::requestListing() {
+  clearListing();
+  if (listsForThePage_) queue_.command(QueuedCommand{dirCommand(), false, true});
+}
+
+void FtpSession::listFiles(std::vector<std::string> names) {
+  queue_.command(QueuedCommand{factsCommand(std::move(names)), false, true});
+}
+
+void FtpSession::listFolderAt(std::string folder) {
+  queue_.command(QueuedCommand{dirCommand(std::move(folder)), false, true});
+}
+
+void FtpSession::listFolder() {
+  clearListing();
+  queue_.command(QueuedCommand{dirCommand(), false, true});
+}
+
 void FtpSession::enteredFolder(const std::string& piece) {
   pushStack(piece);
   putFtpLog();

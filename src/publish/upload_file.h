@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelo {
 
@@ -12,5 +13,12 @@ struct UploadFile {
   std::string name;
   bool operator==(const UploadFile&) const = default;
 };
+
+// The site's connection includes hold the database password: on the server
+// they are readable by their owner (the web server's user on most hosts)
+// only, from their first byte on.
+inline bool holdsConnection(std::string_view name) {
+  return name.ends_with("_connect.php") || name.ends_with("_connect.asp");
+}
 
 }  // namespace kelo

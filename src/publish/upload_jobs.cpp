@@ -27,12 +27,6 @@ std::string htmlAreaStatus(const UploadFile& file) {
 
 const char* const kNotPlain = "Not a plain file name; it was not sent.";
 
-// The site's connection includes hold the database password: readable by
-// their owner (the web server's user on most hosts) only.
-bool holdsConnection(const std::string& name) {
-  return name.ends_with("_connect.php") || name.ends_with("_connect.asp");
-}
-
 }  // namespace
 
 void UploadJobs::moveToRoot() { s_.returnToProjectFolder(); }
@@ -101,6 +95,7 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
   s_.action([this, p, s] {
     auto sendAll = [this, p](bool there) {
       if (!there) return;
+      std::vector<FileSend> files;
       for (const auto& name : p->uploadList) {
         // Names come from the project file: only bare names of files in the
         // local folder are sent.
@@ -108,14 +103,10 @@ void UploadJobs::uploadPages(const UploadPlan& plan, Done done) {
           s_.action([this, name] { s_.countFailure(name, kNotPlain); });
           continue;
         }
-        s_.command(putCommand(joinPath(p->localFolder, "", name), name, holdsConnection(name)), [this](bool) {
-          s_.setStatus("Uploading files complete");
-          s_.stepProgress();
-        });
+        files.push_back(
+            {joinPath(p->localFolder, "", name), name, name, holdsConnection(name), "Uploading files complete"});
       }
-      // One listing after the files: a listing per file would open a data
-      // connection of its own between every two files.
-      s_.action([this] { s_.requestListing(); });
+      sendFiles(p, std::move(files));
     };
     if (!s_.atProjectFolder()) {
       goToDir(s.subFolder, sendAll);
@@ -179,26 +170,47 @@ void UploadJobs::sendHtmlAreaFolders(std::shared_ptr<const UploadPlan> plan, std
   std::size_t end = first;
   while (end < files.size() && files[end].folder == files[first].folder) ++end;
   auto target = folderPieces(files[first].folder);
-  goToDir(walkBetween(at, target), [this, plan, first, end, target](bool reached) {
+  // The folder's files as the job sends them; a name that is not plain is
+  // refused, said when the folder's turn comes.
+  auto sends = std::make_shared<std::vector<FileSend>>();
+  auto refused = std::make_shared<std::vector<std::string>>();
+  for (std::size_t i = first; i < end; ++i) {
+    const UploadFile& file = files[i];
+    if (!isBareName(file.name)) {
+      refused->push_back(file.name);
+      continue;
+    }
+    sends->push_back({joinPath(plan->localFolder, file.folder, file.name), file.name,
+                      sitePath(file.folder, file.name), false, htmlAreaStatus(file)});
+  }
+  auto sayRefused = [this, refused] {
+    for (const auto& name : *refused) s_.action([this, name] { s_.countFailure(name, kNotPlain); });
+  };
+  if (plan->filter) {
+    // Listed before the walk: a folder whose files the server holds as last
+    // sent is not entered.
+    s_.listFolderAt(walkBetween(at, target));
+    s_.action([this, plan, first, end, at, target, sends, sayRefused] {
+      s_.startProgress(static_cast<int>(end - first));
+      sayRefused();
+      auto chosen = wantedOf(*plan, *sends);
+      if (chosen.empty()) return sendHtmlAreaFolders(plan, end, at);
+      goToDir(walkBetween(at, target), [this, plan, end, target, sends, chosen](bool reached) {
+        if (!reached) return moveToRoot();
+        s_.setRemoteListEnabled(false);
+        putAndRecord(plan, sends, chosen);
+        s_.action([this, plan, end, target] { sendHtmlAreaFolders(plan, end, target); });
+      });
+    });
+    return;
+  }
+  goToDir(walkBetween(at, target), [this, plan, first, end, target, sends, sayRefused](bool reached) {
     if (!reached) return moveToRoot();
     s_.setRemoteListEnabled(false);
     s_.startProgress(static_cast<int>(end - first));
-    for (std::size_t i = first; i < end; ++i) {
-      const UploadFile& file = plan->htmlAreaFiles[i];
-      if (!isBareName(file.name)) {
-        s_.action([this, file] { s_.countFailure(file.name, kNotPlain); });
-        continue;
-      }
-      s_.command(putCommand(joinPath(plan->localFolder, file.folder, file.name), file.name),
-                 [this, status = htmlAreaStatus(file)](bool) {
-                   s_.setStatus(status);
-                   s_.stepProgress();
-                 });
-    }
-    s_.action([this, plan, end, target] {
-      s_.requestListing();
-      sendHtmlAreaFolders(plan, end, target);
-    });
+    sayRefused();
+    sendFiles(plan, *sends);
+    s_.action([this, plan, end, target] { sendHtmlAreaFolders(plan, end, target); });
   });
 }
 
@@ -223,7 +235,10 @@ void UploadJobs::uploadDatabase(const UploadPlan& plan, Done done) {
       if (!isBareName(p->databaseFile)) {
         s_.countFailure(p->databaseFile, kNotPlain);
       } else if (there) {
-        s_.command(putCommand(joinPath(p->databaseFolder, "", p->databaseFile), p->databaseFile));
+        sendFiles(p, {{joinPath(p->databaseFolder, "", p->databaseFile), p->databaseFile,
+                       sitePath(p->databasePath, p->databaseFile), false, ""}});
+        s_.action([this] { s_.setProgress(1); });
+        return;
       }
       s_.action([this] {
         s_.setProgress(1);
@@ -280,10 +295,12 @@ void UploadJobs::prepareThumbnailUpload(const UploadPlan& plan, Done done) {
     if (done) done(false);
     return;
   }
-  s_.message("Kelo will change to the thumbnails directory '" + folder +
-                 "'.  You will need to navigate to your image files locally and multi-select the images you wish to "
-                 "upload. Once you have selected these files then simply click on the right arrow to upload them.",
-             MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
+  if (plan.pictureInstructions)
+    s_.message("Kelo will change to the thumbnails directory '" + folder +
+                   "'.  You will need to navigate to your image files locally and multi-select the images you wish "
+                   "to upload. Once you have selected these files then simply click on the right arrow to upload "
+                   "them.",
+               MessageStyle::People, "Upload Images", true, ShadowLevel::Soft);
   openFolderForUpload(folder, "Ready to upload thumbnail files", std::move(done));
 }
 
@@ -292,6 +309,7 @@ void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
     if (done) done(false);
     return;
   }
+  picturesReady_ = false;
   auto p = std::make_shared<const UploadPlan>(plan);
   const auto before = s_.reportedFailures();
   // Each job starts (and asks its question) when the one before has ended.
@@ -299,7 +317,8 @@ void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
     s_.action([this, p] { uploadPages(*p, {}); });
     if (p->htmlAreaWanted) s_.action([this, p] { uploadHtmlArea(*p, {}); });
     if (p->accessProject) s_.action([this, p] { uploadDatabase(*p, {}); });
-    if (!p->pictureField.empty()) s_.action([this, p] { prepareImageUpload(*p, {}); });
+    if (!p->pictureField.empty())
+      s_.action([this, p] { prepareImageUpload(*p, [this](bool ready) { picturesReady_ = ready; }); });
     s_.cleanup([this, before, done] {
       const bool complete = !s_.stopped() && s_.reportedFailures() == before && s_.loggedOn();
       s_.setBadge(complete);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "publish/job_session.h"
+#include "publish/send_filter.h"
 #include "publish/upload_file.h"
 
 namespace kelo {
@@ -28,6 +29,9 @@ struct UploadPlan {
   // The page's boxes that tell how to pick the pictures on the page; a run
   // without a window says its own once.
   bool pictureInstructions = true;
+  // Which files go (none: every file): the pages, the editor's files and
+  // the database are each asked about once their folder is listed.
+  std::shared_ptr<SendFilter> filter;
 };
 
 // The upload jobs of an FTP session: back to the remote project folder, a
@@ -51,8 +55,30 @@ class UploadJobs {
   void prepareThumbnailUpload(const UploadPlan& plan, Done done);
   // Logs on when needed, then every job that applies.
   void uploadSite(const UploadPlan& plan, Done done);
+  // The last upload run's picture job made the pictures folder ready (and
+  // the session stands in it).
+  bool picturesFolderReady() const { return picturesReady_; }
 
  private:
+  // One file of a folder, as a job sends it.
+  struct FileSend {
+    std::string localPath;
+    std::string remoteName;
+    std::string sitePath;  // below the remote project folder, for the filter
+    bool ownerOnly = false;
+    std::string status;  // shown once it is sent; none: the status stays
+  };
+  using FileSends = std::shared_ptr<const std::vector<FileSend>>;
+  // Queues the sends of one folder's files and a listing after them: every
+  // file, or with the plan's filter those it wants (asked on a listing
+  // taken first), and it is told what the server lists of each that went.
+  void sendFiles(const std::shared_ptr<const UploadPlan>& plan, std::vector<FileSend> files);
+  // The files the plan's filter wants, asked on the session's last listing;
+  // each other one steps the progress.
+  std::vector<std::size_t> wantedOf(const UploadPlan& plan, const std::vector<FileSend>& files);
+  // Queues the sends of the chosen files, then the sizes and times of those
+  // that went, which the filter is told.
+  void putAndRecord(const std::shared_ptr<const UploadPlan>& plan, FileSends files, std::vector<std::size_t> chosen);
   // One absolute change of folder back to the project folder, when the
   // session stands elsewhere.
   void moveToRoot();
@@ -70,6 +96,7 @@ class UploadJobs {
   void endUploadJob(const std::string& success, const std::string& failure, Done done);
 
   JobSession& s_;
+  bool picturesReady_ = false;
 };
 
 }  // namespace kelo

@@ -8,16 +8,29 @@
 
 namespace kelo {
 
-std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs,
-                                            const std::filesystem::path& folder) {
-  setScriptDelimiters(model.shared, chosenScript(model));
-  RunContext run(model, dialogs, folder, installedDataDir());
+std::set<std::string> filesInFolder(const std::filesystem::path& folder) {
+  std::set<std::string> names;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) run.keep(it->path().filename().string());
+    if (it->is_regular_file(typeError)) names.insert(it->path().filename().string());
   }
+  return names;
+}
+
+std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs,
+                                            const std::filesystem::path& folder,
+                                            const std::set<std::string>& filesThere) {
+  setScriptDelimiters(model.shared, chosenScript(model));
+  RunContext run(model, dialogs, folder, installedDataDir());
+  for (const auto& name : uploadCandidates(run))
+    if (filesThere.count(name)) run.keep(name);
   return uploadListFor(run);
+}
+
+std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs,
+                                            const std::filesystem::path& folder) {
+  return uploadListInFolder(model, dialogs, folder, filesInFolder(folder));
 }
 
 }  // namespace kelo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,14 @@ class ProjectModel;
 // project file may name pages written by another version or run.
 std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs,
                                             const std::filesystem::path& folder);
+
+// The same with the names of the folder's files given: read once, they
+// serve many projects of one folder.
+std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs,
+                                            const std::filesystem::path& folder,
+                                            const std::set<std::string>& filesThere);
+
+// The names of the plain files in a folder.
+std::set<std::string> filesInFolder(const std::filesystem::path& folder);
 
 }  // namespace kelo

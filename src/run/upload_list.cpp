@@ -75,6 +75,14 @@ void addAdminAndLoginFiles(std::vector<UploadEntry>& entries, const RunOptions& 
 
 }  // namespace
 
+std::vector<std::string> uploadCandidates(const RunContext& run) {
+  std::vector<UploadEntry> entries = siteFiles(run.options());
+  addAdminAndLoginFiles(entries, run.options());
+  std::vector<std::string> names;
+  for (auto& entry : entries) names.push_back(std::move(entry.first));
+  return names;
+}
+
 std::vector<std::string> uploadListFor(const RunContext& run) {
   std::vector<UploadEntry> entries = siteFiles(run.options());
   addAdminAndLoginFiles(entries, run.options());

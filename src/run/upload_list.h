@@ -12,4 +12,8 @@ class RunContext;
 // kept the existing page. The readme and the editor files are not listed.
 std::vector<std::string> uploadListFor(const RunContext& run);
 
+// Every name that list may hold for the run's options, whether written or
+// not.
+std::vector<std::string> uploadCandidates(const RunContext& run);
+
 }  // namespace kelo

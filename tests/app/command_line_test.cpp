@@ -45,7 +45,7 @@ Outcome runKelogen(const std::vector<std::string>& args) {
 
 void expectFullUsage(const std::string& text) {
   for (const char* form : {"usage: kelogen [PROJECT.sss]", "kelogen --generate PROJECT.sss [--out DIR]",
-                           "kelogen --publish PROJECT.sss [--out DIR] [--password-file FILE]",
+                           "kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE]",
                            "kelogen --write-example KIND FOLDER", "-h, --help", "--version", "opens the wizard"})
     EXPECT_NE(text.find(form), std::string::npos) << "the usage lacks \"" << form << "\":\n" << text;
 }

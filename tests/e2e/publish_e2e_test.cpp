@@ -69,6 +69,8 @@ TEST_F(PublishExample, TheGeneratedSiteLandsOnTheServerByteForByte) {
   // The picture job leaves the pictures folder ready for the user's own
   // sends.
   EXPECT_TRUE(fs::exists(remote / "images/ftp.log"));
+  EXPECT_NE(bytes(dir / "publish.err").find("send them into /" + subFolder + "/images "), std::string::npos)
+      << bytes(dir / "publish.err");
   // The password never reaches the output.
   EXPECT_EQ(out.find(ftp->password), std::string::npos);
   EXPECT_EQ(bytes(dir / "publish.err").find(ftp->password), std::string::npos);
@@ -83,6 +85,8 @@ TEST_F(PublishExample, AWrongPasswordOrAStoppedServerFailsWithTheMessage) {
   const std::string err = bytes(dir / "publish.err");
   EXPECT_NE(err.find("12014 530"), std::string::npos) << err;
   EXPECT_NE(err.find("Logon attempt failed."), std::string::npos) << err;
+  // Nor does it name a folder the run never made.
+  EXPECT_EQ(err.find("send them into"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(fs::path(ftp->root) / subFolder));
 
   // A server of this test's own, stopped before the command runs.
@@ -127,6 +131,7 @@ TEST_F(PublishExample, AFolderThatCannotBeReachedStopsTheRunBeforeAnythingIsSent
     EXPECT_NE(status, 0);
     EXPECT_EQ(out, "");
     EXPECT_NE(publishErrors().find(c.named), std::string::npos) << publishErrors();
+    EXPECT_EQ(publishErrors().find("send them into"), std::string::npos) << publishErrors();
     // Other tests share the server and its log: only this test's folders count.
     const std::string commands = bytes(ftp->log).substr(before.size());
     for (const auto& line : lines(commands)) {
@@ -180,9 +185,14 @@ TEST_F(PublishExample, AConnectionDroppedMidFileLeavesNoPageHalfWritten) {
     grow << "<?php /*" << std::string(300000, 'x') << "*/ ?>\n";
   }
 
-  const auto [dropped, sentSecond] = publish("ftp-password");
+  // Every file again (--all), so that many are still to go when the cut
+  // falls.
+  const auto [dropped, sentSecond] = publish("ftp-password", "--all");
   EXPECT_NE(dropped, 0);
   EXPECT_EQ(bytes(remote / "kelo_compat.php"), whole);
+  // Nor is the part that went left on the server under its side name.
+  for (const auto& entry : fs::recursive_directory_iterator(remote))
+    EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
   const std::string err = publishErrors();
   std::set<std::string> printed;
   for (const auto& line : lines(sentSecond)) printed.insert(line.substr(subFolder.size() + 2));

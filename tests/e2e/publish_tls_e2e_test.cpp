@@ -99,7 +99,10 @@ TEST_F(PublishOverTls, AnUntrustedCertificateIsRefusedSayingHowToTrustIt) {
   EXPECT_FALSE(fs::exists(remote()));
 
   // Trusted through the command line, then through OpenSSL's variable: the
-  // second run replaces every file the first sent.
+  // second run finds every file on the server as the first sent it (vsftpd
+  // lists with LIST, its times to the minute) and sends none; once a page
+  // changed here, it sends that page alone.
+  std::size_t sentFirst = 0;
   for (const auto& [extra, environment] :
        std::vector<std::pair<std::string, std::string>>{{"--ca-file " + ca(), untrusting()},
                                                         {"", untrusting() + " SSL_CERT_FILE=" + ca()}}) {
@@ -107,7 +110,24 @@ TEST_F(PublishOverTls, AnUntrustedCertificateIsRefusedSayingHowToTrustIt) {
     const auto [status, out] = publish("ftp-password", extra, environment);
     ASSERT_EQ(status, 0) << publishErrors();
     expectSiteOnServer(written, out);
+    if (sentFirst == 0) {
+      sentFirst = lines(out).size();
+      EXPECT_GT(sentFirst, 10u);
+    } else {
+      EXPECT_EQ(out, "");
+      EXPECT_NE(publishErrors().find(std::to_string(sentFirst) + " files are on the server as last sent"),
+                std::string::npos)
+          << publishErrors();
+    }
   }
+  {
+    std::ofstream grow(dir / "site" / "dogs_menu.php", std::ios::app | std::ios::binary);
+    grow << "<!-- changed -->\r\n";
+  }
+  const auto [status, out] = publish("ftp-password", "--ca-file " + ca(), untrusting());
+  ASSERT_EQ(status, 0) << publishErrors();
+  EXPECT_EQ(out, "/dogs/dogs_menu.php\n");
+  expectSiteOnServer(written, out);
 }
 
 }  // namespace

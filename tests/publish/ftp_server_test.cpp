@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "publish/curl_transfer.h"
@@ -48,6 +49,39 @@ std::string binaryBytes(std::size_t size) {
 std::string uniqueFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return std::string(info->name()) + "-" + std::to_string(::getpid());
+}
+
+// A server of a test's own (scripts/ftp-start in a folder of its own, with
+// `environment` before it), stopped when it goes: its log holds that test's
+// commands only.
+class OwnFtpServer {
+ public:
+  explicit OwnFtpServer(const std::string& environment = {}) {
+    const std::string scripts = KELO_SCRIPTS_DIR;
+    prefix_ = "KELO_TEST_RUNDIR='" + rundir_.path().string() + "' ";
+    started_ = std::system((environment + " " + prefix_ + scripts + "/ftp-start >/dev/null").c_str()) == 0;
+    if (started_) env = testing::ftpServerEnv(rundir_.path().string());
+  }
+  ~OwnFtpServer() {
+    if (started_) std::system((prefix_ + KELO_SCRIPTS_DIR + "/ftp-stop >/dev/null").c_str());
+  }
+  OwnFtpServer(const OwnFtpServer&) = delete;
+  OwnFtpServer& operator=(const OwnFtpServer&) = delete;
+  std::optional<FtpServerEnv> env;
+
+ private:
+  TempDir rundir_;
+  std::string prefix_;
+  bool started_ = false;
+};
+
+// The server's log lines holding `text`.
+Names logLines(const std::string& log, const std::string& text) {
+  Names found;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);)
+    if (line.find(text) != std::string::npos) found.push_back(line);
+  return found;
 }
 
 class FtpServerTest : public ::testing::Test {
@@ -281,10 +315,10 @@ TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {
   ASSERT_TRUE(transfer.stillExecuting());
   transfer.cancel();
   settle(session->transfer());
-  // Stopped, not sent to its end: the server holds part of the file at most.
-  std::error_code sized;
-  const auto sent = fs::file_size(remote("big.bin"), sized);
-  EXPECT_TRUE(sized || sent < (1ULL << 31) + 1) << sent;
+  // Stopped, not sent to its end: the page's name was never touched, and
+  // the side file the part went to is taken away again.
+  EXPECT_FALSE(fs::exists(remote("big.bin")));
+  EXPECT_FALSE(fs::exists(remote("kelo_part_big.bin")));
   EXPECT_TRUE(dialogs.prompts.empty());
 
   local("after.txt", "still here");
@@ -411,6 +445,135 @@ TEST_F(FtpServerTest, TheUploadRunFillsTheRemoteProjectFolders) {
   EXPECT_TRUE(readAll(project.parent_path() / "data/dogs.mdb") == binaryBytes(5000));
   session->logOff();
   settle(session->transfer());
+}
+
+// A server that answers AUTH TLS with an error (the plain port refuses the
+// command it does not know): with TLS required the log-on stops before the
+// user name, naming the refusal and what required TLS; without, the page
+// says plain FTP before any file is sent.
+TEST_F(FtpServerTest, ARefusalOfTlsIsNeverPassedOverInSilence) {
+  struct Case {
+    std::string label;
+    std::string address;          // of the plain port, with a scheme or not
+    std::string requiredBecause;  // requireTls()'s reason
+    std::string caVariable;       // CURL_CA_BUNDLE for the transfer's start
+    std::string named;            // the refusal names it; "": the log-on goes on in plain FTP
+  };
+  OwnFtpServer own;
+  ASSERT_TRUE(own.env);
+  const std::string plain = own.env->address();
+  std::vector<Case> cases = {
+      {"--ca-file", plain, "--ca-file names certificates to trust", "", "--ca-file names certificates to trust"},
+      {"a variable", plain, "", own.env->caFile, "CURL_CA_BUNDLE names certificates to trust"},
+      {"ftpes://", "ftpes://" + plain, "", "", "the server address begins with ftpes://"},
+      {"ftps://", "FTPS://" + plain, "", "", "the server address begins with ftps://"},
+      {"nothing", plain, "", "", ""},
+  };
+  // Many systems name their own store in the variables: that asks for no
+  // more than the system trusts anyway.
+  if (fs::exists("/etc/ssl/certs/ca-certificates.crt"))
+    cases.push_back({"the system's store", plain, "", "/etc/ssl/certs/ca-certificates.crt", ""});
+  const char* saved = std::getenv("CURL_CA_BUNDLE");
+  const std::string before = saved ? saved : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::size_t logged = readAll(own.env->log).size();
+    if (c.caVariable.empty()) {
+      ::unsetenv("CURL_CA_BUNDLE");
+    } else {
+      ::setenv("CURL_CA_BUNDLE", c.caVariable.c_str(), 1);
+    }
+    CurlTransfer transfer;
+    if (saved) {
+      ::setenv("CURL_CA_BUNDLE", before.c_str(), 1);
+    } else {
+      ::unsetenv("CURL_CA_BUNDLE");
+    }
+    if (!c.requiredBecause.empty()) transfer.requireTls(c.requiredBecause);
+    settings.server = c.address;
+    settings.userName = own.env->user;
+    settings.password = own.env->password;
+    dialogs.prompts.clear();
+    auto session = makeSession(transfer);
+    // Whether the page said plain FTP when the server carried out its first
+    // command (the log-on's listing): before anything was sent.
+    std::optional<bool> saidFirst;
+    session->setOnCompleted([&](const FtpCommand&) {
+      if (!saidFirst) saidFirst = session->display().plainFtp;
+    });
+    const bool on = logOn(*session);
+    settle(transfer);
+    const std::string log = readAll(own.env->log).substr(logged);
+    EXPECT_FALSE(logLines(log, ": AUTH TLS").empty()) << log;
+    if (!c.named.empty()) {
+      EXPECT_FALSE(on);
+      ASSERT_FALSE(dialogs.prompts.empty());
+      const std::string& refusal = dialogs.prompts.front();
+      EXPECT_EQ(refusal.rfind("12157 The server refused TLS (it answered \"500 ", 0), 0u) << refusal;
+      EXPECT_NE(refusal.find(c.named + ", so neither the user name nor the password was sent."), std::string::npos)
+          << refusal;
+      EXPECT_TRUE(logLines(log, ": USER").empty()) << log;
+      EXPECT_TRUE(logLines(log, ": PASS").empty()) << log;
+      EXPECT_FALSE(session->display().plainFtp);
+    } else {
+      ASSERT_TRUE(on) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
+      EXPECT_TRUE(saidFirst.value_or(false));
+      EXPECT_TRUE(session->display().plainFtp);
+      EXPECT_EQ(plainFtpNotice().rfind("Plain FTP: ", 0), 0u);
+      EXPECT_FALSE(logLines(log, ": USER").empty()) << log;
+      session->logOff();
+      settle(transfer);
+    }
+  }
+}
+
+// The connection include holds the database password: on the server its
+// bytes are never readable by anyone but their owner, under any name, and a
+// send cut off in the middle leaves no copy behind.
+TEST_F(FtpServerTest, AConnectionIncludeIsNeverReadableByOthersNorLeftHalfSent) {
+  // The second send of a connection include that carries its bytes is cut
+  // off half-way.
+  OwnFtpServer own("KELO_FTP_DROP_IN=_connect.php:2");
+  ASSERT_TRUE(own.env);
+  settings.server = own.env->address();
+  settings.userName = own.env->user;
+  settings.password = own.env->password;
+  UploadPlan plan;
+  plan.localFolder = (dir / "out").string();
+  plan.uploadList = {"dogs_connect.php", "dogs_menu.php"};
+  const std::string include = "<?php $password = 'db secret'; /*" + std::string(200000, 'x') + "*/ ?>\r\n";
+  local("dogs_connect.php", include);
+  local("dogs_menu.php", "<?php ?>\r\n");
+  const fs::path project = fs::path(own.env->root) / settings.subFolder;
+  for (const bool cutOff : {false, true}) {
+    SCOPED_TRACE(cutOff ? "cut off" : "whole");
+    CurlTransfer transfer;
+    auto session = makeSession(transfer);
+    EXPECT_EQ(finished(transfer, [&](SessionDone done) { session->uploadSite(plan, done); }), !cutOff);
+    EXPECT_EQ(readAll(project / "dogs_connect.php"), include);
+    EXPECT_EQ(fs::status(project / "dogs_connect.php").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto& entry : fs::directory_iterator(project))
+      EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
+    if (session->loggedOn()) session->logOff();
+    settle(transfer);
+  }
+  // The server's log says, as each upload into a file ended, its mode and
+  // size: no connection include held a byte while others could read it.
+  const std::string log = readAll(own.env->log);
+  const Names uploads = logLines(log, "_connect.php mode=");
+  EXPECT_GE(uploads.size(), 3u) << log;
+  bool sawBytes = false;
+  for (const auto& line : uploads) {
+    const auto mode = std::stoi(line.substr(line.find("mode=") + 5), nullptr, 8);
+    const auto size = std::stoull(line.substr(line.find("size=") + 5));
+    sawBytes = sawBytes || size > 0;
+    if (size > 0) {
+      EXPECT_EQ(mode & 077, 0) << line;
+    }
+  }
+  EXPECT_TRUE(sawBytes) << log;
+  EXPECT_FALSE(logLines(log, "dropped in").empty()) << log;
 }
 
 }  // namespace

@@ -80,6 +80,32 @@ TEST(Listing, ReadsUnixAndDosListings) {
   EXPECT_EQ(parseList(dosReply), (Names{"images/", "index.asp"}));
 }
 
+// The size and time the server gives are what tells whether it still holds
+// a file as it was sent.
+TEST(Listing, KeepsEachFilesSizeAndTimeAsTheServerGaveThem) {
+  using Entries = std::vector<RemoteEntry>;
+  const std::string mlsd =
+      "modify=20240102030405;perm=r;size=1234;type=file; a b.php\r\n"
+      "Modify=20240102030406;Type=dir; docs\r\n"
+      "type=file;perm=r; no facts.txt\r\n"
+      "type=file;size=12x; odd size\r\n";
+  EXPECT_EQ(parseMlsdEntries(mlsd), (Entries{{"a b.php", false, 1234u, "20240102030405"},
+                                             {"docs", true, std::nullopt, "20240102030406"},
+                                             {"no facts.txt", false, std::nullopt, ""},
+                                             {"odd size", false, std::nullopt, ""}}));
+  const std::string unixList =
+      "-rw-------   1 owner group   123456 Mar  5 10:07 dogs_connect.php\r\n"
+      "drwxr-xr-x   2 owner group     4096 Jan 01  2023 htmlarea\r\n";
+  EXPECT_EQ(parseListEntries(unixList), (Entries{{"dogs_connect.php", false, 123456u, "Mar  5 10:07"},
+                                                 {"htmlarea", true, 4096u, "Jan 01  2023"}}));
+  const std::string dosList = "01-02-24  10:00AM                  512 index.asp\r\n";
+  EXPECT_EQ(parseListEntries(dosList), (Entries{{"index.asp", false, 512u, "01-02-24  10:00AM"}}));
+  const auto entries = parseMlsdEntries(mlsd);
+  ASSERT_NE(listedFile(entries, "a b.php"), nullptr);
+  EXPECT_EQ(listedFile(entries, "docs"), nullptr);  // a folder is no file
+  EXPECT_EQ(listedFile(entries, "missing"), nullptr);
+}
+
 TEST(Listing, SplitsTheDirReplyAsThePageDoes) {
   EXPECT_EQ(splitListingReply("docs/\r\nindex.asp\r\n"), (Names{"docs/", "index.asp"}));
   EXPECT_EQ(splitListingReply("a\r\n  \r\n\r\nb"), (Names{"a"}));  // no final CR: the last line is lost

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "publish/ftp_session.h"
+#include "publish/sent_records.h"
 #include "support/fake_transfer.h"
 #include "support/scripted_dialogs.h"
 #include "support/session_events.h"
@@ -564,6 +565,99 @@ TEST_F(SessionTest, TheUploadRunLogsOnAndShowsTheBadgeOnlyWhenComplete) {
   FtpSession s(other, SessionServices{boxes, inputs, dir / "state/ftp.log"}, [this] { return settings; });
   EXPECT_FALSE(finished(other, [&](SessionDone done) { s.uploadSite(p, done); }));
   EXPECT_EQ(other.commands, (Names{"DIR"}));  // stops after the failed log-on
+}
+
+// With a record of what went before, an upload run sends each file the
+// server does not hold as it was last sent (changed here, gone or changed
+// there), judged on a listing of its folder, and records the rest as the
+// server lists it after the sends.
+TEST_F(SessionTest, AFilteredRunSendsOnlyWhatTheServerDoesNotHoldAsSent) {
+  settings.serverFolder = "www";
+  auto p = plan();
+  p.uploadList = {"a.php", "b.php", "c_connect.php"};
+  p.htmlAreaWanted = true;
+  p.htmlAreaFiles = {{"htmlarea", "editor.js"}, {"htmlarea/images", "x.gif"}};
+  for (const auto& name : p.uploadList) local(name, "<?php // " + name + " ?>");
+  for (const auto& file : p.htmlAreaFiles) local(file.folder + "/" + file.name, file.name);
+  const std::vector<std::string> paths = {"a.php", "b.php", "c_connect.php", "htmlarea/editor.js",
+                                          "htmlarea/images/x.gif"};
+  const auto record = dir / "dogs.published";
+  Names lastRun;
+  auto entered = [&lastRun](const std::string& folder) {
+    return std::find(lastRun.begin(), lastRun.end(), "CD \"" + folder + "\"") != lastRun.end();
+  };
+  // One run with the record, the files it put (ftp.log aside).
+  auto run = [&](bool sendAll) {
+    auto records = std::make_shared<SentRecords>(sentRecordSite(settings), sendAll);
+    records->addProject(record, paths);
+    p.filter = records;
+    sent();
+    EXPECT_TRUE(finished(transfer, [&](SessionDone done) { session.uploadSite(p, done); }));
+    EXPECT_TRUE(records->save().empty());
+    Names puts;
+    lastRun = sent();
+    for (const auto& command : lastRun)
+      if (command.rfind("PUT", 0) == 0 && command.find("ftp.log") == std::string::npos)
+        puts.push_back(command.substr(command.rfind(" \"") + 2, command.size() - command.rfind(" \"") - 3));
+    return puts;
+  };
+  EXPECT_EQ(run(false), (Names{"a.php", "b.php", "c_connect.php", "editor.js", "x.gif"}));
+  EXPECT_TRUE(run(false).empty());
+  // The editor's folders, listed by name, are not entered when nothing in
+  // them is to go.
+  EXPECT_FALSE(entered("htmlarea"));
+  EXPECT_NE(std::find(lastRun.begin(), lastRun.end(), "DIR \"htmlarea/images/\""), lastRun.end())
+      << ::testing::PrintToString(lastRun);
+
+  local("b.php", "<?php // changed here ?>");
+  transfer.files["/home/kelo/www/a.php"] = "changed there";
+  transfer.files.erase("/home/kelo/www/htmlarea/images/x.gif");
+  EXPECT_EQ(run(false), (Names{"a.php", "b.php", "x.gif"}));
+  EXPECT_TRUE(entered("images"));
+  // The few files sent are asked for by name afterwards.
+  EXPECT_NE(std::find(lastRun.begin(), lastRun.end(), "FACTS \"a.php\" \"b.php\""), lastRun.end())
+      << ::testing::PrintToString(lastRun);
+  EXPECT_EQ(transfer.files["/home/kelo/www/a.php"], "<?php // a.php ?>");
+  EXPECT_TRUE(run(false).empty());
+  EXPECT_EQ(run(true).size(), 5u);
+
+  // A server that tells neither size nor time cannot vouch for a file.
+  transfer.listsFacts = false;
+  EXPECT_EQ(run(false).size(), 5u);
+}
+
+// The connection includes hold the database password: every way the page
+// sends one asks for it to be its owner's only.
+TEST_F(SessionTest, ConnectionIncludesGoForTheirOwnerOnly) {
+  settings.serverFolder = "www";
+  ASSERT_TRUE(logOn());
+  for (const char* name : {"a_connect.php", "b_connect.asp", "c.php", "connect.php"}) local(name);
+  auto p = plan();
+  p.uploadList = {"a_connect.php", "c.php"};
+  session.uploadPages(p);
+  settle(transfer);
+  session.send((dir / "out").string(), {"b_connect.asp", "connect.php"});
+  settle(transfer);
+  EXPECT_EQ(transfer.ownerOnly, (Names{"a_connect.php", "b_connect.asp"}));
+  EXPECT_TRUE(transfer.hasFile("/home/kelo/www/connect.php"));
+}
+
+// A server without TLS: the page says plain FTP from the log-on on, before
+// the server has carried out any command, until a log-on in TLS.
+TEST_F(SessionTest, APlainFtpLogOnIsSaidBeforeAnythingIsSent) {
+  transfer.offersTls = false;
+  std::optional<bool> saidFirst;
+  session.setOnCompleted([&](const FtpCommand&) {
+    if (!saidFirst) saidFirst = session.display().plainFtp;
+  });
+  ASSERT_TRUE(logOn());
+  EXPECT_TRUE(saidFirst.value_or(false));
+  EXPECT_TRUE(session.display().plainFtp);
+  session.logOff();
+  settle(transfer);
+  transfer.offersTls = true;
+  ASSERT_TRUE(logOn());
+  EXPECT_FALSE(session.display().plainFtp);
 }
 
 // Code run on the server's answer (a box, the page's repaint, a job's

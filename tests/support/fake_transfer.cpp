@@ -28,6 +28,7 @@ std::string FakeTransfer::resolve(const std::string& name) const {
 void FakeTransfer::execute(const FtpCommand& command) {
   begin();
   commands.push_back(command.text());
+  if (command.ownerOnly) ownerOnly.push_back(command.second);
   if (breaksCommandLine(command.first) || breaksCommandLine(command.second))
     return finishError(kCodeBadName, transferCodeText(kCodeBadName));
   if (command.verb == FtpVerb::Close) {
@@ -43,6 +44,7 @@ void FakeTransfer::execute(const FtpCommand& command) {
     if (!hostFound) return finishError(kCodeHostNotFound, transferCodeText(kCodeHostNotFound));
     post(kStateResolved);
     post(kStateConnecting);
+    if (!offersTls) post(kStatePlainFtp);
     if (password() != acceptedPassword || userName() == "anonymous")
       return finishError(kCodeLoginRefused, "530 Authentication failed.");
     loggedOn_ = true;
@@ -61,19 +63,30 @@ void FakeTransfer::execute(const FtpCommand& command) {
   auto refused = [this] { finishError(kCodeRefused, "550 No such file or folder."); };
   switch (command.verb) {
     case FtpVerb::Dir: {
-      std::vector<std::string> entries;
-      const std::string prefix = cwd == "/" ? "/" : cwd + "/";
+      std::vector<RemoteEntry> entries;
+      const std::string folder = command.first.empty() ? cwd : path;
+      if (!folders.count(folder)) return refused();
+      const std::string prefix = folder == "/" ? "/" : folder + "/";
       for (const auto& folder : folders)
         if (folder.size() > prefix.size() && folder.rfind(prefix, 0) == 0 &&
             folder.find('/', prefix.size()) == std::string::npos)
-          entries.push_back(folder.substr(prefix.size()) + "/");
+          entries.push_back({folder.substr(prefix.size()), true, std::nullopt, {}});
       for (const auto& [file, bytes] : files)
-        if (file.rfind(prefix, 0) == 0 && file.find('/', prefix.size()) == std::string::npos)
-          entries.push_back(file.substr(prefix.size()));
-      entries.insert(entries.end(), extraEntries.begin(), extraEntries.end());
+        if (file.rfind(prefix, 0) == 0 && file.find('/', prefix.size()) == std::string::npos) {
+          RemoteEntry entry{file.substr(prefix.size()), false, std::nullopt, {}};
+          if (listsFacts) {
+            entry.size = bytes.size();
+            entry.modified = std::to_string(stamps[file]);
+          }
+          entries.push_back(std::move(entry));
+        }
+      for (const auto& extra : extraEntries) {
+        const bool folder = !extra.empty() && extra.back() == '/';
+        entries.push_back({folder ? extra.substr(0, extra.size() - 1) : extra, folder, std::nullopt, {}});
+      }
       post(kStateReceiving);
       post(kStateResponseReceived);
-      return finishOk(listingReply(entries));
+      return finishListing(std::move(entries));
     }
     case FtpVerb::Cd:
       if (!folders.count(path)) return refused();
@@ -113,6 +126,7 @@ void FakeTransfer::execute(const FtpCommand& command) {
       std::stringstream bytes;
       bytes << in.rdbuf();
       files[resolve(command.second)] = bytes.str();
+      stamps[resolve(command.second)] = static_cast<int>(commands.size());
       break;
     }
     case FtpVerb::Get: {
@@ -123,6 +137,21 @@ void FakeTransfer::execute(const FtpCommand& command) {
     }
     case FtpVerb::Close:
       break;
+    case FtpVerb::Facts: {
+      std::vector<RemoteEntry> entries;
+      for (const auto& name : command.names)
+        if (const auto it = files.find(resolve(name)); it != files.end()) {
+          RemoteEntry entry{name, false, std::nullopt, {}};
+          if (listsFacts) {
+            entry.size = it->second.size();
+            entry.modified = std::to_string(stamps[it->first]);
+          }
+          entries.push_back(std::move(entry));
+        }
+      post(kStateReceiving);
+      post(kStateResponseReceived);
+      return finishListing(std::move(entries));
+    }
   }
   post(kStateReceiving);
   post(kStateResponseReceived);

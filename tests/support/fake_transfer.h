@@ -26,15 +26,19 @@ class FakeTransfer : public InternetTransfer {
   bool hasFile(const std::string& path) const { return files.count(path) > 0; }
 
   std::vector<std::string> commands;  // the command texts, in order
+  std::vector<std::string> ownerOnly;  // the remote names of the PUTs for their owner only
   std::set<std::string> refuse;       // command texts the server refuses
   std::vector<std::string> extraEntries;  // listed in every folder besides the tree
   std::string acceptedPassword = "secret";
   bool hostFound = true;
   bool dropOnNext = false;  // the next command finds the connection gone
+  bool offersTls = true;    // false: each log-on says it goes on in plain FTP
+  bool listsFacts = true;   // listings give each file's size and time
   std::string loginAt = "/home/kelo";
   std::string cwd;
   std::set<std::string> folders;
   std::map<std::string, std::string> files;
+  std::map<std::string, int> stamps;  // each file's time: the count of PUTs when it was sent
   int cancels = 0;
 
  private:

@@ -202,6 +202,30 @@ TEST_F(FtpPageView, SendMovesTheProgressAndBackAsksAndLogsOff) {
   EXPECT_EQ(view.status().text(), "Not Connected");
 }
 
+// A server that offers no TLS: the page says plain FTP, in the words the
+// command line prints, for as long as the session runs so.
+TEST_F(FtpPageView, APlainFtpSessionIsSaidOnThePage) {
+  Wizard w(options());
+  transfer.addFolder("/home/kelo/www");
+  transfer.offersTls = false;
+  w.model().frmGenerate.generateDir.setPath(out.path().string());
+  showFtpPage(w);
+  FtpView& view = w.ftpView();
+  typeSettings(view);
+  EXPECT_FALSE(view.plainFtpNotice().isVisible());
+  QTest::mouseClick(&child<QPushButton>(view, "cmdLogOn"), Qt::LeftButton);
+  (void)QTest::qWaitFor([&] { return w.ftpLogic().session().loggedOn(); }, 30000);
+  EXPECT_TRUE(view.plainFtpNotice().isVisible());
+  EXPECT_EQ(view.plainFtpNotice().text().toStdString(), plainFtpNotice());
+  QTest::mouseClick(&child<QPushButton>(view, "cmdLogOff"), Qt::LeftButton);
+  (void)QTest::qWaitFor([&] { return !w.ftpLogic().session().loggedOn(); }, 30000);
+  transfer.offersTls = true;
+  QTest::mouseClick(&child<QPushButton>(view, "cmdLogOn"), Qt::LeftButton);
+  (void)QTest::qWaitFor([&] { return w.ftpLogic().session().loggedOn(); }, 30000);
+  ASSERT_TRUE(w.ftpLogic().session().loggedOn());
+  EXPECT_FALSE(view.plainFtpNotice().isVisible());
+}
+
 TEST_F(FtpPageView, NextAnsweredNoKeepsTheSessionAndCloseLogsOffFirst) {
   Wizard w(options());
   transfer.addFolder("/home/kelo/www");

@@ -211,6 +211,15 @@ void FtpView::buildSessionRow() {
   connect(&serverSetup2_, &QPushButton::clicked, this, guarded([this] { logic_.showServerSetup(); }));
   connect(&logOn_, &QPushButton::clicked, this, guarded([this] { logic_.logOn(); }));
   connect(&logOff_, &QPushButton::clicked, this, guarded([this] { logic_.logOff(); }));
+  // Beside the session buttons while the session runs in plain FTP.
+  plainFtp_.setTextFormat(Qt::PlainText);
+  plainFtp_.setWordWrap(true);
+  plainFtp_.setFont(pixelFont(10, true));
+  plainFtp_.setText(QString::fromStdString(kelo::plainFtpNotice()));
+  QPalette warning = plainFtp_.palette();
+  warning.setColor(QPalette::WindowText, QColor(192, 0, 0));
+  plainFtp_.setPalette(warning);
+  place(plainFtp_, "plainFtpNotice", QRect(8, 243, 250, 32));
 }
 
 // The status strip.
@@ -308,6 +317,7 @@ void FtpView::refresh() {
   progress_.setValue(std::min(d.progress, std::max(d.progressMax, 1)));
   seconds_.setText(d.seconds < 0 ? QString() : QString::number(d.seconds));
   badge_.setVisible(d.badge);
+  plainFtp_.setVisible(d.plainFtp);
 
   if (d.animation && !animation_.isActive()) {
     frame_ = 0;

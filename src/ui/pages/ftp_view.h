@@ -42,6 +42,7 @@ class FtpView : public WizardPage {
   QProgressBar& progress() { return progress_; }
   QLabel& status() { return lblStatus_; }
   QLabel& badge() { return badge_; }
+  QLabel& plainFtpNotice() { return plainFtp_; }
   QGroupBox& serverSetupPanel() { return loginInfo_; }
   QGroupBox& localFilesPanel() { return localFilesFrame_; }
   PictureButton& uploadButton() { return ftpUpload_; }
@@ -93,6 +94,7 @@ class FtpView : public WizardPage {
   PictureButton remoteHelp_{&remoteFrame_, "remoteHelp", art::questionMark(), PictureButton::Acts::OnClick};
   QTreeWidget remoteList_{&remoteFrame_};
   QLabel dirNowLabel_{&content()};
+  QLabel plainFtp_{&content()};
   QProgressBar progress_{&content()};
   QPushButton serverSetup1_{"Local Files", &content()}, serverSetup2_{"Server Setup", &content()},
       logOn_{"Log On", &content()}, logOff_{"Log Off", &content()};

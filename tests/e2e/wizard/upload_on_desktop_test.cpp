@@ -288,6 +288,9 @@ TEST_F(UploadOnDesktop, UploadWithoutGenerateSendsWhatPublishSends) {
   }
   EXPECT_TRUE(byWizard.count("dogs_search_form.php"));
   EXPECT_TRUE(byWizard.count("kelo_compat.php"));
+  // The loopback server's plain port offers no TLS: the page says so.
+  EXPECT_TRUE(page.plainFtpNotice().isVisible());
+  EXPECT_EQ(page.plainFtpNotice().text().toStdString(), plainFtpNotice());
   // The Upload sent the folder as it was: nothing was written again.
   EXPECT_TRUE(filesUnder(site) == siteBefore);
 

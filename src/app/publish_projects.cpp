@@ -1,0 +1,297 @@
+#include "app/publish_projects.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <thread>
+#include <unordered_set>
+
+#include "app/batch_project.h"
+#include "app/console_dialogs.h"
+#include "app/usage.h"
+#include "base/text.h"
+#include "model/project_model.h"
+#include "pages/ftp/upload_plan.h"
+#include "run/folder_upload_list.h"
+#include "writers/scripts/html_area_file_set.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first line of a file ("-": standard input), without its line end.
+std::optional<std::string> readPassword(const std::string& file) {
+  std::string line;
+  if (file == "-") {
+    if (!std::getline(std::cin, line)) return std::nullopt;
+  } else {
+    std::ifstream in(file);
+    if (!in || !std::getline(in, line)) return std::nullopt;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+// The project files in a folder, by name.
+std::vector<fs::path> projectFilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && lowerAscii(it->path().extension().string()) == ".sss")
+      files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The project files a word names: the file itself, each project file in a
+// folder, or, for an output folder, which holds none (it is served), each
+// project file beside it, which counts only when it sends from that folder.
+struct NamedProjects {
+  std::vector<fs::path> files;
+  std::optional<fs::path> outputFolder;
+};
+
+NamedProjects projectFiles(const std::string& word) {
+  std::error_code ec;
+  if (!fs::is_directory(word, ec)) return {{fs::path(word)}, std::nullopt};
+  if (auto files = projectFilesIn(word); !files.empty()) return {std::move(files), std::nullopt};
+  fs::path folder = fs::absolute(word).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();
+  return {projectFilesIn(folder.parent_path()), folder};
+}
+
+bool sameConnection(const SessionSettings& a, const SessionSettings& b) {
+  return a.server == b.server && a.userName == b.userName && a.password == b.password &&
+         a.serverFolder == b.serverFolder && a.subFolder == b.subFolder;
+}
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::weakly_canonical(fs::absolute(a), ec) == fs::weakly_canonical(fs::absolute(b), ec);
+}
+
+void addOnce(std::vector<std::string>& list, const std::string& item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+
+std::vector<std::string> sitePathsOf(const UploadPlan& plan) {
+  std::vector<std::string> paths = plan.uploadList;
+  if (plan.htmlAreaWanted)
+    for (const auto& file : plan.htmlAreaFiles) paths.push_back(sitePath(file.folder, file.name));
+  if (plan.accessProject && !plan.databaseFile.empty()) paths.push_back(sitePath(plan.databasePath, plan.databaseFile));
+  return paths;
+}
+
+bool sameDatabase(const UploadPlan& a, const UploadPlan& b) {
+  return sitePath(a.databasePath, a.databaseFile) == sitePath(b.databasePath, b.databaseFile) &&
+         sameFolder(fs::path(a.databaseFolder) / a.databaseFile, fs::path(b.databaseFolder) / b.databaseFile);
+}
+
+// Adds a project's files to the run, each file, database and folder once;
+// the first project's plan is the run's. `listed`: the names the run's
+// upload list holds.
+void merge(PublishRun& run, const UploadPlan& plan, std::unordered_set<std::string>& listed) {
+  if (run.projects.empty()) {
+    run.plan = plan;
+    listed.insert(plan.uploadList.begin(), plan.uploadList.end());
+  } else {
+    for (const auto& name : plan.uploadList)
+      if (listed.insert(name).second) run.plan.uploadList.push_back(name);
+    run.plan.htmlAreaWanted = run.plan.htmlAreaWanted || plan.htmlAreaWanted;
+    if (plan.accessProject && !plan.databaseFile.empty()) {
+      const bool known = (run.plan.accessProject && sameDatabase(run.plan, plan)) ||
+                         std::any_of(run.moreDatabases.begin(), run.moreDatabases.end(),
+                                     [&plan](const UploadPlan& more) { return sameDatabase(more, plan); });
+      if (!known) run.moreDatabases.push_back(plan);
+    }
+    if (run.plan.pictureField.empty() && !plan.pictureField.empty()) {
+      run.plan.pictureField = plan.pictureField;
+      run.plan.picturesFolder = plan.picturesFolder;
+    }
+  }
+  if (!plan.pictureField.empty()) addOnce(run.picturesFolders, plan.picturesFolder);
+  if (!plan.thumbnailField.empty()) addOnce(run.thumbnailsFolders, plan.thumbnailsFolder);
+}
+
+// The names of each output folder's files, read once for all its projects
+// (by the first project that needs them, the others waiting).
+class FolderFiles {
+ public:
+  const std::set<std::string>& of(const fs::path& folder) {
+    std::lock_guard lock(mutex_);
+    auto there = files_.find(folder);
+    if (there == files_.end()) there = files_.emplace(folder, filesInFolder(folder)).first;
+    return there->second;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<fs::path, std::set<std::string>> files_;  // a map: what `of` hands out stays where it is
+};
+
+// One project as read: its plan, connection and output folder, and what
+// reading it said (its messages and refusals, in order).
+struct ReadProject {
+  bool ok = false;
+  UploadPlan plan;
+  SessionSettings settings;
+  fs::path folder;
+  SentRecord record;
+  std::string said;
+};
+
+ReadProject readProject(const fs::path& file, const PublishArgs& args, const std::optional<std::string>& password,
+                        FolderFiles& folderFiles) {
+  ReadProject read;
+  std::ostringstream said;
+  ConsoleDialogs dialogs(said);
+  try {
+    ProjectModel model;
+    if (!loadBatchProject(model, dialogs, file.string(), said)) {
+      read.said = said.str();
+      return read;
+    }
+    if (password) model.frmFTP.ftpPassword.setText(*password);
+    const auto out = batchOutputFolder(model, args.out, said);
+    if (!out) {
+      read.said = said.str();
+      return read;
+    }
+    read.folder = *out;
+    if (!fs::is_directory(read.folder)) {
+      batchFailure("no output folder " + read.folder.string() + "; generate the project first", said);
+      read.said = said.str();
+      return read;
+    }
+    model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, read.folder, folderFiles.of(read.folder)));
+    read.plan = ftpUploadPlan(model, read.folder.string(), htmlAreaManifest());
+    read.plan.pictureInstructions = false;
+    read.settings = ftpSessionSettings(model, "30");
+    read.record = SentRecord::read(sentRecordFile(file));
+    read.ok = true;
+  } catch (const std::exception& e) {
+    batchFailure(file.string() + " could not be read: " + e.what(), said);
+  }
+  read.said = said.str();
+  return read;
+}
+
+// Reads the projects on a few threads, each project on its own (its own
+// model and messages); every thread has ended when this returns. A publish
+// of many projects whose pages changed little spends much of its time here.
+std::vector<ReadProject> readProjects(const std::vector<fs::path>& files, const PublishArgs& args,
+                                      const std::optional<std::string>& password) {
+  std::vector<ReadProject> read(files.size());
+  FolderFiles folderFiles;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < files.size(); i = next++) read[i] = readProject(files[i], args, password, folderFiles);
+  };
+  const std::size_t helpers = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u),
+                                                    files.size()) - 1;
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+  }
+  return read;
+}
+
+}  // namespace
+
+std::optional<PublishArgs> parsePublishArgs(int argc, char** argv) {
+  PublishArgs args;
+  bool publish = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--publish" && !publish) {
+      publish = true;
+    } else if (arg == "--out" && hasValue && !args.out) {
+      args.out = argv[++i];
+    } else if (arg == "--password-file" && hasValue && !args.passwordFile) {
+      args.passwordFile = argv[++i];
+    } else if (arg == "--ca-file" && hasValue && !args.caFile) {
+      args.caFile = argv[++i];
+    } else if (arg == "--all" && !args.all) {
+      args.all = true;
+    } else if (publish && !looksLikeOption(arg)) {
+      args.projects.push_back(arg);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (args.projects.empty()) return std::nullopt;
+  return args;
+}
+
+std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
+  std::optional<std::string> password;
+  if (args.passwordFile) {
+    password = readPassword(*args.passwordFile);
+    if (!password) {
+      batchFailure("cannot read the password file " + *args.passwordFile);
+      return std::nullopt;
+    }
+  }
+  std::vector<fs::path> files;
+  std::vector<std::optional<fs::path>> onlyFrom;  // for each file, the output folder it must send from
+  std::set<fs::path> seen;
+  for (const auto& word : args.projects) {
+    const auto named = projectFiles(word);
+    if (named.files.empty()) {
+      batchFailure("no project file (.sss) in the folder " + word + (named.outputFolder ? " nor beside it" : ""));
+      return std::nullopt;
+    }
+    for (const auto& file : named.files) {
+      std::error_code ec;
+      if (!seen.insert(fs::weakly_canonical(fs::absolute(file), ec)).second) continue;
+      files.push_back(file);
+      onlyFrom.push_back(named.outputFolder);
+    }
+  }
+  PublishRun run;
+  std::unordered_set<std::string> listed;
+  auto read = readProjects(files, args, password);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path& file = files[i];
+    ReadProject& project = read[i];
+    // A project beside an output folder that sends from another is no
+    // project of that folder's; one that could not be read is left out.
+    if (onlyFrom[i] && (!project.ok || !sameFolder(project.folder, *onlyFrom[i]))) {
+      if (!project.ok) std::cerr << project.said << "kelogen: " << file.string() << " is left out\n";
+      continue;
+    }
+    std::cerr << project.said << std::flush;
+    if (!project.ok) return std::nullopt;
+    if (run.projects.empty()) {
+      run.settings = project.settings;
+      run.folder = project.folder;
+    } else if (!sameConnection(project.settings, run.settings)) {
+      batchFailure(file.string() + " names another FTP server, user, password or remote folder than " +
+                   run.projects.front().file.string() + ": publish them in runs of their own");
+      return std::nullopt;
+    } else if (!sameFolder(project.folder, run.folder)) {
+      batchFailure(file.string() + " sends from " + project.folder.string() + ", not from " + run.folder.string() +
+                   " as " + run.projects.front().file.string() + " does: publish them in runs of their own");
+      return std::nullopt;
+    }
+    merge(run, project.plan, listed);
+    run.projects.push_back({file, project.plan, sitePathsOf(project.plan), std::move(project.record)});
+  }
+  if (run.projects.empty()) {
+    batchFailure("no project beside the folder " + args.projects.front() + " sends from it");
+    return std::nullopt;
+  }
+  return run;
+}
+
+}  // namespace kelo

@@ -1,0 +1,145 @@
+#include "publish/curl_handle.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "publish/ftp_paths.h"
+
+namespace kelo {
+
+CurlTransfer::Handle::~Handle() {
+  // The multi handle holds the open connection: it says QUIT as it goes,
+  // and its socket callbacks still reach this handle.
+  multi.reset();
+  curl.reset();
+}
+
+CURLSH* CurlTransfer::Handle::newShare() {
+  CURLSH* created = curl_share_init();
+  if (created) curl_share_setopt(created, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+  return created;
+}
+
+std::size_t CurlTransfer::Handle::onHeader(char* data, std::size_t size, std::size_t count, void* self) {
+  std::string line(data, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  static_cast<Handle*>(self)->replies.push_back(line);
+  return size * count;
+}
+
+std::size_t CurlTransfer::Handle::onBody(char* data, std::size_t size, std::size_t count, void* self) {
+  auto* handle = static_cast<Handle*>(self);
+  if (handle->download) return std::fwrite(data, size, count, handle->download.get()) * size;
+  handle->body.append(data, size * count);
+  return size * count;
+}
+
+std::size_t CurlTransfer::Handle::onRead(char* data, std::size_t size, std::size_t count, void* self) {
+  std::FILE* upload = static_cast<Handle*>(self)->upload;
+  return upload ? std::fread(data, size, count, upload) : 0;
+}
+
+int CurlTransfer::Handle::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Handle*>(self)->cancel->load() ? 1 : 0;
+}
+
+curl_socket_t CurlTransfer::Handle::onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
+  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+  if (socket != CURL_SOCKET_BAD) static_cast<Handle*>(self)->connecting.push_back(socket);
+  return socket;
+}
+
+int CurlTransfer::Handle::onCloseSocket(void* self, curl_socket_t socket) {
+  auto& open = static_cast<Handle*>(self)->connecting;
+  open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+  return ::close(socket);
+}
+
+void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag) {
+  CURL* c = curl.get();
+  curl_easy_reset(c);
+  replies.clear();
+  body.clear();
+  refusal.clear();
+  error[0] = 0;
+  cancel = &cancelFlag;
+  const std::string url = "ftp://" + hostPart(job.url) + "/" + path;
+  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(c, CURLOPT_USERNAME, job.user.c_str());
+  curl_easy_setopt(c, CURLOPT_PASSWORD, job.password.c_str());
+  curl_easy_setopt(c, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+  curl_easy_setopt(c, CURLOPT_USE_SSL, useSsl);
+  curl_easy_setopt(c, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+  // A TLS 1.3 session is not one a data connection can resume on the FTP
+  // servers that check it: FTP stays at TLS 1.2.
+  curl_easy_setopt(c, CURLOPT_SSLVERSION,
+                   static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+  if (share) curl_easy_setopt(c, CURLOPT_SHARE, share.get());
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!job.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.caFile.c_str());
+  if (!job.caFolder.empty()) curl_easy_setopt(c, CURLOPT_CAPATH, job.caFolder.c_str());
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  if (job.timeout > 0) {
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.timeout));
+    curl_easy_setopt(c, CURLOPT_FTP_RESPONSE_TIMEOUT, static_cast<long>(job.timeout));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(job.timeout));
+  }
+  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Handle::onHeader);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Handle::onBody);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Handle::onProgress);
+  curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETFUNCTION, &Handle::onOpenSocket);
+  curl_easy_setopt(c, CURLOPT_OPENSOCKETDATA, this);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETFUNCTION, &Handle::onCloseSocket);
+  curl_easy_setopt(c, CURLOPT_CLOSESOCKETDATA, this);
+}
+
+CURLcode CurlTransfer::Handle::perform() {
+  CURLM* m = multi.get();
+  CURL* c = curl.get();
+  if (curl_multi_add_handle(m, c) != CURLM_OK) return CURLE_FAILED_INIT;
+  CURLcode result = CURLE_OK;
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(m, &running) != CURLM_OK) {
+      result = CURLE_SEND_ERROR;
+      break;
+    }
+    if (running == 0) {
+      int left = 0;
+      while (CURLMsg* message = curl_multi_info_read(m, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == c) result = message->data.result;
+      break;
+    }
+    std::vector<curl_waitfd> extra;
+    for (const curl_socket_t socket : connecting) extra.push_back(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});
+    if (curl_multi_wait(m, extra.data(), static_cast<unsigned>(extra.size()), 1000, nullptr) != CURLM_OK) {
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+    // A socket that became writable (or failed) is connected: curl's own
+    // wait covers it from now on.
+    for (const auto& fd : extra)
+      if (fd.revents != 0) connecting.erase(std::remove(connecting.begin(), connecting.end(), fd.fd), connecting.end());
+  }
+  curl_multi_remove_handle(m, c);
+  return result;
+}
+
+std::string CurlTransfer::Handle::lastReply() const {
+  if (!refusal.empty()) return refusal;
+  for (auto it = replies.rbegin(); it != replies.rend(); ++it)
+    if (it->size() >= 3 && std::isdigit(static_cast<unsigned char>((*it)[0]))) return *it;
+  return {};
+}
+
+}  // namespace kelo

@@ -1,0 +1,202 @@
+// The record of what earlier publishes sent: a file is left alone only when
+// the local file is the one sent and the server still lists it as it listed
+// it after the send.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "publish/sent_records.h"
+#include "support/temp_dir.h"
+
+namespace kelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+SessionSettings connection(std::string server = "ftp.example.com:21", std::string sub = "dogs") {
+  SessionSettings s;
+  s.server = std::move(server);
+  s.userName = "kelo";
+  s.serverFolder = "www/";
+  s.subFolder = std::move(sub);
+  return s;
+}
+
+class SentRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::writeFile(dir / "p.php", "<?php // the page ?>\r\n");
+    testing::writeFile(dir / "shared.php", "<?php // every project's ?>\r\n");
+  }
+  std::string local(const std::string& name) const { return (dir / name).string(); }
+  // One publish: each named file listed before with `before`, sent when
+  // wanted, listed after with `after`; the names wanted.
+  std::vector<std::string> publish(SentRecords& records, const std::vector<std::string>& names,
+                                   const std::optional<RemoteEntry>& before, const RemoteEntry& after) {
+    std::vector<std::string> wanted;
+    for (const auto& name : names)
+      if (records.wanted(name, local(name), before ? &*before : nullptr)) wanted.push_back(name);
+    for (const auto& name : wanted) records.sent(name, &after);
+    EXPECT_TRUE(records.save().empty());
+    return wanted;
+  }
+
+  TempDir dir;
+  const RemoteEntry listed{"p.php", false, 21u, "20240102030405"};
+};
+
+TEST_F(SentRecordsTest, AFileIsLeftAloneOnlyWhileTheServerHoldsWhatWasSent) {
+  const std::string site = sentRecordSite(connection());
+  {
+    SentRecords first(site, false);
+    first.addProject(dir / "dogs.published", {"p.php"});
+    EXPECT_EQ(publish(first, {"p.php"}, std::nullopt, listed), (std::vector<std::string>{"p.php"}));
+  }
+  struct Case {
+    const char* label;
+    std::optional<RemoteEntry> remote;  // as the server lists it now
+    std::string content;                // the local file now ("": as sent)
+    std::string site;                   // the run's site ("": the same)
+    bool sendAll;
+    bool wanted;
+  };
+  const std::string otherSite = sentRecordSite(connection("ftp.example.com:21", "cats"));
+  const Case cases[] = {
+      {"unchanged", listed, "", "", false, false},
+      {"changed here", listed, "<?php // changed ?>\r\n", "", false, true},
+      {"gone from the server", std::nullopt, "", "", false, true},
+      {"another size there", RemoteEntry{"p.php", false, 22u, "20240102030405"}, "", "", false, true},
+      {"another time there", RemoteEntry{"p.php", false, 21u, "20240102030406"}, "", "", false, true},
+      {"a folder of its name there", RemoteEntry{"p.php", true, 21u, "20240102030405"}, "", "", false, true},
+      {"a server that tells nothing", RemoteEntry{"p.php", false, std::nullopt, ""}, "", "", false, true},
+      {"a server that tells the time only", RemoteEntry{"p.php", false, std::nullopt, "20240102030405"}, "", "",
+       false, false},
+      {"another folder", listed, "", otherSite, false, true},
+      {"every file asked for", listed, "", "", true, true},
+  };
+  const std::string sent = testing::readFile(dir / "p.php");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    testing::writeFile(dir / "p.php", c.content.empty() ? sent : c.content);
+    SentRecords records(c.site.empty() ? site : c.site, c.sendAll);
+    records.addProject(dir / "dogs.published", {"p.php"});
+    EXPECT_EQ(records.wanted("p.php", local("p.php"), c.remote ? &*c.remote : nullptr), c.wanted);
+    EXPECT_EQ(records.unchanged().count(local("p.php")), c.wanted ? 0u : 1u);
+  }
+  // The record is its owner's only, and names no password.
+  EXPECT_EQ(fs::status(dir / "dogs.published").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SentRecordsTest, AFileWantedAndNotSeenAfterItsSendIsSentAgainNextTime) {
+  const std::string site = sentRecordSite(connection());
+  {
+    SentRecords first(site, false);
+    first.addProject(dir / "dogs.published", {"p.php"});
+    publish(first, {"p.php"}, std::nullopt, listed);
+  }
+  {
+    // Wanted (the server lost it), then the send failed: no listing tells of it.
+    SentRecords failed(site, false);
+    failed.addProject(dir / "dogs.published", {"p.php"});
+    EXPECT_TRUE(failed.wanted("p.php", local("p.php"), nullptr));
+    EXPECT_TRUE(failed.save().empty());
+  }
+  SentRecords next(site, false);
+  next.addProject(dir / "dogs.published", {"p.php"});
+  EXPECT_TRUE(next.wanted("p.php", local("p.php"), &listed));
+}
+
+// The local file's size and time stand for its digest while both stay:
+// only a file changed since, or changed too lately to tell, is read again.
+TEST_F(SentRecordsTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
+  const std::string site = sentRecordSite(connection());
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(dir / "p.php", hourAgo);
+  {
+    SentRecords first(site, false);
+    first.addProject(dir / "dogs.published", {"p.php", "shared.php"});
+    publish(first, {"p.php", "shared.php"}, std::nullopt, listed);
+  }
+  // The old file's size and time are kept; the one written just now has none.
+  const std::string text = testing::readFile(dir / "dogs.published");
+  auto lastField = [&text](const std::string& name) {
+    const auto start = text.find("file\t" + name + "\t");
+    const auto end = text.find('\n', start);
+    if (start == std::string::npos || end == std::string::npos) return std::string("(no line)");
+    return text.substr(text.rfind('\t', end) + 1, end - text.rfind('\t', end) - 1);
+  };
+  EXPECT_NE(lastField("p.php").find(':'), std::string::npos) << text;
+  EXPECT_EQ(lastField("shared.php"), "-") << text;
+
+  auto wanted = [&] {
+    SentRecords records(site, false);
+    records.addProject(dir / "dogs.published", {"p.php"});
+    return records.wanted("p.php", local("p.php"), &listed);
+  };
+  EXPECT_FALSE(wanted());
+  // Other bytes of the same size, written later: another time, read again.
+  std::string bytes = testing::readFile(dir / "p.php");
+  bytes[0] = '#';
+  testing::writeFile(dir / "p.php", bytes);
+  fs::last_write_time(dir / "p.php", hourAgo + std::chrono::minutes(1));
+  EXPECT_TRUE(wanted());
+}
+
+// Projects published together keep each their own files; a file they share
+// is left alone when any record vouches for it, and recorded in all. Other
+// sites' files and lines the record cannot read change nothing.
+TEST_F(SentRecordsTest, ProjectsPublishedTogetherShareWhatTheyShare) {
+  const std::string site = sentRecordSite(connection());
+  const std::string otherSite = sentRecordSite(connection("other.example.com", "dogs"));
+  {
+    SentRecords elsewhere(otherSite, false);
+    elsewhere.addProject(dir / "dogs.published", {"p.php"});
+    publish(elsewhere, {"p.php"}, std::nullopt, listed);
+  }
+  const RemoteEntry sharedListed{"shared.php", false, 30u, "20240102030407"};
+  {
+    // Only the first project was published alone before.
+    SentRecords alone(site, false);
+    alone.addProject(dir / "dogs.published", {"p.php", "shared.php"});
+    publish(alone, {"p.php", "shared.php"}, std::nullopt, sharedListed);
+  }
+  {
+    SentRecords together(site, false);
+    together.addProject(dir / "dogs.published", {"p.php", "shared.php"});
+    together.addProject(dir / "cats.published", {"shared.php"});
+    EXPECT_FALSE(together.wanted("shared.php", local("shared.php"), &sharedListed));
+    EXPECT_TRUE(together.save().empty());
+  }
+  const std::string cats = testing::readFile(dir / "cats.published");
+  EXPECT_NE(cats.find("file\tshared.php\t"), std::string::npos) << cats;
+  EXPECT_EQ(cats.find("p.php"), std::string::npos) << cats;
+  const std::string dogs = testing::readFile(dir / "dogs.published");
+  EXPECT_NE(dogs.find("site\tother.example.com\t"), std::string::npos) << dogs;
+
+  // A spoilt line is a file not recorded: it is sent.
+  std::string spoilt = cats;
+  spoilt.replace(spoilt.find("\t30\t"), 4, "\t3x\t");
+  testing::writeFile(dir / "cats.published", spoilt);
+  SentRecords again(site, false);
+  again.addProject(dir / "cats.published", {"shared.php"});
+  EXPECT_TRUE(again.wanted("shared.php", local("shared.php"), &sharedListed));
+}
+
+TEST(SentRecordSites, NameTheServerUserAndFoldersAsTheyStand) {
+  EXPECT_EQ(sentRecordSite(connection("FTP.Example.com:21")), sentRecordSite(connection("ftp://ftp.example.com:21/")));
+  SessionSettings trailing = connection();
+  trailing.serverFolder = "/www";
+  trailing.subFolder = "dogs/";
+  EXPECT_EQ(sentRecordSite(trailing), sentRecordSite(connection()));
+  EXPECT_NE(sentRecordSite(connection("ftp.example.com:2121")), sentRecordSite(connection()));
+  EXPECT_EQ(sentRecordFile("/p/dogs.sss"), fs::path("/p/dogs.published"));
+  EXPECT_EQ(sitePath("../data/", "dogs.mdb"), "../data/dogs.mdb");
+  EXPECT_EQ(sitePath("", "index.php"), "index.php");
+  EXPECT_EQ(sitePath("htmlarea//images", "a.gif"), "htmlarea/images/a.gif");
+}
+
+}  // namespace
+}  // namespace kelo
