@@ -13,7 +13,8 @@ Everything else of the page is left as it is.
 - "Private a, b" (or Public, Dim) in a class: Wine takes one name a
   declaration there, so each gets its own, on the same line.
 - "x.Open a, b": VBScript classes have no optional arguments; the missing
-  ones are given as Empty.
+  ones are given as Empty. An Execute given more than one argument is
+  ADODB's (a RegExp's takes one), written asphExecute with all three.
 - "f(a)(i)", an item of what a call or a dictionary gives: Wine cannot
   index such a result (Split(a, b)(0) gives "", a Dictionary's array
   item gives ""), so it is read through asphItem(f(a), i).
@@ -33,6 +34,7 @@ BARE_COLLECTION = re.compile(r"\.(%s)\b(?!\s*\()" % COLLECTIONS, re.I)
 MEMBER_END = re.compile(r"\.End\b", re.I)
 FOR_EACH_CONTENTS = re.compile(r"(\bFor\s+Each\s+\w+\s+In\s+[\w.]+\.Contents)(?=\s*(?:$|:|'))", re.I | re.M)
 OPEN_CALL = re.compile(r"\.Open\b(?!\s*\()[ \t]+", re.I)
+EXECUTE_CALL = re.compile(r"\.Execute\b(?!\s*\()[ \t]+", re.I)
 CALLED_NAME = re.compile(r"(?<![.\w])([A-Za-z_]\w*)\s*\(")
 
 
@@ -118,10 +120,12 @@ def _index_results(code):
     return code
 
 
-def _pad_open(code):
+def _pad_calls(code, pattern, most, least, name):
+    """Statement calls of a member (no parentheses) given at least `least`
+    arguments: padded with Empty to `most`, renamed to `name`."""
     masked = _masked(code)
     edits = []
-    for match in OPEN_CALL.finditer(masked):
+    for match in pattern.finditer(masked):
         depth = 0
         commas = 0
         end = match.end()
@@ -135,10 +139,12 @@ def _pad_open(code):
             end += 1
         while end > match.end() and masked[end - 1] in " \t":
             end -= 1
-        if end > match.end():
-            edits.append((end, ", Empty" * (4 - commas)))
-    for at, text in reversed(edits):
+        if end > match.end() and commas + 1 >= least:
+            edits.append((end, ", Empty" * (most - 1 - commas), match.start(), match.end()))
+    for at, text, start, stop in reversed(edits):
         code = code[:at] + text + code[at:]
+        if name:
+            code = code[:start] + "." + name + " " + code[stop:]
     return code
 
 
@@ -184,5 +190,6 @@ def respell(code):
     code = _substitute(code, MEMBER_END, ".asphEnd")
     code = _substitute(code, BARE_COLLECTION, r".\1(Empty)")
     code = _substitute(code, FOR_EACH_CONTENTS, r"\1.Keys()")
-    code = _pad_open(code)
+    code = _pad_calls(code, OPEN_CALL, 5, 1, "")
+    code = _pad_calls(code, EXECUTE_CALL, 3, 2, "asphExecute")
     return _index_results(code)

@@ -17,6 +17,7 @@ import socket
 import sys
 import threading
 import time
+import traceback
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -99,9 +100,13 @@ class Harness:
         family, _, name = operation.partition("/")
         if family == "db":
             try:
-                return context["connections"].answer(name, body)
+                answer = context["connections"].answer(name, body)
+                if answer.startswith("E\x01"):
+                    self.log("the database refused a statement: " + answer.split("\x01")[-1])
+                return answer
             except Exception as error:  # a fault of the harness: the page sees an error, the log says which
-                self.log("ASP error: the harness failed on %s: %r" % (operation, error))
+                self.log("ASP error: the harness failed on %s: %r at %s" % (
+                    operation, error, traceback.extract_tb(error.__traceback__)[-1]))
                 return "E\x010\x01HY000\x01harness failure"
         if family == "app":
             if name == "get":

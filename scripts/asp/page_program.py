@@ -33,12 +33,14 @@ class PageRefused(Exception):
 class Program:
     def __init__(self, text, origins, directive):
         self.text = text
+        self.lines = text.split("\r\n")
         self.origins = origins  # per program line (0-based): "file:line"
         self.directive = directive  # the @ directive's settings, upper-case names
 
     def origin(self, line: int) -> str:
+        """Where a program line came from, and its code."""
         if 1 <= line <= len(self.origins):
-            return self.origins[line - 1]
+            return "%s: %s" % (self.origins[line - 1], self.lines[line - 1].strip()[:160])
         return "?"
 
 
@@ -144,10 +146,12 @@ def translate(path, root):
     origins = []
 
     def emit(code, offset):
-        pieces = code.split("\n")
-        for i, piece in enumerate(pieces):
+        # A block's lines keep their count (the respelling adds none), so
+        # its n-th line is its first line's file and line plus n.
+        file, _, first = source.where(offset).rpartition(":")
+        for i, piece in enumerate(code.split("\n")):
             lines.append(piece.rstrip("\r"))
-            origins.append(source.where(offset + sum(len(p) + 1 for p in pieces[:i])))
+            origins.append("%s:%d" % (file, int(first) + i))
 
     # Option Explicit first, as the engine needs it: what came before it
     # is the directive's line break alone.

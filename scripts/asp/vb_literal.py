@@ -21,21 +21,31 @@ def vb_string(text: str) -> str:
     return " & ".join(parts)
 
 
+def units(text: str) -> int:
+    """VBScript's Len of a text: its UTF-16 code units."""
+    return len(text.encode("utf-16-le", "surrogatepass")) // 2
+
+
 def vb_record(name: str, value: str) -> str:
-    """The prelude's keloRecord: each text after its length and ":"."""
-    return "%d:%s%d:%s" % (len(name), name, len(value), value)
+    """The prelude's asphRecord: each text after its length and ":"."""
+    return "%d:%s%d:%s" % (units(name), name, units(value), value)
 
 
 def read_records(text: str):
-    """Reads back what keloRecord wrote: (name, value) pairs."""
+    """Reads back what asphRecord wrote: (name, value) pairs (lengths in
+    UTF-16 code units, as VBScript counts)."""
+    data = text.encode("utf-16-le", "surrogatepass")
     at = 0
     out = []
-    while at < len(text):
+    while at < len(data):
         pair = []
         for _ in range(2):
-            colon = text.index(":", at)
-            length = int(text[at:colon])
-            pair.append(text[colon + 1:colon + 1 + length])
-            at = colon + 1 + length
+            colon = data.index(b":\x00", at)
+            while (colon - at) % 2:
+                colon = data.index(b":\x00", colon + 1)
+            length = int(data[at:colon].decode("utf-16-le"))
+            end = colon + 2 + 2 * length
+            pair.append(data[colon + 2:end].decode("utf-16-le", "surrogatepass"))
+            at = end
         out.append((pair[0], pair[1]))
     return out

@@ -5,19 +5,27 @@ between pages, a command's parameters."""
 import datetime
 
 
+from vb_literal import units
+
+
 def decode(text: str):
-    """(kind, value): kind is the prelude's letter; arrays are lists."""
+    """(kind, value): kind is the prelude's letter; arrays are lists.
+    Lengths are UTF-16 code units, as VBScript counts."""
     kind, body = text[:1], text[1:]
     if kind == "A":
-        colon = body.index(":")
-        count = int(body[:colon])
+        data = body.encode("utf-16-le", "surrogatepass")
+        colon = data.index(b":\x00")
+        count = int(data[:colon].decode("utf-16-le"))
         items = []
-        at = colon + 1
+        at = colon + 2
         for _ in range(count):
-            colon = body.index(":", at)
-            length = int(body[at:colon])
-            items.append(decode(body[colon + 1:colon + 1 + length]))
-            at = colon + 1 + length
+            colon = data.index(b":\x00", at)
+            while (colon - at) % 2:
+                colon = data.index(b":\x00", colon + 1)
+            length = int(data[at:colon].decode("utf-16-le"))
+            end = colon + 2 + 2 * length
+            items.append(decode(data[colon + 2:end].decode("utf-16-le", "surrogatepass")))
+            at = end
         return ("A", items)
     return (kind, body)
 
@@ -25,7 +33,7 @@ def decode(text: str):
 def encode(value) -> str:
     kind, body = value
     if kind == "A":
-        inner = "".join("%d:%s" % (len(item), item) for item in (encode(i) for i in body))
+        inner = "".join("%d:%s" % (units(item), item) for item in (encode(i) for i in body))
         return "A%d:%s" % (len(body), inner)
     return kind + body
 

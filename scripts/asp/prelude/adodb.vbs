@@ -101,6 +101,13 @@ Class AsphConnection
           Set Execute = New AsphRecordset
           Execute.asphRun Me, text & "", "", 0
      End Function
+     ' Execute with the rows it changed, RecordsAffected (the harness writes
+     ' an Execute given more than the statement so).
+     Public Function asphExecute(text, affected, options)
+          Set asphExecute = New AsphRecordset
+          asphExecute.asphRun Me, text & "", "", 0
+          affected = asphExecute.asphAffected
+     End Function
      Public Sub BeginTrans()
           asphAsk Me, "db/exec", asphRecord(asphId, "START TRANSACTION") & asphRecord("", "")
      End Sub
@@ -182,6 +189,7 @@ Class AsphRecordset
      Public asphOpen
      Public asphDeleted
      Public asphConnection
+     Public asphAffected
      Private Sub Class_Initialize()
           CursorType = 0
           LockType = 1
@@ -208,6 +216,7 @@ Class AsphRecordset
           asphParts = asphAsk(connection, "db/exec", asphRecord(connection.asphId, text) & asphRecord(CStr(most), parameters))
           asphFieldCount = CLng(asphParts(1))
           asphRowCount = CLng(asphParts(2))
+          asphAffected = CLng(asphParts(3))
           If asphFieldCount = 0 Then Exit Sub
           ReDim asphNames(asphFieldCount - 1), asphTypes(asphFieldCount - 1), asphSizes(asphFieldCount - 1)
           ReDim asphPrecisions(asphFieldCount - 1), asphScales(asphFieldCount - 1), asphTables(asphFieldCount - 1)

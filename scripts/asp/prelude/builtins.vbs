@@ -24,12 +24,17 @@ Function ChrW(code)
 End Function
 
 Function AscW(text)
-     Dim asphFirst
+     Dim asphFirst, asphCode
      asphFirst = Left(text & "", 1)
      If asphFirst = "" Then Err.Raise 5
-     If asphFirst < Chr(128) Then
-          AscW = Asc(asphFirst)
-          Exit Function
+     ' (Wine compares texts by the locale's order, not by code: an ASCII
+     ' character is told by Asc and back, compared by code.)
+     asphCode = Asc(asphFirst)
+     If asphCode < 128 Then
+          If StrComp(Chr(asphCode), asphFirst, 0) = 0 Then
+               AscW = asphCode
+               Exit Function
+          End If
      End If
      asphCharsLoaded
      AscW = InStr(129, asphCharTable, asphFirst, 0) - 1
