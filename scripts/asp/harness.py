@@ -47,15 +47,18 @@ class Harness:
         self.page_timeout = 120
         self.wine = os.environ.get("KELO_WINE64", "/usr/lib/wine/wine64")
         self.wine_env = dict(os.environ, WINEDEBUG="-all", LC_ALL="en_US.UTF-8", WINEDLLOVERRIDES="mscoree,mshtml=")
-        self.loader = windows_path(os.path.join(HERE, "prelude", "loader.vbs"))
+        self.loader_path = os.path.join(HERE, "prelude", "loader.vbs")
         prelude = "\r\n".join(open(os.path.join(HERE, "prelude", p), encoding="utf-8").read() for p in PRELUDE_PARTS)
-        prelude_path = os.path.join(self.state, "prelude.vbs")
-        write_utf16(prelude_path, prelude.replace("\r\n", "\n").replace("\n", "\r\n"))
-        self.prelude_file = windows_path(prelude_path)
+        self.prelude_path = os.path.join(self.state, "prelude.vbs")
+        write_utf16(self.prelude_path, prelude.replace("\r\n", "\n").replace("\n", "\r\n"))
         chars_path = os.path.join(self.state, "chars.bin")
         with open(chars_path, "wb") as f:
             f.write(b"\xff\xfe" + b"".join(i.to_bytes(2, "little") for i in range(65536)))
         self.char_file = windows_path(chars_path)
+        # KELO_ASP_HEADER="Name: value": a header every answer carries (the
+        # link crawl's, as PHP's auto_prepend_file adds it there).
+        extra = os.environ.get("KELO_ASP_HEADER", "")
+        self.extra_headers = [tuple(part.strip() for part in extra.split(":", 1))] if ":" in extra else []
         self.sessions = Sessions()
         self.application = Application()
         self.programs = {}
@@ -97,6 +100,7 @@ class Harness:
         context = self.runs.get(run_id)
         if context is None:
             return None
+        context["asked"] = True
         family, _, name = operation.partition("/")
         if family == "db":
             try:
@@ -194,7 +198,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def _send(self, status, reason, headers, body, method="GET"):
         self.send_response(status, reason)
-        for name, value in headers:
+        for name, value in headers + self.server.harness.extra_headers:
             self.send_header(name, value)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()

@@ -79,9 +79,18 @@ class PageRun:
         run_id, context = self.harness.begin_run()
         folder = tempfile.mkdtemp(prefix="run-", dir=self.harness.runs_dir)
         try:
+            # Each run reads a copy of its own: Wine refuses a file another
+            # cscript has open (a sharing violation) now and then.
+            shutil.copyfile(self.harness.prelude_path, os.path.join(folder, "prelude.vbs"))
+            shutil.copyfile(self.harness.loader_path, os.path.join(folder, "loader.vbs"))
             write_utf16(os.path.join(folder, "request.vbs"), self._request_part(run_id, folder, session, session_number))
             write_utf16(os.path.join(folder, "page.vbs"), self.program.text)
             outcome = self._cscript(folder)
+            if outcome.startswith("no outcome") and not context.get("asked"):
+                # Wine's cscript ended before the page asked anything (a
+                # start that failed): nothing happened, so it is run again.
+                self.harness.log("note: the page's run did not start (%s); run again" % outcome)
+                outcome = self._cscript(folder)
             return self._answer(folder, outcome, session)
         finally:
             self.harness.end_run(run_id, context)
@@ -89,16 +98,24 @@ class PageRun:
                 shutil.rmtree(folder, ignore_errors=True)
 
     def _cscript(self, folder):
-        command = [self.harness.wine, "cscript", "//nologo", self.harness.loader, windows_path(folder),
-                   self.harness.prelude_file, windows_path(os.path.join(folder, "request.vbs")),
+        command = [self.harness.wine, "cscript", "//nologo", windows_path(os.path.join(folder, "loader.vbs")), windows_path(folder),
+                   windows_path(os.path.join(folder, "prelude.vbs")), windows_path(os.path.join(folder, "request.vbs")),
                    windows_path(os.path.join(folder, "page.vbs"))]
+        # What cscript says goes to a file, never a pipe: the Wine desktop
+        # process it may start keeps its handles open long after the page.
+        said_path = os.path.join(folder, "cscript.txt")
         try:
-            subprocess.run(command, env=self.harness.wine_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=self.harness.page_timeout, check=False)
+            with open(said_path, "wb") as said:
+                done = subprocess.run(command, env=self.harness.wine_env, stdin=subprocess.DEVNULL, stdout=said,
+                                      stderr=subprocess.STDOUT, timeout=self.harness.page_timeout, check=False)
         except subprocess.TimeoutExpired:
             return "timeout"
         outcome = read_utf16(os.path.join(folder, "outcome.txt"))
-        return outcome if outcome is not None else "no outcome"
+        if outcome is None:
+            with open(said_path, "rb") as said:
+                text = said.read().decode("utf-8", "replace").strip().replace("\n", " / ")[:300]
+            return "no outcome (cscript's status %d%s)" % (done.returncode, ": " + text if text else "")
+        return outcome
 
     def _answer(self, folder, outcome, session):
         page = os.path.relpath(self.page_path, self.harness.root)

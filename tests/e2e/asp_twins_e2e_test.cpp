@@ -208,13 +208,18 @@ void runTwins(Side& php, Side& asp, const std::vector<Step>& steps, const std::v
     SCOPED_TRACE(step.what);
     php.last = step.request(php);
     asp.last = step.request(asp);
-    EXPECT_EQ(php.last.status, asp.last.status);
-    EXPECT_EQ(redirectPage(php.last.location), redirectPage(asp.last.location));
-    if (std::getenv("KELO_TWINS_SHOW")) std::cout << "[ STEP     ] " << step.what << ": " << php.last.status << " " << php.last.location << " | " << seen(php.last.body).substr(0, 160) << "\n";
-    // A redirect's own text is each server's (IIS writes "Object moved").
-    const bool redirect = php.last.status / 100 == 3 && asp.last.status / 100 == 3;
-    const std::string phpSeen = redirect ? "" : seen(php.last.body);
-    const std::string aspSeen = redirect ? "" : seen(asp.last.body);
+    // What each answered: its status, the page a redirect goes to and the
+    // page's text (a redirect's own text is each server's: IIS writes
+    // "Object moved").
+    const auto observed = [](const Response& r) {
+      const bool redirect = r.status / 100 == 3;
+      return std::to_string(r.status) + " " + redirectPage(r.location) + " |" + (redirect ? std::string() : seen(r.body));
+    };
+    const std::string phpSeen = observed(php.last);
+    const std::string aspSeen = observed(asp.last);
+    // KELO_TWINS_SHOW=1 prints what each twin answered.
+    if (std::getenv("KELO_TWINS_SHOW"))
+      std::cout << "[ STEP     ] " << step.what << "\n  PHP " << phpSeen.substr(0, 200) << "\n  ASP " << aspSeen.substr(0, 200) << "\n";
     if (phpSeen == aspSeen || mended(step.knownFault)) {
       EXPECT_EQ(phpSeen, aspSeen);
     } else {
@@ -310,6 +315,18 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
   ASSERT_TRUE(php.site && asp.site);
   const KnownFault* dates = &kDatesAndDecimals;
   const std::vector<Step> steps = {
+      // A log-in gives back the failure it was counted as: the next one
+      // from the same address is let in too.
+      {"a log-in", [](Side& s) { return logInWithForm(s.visitor, s.site->url(neutral(s, "login.page")), "boss", "Secret5"); }},
+      {"the search form", [](Side& s) { return get(s, "_search_form"); }},
+      {"the log-out", [](Side& s) { return postFields(s, "keloLogout", {}); }},
+      {"a second log-in from the same address", [](Side& s) { return logInWithForm(s.visitor, s.site->url(neutral(s, "login.page")), "boss", "Secret5"); }},
+      {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }},
+      {"the log-out after it", [](Side& s) { return postFields(s, "keloLogout", {}); }},
+      {"the administration's log-in then", [](Side& s) { return logInWithForm(s.visitor, s.site->url(neutral(s, "admin_login.page")), "boss", "Secret5"); }},
+      {"its menu", [](Side& s) { return getFile(s, "admin_menu.page"); }},
+      {"its log-out", [](Side& s) { return getFile(s, "logout.page?root=admin"); }},
+      {"the log-out's form posted", [](Side& s) { return postFields(s, "keloLogout", {}); }},
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
       {"a search by name", [](Side& s) { return postForm(s, "search", {{"name", "Anchor"}}); }, dates},
       {"the search form again", [](Side& s) { return get(s, "_search_form"); }},
@@ -334,7 +351,7 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"a decimal too large", [](Side& s) { return postForm(s, "edit", {{"price", "1234567.5"}}, "edit"); }, dates},
       {"a date refused", [](Side& s) { return postForm(s, "edit", {{"note", "x"}, {"c", "30/02/2024"}}, "edit"); }, dates},
       {"accents and a sign outside the BMP saved", [](Side& s) { return postForm(s, "edit", {{"name", "Zoë 🎻 Ünal"}}, "edit"); }, dates},
-      {"the add form", [](Side& s) { return get(s, "_add_form"); }},
+      {"the add form", [](Side& s) { return keep(s, "add form", get(s, "_add_form")); }},
       {"a record added", [](Side& s) { return postForm(s, "add", {{"a", "4"}, {"b", "new"}, {"c", "02/04/2024"}, {"name", "Added"}, {"price", "3.5"}}); }, dates},
       {"the add form again", [](Side& s) { return get(s, "_add_form"); }},
       {"the same key refused", [](Side& s) { return postForm(s, "add", {{"a", "4"}, {"b", "new"}, {"c", "02/04/2024"}, {"name", "Again"}}); }, dates},
@@ -352,6 +369,11 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
          return r;
        }},
       {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }},
+      {"an add posted anonymously: the log-in", [](Side& s) { return postForm(s, "add", {{"a", "5"}, {"b", "anon"}, {"c", "01/01/2020"}, {"name", "Anonymous"}}, "add form"); }},
+      {"the log-in form for it", [](Side& s) { return getFile(s, "login_form.page"); }},
+      {"logged in: back to the add form", [](Side& s) { return postForm(s, "login", {{"username", "boss"}, {"password", "Secret5"}}); }},
+      {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }},
+      {"the log-out again", [](Side& s) { return postFields(s, "keloLogout", {}); }},
       {"the search form at last", [](Side& s) { return get(s, "_search_form"); }},
       {"a search refused: no such date", [](Side& s) { return postForm(s, "search", {{"c", "31/02/2024"}}); }},
       {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }, dates},

@@ -1,12 +1,14 @@
 #pragma once
 
 // VBScript run by Wine's cscript (Debian's wine64): plain VBScript (RegExp,
-// DateSerial, Err, the string functions), no ASP objects. The prefix is a
-// folder of the test program's own, made on the first run (slow: tens of
-// seconds on a busy machine), reused after it. A test without Wine skips,
-// or fails under KELO_REQUIRE_SERVICES=1.
+// DateSerial, Err, the string functions), no ASP objects. The prefix is the
+// test run's (scripts/wine-start: $KELO_TEST_RUNDIR/wine.env, its server
+// kept up), or else a folder of the test program's own, made on the first
+// run (slow: tens of seconds on a busy machine), reused after it. A test
+// without Wine skips, or fails under KELO_REQUIRE_SERVICES=1.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,6 +21,17 @@ namespace kelo::testing {
 inline const char* kWine64 = "/usr/lib/wine/wine64";
 
 inline bool wineInstalled() { return std::filesystem::exists(kWine64); }
+
+// The test run's Wine prefix (KELO_WINEPREFIX in its wine.env), or "".
+inline std::string runWinePrefix() {
+  const char* rundir = std::getenv("KELO_TEST_RUNDIR");
+  std::ifstream in(std::filesystem::path(rundir ? rundir : "/tmp/kelo-test-services") / "wine.env");
+  for (std::string line; std::getline(in, line);) {
+    const std::string key = "KELO_WINEPREFIX='";
+    if (line.rfind(key, 0) == 0 && line.size() > key.size()) return line.substr(key.size(), line.size() - key.size() - 1);
+  }
+  return "";
+}
 
 // The script's output (lines parted by "\n", carriage returns dropped);
 // none when Wine could not be started. Wine's cscript writes nothing for a
@@ -34,7 +47,9 @@ inline std::optional<std::string> runVbscript(const std::string& script) {
       out << c;
     }
   }
-  const std::string command = "cd '" + prefix.path().string() + "' && WINEPREFIX='" + (prefix.path() / "wine").string() +
+  static const std::string shared = runWinePrefix();
+  const std::string winePrefix = shared.empty() ? (prefix.path() / "wine").string() : shared;
+  const std::string command = "cd '" + prefix.path().string() + "' && WINEPREFIX='" + winePrefix +
                               "' WINEDEBUG=-all " + kWine64 + " cscript //nologo script.vbs 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;

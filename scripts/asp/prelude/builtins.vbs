@@ -4,10 +4,19 @@
 ' ChrW and AscW read a table of every UTF-16 code unit the harness wrote
 ' (Wine has neither, and its Chr and Asc go through Windows-1252).
 Dim asphCharTable, asphCharFile
+' (Read again while another page's run holds the file: Wine refuses it
+' then, a sharing violation.)
 Sub asphCharsLoaded()
-     If IsEmpty(asphCharTable) Then
+     Dim asphTry
+     If Not IsEmpty(asphCharTable) Then Exit Sub
+     For asphTry = 1 To 200
+          On Error Resume Next
           asphCharTable = CreateObject("Scripting.FileSystemObject").OpenTextFile(asphCharFile, 1, False, -1).ReadAll
-     End If
+          If Err.Number = 0 Then Exit For
+          On Error GoTo 0
+     Next
+     On Error GoTo 0
+     If IsEmpty(asphCharTable) Then Err.Raise 70, "ChrW", "the table of characters cannot be read"
 End Sub
 
 Function ChrW(code)
