@@ -46,7 +46,9 @@ class Harness:
         self.keep_runs = os.environ.get("KELO_ASP_KEEP_RUNS") == "1"
         self.page_timeout = 120
         self.wine = os.environ.get("KELO_WINE64", "/usr/lib/wine/wine64")
-        self.wine_env = dict(os.environ, WINEDEBUG="-all", LC_ALL="en_US.UTF-8", WINEDLLOVERRIDES="mscoree,mshtml=")
+        # Wine finds the prefix's server under TMPDIR: the one it was started with.
+        self.wine_env = dict(os.environ, WINEDEBUG="-all", LC_ALL="en_US.UTF-8", WINEDLLOVERRIDES="mscoree,mshtml=",
+                             TMPDIR=os.environ.get("KELO_WINE_TMPDIR") or os.environ.get("TMPDIR") or "/tmp")
         self.loader_path = os.path.join(HERE, "prelude", "loader.vbs")
         prelude = "\r\n".join(open(os.path.join(HERE, "prelude", p), encoding="utf-8").read() for p in PRELUDE_PARTS)
         self.prelude_path = os.path.join(self.state, "prelude.vbs")

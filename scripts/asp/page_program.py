@@ -17,7 +17,7 @@ from vb_literal import vb_string
 
 INCLUDE = re.compile(r'<!--\s*#include\s+(file|virtual)\s*=\s*"([^"]*)"\s*-->', re.I)
 DIRECTIVE_ATTRIBUTE = re.compile(r'(\w+)\s*=\s*"?([^"\s%]+)"?')
-OPTION_EXPLICIT = re.compile(r"^\s*Option\s+Explicit\b[^\r\n]*", re.I)
+OPTION_EXPLICIT = re.compile(r"^(\s*)Option\s+Explicit\b[^\r\n]*", re.I)
 
 
 class PageRefused(Exception):
@@ -160,7 +160,7 @@ def translate(path, root):
         if kind == "code" and body.strip():
             if OPTION_EXPLICIT.match(body) and all(k == "directive" or (k == "text" and not b.strip()) for k, b, _ in blocks[:i]):
                 explicit_at = i
-                emit(OPTION_EXPLICIT.match(body).group().strip(), offset)
+                emit("Option Explicit", offset)
             break
         if kind in ("expr",) or (kind == "text" and body.strip()):
             break
@@ -172,7 +172,7 @@ def translate(path, root):
             continue
         if kind == "code":
             if i == explicit_at:
-                body = OPTION_EXPLICIT.sub("", body, count=1)
+                body = OPTION_EXPLICIT.sub(lambda m: m.group(1), body, count=1)
             emit(respell(body), offset)
         elif kind == "expr":
             emit("Response.Write(" + respell(body.strip()) + ")", offset)

@@ -22,12 +22,13 @@ inline const char* kWine64 = "/usr/lib/wine/wine64";
 
 inline bool wineInstalled() { return std::filesystem::exists(kWine64); }
 
-// The test run's Wine prefix (KELO_WINEPREFIX in its wine.env), or "".
-inline std::string runWinePrefix() {
+// A setting of the test run's Wine prefix (its wine.env: KELO_WINEPREFIX,
+// KELO_WINE_TMPDIR), or "".
+inline std::string runWineSetting(const std::string& name) {
   const char* rundir = std::getenv("KELO_TEST_RUNDIR");
   std::ifstream in(std::filesystem::path(rundir ? rundir : "/tmp/kelo-test-services") / "wine.env");
   for (std::string line; std::getline(in, line);) {
-    const std::string key = "KELO_WINEPREFIX='";
+    const std::string key = name + "='";
     if (line.rfind(key, 0) == 0 && line.size() > key.size()) return line.substr(key.size(), line.size() - key.size() - 1);
   }
   return "";
@@ -47,9 +48,13 @@ inline std::optional<std::string> runVbscript(const std::string& script) {
       out << c;
     }
   }
-  static const std::string shared = runWinePrefix();
+  // The run's prefix with the TMPDIR its server was started with (Wine
+  // finds the server there).
+  static const std::string shared = runWineSetting("KELO_WINEPREFIX");
+  static const std::string sharedTmp = runWineSetting("KELO_WINE_TMPDIR");
   const std::string winePrefix = shared.empty() ? (prefix.path() / "wine").string() : shared;
-  const std::string command = "cd '" + prefix.path().string() + "' && WINEPREFIX='" + winePrefix +
+  const std::string tmp = shared.empty() || sharedTmp.empty() ? "" : "TMPDIR='" + sharedTmp + "' ";
+  const std::string command = "cd '" + prefix.path().string() + "' && " + tmp + "WINEPREFIX='" + winePrefix +
                               "' WINEDEBUG=-all " + kWine64 + " cscript //nologo script.vbs 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;

@@ -122,6 +122,9 @@ End Class
 Class AsphField
      Public asphSet
      Public asphAt
+     Public Property Get asphDefaultKind()
+          asphDefaultKind = "value"
+     End Property
      Public Default Property Get Value()
           Value = asphSet.asphValue(asphAt)
      End Property

@@ -22,6 +22,9 @@ End Function
 ' A request value: its items, read as one text (", " between them).
 Class AsphValues
      Public Items
+     Public Property Get asphDefaultKind()
+          asphDefaultKind = "value"
+     End Property
      Public Default Property Get Value()
           If Not IsArray(Items) Then Exit Property
           If UBound(Items) = 0 Then

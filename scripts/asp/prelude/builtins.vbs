@@ -107,14 +107,21 @@ End Function
 
 ' A value's own type: a stand-in's field or request value is read through
 ' its default member, as VBScript reads a COM object's (Wine gives an
-' object's type instead).
+' object's type instead). Wine's TypeName calls every class instance
+' "Object": the stand-ins say what they are in asphDefaultKind.
 Function asphPlain(value)
+     Dim asphKind
      If IsObject(value) Then
-          If TypeName(value) = "AsphField" Or TypeName(value) = "AsphValues" Then
+          asphKind = ""
+          On Error Resume Next
+          asphKind = value.asphDefaultKind
+          Err.Clear
+          On Error GoTo 0
+          If asphKind = "value" Then
                asphPlain = value.Value
-               Exit Function
+          Else
+               Set asphPlain = value
           End If
-          Set asphPlain = value
           Exit Function
      End If
      asphPlain = value
