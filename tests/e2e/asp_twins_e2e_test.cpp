@@ -124,6 +124,7 @@ const std::vector<std::string> kMendedFaults = {
     // "a whole number's refusal",
     // "the administration's error text",
     // "the refused delete's heading",
+    // "the search a refusal leaves",
 };
 
 struct KnownFault {
@@ -178,6 +179,15 @@ const KnownFault kAdminErrorText{"the administration's error text", [](const std
 const KnownFault kDeleteHeading{"the refused delete's heading", [](const std::string& text, bool asp) {
   static const std::regex heading(R"( ERROR: (This record|The record|This form))");
   return asp ? std::regex_replace(text, heading, " $1") : text;
+}};
+
+// After a refused search, PHP's results page keeps the refused search
+// (it finds nothing), ASP's the visitor's search before it: the rows are
+// not compared (the page's head is).
+const KnownFault kRefusedSearchKept{"the search a refusal leaves", [](const std::string& text, bool) {
+  const auto rows = text.find(" &nbsp;Records =");
+  const auto firstRow = text.find(" > ");
+  return text.substr(0, std::min(rows, firstRow));
 }};
 
 // One side of the twins: its site, its visitor and what it last answered.
@@ -377,6 +387,7 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"the search form at last", [](Side& s) { return get(s, "_search_form"); }},
       {"a search refused: no such date", [](Side& s) { return postForm(s, "search", {{"c", "31/02/2024"}}); }},
       {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }, dates},
+      {"the results page after it", [](Side& s) { return get(s, "_search_results"); }, &kRefusedSearchKept},
       // The administration of the login table.
       {"the administration's log-in", [](Side& s) { return getFile(s, "admin_login_form.page"); }},
       {"logged in as the administrator", [](Side& s) { return postFields(s, "login", {{"username", "boss"}, {"password", "Secret5"}}); }},
