@@ -351,6 +351,7 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"its edit link, anonymous: the log-in", [](Side& s) { return keep(s, "guarded", get(s, "_edit_detail", "?itemNumber=2")); }},
       {"the log-in form", [](Side& s) { return getFile(s, "login_form.page"); }},
       {"a wrong password", [](Side& s) { return postForm(s, "login", {{"username", "boss"}, {"password", "wrong"}}); }},
+      {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }},
       {"the log-in form again", [](Side& s) { return getFile(s, "login_form.page"); }},
       {"the log-in, back to the edit form", [](Side& s) { return postForm(s, "login", {{"username", "boss"}, {"password", "Secret5"}}); }},
       {"the edit form it returns to", [](Side& s) { return keep(s, "edit", s.visitor.get(s.site->url(s.last.location))); }, dates},
@@ -390,7 +391,11 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"the results page after it", [](Side& s) { return get(s, "_search_results"); }, &kRefusedSearchKept},
       // The administration of the login table.
       {"the administration's log-in", [](Side& s) { return getFile(s, "admin_login_form.page"); }},
+      {"a wrong password for it", [](Side& s) { return postFields(s, "login", {{"username", "boss"}, {"password", "wrong"}}); }},
+      {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }},
+      {"the administration's log-in again", [](Side& s) { return getFile(s, "admin_login_form.page"); }},
       {"logged in as the administrator", [](Side& s) { return postFields(s, "login", {{"username", "boss"}, {"password", "Secret5"}}); }},
+      {"its search form", [](Side& s) { return getFile(s, "admin_edit_search_form.page"); }},
       {"its menu", [](Side& s) { return getFile(s, "admin_menu.page"); }},
       {"every user", [](Side& s) {
          return s.visitor.post(s.site->url(neutral(s, "admin_edit_search_results.page")), {{"username", ""}, {"password", ""}, {"begin_search", "1"}});
