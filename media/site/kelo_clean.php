@@ -799,6 +799,13 @@ function kelo_clean_cache_folder()
     } elseif ($default) {
         $folder = kelo_clean_cache_elsewhere($setting);
     }
+    if ($folder === '') {
+        // Said once a request (the folder is decided once): the site is
+        // slower than it should be, and its owner ought to know why.
+        error_log('kelo: the rich-text cache is off: ' . $setting . ' is not this site\'s own folder (another user\'s, a link or '
+            . 'open to others)' . ($default ? ' and no folder of its own could be made beside it' : '')
+            . '; long rich texts are cleaned on every view (KELO_CLEAN_CACHE names another folder)');
+    }
     return $folder;
 }
 
@@ -813,18 +820,19 @@ function kelo_clean_cache_ours($path)
 // The default folder taken by someone else (anyone may make a folder of
 // that name in the temporary folder first): the site's own beside it, its
 // name the default's and a random part no one can make first. It is found
-// again among the folders of that name's kind (at most 256 looked at, and
-// none made past them); the time it is made, PHP's error log says why.
+// again among the folders of that name's kind that are the site's own;
+// folders others made beside it, of whatever name and however many, are
+// passed over, and a new one is made while none is found. The time it is
+// made, PHP's error log says why.
 function kelo_clean_cache_elsewhere($taken)
 {
     $found = glob(preg_replace('/[\\\\*?\[]/', '\\\\$0', $taken) . '-*', GLOB_NOSORT | GLOB_ONLYDIR);
-    $found = is_array($found) ? $found : array();
-    foreach (array_slice($found, 0, 256) as $candidate) {
+    foreach (is_array($found) ? $found : array() as $candidate) {
         if (preg_match('/-[0-9a-f]{32}\z/', $candidate) && kelo_clean_cache_ours($candidate)) {
             return $candidate;
         }
     }
-    if (count($found) >= 256 || !function_exists('random_bytes')) {
+    if (!function_exists('random_bytes')) {
         return '';
     }
     $made = $taken . '-' . bin2hex(random_bytes(16));
@@ -897,10 +905,11 @@ function kelo_clean_cache_read($folder, $key)
     return $markup;
 }
 
-// Makes room for an entry of $size bytes: the oldest entries go while the
-// folder holds too many or too much. A new entry being written by another
-// request counts but stays.
-function kelo_clean_cache_trim($folder, $size)
+// Makes room for an entry of $size bytes, written already as $own: the
+// oldest entries go while the folder holds too many or too much. A new
+// entry being written by another request counts but stays. The caller holds
+// the folder's lock.
+function kelo_clean_cache_trim($folder, $size, $own)
 {
     $names = @scandir($folder);
     if ($names === false) {
@@ -911,7 +920,7 @@ function kelo_clean_cache_trim($folder, $size)
     $total = $size;
     $count = 1;
     foreach ($names as $name) {
-        if ($name === '.' || $name === '..') {
+        if ($name === '.' || $name === '..' || $name === $own) {
             continue;
         }
         $info = @lstat($folder . '/' . $name);
@@ -946,14 +955,17 @@ function kelo_clean_cache_trim($folder, $size)
 }
 
 // Keeps the markup of a key: written whole under a name of its own, then
-// renamed into place, so a reader sees the whole entry or none.
+// renamed into place, so a reader sees the whole entry or none. Room is
+// made and the entry put in place under the folder's lock, one request at a
+// time: requests that each saw room for their own entry never together put
+// the folder past its bounds. Without the lock the entry is not kept.
 function kelo_clean_cache_write($folder, $key, $markup)
 {
     if (strlen($markup) > [kelo:keptMarkupTimes] * KELO_CLEAN_MOST || strlen($markup) + [kelo:keptHeaderMost] > KELO_CLEAN_KEPT_BYTES) {
         return;  // more than a reader takes, or than the folder holds
     }
-    kelo_clean_cache_trim($folder, strlen($markup) + [kelo:keptHeaderRoom]);
-    $temp = $folder . '/.new-' . str_replace('.', '', uniqid('', true)) . mt_rand();
+    $name = '.new-' . str_replace('.', '', uniqid('', true)) . mt_rand();
+    $temp = $folder . '/' . $name;
     $file = @fopen($temp, 'x');  // never an existing file or link
     if ($file === false) {
         return;
@@ -961,9 +973,20 @@ function kelo_clean_cache_write($folder, $key, $markup)
     @chmod($temp, 0600);
     $entry = kelo_clean_cache_header($key, $markup) . "\n" . $markup;
     $written = @fwrite($file, $entry);
-    if (!@fclose($file) || $written !== strlen($entry) || !@rename($temp, $folder . '/' . $key)) {
+    $lock = @fopen($folder, 'r');
+    if (!@fclose($file) || $written !== strlen($entry) || $lock === false || !flock($lock, LOCK_EX)) {
+        @unlink($temp);
+        if ($lock !== false) {
+            fclose($lock);
+        }
+        return;
+    }
+    kelo_clean_cache_trim($folder, strlen($entry), $name);
+    if (!@rename($temp, $folder . '/' . $key)) {
         @unlink($temp);
     }
+    flock($lock, LOCK_UN);
+    fclose($lock);
 }
 
 // The rich text with only what the editor makes.

@@ -4,17 +4,14 @@
 // running PHP lacks it, so on an old PHP this file does nothing; it keeps to
 // syntax that PHP 5 still reads.
 
-// The session cookie is out of reach of the pages' scripts and is not sent
-// with forms that other sites post, and a session id the server never issued
-// is refused. Set here, before any page starts its session.
+// The log-in's cookies, the session cookie and the device tokens, are out
+// of reach of the pages' scripts, are not sent with forms that other sites
+// post, and over HTTPS are never sent in clear (keloCookieOptions; the
+// session cookie's flags set here, before any page starts its session). A
+// session id the server never issued is refused.
+// kelo:cookie-flags
 if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
-    ini_set('session.cookie_httponly', '1');
-    ini_set('session.cookie_samesite', 'Lax');
     ini_set('session.use_strict_mode', '1');
-    // Over HTTPS the cookie is never sent in clear.
-    if (!empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off') {
-        ini_set('session.cookie_secure', '1');
-    }
 }
 
 // The address a page redirects to is sent percent-encoded: a page named
@@ -93,11 +90,12 @@ if (!function_exists('keloLoginPrint')) {
 }
 
 // Failed log-ins, counted where every worker of the server sees them: one
-// small file per key (an address; an account and an address; an account; an
-// account and one of its browsers; a name no account has) in a folder of
-// the session folder (or the temporary folder) that only the server's user
-// may read (0700, files 0600). The files are the slots of two kinds of
-// region, so the store stays bounded without ever being listed:
+// small file per key (an address, or an IPv6 address's nets; an account and
+// an address; an account; an account and one of its browsers; a name no
+// account has) in a folder of the session folder (or the temporary folder)
+// that only the server's user may read (0700, files 0600). The files are
+// the slots of two kinds of region, so the store stays bounded without ever
+// being listed:
 // - an account's keys are slots of a folder of that account's own (named
 //   by a keyed hash of its ID; the login table bounds how many): no key of
 //   another account or of a made-up name ever takes their place. Its 64
@@ -111,9 +109,10 @@ if (!function_exists('keloLoginPrint')) {
 // its region, up to 8 slots in the table, past slots that other keys hold
 // with failures inside the window: those are never taken over, only a slot
 // whose failures are all older. A key that finds no slot counts as over
-// its limit (a flood of made-up keys keeps new addresses out, and lets no
-// one guess uncounted). Each file begins with its key's hash; the folder
-// names no address or account.
+// its limit, but for a log-in of an account, whose own counts hold it: a
+// flood of made-up keys keeps out new addresses' made-up names only, and
+// lets no one guess uncounted. Each file begins with its key's hash; the
+// folder names no address or account.
 // Defined on every PHP.
 if (!function_exists('keloLoginFile')) {
     function keloLoginFile($site, $key)
@@ -269,13 +268,14 @@ if (!function_exists('keloLoginTimes')) {
 // $check, a key at its limit is left as it is and the seconds until its
 // oldest counted failure leaves the window are given; else one more is
 // written. array(seconds to wait, what keloLoginGive needs to take it back
-// or null). A key that finds no slot waits a whole window.
+// or null). A key that finds no slot waits a whole window, unless $spared
+// (the log-in's account counts it).
 if (!function_exists('keloLoginTake')) {
-    function keloLoginTake($site, $key, $limit, $window, $check)
+    function keloLoginTake($site, $key, $limit, $window, $check, $spared)
     {
         $held = keloLoginHold($site, $key, $window);
         if ($held === null) {
-            return array($check ? $window : 0, null);
+            return array($check && !$spared ? $window : 0, null);
         }
         $times = $held[3];
         if ($check && count($times) >= $limit) {
@@ -353,6 +353,16 @@ if (!function_exists('keloLoginWait')) {
         if ($wait > 0) {
             return $wait;
         }
+        // A log-in of an account (a checked key of its own): a key anyone
+        // can make up that finds no slot in a full table is left to the
+        // account's own counts, which no flood of made-up keys reaches; a
+        // log-in of keys anyone can make up alone is refused.
+        $account = false;
+        foreach ($limits as $key => $limit) {
+            if ((int)$limit > 0 && keloLoginAccountOf($key) !== null) {
+                $account = true;
+            }
+        }
         $taken = array();
         foreach ($limits as $key => $limit) {
             $checked = (int)$limit > 0;
@@ -360,7 +370,7 @@ if (!function_exists('keloLoginWait')) {
             if ($wait > 0 && !$checked) {
                 continue;
             }
-            list($seconds, $count) = keloLoginTake($site, $key, $limit, $window, $checked);
+            list($seconds, $count) = keloLoginTake($site, $key, $limit, $window, $checked, $account && keloLoginAccountOf($key) === null);
             $wait = max($wait, $seconds);
             if ($count !== null) {
                 $taken[] = $count;
@@ -427,12 +437,11 @@ if (!function_exists('keloDeviceKeep')) {
         }
         $issued = time();
         $value = $nonce . '.' . $issued . '.' . keloDeviceMac($site, $row, $nonce, $issued);
-        $secure = !empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off';
         $expires = $issued + keloDeviceAge();
         if (PHP_VERSION_ID >= 70300) {
-            setcookie($cookie . '_' . (int)$row['ID'], $value, array('expires' => $expires, 'httponly' => true, 'secure' => $secure, 'samesite' => 'Lax'));
+            setcookie($cookie . '_' . (int)$row['ID'], $value, keloCookieOptions($expires));
         } else {
-            setcookie($cookie . '_' . (int)$row['ID'], $value, $expires, '', '', $secure, true);
+            setcookie($cookie . '_' . (int)$row['ID'], $value, $expires, '', '', keloCookieSecure(), true);
         }
     }
 }
@@ -445,8 +454,9 @@ if (!function_exists('keloDeviceKeep')) {
 // more tokens buys no more guesses); its failures count against the account
 // from anywhere too, but others' failures there never keep it out. Else the
 // address (four times $tries: it may be a whole office's; an IPv6 address
-// by its /64, which one holder has whole, so one holder makes at most so
-// many failures and keys of the store within the window), each matched
+// by its /64, which one holder has whole, and by its /56 and /48, eight and
+// sixteen times $tries, so a block held whole makes at most so many
+// failures and keys of the store within the window), each matched
 // account from this address, and each matched account from anywhere (four
 // times $tries, against guessing from many addresses). A name that matched
 // no account is counted as an account would be, so the lock-out answers
@@ -530,10 +540,11 @@ if (!function_exists('keloStoredOrder')) {
 
 // The drivers call an ENUM or SET column a text ("char"), so how each 't'
 // term of $table (its name as SQL text) compares is asked of the database:
-// an ENUM or SET by its number ('n'; an ENUM's term then holds how many
-// members it has, up to 64), a text or bytes as a text ('t'), anything
-// else by value. Terms the database does not name stay as they are; when
-// it cannot be asked, false (no terms: the page counts).
+// an ENUM or SET by its number ('n'; a counted ENUM's term then holds how
+// many members it has), a text or bytes as a text ('t'), anything else by
+// value, by the rules the run writes at the marked line (the ASP pages'
+// are written from the same). Terms the database does not name stay as
+// they are; when it cannot be asked, false (no terms: the page counts).
 if (!function_exists('keloOrderCompared')) {
     function keloOrderCompared($link, $table, $terms)
     {
@@ -560,14 +571,9 @@ if (!function_exists('keloOrderCompared')) {
             if ($term[2] !== 't' || !isset($types[$name])) {
                 continue;
             }
-            if ($types[$name] === 'enum' || $types[$name] === 'set') {
-                $terms[$i][2] = 'n';
-                if ($types[$name] === 'enum' && $members[$name] > 0 && $members[$name] <= 64) {
-                    $terms[$i][4] = $members[$name];
-                }
-            } elseif (!preg_match('/char|text|blob|binary/', $types[$name])) {
-                $terms[$i][2] = '';
-            }
+            $type = $types[$name];
+            $count = $members[$name];
+            // kelo:order-classing
         }
         return $terms;
     }
@@ -621,8 +627,8 @@ if (!function_exists('keloNeighbourQuery')) {
         foreach ($terms as $i => $term) {
             $column = $term[0];
             $value = 'keloCurrent.keloSort' . $i;
-            // An ENUM or SET by its number, as ORDER BY sorts it.
-            $compared = $term[2] === 'n' ? '(' . $column . ' + 0)' : $column;
+            // An ENUM or SET by its number, unsigned, as ORDER BY sorts it.
+            // kelo:member-number
             $values[] = $compared . ' AS keloSort' . $i;
             if ($term[2] === 't') {
                 $long[] = 'COALESCE(CHAR_LENGTH(' . $column . '), 0) * 8 >= @@max_sort_length';
@@ -711,14 +717,20 @@ unset($keloSource, $keloName, $keloValue);
 // one. It is named as what it is, before any page reads a value, and
 // nothing is stored; going back keeps what the visitor typed in the form.
 if (!function_exists('keloPostLimit')) {
-    // post_max_size in bytes ("8M", "512K", "1G"); 0 when there is none.
+    // post_max_size in bytes as PHP itself reads it, which the edit form's
+    // note reads too; 0 or less when there is none. PHP takes the whole
+    // number it starts with and the unit of its last character: "1.5M" is
+    // 1 MiB, "0.5G" none (PHP 8.2 names the setting in its log); before
+    // 8.2, the number as C's strtol reads it (base 0).
     function keloPostLimit()
     {
-        $limit = trim((string)ini_get('post_max_size'));
-        $bytes = (int)$limit;
-        $unit = strtoupper(substr($limit, -1));
-        $scale = array('K' => 1024, 'M' => 1048576, 'G' => 1073741824);
-        return isset($scale[$unit]) ? $bytes * $scale[$unit] : $bytes;
+        $limit = (string)ini_get('post_max_size');
+        if (function_exists('ini_parse_quantity')) {
+            return @ini_parse_quantity($limit);
+        }
+        $scale = array('k' => 1024, 'm' => 1048576, 'g' => 1073741824);
+        $unit = strtolower(substr($limit, -1));
+        return intval($limit, 0) * (isset($scale[$unit]) ? $scale[$unit] : 1);
     }
 }
 if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST' && empty($_POST) && empty($_FILES)

@@ -6,17 +6,22 @@
 ' connection include's.
 
 ' Failed log-ins, counted in the application's state, which every
-' request of the site sees: each key (an address; an account and an
-' address; an account; an account and one of its browsers; a name no
-' account has) is a line "key time time ..." of one short value. An
+' request of the site sees: each key (an address, or an IPv6 address's
+' nets; an account and an address; an account; an account and one of its
+' browsers; a name no account has) is a line "key time time ..." of one
+' short value. An
 ' account's keys are lines of a value of that account's own (the login
 ' table bounds how many), out of reach of keys anyone can make up; those
 ' (addresses, names no account has) are lines of one of 64 shard values.
 ' Each value holds at most 100 keys with failures within the window
 ' (older ones make room, recent ones never), so the store stays bounded
 ' and a failure rewrites one short text; a key that finds no room counts
-' as over its limit. keloKeys holds "key limit" texts; a negative limit
-' is only counted, never checked. A log-in is counted before its
+' as over its limit, but for a log-in of an account (a checked key of its
+' own), whose own counts hold it: a flood of made-up keys keeps out new
+' addresses' made-up names only, and lets no one guess uncounted.
+' keloKeys holds "key limit" texts; a negative limit is only counted,
+' never checked. Times are seconds of UTC (keloUtcSeconds, below), which
+' never jump as local time does. A log-in is counted before its
 ' password is looked at, in one step under the application's lock: past
 ' a key's limit of failures within keloLoginWindow seconds it must wait
 ' until the oldest of them is that old (the seconds are given, nothing is
@@ -25,9 +30,15 @@
 ' log-in that is then let in gives its count back (keloLoginGive). With
 ' keloFailed the failure is counted on each key, unchecked.
 Function keloLoginWait(keloKeys, keloFailed)
-     Dim keloNow, keloIndex, keloKey, keloLimit, keloShard, keloTimes, keloLeft
-     keloNow = DateDiff("s", #1/1/2000#, Now())
+     Dim keloNow, keloIndex, keloKey, keloLimit, keloShard, keloTimes, keloLeft, keloAccount
+     keloNow = keloUtcSeconds()
      keloLoginWait = 0
+     keloAccount = False
+     For keloIndex = 0 To UBound(keloKeys)
+          If CLng(Mid(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") + 1)) > 0 Then
+               If keloAccountOf(Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)) <> "" Then keloAccount = True
+          End If
+     Next
      Application.Lock
      If Not keloFailed Then
           For keloIndex = 0 To UBound(keloKeys)
@@ -41,7 +52,7 @@ Function keloLoginWait(keloKeys, keloFailed)
                          If keloLeft < 1 Then keloLeft = 1
                          If keloLeft > keloLoginWait Then keloLoginWait = keloLeft
                     ElseIf Not keloRoomFor(Application(keloShard) & "", keloKey, keloNow) Then
-                         keloLoginWait = keloLoginWindow
+                         If Not keloAccount Or keloAccountOf(keloKey) <> "" Then keloLoginWait = keloLoginWindow
                     End If
                End If
           Next
@@ -65,7 +76,7 @@ End Function
 ' the newest failure of each key.
 Function keloLoginGive(keloKeys)
      Dim keloNow, keloIndex, keloKey, keloShard, keloTimes
-     keloNow = DateDiff("s", #1/1/2000#, Now())
+     keloNow = keloUtcSeconds()
      Application.Lock
      For keloIndex = 0 To UBound(keloKeys)
           keloKey = Left(keloKeys(keloIndex), InStrRev(keloKeys(keloIndex), " ") - 1)
@@ -88,17 +99,24 @@ Function keloRoomFor(keloText, keloKey, keloNow)
      keloRoomFor = keloTimesIn(keloText, keloKey, keloNow) <> "" Or keloShardWith(keloText, keloKey, "-", keloNow) <> keloText
 End Function
 
-' The value of a key: its account's own for an account's keys (the ID
-' right after the prefix), else one of the shards.
-Function keloShardOf(keloKey)
-     Dim keloCharAt, keloSum
+' The account a key is of (the ID right after one of an account's
+' prefixes), or "" for a key anyone can make up.
+Function keloAccountOf(keloKey)
+     keloAccountOf = ""
      With New RegExp
           .Pattern = "^[pcdv]([0-9]+)"
-          If .Test(keloKey) Then
-               keloShardOf = "keloLoginsOf_" & .Execute(keloKey)(0).SubMatches(0)
-               Exit Function
-          End If
+          If .Test(keloKey) Then keloAccountOf = .Execute(keloKey)(0).SubMatches(0)
      End With
+End Function
+
+' The value of a key: its account's own for an account's keys, else one
+' of the shards.
+Function keloShardOf(keloKey)
+     Dim keloCharAt, keloSum
+     If keloAccountOf(keloKey) <> "" Then
+          keloShardOf = "keloLoginsOf_" & keloAccountOf(keloKey)
+          Exit Function
+     End If
      keloSum = 0
      For keloCharAt = 1 To Len(keloKey)
           keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloCharAt, 1)) + 65536) Mod 1000003
@@ -158,3 +176,11 @@ Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
      End If
 End Function
 %>
+<script language="JScript" runat="server">
+// The seconds since 1970 in UTC: VBScript's clock is the local time, which
+// jumps at daylight saving; the counts and the device tokens' ages need a
+// clock that does not.
+function keloUtcSeconds() {
+    return Math.floor(new Date().getTime() / 1000);
+}
+</script>

@@ -31,8 +31,11 @@ class PageRefused(Exception):
 
 
 class Program:
-    def __init__(self, text, origins, directive):
+    def __init__(self, text, origins, directive, jscript=""):
         self.text = text
+        # The page's <script language="JScript" runat="server"> blocks, run
+        # by a JScript engine whose functions the VBScript calls.
+        self.jscript = jscript
         self.lines = text.split("\r\n")
         self.origins = origins  # per program line (0-based): "file:line"
         self.directive = directive  # the @ directive's settings, upper-case names
@@ -88,12 +91,27 @@ def _inline(source, path, root, name, depth, encoding):
     source.add(text[at:], name, line)
 
 
+SERVER_SCRIPT = re.compile(r"<script\b([^>]*\brunat\s*=\s*[\"']?server[^>]*)>(.*?)</script\s*>", re.I | re.S)
+SCRIPT_LANGUAGE = re.compile(r"\blanguage\s*=\s*[\"']?(\w+)", re.I)
+
+
 def _blocks(text):
-    """(kind, body, offset): kind is "text", "code", "expr" or "directive"."""
+    """(kind, body, offset): kind is "text", "code", "expr", "directive" or
+    "jscript" (a <script runat="server"> block in JScript; one in VBScript
+    is code)."""
     out = []
     at = 0
     while at < len(text):
         start = text.find("<%", at)
+        script = SERVER_SCRIPT.search(text, at)
+        if script and (start < 0 or script.start() < start):
+            if script.start() > at:
+                out.append(("text", text[at:script.start()], at))
+            language = SCRIPT_LANGUAGE.search(script.group(1))
+            kind = "jscript" if language and language.group(1).lower() in ("jscript", "javascript") else "code"
+            out.append((kind, script.group(2), script.start(2)))
+            at = script.end()
+            continue
         if start < 0:
             out.append(("text", text[at:], at))
             break
@@ -165,8 +183,12 @@ def translate(path, root):
         if kind in ("expr",) or (kind == "text" and body.strip()):
             break
 
+    jscript = []
     for i, (kind, body, offset) in enumerate(blocks):
         if kind == "directive":
+            continue
+        if kind == "jscript":
+            jscript.append(body)
             continue
         if explicit_at is not None and i < explicit_at:
             continue
@@ -178,4 +200,4 @@ def translate(path, root):
             emit("Response.Write(" + respell(body.strip()) + ")", offset)
         elif body:
             emit("Response.Write " + vb_string(body), offset)
-    return Program("\r\n".join(lines) + "\r\n", origins, directive)
+    return Program("\r\n".join(lines) + "\r\n", origins, directive, "\r\n".join(jscript))

@@ -85,6 +85,8 @@ class PageRun:
             shutil.copyfile(self.harness.loader_path, os.path.join(folder, "loader.vbs"))
             write_utf16(os.path.join(folder, "request.vbs"), self._request_part(run_id, folder, session, session_number))
             write_utf16(os.path.join(folder, "page.vbs"), self.program.text)
+            if self.program.jscript:
+                write_utf16(os.path.join(folder, "page.js"), self.program.jscript)
             outcome = self._cscript(folder)
             if outcome.startswith("no outcome") and not context.get("asked"):
                 # Wine's cscript ended before the page asked anything (a
@@ -99,8 +101,10 @@ class PageRun:
 
     def _cscript(self, folder):
         command = [self.harness.wine, "cscript", "//nologo", windows_path(os.path.join(folder, "loader.vbs")), windows_path(folder),
-                   windows_path(os.path.join(folder, "prelude.vbs")), windows_path(os.path.join(folder, "request.vbs")),
-                   windows_path(os.path.join(folder, "page.vbs"))]
+                   windows_path(os.path.join(folder, "prelude.vbs")), windows_path(os.path.join(folder, "request.vbs"))]
+        if self.program.jscript:
+            command.append(windows_path(os.path.join(folder, "page.js")))
+        command.append(windows_path(os.path.join(folder, "page.vbs")))
         # What cscript says goes to a file, never a pipe: the Wine desktop
         # process it may start keeps its handles open long after the page.
         said_path = os.path.join(folder, "cscript.txt")

@@ -27,9 +27,12 @@ inline constexpr int kDeviceAgeDays = 90;
 inline constexpr int kDeviceAgeSeconds = kDeviceAgeDays * 86400;
 
 // What a failure is counted against. A key is its prefix and what it
-// names: an account is its ID, a name the typed name lower-cased.
+// names: an account is its ID, a name the typed name lower-cased, an
+// address as generate/login_nets.h reads it.
 enum class LoginCount {
-  Address,             // "a" and the address
+  Address,             // "a" and the address (an IPv6 address: its /64)
+  Block56,             // "b" and an IPv6 address's /56
+  Block48,             // "e" and an IPv6 address's /48
   AccountFromAddress,  // "p", the account, "@" and the address
   Account,             // "c" and the account, from anywhere
   NameFromAddress,     // "n", a name no account has, "@" and the address
@@ -47,20 +50,43 @@ struct LoginCountRule {
   // The limit, in multiples of the tries: an address may be a whole
   // office's, and an account or a name is guessed at from many addresses.
   int timesTries;
-  // Its key names an account (its ID right after the prefix): PHP keeps it
-  // in that account's own part of the store, out of reach of made-up keys.
+  // Its key names an account (its ID right after the prefix): both stores
+  // keep it in that account's own part, out of reach of made-up keys.
   bool ofAccount;
+  // A count of the address's net: an IPv6 address is counted by its first
+  // this many bits (a whole number of bytes), any other address whole by
+  // the count of 64 alone. 0: the key names no net.
+  int ipv6Bits;
 };
 
-inline constexpr std::array<LoginCountRule, 7> kLoginCounts{{
-    {LoginCount::Address, "address", "a", 4, false},
-    {LoginCount::AccountFromAddress, "accountFromAddress", "p", 1, true},
-    {LoginCount::Account, "account", "c", 4, true},
-    {LoginCount::NameFromAddress, "nameFromAddress", "n", 1, false},
-    {LoginCount::Name, "name", "u", 4, false},
-    {LoginCount::Device, "device", "d", 1, true},
-    {LoginCount::AccountDevices, "accountDevices", "v", 4, true},
+// An IPv6 holder has a /64 at the least, a home often a /56 and a site a
+// /48 (65,536 /64s): each is counted, so a block bought whole makes no
+// more failures, nor keys of the store, than its limit.
+inline constexpr std::array<LoginCountRule, 9> kLoginCounts{{
+    {LoginCount::Address, "address", "a", 4, false, 64},
+    {LoginCount::Block56, "block56", "b", 8, false, 56},
+    {LoginCount::Block48, "block48", "e", 16, false, 48},
+    {LoginCount::AccountFromAddress, "accountFromAddress", "p", 1, true, 0},
+    {LoginCount::Account, "account", "c", 4, true, 0},
+    {LoginCount::NameFromAddress, "nameFromAddress", "n", 1, false, 0},
+    {LoginCount::Name, "name", "u", 4, false, 0},
+    {LoginCount::Device, "device", "d", 1, true, 0},
+    {LoginCount::AccountDevices, "accountDevices", "v", 4, true, 0},
 }};
+
+// The nets: whole bytes, the longest first, the address's own count (the one
+// an IPv4 address is counted by) the first of them.
+constexpr bool loginNetsInOrder() {
+  int bits = 129;
+  for (const auto& rule : kLoginCounts) {
+    if (rule.ipv6Bits == 0) continue;
+    if (rule.ipv6Bits % 8 != 0 || rule.ipv6Bits >= bits || rule.ofAccount) return false;
+    if (bits == 129 && rule.count != LoginCount::Address) return false;
+    bits = rule.ipv6Bits;
+  }
+  return bits != 129;
+}
+static_assert(loginNetsInOrder());
 
 // Each prefix one letter of its own: two counts under one prefix would
 // share their failures, and ASP tells a name's keys from an account's by

@@ -90,7 +90,7 @@ void writeBodyTag(Printer& out, const RunContext& run, const PageMember& member)
 }
 
 void writeTitle(Printer& out, const RunContext& run, const PageMember& member) {
-  out.print({{"company", run.options().layout.companyName},
+  out.print({{"company", member.titleCompany.value_or(run.options().layout.companyName)},
              {"base", member.baseInTitle ? run.pageBaseName() : std::string()},
              {"word", member.titleWord}},
             "<title>«company»«base»«word»</title>");

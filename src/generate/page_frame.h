@@ -33,6 +33,9 @@ struct PageMember {
   bool baseInTitle = true;
   // Text after company (and base) in the title, with its leading blank.
   std::string titleWord;
+  // The company part of the title as page code that prints it (the shared
+  // log-in form prints the asking project's); none: the run's company name.
+  std::optional<std::string> titleCompany;
   // No question when absent: the page is always replaced.
   std::optional<OverwriteQuestion> overwrite;
   BodyTag bodyTag = BodyTag::Plain;

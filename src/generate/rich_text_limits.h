@@ -39,7 +39,7 @@ struct SiteNumber {
   SiteNumberUnit unit;
 };
 
-inline constexpr std::array<SiteNumber, 11> kSiteNumbers{{
+inline constexpr std::array<SiteNumber, 10> kSiteNumbers{{
     // The most of a rich text the pages store and show: a longer one is
     // refused on save, and one stored before shows its beginning.
     {"richTextMost", 262144, SiteNumberUnit::TextLength},
@@ -60,10 +60,8 @@ inline constexpr std::array<SiteNumber, 11> kSiteNumbers{{
     {"keptMebibytes", 32, SiteNumberUnit::Mebibytes},
     // ... a file holding at most this many times richTextMost of markup ...
     {"keptMarkupTimes", 8, SiteNumberUnit::Times},
-    // ... after a header line of at most this many bytes; room is made for
-    // the header as this many.
+    // ... after a header line of at most this many bytes.
     {"keptHeaderMost", 200, SiteNumberUnit::Bytes},
-    {"keptHeaderRoom", 100, SiteNumberUnit::Bytes},
     // ASP keeps the markup in the site's Application: this many at most.
     {"keptValues", 16, SiteNumberUnit::Entries},
 }};

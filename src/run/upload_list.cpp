@@ -1,5 +1,6 @@
 #include "run/upload_list.h"
 
+#include "base/page_file_name.h"
 #include "generate/clean_include.h"
 #include "generate/compat_include.h"
 #include "generate/login_store_include.h"
@@ -63,7 +64,9 @@ void addAdminAndLoginFiles(std::vector<UploadEntry>& entries, const RunOptions& 
     entries.emplace_back(name + ext, admin);
   }
   entries.emplace_back("admin_styles.css", admin);
-  entries.emplace_back("transparent.gif", admin);
+  // The administration pages name the spacer picture, as do the results
+  // pages of a currency column (listed only when the run wrote it).
+  entries.emplace_back(std::string(fixed_pages::kSpacer), admin || writerWanted(WriterId::SearchResultsPage, o));
   const bool login = writerWanted(WriterId::LoginFormPage, o);
   for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
   entries.emplace_back(std::string(kLoginStoreInclude), login);

@@ -10,134 +10,19 @@
 #include <utility>
 
 #include "schema/column_defaults.h"
+#include "schema/odbc_handle.h"
 #include "schema/type_mapping.h"
 
 namespace kelo::schema {
 
 namespace {
 
-// Whether a diagnostic says the server did not answer in time: a timeout
-// (HYT00, HYT01) or a link that went silent (08S01; the MariaDB driver's
-// "lost connection", 2013, when the server never sends its greeting).
-bool noAnswer(const SQLCHAR (&state)[6], SQLINTEGER native) {
-  const std::string_view s(reinterpret_cast<const char*>(state));
-  return s == "HYT00" || s == "HYT01" || s == "08S01" || native == 2013;
-}
-
-std::string diagnostics(SQLSMALLINT type, SQLHANDLE handle, bool* silent = nullptr) {
-  std::string out;
-  for (SQLSMALLINT i = 1;; ++i) {
-    SQLCHAR state[6] = {};
-    SQLINTEGER native = 0;
-    SQLCHAR message[1024] = {};
-    SQLSMALLINT length = 0;
-    const SQLRETURN rc =
-        SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length);
-    if (!SQL_SUCCEEDED(rc)) break;
-    if (silent && noAnswer(state, native)) *silent = true;
-    if (!out.empty()) out += "; ";
-    out += '[';
-    out += reinterpret_cast<const char*>(state);
-    out += "] ";
-    out += reinterpret_cast<const char*>(message);
-  }
-  return out.empty() ? std::string("no diagnostic from the driver") : out;
-}
-
-[[noreturn]] void raise(const std::string& what, SQLSMALLINT type, SQLHANDLE handle) {
-  bool silent = false;
-  const std::string told = diagnostics(type, handle, &silent);
-  throw SchemaError(what + ": " + told, silent ? SchemaError::Cause::NoAnswer : SchemaError::Cause::Other);
-}
-
-// Owns one ODBC handle.
-class Handle {
- public:
-  Handle(SQLSMALLINT type, SQLHANDLE parent) : type_(type) {
-    if (!SQL_SUCCEEDED(SQLAllocHandle(type, parent, &handle_))) {
-      handle_ = SQL_NULL_HANDLE;
-      if (parent != SQL_NULL_HANDLE) {
-        raise("cannot allocate an ODBC handle",
-             type == SQL_HANDLE_STMT ? SQL_HANDLE_DBC : SQL_HANDLE_ENV, parent);
-      }
-      throw SchemaError("cannot allocate an ODBC environment (unixODBC missing?)");
-    }
-  }
-  ~Handle() {
-    if (handle_ != SQL_NULL_HANDLE) SQLFreeHandle(type_, handle_);
-  }
-  Handle(Handle&& other) noexcept
-      : type_(other.type_), handle_(std::exchange(other.handle_, nullptr)) {}
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  Handle& operator=(Handle&&) = delete;
-
-  SQLHANDLE get() const { return handle_; }
-  SQLSMALLINT type() const { return type_; }
-  [[noreturn]] void fail(const std::string& what) const { raise(what, type_, handle_); }
-
- private:
-  SQLSMALLINT type_;
-  SQLHANDLE handle_ = SQL_NULL_HANDLE;
-};
-
-Handle makeEnvironment() {
-  Handle env(SQL_HANDLE_ENV, SQL_NULL_HANDLE);
-  const SQLRETURN rc = SQLSetEnvAttr(env.get(), SQL_ATTR_ODBC_VERSION,
-                                     reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  if (!SQL_SUCCEEDED(rc)) env.fail("cannot select ODBC 3");
-  return env;
-}
-
-SQLCHAR* sqlText(const std::string& text) {
-  return reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str()));
-}
-
-// Column `col` of the current row as text; nullopt for NULL.
-std::optional<std::string> getText(const Handle& stmt, SQLUSMALLINT col) {
-  std::string out;
-  char buffer[512];
-  for (;;) {
-    SQLLEN indicator = 0;
-    const SQLRETURN rc =
-        SQLGetData(stmt.get(), col, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
-    if (rc == SQL_NO_DATA) break;
-    if (!SQL_SUCCEEDED(rc)) stmt.fail("cannot read a result value");
-    if (indicator == SQL_NULL_DATA) return std::nullopt;
-    const std::size_t got =
-        (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof buffer))
-            ? sizeof buffer - 1
-            : static_cast<std::size_t>(indicator);
-    out.append(buffer, got);
-    if (rc == SQL_SUCCESS) break;
-  }
-  return out;
-}
-
-std::optional<std::string> textAttribute(const Handle& stmt, SQLUSMALLINT col,
-                                         SQLUSMALLINT field) {
-  std::string buffer(256, '\0');
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    SQLSMALLINT length = 0;
-    const SQLRETURN rc =
-        SQLColAttribute(stmt.get(), col, field, buffer.data(),
-                        static_cast<SQLSMALLINT>(buffer.size()), &length, nullptr);
-    if (!SQL_SUCCEEDED(rc)) return std::nullopt;
-    if (length >= 0 && static_cast<std::size_t>(length) < buffer.size()) {
-      buffer.resize(static_cast<std::size_t>(length));
-      return buffer;
-    }
-    buffer.assign(static_cast<std::size_t>(length) + 1, '\0');
-  }
-  return std::nullopt;
-}
-
-std::optional<SQLLEN> numericAttribute(const Handle& stmt, SQLUSMALLINT col, SQLUSMALLINT field) {
-  SQLLEN value = 0;
-  const SQLRETURN rc = SQLColAttribute(stmt.get(), col, field, nullptr, 0, nullptr, &value);
-  if (!SQL_SUCCEEDED(rc)) return std::nullopt;
-  return value;
-}
+using odbc::getText;
+using odbc::Handle;
+using odbc::makeEnvironment;
+using odbc::numericAttribute;
+using odbc::sqlText;
+using odbc::textAttribute;
 
 bool isPlainIdentifier(const std::string& name) {
   if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
@@ -218,6 +103,7 @@ class OdbcBackend final : public SchemaBackend {
         const auto found = defaults->find(r.base);
         if (found != defaults->end()) {
           c.columnDefault = columnDefaultOf(found->second, mysqlFamily_ ? DefaultSpelling::MySql : DefaultSpelling::Odbc);
+          if (mysqlFamily_) c.columnDefault = mysqlDefaultAsDeclared(live, r.base, c.columnDefault);
           c.hasDefault = found->second.has_value() && *found->second != "NULL";
         }
       }
@@ -558,6 +444,32 @@ class OdbcBackend final : public SchemaBackend {
       if (name) out[*name] = def;
     }
     return out;
+  }
+
+  // MariaDB's catalogue writes a default in utf8mb3, so a character past
+  // it (an emoji in a utf8mb4 column) reads "?" there: a literal that holds a "?"
+  // is read again from the column's DEFAULT(), as UTF-8 in hexadecimal,
+  // which no character set of the connection changes. DEFAULT() needs a
+  // row: the table's first, or on an empty table the join's row of NULLs
+  // (where a NOT NULL column's default reads NULL). One that cannot be read
+  // so is left to the database, as an expression is (the add form does not
+  // show it).
+  ColumnDefault mysqlDefaultAsDeclared(const std::string& live, const std::string& column,
+                                       const ColumnDefault& given) const {
+    if (given.kind != ColumnDefault::Kind::Literal || given.text.find('?') == std::string::npos) return given;
+    Handle stmt = statement();
+    const std::string sql = "SELECT HEX(CONVERT(DEFAULT(t." + quoteIdentifier(column) +
+                            ") USING utf8mb4)) FROM (SELECT 1) AS keloOne LEFT JOIN " + quoteIdentifier(live) +
+                            " AS t ON 1 LIMIT 1";
+    std::optional<std::string> hex;
+    if (SQL_SUCCEEDED(SQLExecDirect(stmt.get(), sqlText(sql), SQL_NTS)) && SQL_SUCCEEDED(SQLFetch(stmt.get())))
+      hex = getText(stmt, 1);
+    const auto digits = [](unsigned char c) { return std::isxdigit(c) != 0; };
+    if (!hex || hex->size() % 2 != 0 || !std::all_of(hex->begin(), hex->end(), digits))
+      return {ColumnDefault::Kind::Expression, given.text};
+    std::string text;
+    for (std::size_t i = 0; i < hex->size(); i += 2) text += static_cast<char>(std::stoi(hex->substr(i, 2), nullptr, 16));
+    return {ColumnDefault::Kind::Literal, text};
   }
 
   Handle env_;

@@ -407,7 +407,10 @@ void expectCleanServerLog(const Site& site) {
 
 struct HttpClient::Handle {
   CURL* curl = nullptr;
+  curl_slist* headers = nullptr;
 };
+
+std::string peerAddressPrepend() { return std::string(KELO_E2E_FIXTURES) + "/peer_address.php"; }
 
 namespace {
 
@@ -472,6 +475,12 @@ void HttpClient::fromAddress(const std::string& address) {
   curl_easy_setopt(handle_->curl, CURLOPT_INTERFACE, ("host!" + address).c_str());
 }
 
+void HttpClient::asPeer(const std::string& address) {
+  curl_slist_free_all(handle_->headers);
+  handle_->headers = curl_slist_append(nullptr, ("X-Kelo-Peer: " + address).c_str());
+  curl_easy_setopt(handle_->curl, CURLOPT_HTTPHEADER, handle_->headers);
+}
+
 std::vector<std::string> HttpClient::cookies() const {
   std::vector<std::string> lines;
   curl_slist* cookies = nullptr;
@@ -487,6 +496,7 @@ void HttpClient::setCookieLine(const std::string& line) {
 
 HttpClient::~HttpClient() {
   if (handle_ && handle_->curl) curl_easy_cleanup(handle_->curl);
+  if (handle_) curl_slist_free_all(handle_->headers);
 }
 
 Response HttpClient::get(const std::string& url) {

@@ -136,6 +136,12 @@ class Site {
   bool serverStarted_ = false;
 };
 
+// A PHP file to run before every page (SiteOptions::serverEnv's
+// KELO_PHP_PREPEND): the address a request names with HttpClient::asPeer
+// becomes the client's address the pages read, as a front server hands PHP
+// the peer it serves.
+std::string peerAddressPrepend();
+
 // Builds, generates and serves an application. Failures are reported as
 // test failures and give nullptr.
 std::unique_ptr<Site> generateSite(const SiteOptions& options = {});
@@ -200,6 +206,10 @@ class HttpClient {
   // Requests go out from this loopback address (127.0.0.2, say), the
   // address the server sees as the client's.
   void fromAddress(const std::string& address);
+  // Requests name this peer address (an IPv6 one, say: the machine has no
+  // block of its own to send from) in a header that a site served with
+  // peerAddressPrepend() hands the pages as the client's address.
+  void asPeer(const std::string& address);
 
   // The client's cookies, as the cookie list of libcurl ("Netscape" lines).
   std::vector<std::string> cookies() const;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <cstdio>
 #include <latch>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "e2e_support.h"
@@ -23,11 +26,15 @@ CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, usernam
 INSERT INTO login (ID, username, password, privilege) VALUES (1, 'victim1', 'right1', 3), (2, 'admin', 'Right5', 5);
 )";
 
+// A site of the log-in pages and the administration's; its store shrunk
+// to `slots` (0: the store as sites have it); the address a request names
+// with asPeer taken as the client's.
 std::unique_ptr<Site> floodSite(int slots, int workers) {
   SiteOptions options;
   options.extraSql = kLoginTable;
   options.phpWorkers = workers;
   if (slots > 0) options.serverEnv.emplace_back("KELO_LOGIN_SLOTS", std::to_string(slots));
+  options.serverEnv.emplace_back("KELO_PHP_PREPEND", peerAddressPrepend());
   options.adjust = [](ProjectModel& m) {
     m.frmOptions.loginGenerateLoginPages.setValue(1);
     m.frmOptions.loginAdd.setValue(1);
@@ -59,6 +66,32 @@ Answer newBrowserLogIn(const Site& site, const std::string& address, const std::
                        const std::string& user, const std::string& password) {
   HttpClient browser;
   return logIn(site, browser, address, page, user, password);
+}
+
+// A new browser's log-in from an IPv6 peer.
+Answer peerLogIn(const Site& site, const std::string& peer, const std::string& page, const std::string& user,
+                 const std::string& password) {
+  HttpClient browser;
+  browser.asPeer(peer);
+  const std::string invalid = page.substr(0, page.size() - 4) + "_invalid.php";
+  return answerOf(logInWithForm(browser, site.url(page), user, password), invalid);
+}
+
+std::string hex(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%x", value);
+  return text;
+}
+
+// Made-up names from addresses of one IPv6 block: how many log-ins reach
+// the password within the minute before one is held (-1: none is).
+int reachingThePassword(const Site& site, const std::function<std::string(int)>& address, const std::string& tag) {
+  for (int i = 0; i < 200; ++i) {
+    const Answer a = peerLogIn(site, address(i), "login.php", "ghost" + tag + "x" + std::to_string(i), "nothing");
+    if (a == Answer::Wait) return i;
+    if (a != Answer::WrongPassword) return -1;
+  }
+  return -1;
 }
 
 // A store of 16 slots filled with made-up names from several addresses:
@@ -99,6 +132,61 @@ TEST(LoginFloodE2eTest, AFullStoreLetsNoGuesserPastALimitAndKeepsTheOwnersBrowse
   // The administrator's browser, from anywhere.
   EXPECT_EQ(logIn(*site, administrator, "127.0.32.8", "admin_login.php", "admin", "Right5"), Answer::In);
   EXPECT_EQ(logIn(*site, administrator, "127.0.32.7", "login.php", "admin", "Right5"), Answer::In);
+  expectCleanServerLog(*site);
+}
+
+// An IPv6 address is counted by its /64 (20 failures a minute), its /56
+// (40) and its /48 (80): made-up names from new addresses of one /64, from
+// a /64 each of one /56, and from a /56 each of one /48 reach the password
+// that many times, then are held.
+TEST(LoginFloodE2eTest, AnIpv6BlockIsHeldAtTheLimitOfEachOfItsNets) {
+  KELO_REQUIRE_E2E();
+  const auto site = floodSite(0, 0);
+  ASSERT_TRUE(site);
+  const struct {
+    const char* net;
+    std::function<std::string(int)> address;
+    int reaching;
+  } cases[] = {{"64", [](int i) { return "2001:db8:64:1::" + hex(i + 1); }, 20},
+               {"56", [](int i) { return "2001:db8:56:" + hex(i) + "::1"; }, 40},
+               {"48", [](int i) { return "2001:db8:48:" + hex(i * 256) + "::1"; }, 80}};
+  for (const auto& c : cases) EXPECT_EQ(reachingThePassword(*site, c.address, c.net), c.reaching) << "/" << c.net;
+  expectCleanServerLog(*site);
+}
+
+// A store shrunk to 8 slots (one region, each key looking at every slot),
+// filled with one made-up name from addresses of one IPv6 /48, a /56 each,
+// until the flood is held: a made-up name from anywhere is then refused,
+// no slot left for its keys; but the administrator and a real account are
+// counted on their own keys (five wrong passwords from one address hold
+// the sixth there) and let in with the right password from elsewhere.
+TEST(LoginFloodE2eTest, AStoreFilledFromOneIpv6BlockStillCountsAndLetsInItsAccounts) {
+  KELO_REQUIRE_E2E();
+  const auto site = floodSite(8, 0);
+  ASSERT_TRUE(site);
+  int flood = 0;
+  while (flood < 10 &&
+         peerLogIn(*site, "2001:db8:77:" + hex(flood * 256) + "::1", "login.php", "junk", "nothing") == Answer::WrongPassword)
+    ++flood;
+  ASSERT_GE(flood, 1);
+  ASSERT_LT(flood, 10) << "the flood never filled the store";
+  EXPECT_EQ(peerLogIn(*site, "2001:db8:99::5", "login.php", "another", "nothing"), Answer::Wait);
+  EXPECT_EQ(newBrowserLogIn(*site, "127.0.50.1", "login.php", "another", "nothing"), Answer::Wait);
+
+  for (const auto& [page, user, right] : {std::tuple{"admin_login.php", "admin", "Right5"},
+                                          std::tuple{"login.php", "victim1", "right1"}}) {
+    SCOPED_TRACE(user);
+    const std::string guesser = std::string("2001:db8:99:") + (std::string(user) == "admin" ? "1" : "2") + "::7";
+    for (int i = 1; i <= 5; ++i)
+      EXPECT_EQ(peerLogIn(*site, guesser, page, user, "wrong" + std::to_string(i)), Answer::WrongPassword) << i;
+    EXPECT_EQ(peerLogIn(*site, guesser, page, user, right), Answer::Wait);
+    EXPECT_EQ(peerLogIn(*site, std::string("2001:db8:99:") + (std::string(user) == "admin" ? "3" : "4") + "::8", page,
+                        user, right),
+              Answer::In);
+    EXPECT_EQ(newBrowserLogIn(*site, std::string("127.0.50.") + (std::string(user) == "admin" ? "2" : "3"), page, user,
+                              right),
+              Answer::In);
+  }
   expectCleanServerLog(*site);
 }
 

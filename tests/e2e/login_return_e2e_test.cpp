@@ -183,13 +183,17 @@ TEST(LoginReturnE2eTest, EmptyRequiredListsAndAMissingColumnAreRefusedByName) {
 
 // Two projects of one database generated into one folder share the log-in
 // pages, which the second run wrote: a visitor sent to log in by either
-// project sees that project's header (its menu's links) and stylesheet,
-// and never the other's, on the form and on a failed log-in.
+// project sees that project's header (its menu's links), stylesheet and
+// title, and never the other's, on the form and on a failed log-in.
 TEST(LoginReturnE2eTest, TheSharedLoginPagesShowTheAskingProjectsMenu) {
   KELO_REQUIRE_E2E();
   SiteOptions first = paymentsOptions(true);
   first.extraSql += "CREATE TABLE offices (officeCode VARCHAR(10) NOT NULL PRIMARY KEY, city VARCHAR(50) NOT NULL);\n"
                     "INSERT INTO offices VALUES ('1', 'San Francisco');\n";
+  first.adjust = [adjust = first.adjust](ProjectModel& m) {
+    adjust(m);
+    m.frmDesign.companyName.setText("PAYMENTS 'Co'");
+  };
   const auto payments = generateSite(first);
   ASSERT_TRUE(payments);
   SiteOptions second;
@@ -202,6 +206,7 @@ TEST(LoginReturnE2eTest, TheSharedLoginPagesShowTheAskingProjectsMenu) {
     m.frmOptions.loginSearchModify.setValue(1);
     m.frmOptions.loginAdd.setValue(1);
     m.frmOptions.loginDelete.setValue(1);
+    m.frmDesign.companyName.setText("OFFICES & Co");
   };
   const auto offices = generateSite(second);
   ASSERT_TRUE(offices);
@@ -213,8 +218,10 @@ TEST(LoginReturnE2eTest, TheSharedLoginPagesShowTheAskingProjectsMenu) {
     std::string asking;  // the guarded page the visitor opened
     std::string own;     // its project's base name
     std::string other;
+    std::string title;   // the log-in form's, its project's company name first
   };
-  const std::vector<Case> cases = {{mine + "_add_form.php", mine, theirs}, {theirs + "_add_form.php", theirs, mine}};
+  const std::vector<Case> cases = {{mine + "_add_form.php", mine, theirs, "<title>PAYMENTS 'Co' Login</title>"},
+                                   {theirs + "_add_form.php", theirs, mine, "<title>OFFICES & Co Login</title>"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asking);
     HttpClient visitor;
@@ -222,6 +229,7 @@ TEST(LoginReturnE2eTest, TheSharedLoginPagesShowTheAskingProjectsMenu) {
     ASSERT_EQ(away.status, 302) << away.body;
     const auto form = visitor.get(payments->url(away.location));
     ASSERT_EQ(form.status, 200) << form.body;
+    EXPECT_TRUE(contains(form.body, c.title)) << form.body.substr(0, 1500);
     const auto failed = visitor.post(payments->url("login.php"),
                                      {{"username", "boss"}, {"password", "wrong"}, {"keloLogin", loginTokenOf(form.body)}});
     ASSERT_EQ(failed.status, 302);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -17,6 +19,8 @@
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "support/required_part.h"
+#include "support/vbscript_runner.h"
 
 namespace kelo::e2e {
 namespace {
@@ -49,6 +53,41 @@ std::string walksSql() {
            std::to_string(1 + i % 3) + "-15', " + std::to_string(10 + i % 4) + ".50);\n";
     sql += "INSERT INTO pairs VALUES (" + std::to_string(i % 3) + ", 'k" + std::to_string(i) + "', '" + label + "', " +
            (i % 6 == 0 ? std::string("NULL") : std::to_string(i % 4)) + ");\n";
+  }
+  return sql;
+}
+
+// A SET of 64 members, its last ("s00") the number's top bit, which a
+// signed comparison takes for the smallest and ORDER BY (unsigned) sorts
+// last; beside it ENUMs of 64 members (compared through lists of member
+// numbers) and of 70 (by number). 40 rows, each label (w01…) naming it.
+std::string wideMembersSql() {
+  std::string setMembers, enumMembers;
+  for (int bit = 0; bit < 64; ++bit) {
+    char member[8];
+    std::snprintf(member, sizeof member, "'s%02d'", 63 - bit);
+    setMembers += (bit ? "," : "") + std::string(member);
+  }
+  for (int m = 1; m <= 70; ++m) enumMembers += (m > 1 ? ",'" : "'") + std::string("e") + std::to_string(m) + "'";
+  std::string sql = "CREATE TABLE wide (id INT PRIMARY KEY, label VARCHAR(8) NOT NULL, s64 SET(" + setMembers +
+                    ") NULL, e64 ENUM(" + enumMembers.substr(0, enumMembers.find(",'e65'")) + ") NULL, e70 ENUM(" +
+                    enumMembers + ") NOT NULL, KEY (s64), KEY (e64), KEY (e70));\n";
+  const auto memberOf = [](int bit) {
+    char member[4];
+    std::snprintf(member, sizeof member, "s%02d", 63 - bit);
+    return std::string(member);
+  };
+  for (int i = 1; i <= 40; ++i) {
+    char label[8];
+    std::snprintf(label, sizeof label, "w%02d", i);
+    std::string set = memberOf((i * 13) % 62);
+    if (i % 3 == 0) set += "," + memberOf((i * 7) % 63);
+    if (i % 4 == 0) set += ",s00";  // the top bit
+    if (i % 9 == 0) set = "s01,s00";
+    const std::string setValue = i % 7 == 0 ? "NULL" : i % 11 == 0 ? "''" : "'" + set + "'";
+    sql += "INSERT INTO wide VALUES (" + std::to_string(i) + ", '" + label + "', " + setValue + ", " +
+           (i % 8 == 0 ? std::string("NULL") : "'e" + std::to_string(1 + (i * 17) % 64) + "'") + ", 'e" +
+           std::to_string(1 + (i * 23) % 70) + "');\n";
   }
   return sql;
 }
@@ -116,12 +155,14 @@ void walk(const Site& site, HttpClient& visitor, const Order& order, bool editFo
   std::vector<std::string> expected;
   std::istringstream lines(site.query("SELECT label FROM " + order.table + " ORDER BY " + order.sql));
   for (std::string line; std::getline(lines, line);) expected.push_back(line);
-  ASSERT_EQ(expected.size(), 24u);
+  ASSERT_GE(expected.size(), 24u);
 
   const auto results = visitor.get(site.url(base + "_search_results.php?keloOrder=" + order.column +
                                             (order.descending ? "&keloDesc=1" : "") + "&screen=1"));
   ASSERT_EQ(results.status, 200);
-  const auto last = visitor.get(site.url(base + "_search_results.php?screen=3"));
+  // Ten records a results page.
+  const auto last =
+      visitor.get(site.url(base + "_search_results.php?screen=" + std::to_string((expected.size() + 9) / 10)));
   const auto firstLinks = detailLinks(results.body, base);
   const auto lastLinks = detailLinks(last.body, base);
   ASSERT_FALSE(firstLinks.empty()) << results.body;
@@ -196,6 +237,159 @@ TEST_F(RecordWalkE2eTest, NextAndPreviousWalkATwoColumnKeyWhole) {
     }
   }
   expectCleanServerLog(*site);
+}
+
+// The member orders at their widest: a SET of 64 members, whose top
+// member's number is past the largest signed one, walked whole in both
+// directions on both pages, beside ENUMs of 64 and 70 members.
+TEST_F(RecordWalkE2eTest, NextAndPreviousWalkTheWidestMemberOrdersWhole) {
+  SiteOptions options;
+  options.table = "wide";
+  options.extraSql = wideMembersSql();
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  ASSERT_EQ(site->query("SELECT COUNT(*) FROM wide WHERE FIND_IN_SET('s00', s64)"), "12\n");
+  const std::vector<Order> orders = {
+      {"wide", "s64", false, "s64, id"},
+      {"wide", "s64", true, "s64 DESC, id DESC"},
+      {"wide", "e64", false, "e64, id"},
+      {"wide", "e70", true, "e70 DESC, id DESC"},
+  };
+  for (const Order& order : orders) {
+    for (const bool editForm : {false, true}) {
+      SCOPED_TRACE(order.sql + (editForm ? " on the edit form" : " on the detail page"));
+      HttpClient visitor;
+      walk(*site, visitor, order, editForm);
+    }
+  }
+  expectCleanServerLog(*site);
+}
+
+// One VBScript function of an ASP page's text, as the page writes it.
+std::string aspFunction(const std::string& page, const std::string& name) {
+  const auto start = page.find("Function " + name + "(");
+  if (start == std::string::npos) return {};
+  const auto end = page.find("End Function", start);
+  return page.substr(start, end + 12 - start) + "\n";
+}
+
+// Stand-ins for what the ASP functions ask of ADO: the connection's
+// Execute answers with the catalogue's rows the test read from MariaDB.
+constexpr const char* kAspCatalogueStandIn = R"(
+Class KeloRows
+     Public Rows
+     Public At
+     Public Property Get EOF
+          EOF = At > UBound(Rows)
+     End Property
+     Public Default Function Item(i)
+          Item = Rows(At)(i)
+     End Function
+     Public Sub MoveNext
+          At = At + 1
+     End Sub
+     Public Sub Close
+     End Sub
+End Class
+Class KeloCatalogue
+     Public Rows
+     Public Function Execute(sql)
+          Set Execute = New KeloRows
+          Execute.Rows = Rows
+          Execute.At = 0
+     End Function
+End Class
+Dim connect
+Set connect = New KeloCatalogue
+)";
+
+// A VBScript string literal.
+std::string vbString(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The ASP detail page's own neighbour query, made by its VBScript under
+// Wine for each order and direction, then walked on MariaDB from the
+// first record with NEXT and from the last with PREVIOUS: each record
+// once, in the order ORDER BY gives.
+TEST_F(RecordWalkE2eTest, TheAspNeighbourQueryWalksTheWidestMemberOrdersWhole) {
+  if (!kelo::testing::wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP neighbour query is not run");
+  SiteOptions options;
+  options.php = false;
+  options.table = "wide";
+  options.extraSql = wideMembersSql();
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  std::ifstream in(site->dir() / (site->pageBaseName() + "_detail.asp"), std::ios::binary);
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string script = kAspCatalogueStandIn;
+  for (const char* name : {"keloOrderCompared", "keloNeighbourQuery", "keloMemberLists"}) script += aspFunction(page, name);
+  ASSERT_NE(script.find("Function keloNeighbourQuery("), std::string::npos) << page.substr(0, 3000);
+  // The catalogue's rows, as the page's query reads them.
+  std::string rows;
+  std::istringstream catalogue(site->query(
+      "SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()"
+      " AND TABLE_NAME = 'wide'"));
+  for (std::string line; std::getline(catalogue, line);) {
+    std::vector<std::string> cells;
+    std::istringstream parts(line);
+    for (std::string cell; std::getline(parts, cell, '\t');) cells.push_back(vbString(cell));
+    ASSERT_EQ(cells.size(), 3u) << line;
+    rows += std::string(rows.empty() ? "" : ", ") + "Array(" + cells[0] + ", " + cells[1] + ", " + cells[2] + ")";
+  }
+  script += "connect.Rows = Array(" + rows + ")\n";
+  const std::vector<Order> orders = {
+      {"wide", "s64", false, "s64, id"},
+      {"wide", "s64", true, "s64 DESC, id DESC"},
+      {"wide", "e64", false, "e64, id"},
+      {"wide", "e70", true, "e70 DESC, id DESC"},
+  };
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    // The terms the results page keeps: the sort column as a text the
+    // drivers named, then the key, in the sort's direction.
+    const std::string desc = orders[i].descending ? "True" : "False";
+    const std::string terms = "Array(Array(\"`wide`.`" + orders[i].column + "`\", " + desc + ", \"t\", \"" +
+                              orders[i].column + "\"), Array(\"`wide`.`id`\", " + desc + ", \"\", \"id\"))";
+    for (const char* before : {"True", "False"})
+      script += "WScript.Echo \"" + std::to_string(i) + before + "|\" & keloNeighbourQuery(\"SELECT * FROM `wide`\", keloOrderCompared(" +
+                terms + "), " + before + ")\n";
+  }
+  const auto output = kelo::testing::runVbscript(script + "WScript.Echo \"done\"\n");
+  ASSERT_TRUE(output.has_value());
+  ASSERT_NE(output->find("done\n"), std::string::npos) << *output << "\n" << script;
+  const auto queryOf = [&](std::size_t order, bool before) {
+    const std::string mark = std::to_string(order) + (before ? "True|" : "False|");
+    const auto at = output->find(mark);
+    return at == std::string::npos ? std::string() : output->substr(at + mark.size(), output->find('\n', at) - at - mark.size());
+  };
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    SCOPED_TRACE(orders[i].sql);
+    std::vector<std::string> expected;
+    std::istringstream ids(site->query("SELECT id FROM wide ORDER BY " + orders[i].sql));
+    for (std::string id; std::getline(ids, id);) expected.push_back(id);
+    ASSERT_EQ(expected.size(), 40u);
+    for (const bool back : {false, true}) {
+      SCOPED_TRACE(back ? "PREVIOUS from the last" : "NEXT from the first");
+      const std::string query = queryOf(i, back);
+      ASSERT_NE(query.find(" = ?"), std::string::npos) << query;
+      // An ENUM of up to 64 members goes through lists of member numbers,
+      // as on PHP; a wider one and a SET by their numbers.
+      EXPECT_EQ(query.find("`wide`.`e64` IN (") != std::string::npos, orders[i].column == "e64") << query;
+      std::vector<std::string> seen = {back ? expected.back() : expected.front()};
+      while (seen.size() <= expected.size()) {
+        std::string sql = query;
+        sql.replace(sql.find(" = ?"), 4, " = " + seen.back());
+        const std::string row = site->query(sql);
+        if (row.empty()) break;
+        ASSERT_EQ(row.substr(row.find('\t')), "\t0\n") << "counted, not walked: " << sql;
+        seen.push_back(row.substr(0, row.find('\t')));
+      }
+      if (back) std::reverse(seen.begin(), seen.end());
+      EXPECT_EQ(seen, expected);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <filesystem>
 #include <regex>
 
@@ -21,6 +23,8 @@ INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5),
 )";
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+constexpr const char* kRefusedRequest = "Sorry, this request was refused: a value in it came as a list";
 
 // The PHP pages the run wrote, by file name.
 std::vector<std::string> phpPages(const Site& site) {
@@ -65,8 +69,10 @@ void expectEveryPageRefusesListValues(const Site& site, HttpClient& visitor, con
       EXPECT_FALSE(contains(r.body, "Warning")) << r.body;
       EXPECT_FALSE(contains(r.body, "Record successfully added!")) << r.body;
       EXPECT_FALSE(contains(r.body, "Record successfully deleted!")) << r.body;
-      if (page.ends_with("_search_results.php") && !page.starts_with("admin_")) {
-        EXPECT_TRUE(contains(r.body, "Sorry, no records in the database matched your search parameters.")) << r.body;
+      if (page.ends_with("_search_results.php")) {
+        // Refused, not a search that found nothing.
+        EXPECT_TRUE(contains(r.body, kRefusedRequest)) << r.body;
+        EXPECT_FALSE(contains(r.body, "Sorry, no records")) << r.body;
       }
       if (page.ends_with("_detail.php") && !page.ends_with("_edit_detail.php")) {
         EXPECT_EQ(r.status, 302) << "the detail page's view of a record it cannot find: back to the results";
@@ -86,6 +92,51 @@ TEST(RequestValuesE2eTest, EveryRecordPageRefusesAValueThatIsNotOneString) {
   const std::string token = tokenOf(form.body);
   ASSERT_FALSE(token.empty()) << form.body;
   expectEveryPageRefusesListValues(*site, visitor, token);
+}
+
+// The results pages say a refused request was refused, where a search
+// that found nothing says so: the requests of a list value, each with its
+// status, what the page says and what it must not say.
+TEST(RequestValuesE2eTest, ARefusedRequestSaysItWasRefusedNotThatNothingMatched) {
+  KELO_REQUIRE_E2E();
+  SiteOptions options;
+  options.extraSql = kLoginTable;
+  options.adjust = [](ProjectModel& m) {
+    m.frmOptions.loginGenerateLoginPages.setValue(1);
+    m.frmOptions.loginSearchModify.setValue(1);
+    m.frmGenerate.generateAdminCheck.setValue(1);
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string results = site->pageBaseName() + "_search_results.php";
+  struct Case {
+    std::string request;
+    long status;
+    std::string says;
+    std::string saysNot;
+    // Posted, where the page's form posts.
+    Form posted = {};
+  };
+  const std::vector<Case> cases = {
+      {results + "?screen[]=2", 400, kRefusedRequest, "Sorry, no records"},
+      {results + "?keloOrder[]=name&screen=1", 400, kRefusedRequest, "Records ="},
+      {results + "?begin_search=1&name[]=Apple", 400, kRefusedRequest, "Sorry, no records"},
+      {"admin_edit_search_results.php?x[]=1", 400, kRefusedRequest, "Sorry, no records"},
+      // A search that finds nothing says so.
+      {results + "?begin_search=1&name=zzz", 200, "Sorry, no records in the database matched", kRefusedRequest},
+      {"admin_edit_search_results.php", 200, "Sorry, no records in the database matched", kRefusedRequest,
+       {{"username", "nobody"}, {"begin_search", "1"}}},
+  };
+  HttpClient visitor;
+  ASSERT_EQ(logInWithForm(visitor, site->url("admin_login.php"), "boss", "Secret5").status, 302);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    const auto r = c.posted.empty() ? visitor.get(site->url(c.request)) : visitor.post(site->url(c.request), c.posted);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_TRUE(contains(r.body, c.says)) << r.body;
+    EXPECT_FALSE(contains(r.body, c.saysNot)) << r.body;
+  }
+  expectCleanServerLog(*site);
 }
 
 TEST(RequestValuesE2eTest, EveryLoginAndAdministrationPageRefusesAValueThatIsNotOneString) {

@@ -432,14 +432,17 @@ TEST_F(SearchResultsPagingE2eTest, HostileAddressesGiveANormalPageAndChangeNothi
     static const std::regex sortLink(R"(keloOrder=\w+&(keloDesc=1&)?screen=(\d+)')");
     for (const auto& m : allMatches(page.body, sortLink)) EXPECT_EQ(std::stoi(m[2].str()), page.boxedPage);
   }
-  // A value that is not a single string is refused: nothing is found, the
-  // status says the request was bad, the page is the normal one.
+  // A value that is not a single string is refused: nothing is searched,
+  // the status says the request was bad, and the page says it was refused
+  // (no count, no note of a search that found nothing).
   {
     HttpClient browser;
     const auto page = parse(browser.get(results("?keloOrder[]=name")));
     EXPECT_EQ(page.status, 400);
-    EXPECT_EQ(page.records, 0);
-    EXPECT_NE(page.body.find("Sorry, no records in the database matched your search parameters."), std::string::npos);
+    EXPECT_EQ(page.records, -1);
+    EXPECT_TRUE(page.keys.empty());
+    EXPECT_NE(page.body.find("Sorry, this request was refused"), std::string::npos);
+    EXPECT_EQ(page.body.find("Sorry, no records in the database matched your search parameters."), std::string::npos);
   }
   // A refused sort leaves the order the visitor had.
   HttpClient browser;

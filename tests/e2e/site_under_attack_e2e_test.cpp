@@ -96,9 +96,11 @@ class SiteUnderAttackE2eTest : public ::testing::Test {
   HttpClient editor;
 };
 
-// Another user made the cleaner's default folder first: the site says so
-// once in PHP's log and keeps what it cleaned in a folder of its own beside
-// it, under a name no one could guess, from which the second view is shown.
+// Another user made the cleaner's default folder first, and hundreds of
+// decoys beside it (of the name the site's own folder takes, open to
+// others, and of any other): the site says so once in PHP's log and keeps
+// what it cleaned in a folder of its own beside it, under a name no one
+// could guess, from which the second view is shown.
 TEST_F(SiteUnderAttackE2eTest, ACacheFolderTakenByAnotherUserLeavesTheSiteItsOwn) {
   const std::string name = "kelo-clean-" + sha1Of(fs::canonical(site->dir()).string()).substr(0, 16);
   const fs::path taken = temp_.path() / name;
@@ -110,11 +112,24 @@ TEST_F(SiteUnderAttackE2eTest, ACacheFolderTakenByAnotherUserLeavesTheSiteItsOwn
   } else {
     ASSERT_EQ(::chmod(taken.c_str(), 0777), 0);
   }
+  std::vector<fs::path> decoys;
+  for (int i = 0; i < 256; ++i) {
+    char hex[33];
+    std::snprintf(hex, sizeof hex, "%032x", i);
+    for (const std::string& tail : {"-y" + std::to_string(i), "-" + std::string(hex)}) {
+      decoys.push_back(temp_.path() / (name + tail));
+      ASSERT_TRUE(fs::create_directory(decoys.back()));
+      ASSERT_EQ(::chmod(decoys.back().c_str(), 0777), 0);
+    }
+  }
   const auto ownFolders = [&] {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(temp_.path())) {
       const std::string file = entry.path().filename().string();
-      if (std::regex_match(file, std::regex(name + "-[0-9a-f]{32}"))) found.push_back(entry.path());
+      struct stat info {};
+      if (std::regex_match(file, std::regex(name + "-[0-9a-f]{32}")) && ::lstat(entry.path().c_str(), &info) == 0 &&
+          (info.st_mode & 0077) == 0)
+        found.push_back(entry.path());
     }
     return found;
   };
@@ -142,6 +157,7 @@ TEST_F(SiteUnderAttackE2eTest, ACacheFolderTakenByAnotherUserLeavesTheSiteItsOwn
   EXPECT_EQ(again.st_ino, kept.st_ino) << "the second view cleaned the value again";
   EXPECT_EQ(countOf(site->serverLog(), "is not this site's own"), 1u) << site->serverLog();
   EXPECT_TRUE(fs::is_empty(taken));
+  for (const auto& decoy : decoys) EXPECT_TRUE(fs::is_empty(decoy)) << decoy;
   expectCleanServerLog(*site);
 }
 
@@ -207,7 +223,8 @@ TEST_F(SiteUnderAttackE2eTest, ARefusedLongValueGoesBackOnlyUpToItsLimit) {
   EXPECT_EQ(refused.status, 200);
   EXPECT_TRUE(contains(refused.body, "too long for rich text")) << refused.body.substr(0, 2000);
   EXPECT_LT(refused.body.size(), 1000000u);
-  EXPECT_TRUE(contains(refused.body, "goes back to the form only up to its limit: the rest was not kept."));
+  EXPECT_TRUE(contains(refused.body, "goes back to the form cut to its first 262144 characters (6990000 typed): the rest "
+                                    "was not kept."));
   std::string back;
   const Form carried = postedFields(refused.body, "keloBack", back);
   EXPECT_EQ(posted(carried, "notes"), notes.substr(0, 262144));

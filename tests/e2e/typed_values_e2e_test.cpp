@@ -25,7 +25,8 @@ namespace {
 constexpr const char* kKitSql = R"(
 CREATE TABLE kit (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, qty INT NULL, price DECIMAL(8,2) NULL,
   bought DATE NULL, sealed TINYINT(1) NULL, title TEXT NOT NULL, weight FLOAT NULL,
-  remark VARCHAR(20) CHARACTER SET utf8mb3 NULL, notes TEXT NULL) DEFAULT CHARSET=utf8mb4;
+  remark VARCHAR(20) CHARACTER SET utf8mb3 NULL, notes TEXT NULL, rate DECIMAL(4,1) NULL,
+  whole DECIMAL(4,0) NULL) DEFAULT CHARSET=utf8mb4;
 INSERT INTO kit (id, qty, price, bought, sealed, title) VALUES
   (1, 3, 2.50, '2020-05-17', NULL, 'Tent'), (16, 1000, 1.00, NULL, 1, 'Lamp'),
   (1000, NULL, NULL, NULL, 0, 'Rope');
@@ -55,7 +56,8 @@ struct TypedValuesE2eTest : ::testing::Test {
   std::string table() const {
     return site->query(
         "SELECT id, IFNULL(qty, '-'), IFNULL(price, '-'), IFNULL(bought, '-'), IFNULL(sealed, '-'), HEX(title), "
-        "IFNULL(weight, '-'), IFNULL(HEX(remark), '-'), IFNULL(HEX(notes), '-') FROM kit ORDER BY id");
+        "IFNULL(weight, '-'), IFNULL(HEX(remark), '-'), IFNULL(HEX(notes), '-'), IFNULL(rate, '-'), "
+        "IFNULL(whole, '-') FROM kit ORDER BY id");
   }
 
   std::string url(const std::string& page) const { return site->url(base + page); }
@@ -176,6 +178,93 @@ TEST_F(TypedValuesE2eTest, NumbersAndBoxesTheColumnTakesAreStored) {
     const auto done = visitor.post(site->url(action), form);
     EXPECT_EQ(done.status, 302) << done.body.substr(0, 2000);
     EXPECT_EQ(site->query("SELECT " + c.field + " FROM kit WHERE id = 1000"), c.stored + "\n");
+  }
+  expectCleanServerLog(*site);
+}
+
+// A decimal is judged by its value: zeros past its column's scale lose
+// nothing and are stored (as the number they write), a real digit past it
+// is refused, on the edit form and the add form alike.
+TEST_F(TypedValuesE2eTest, ADecimalIsJudgedByItsValue) {
+  struct Case {
+    std::string field;
+    std::string typed;
+    // The stored value, or the refusal.
+    std::string stored;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"rate", " 93.60 ", "93.6", ""},
+      {"rate", "93.600000", "93.6", ""},
+      {"rate", "-0.50", "-0.5", ""},
+      {"rate", "999.90", "999.9", ""},
+      {"whole", "93.0", "93", ""},
+      {"whole", "+93.", "93", ""},
+      {"price", "12.3400", "12.34", ""},
+      {"rate", "93.65", "", "rate: at most 1 decimal (2 typed)."},
+      {"rate", "93.650", "", "rate: at most 1 decimal (3 typed)."},
+      {"rate", "93.06", "", "rate: at most 1 decimal (2 typed)."},
+      {"rate", "1000.0", "", "rate: too large for its field, at most 3 digits before the point (4 typed)."},
+      {"whole", "93.5", "", "whole: not a whole number"},
+      {"price", "1.0050", "", "price: at most 2 decimals (4 typed)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field + " \"" + c.typed + "\"");
+    const std::string before = table();
+    HttpClient visitor;
+    const auto edit = visitor.get(url("_edit_detail.php?key=16&itemNumber=1"));
+    std::string action;
+    Form form = postedFields(edit.body, "edit", action);
+    set(form, c.field, c.typed);
+    const auto updated = visitor.post(site->url(action), form);
+    const auto addForm = visitor.get(url("_add_form.php"));
+    Form added = postedFields(addForm.body, "add", action);
+    set(added, "title", "Decimal");
+    set(added, c.field, c.typed);
+    const auto add = visitor.post(site->url(action), added);
+    const std::string newest = "SELECT " + c.field + " FROM kit WHERE title = 'Decimal'";
+    if (c.reason.empty()) {
+      EXPECT_EQ(updated.status, 302) << updated.body.substr(0, 2000);
+      EXPECT_EQ(site->query("SELECT " + c.field + " FROM kit WHERE id = 16"), c.stored + "\n");
+      EXPECT_FALSE(contains(add.body, kNotAdded)) << add.body.substr(0, 2000);
+      EXPECT_EQ(site->query(newest), c.stored + "\n");
+    } else {
+      EXPECT_TRUE(contains(updated.body, kNotUpdated)) << updated.body.substr(0, 2000);
+      EXPECT_TRUE(contains(updated.body, c.reason)) << updated.body.substr(0, 2000);
+      EXPECT_TRUE(contains(add.body, kNotAdded)) << add.body.substr(0, 2000);
+      EXPECT_TRUE(contains(add.body, c.reason)) << add.body.substr(0, 2000);
+      EXPECT_EQ(table(), before);
+    }
+    ASSERT_EQ(site->query("DELETE FROM kit WHERE title = 'Decimal'"), "");
+  }
+  expectCleanServerLog(*site);
+}
+
+// A value far too long for its field goes back to the form cut, and the
+// note says to what: its first 64 KB (its field's limit, 20 characters,
+// being less), at a character's start, of what was typed.
+TEST_F(TypedValuesE2eTest, ACutValueIsSaidToComeBackAsItDoes) {
+  struct Case {
+    std::string sign;
+    std::size_t kept;  // characters
+  };
+  for (const Case& c : {Case{"x", 65536}, Case{"\xC3\xA9", 32768}}) {
+    SCOPED_TRACE(c.sign);
+    std::string typed;
+    for (int i = 0; i < 100000; ++i) typed += c.sign;
+    HttpClient visitor;
+    const auto edit = visitor.get(url("_edit_detail.php?key=1&itemNumber=0"));
+    std::string action;
+    Form form = postedFields(edit.body, "edit", action);
+    set(form, "remark", typed);
+    const auto refused = visitor.post(site->url(action), form);
+    EXPECT_TRUE(contains(refused.body, "remark: too long, at most 20 characters (100000 typed).")) << refused.body.substr(0, 2000);
+    std::string back;
+    const Form carried = postedFields(refused.body, "keloBack", back);
+    EXPECT_EQ(posted(carried, "remark"), typed.substr(0, c.kept * c.sign.size()));
+    EXPECT_TRUE(contains(refused.body, "A value far too long for its field goes back to the form cut to its first " +
+                                           std::to_string(c.kept) + " characters (100000 typed): the rest was not kept."))
+        << refused.body.substr(0, 3000);
   }
   expectCleanServerLog(*site);
 }

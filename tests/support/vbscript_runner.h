@@ -37,10 +37,12 @@ inline std::string runWineSetting(const std::string& name) {
 // The script's output (lines parted by "\n", carriage returns dropped);
 // none when Wine could not be started. Wine's cscript writes nothing for a
 // script it cannot compile, so a script should end by writing a line of its
-// own that the caller looks for.
-inline std::optional<std::string> runVbscript(const std::string& script) {
+// own that the caller looks for. The extension says the script's language:
+// "vbs", or "js" for JScript (an ASP page's <script language="JScript">).
+inline std::optional<std::string> runWineScript(const std::string& script, const std::string& extension) {
   static TempDir prefix;
-  const auto file = prefix.path() / "script.vbs";
+  const std::string name = "script." + extension;
+  const auto file = prefix.path() / name;
   {
     std::ofstream out(file, std::ios::binary);
     for (char c : script) {
@@ -55,7 +57,7 @@ inline std::optional<std::string> runVbscript(const std::string& script) {
   const std::string winePrefix = shared.empty() ? (prefix.path() / "wine").string() : shared;
   const std::string tmp = shared.empty() || sharedTmp.empty() ? "" : "TMPDIR='" + sharedTmp + "' ";
   const std::string command = "cd '" + prefix.path().string() + "' && " + tmp + "WINEPREFIX='" + winePrefix +
-                              "' WINEDEBUG=-all " + kWine64 + " cscript //nologo script.vbs 2>/dev/null";
+                              "' WINEDEBUG=-all " + kWine64 + " cscript //nologo " + name + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;
   std::string output;
@@ -67,5 +69,7 @@ inline std::optional<std::string> runVbscript(const std::string& script) {
     if (c != '\r') clean += c;
   return clean;
 }
+
+inline std::optional<std::string> runVbscript(const std::string& script) { return runWineScript(script, "vbs"); }
 
 }  // namespace kelo::testing

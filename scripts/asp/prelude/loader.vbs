@@ -6,7 +6,7 @@
 ' this writes into the run's folder: "outcome.txt" is written last, and
 ' says where the loader itself failed, if it did.
 '   cscript loader.vbs RUNDIR PARTFILE...
-Dim asphFso, asphEngine, asphDir, asphPart, asphText, asphOutcome, asphAt, asphStep
+Dim asphFso, asphEngine, asphJScript, asphDir, asphPart, asphText, asphOutcome, asphAt, asphStep
 On Error Resume Next
 asphOutcome = "ok"
 asphStep = "start"
@@ -25,6 +25,18 @@ For asphAt = 1 To WScript.Arguments.Count - 1
      asphText = asphFso.OpenTextFile(asphPart, 1, False, -1).ReadAll
      If Err.Number <> 0 Then
           asphOutcome = "loader" & vbTab & asphStep & vbTab & Err.Number & vbTab & Err.Description
+     ElseIf LCase(Right(asphPart, 3)) = ".js" Then
+          ' The page's JScript blocks: an engine of their own, whose
+          ' functions the VBScript calls by name, as IIS joins them.
+          Set asphJScript = CreateObject("MSScriptControl.ScriptControl")
+          asphJScript.Language = "JScript"
+          asphJScript.AllowUI = False
+          asphJScript.AddCode asphText
+          If Err.Number <> 0 Then
+               asphOutcome = "error" & vbTab & asphFso.GetFileName(asphPart) & vbTab & Err.Number & vbTab & asphJScript.Error.Line & vbTab & asphJScript.Error.Column & vbTab & Replace(Replace(asphJScript.Error.Description & "", vbCr, " "), vbLf, " ")
+          Else
+               asphEngine.AddObject "asphJScript", asphJScript.CodeObject, True
+          End If
      Else
           asphEngine.AddCode asphText
           If Err.Number <> 0 Then

@@ -5,6 +5,7 @@
 
 #include "generate/page_names.h"
 #include "writers/common/asp_order_functions.h"
+#include "writers/common/catalogue_order.h"
 
 namespace kelo {
 namespace {
@@ -31,9 +32,61 @@ void writeHowCompared(Printer& out, bool mysql) {
 
 void writeComparedColumn(Printer& out, bool mysql) {
   if (!mysql) return;
+  writeAspMemberNumber(out);
   out.print(R"X(
-    If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)"
     If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
+  )X");
+}
+
+// A counted ENUM's step and equality through lists of member numbers.
+void writeMemberListsStep(Printer& out, bool mysql) {
+  if (!mysql) return;
+  out.print(R"X(
+    If terms(keloWalkTerm)(2) = "n" And UBound(terms(keloWalkTerm)) >= 4 Then
+         keloWalkStep = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, False)
+         keloWalkEqual = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, True)
+    End If
+  )X");
+}
+
+// As kelo_compat.php's keloNeighbourQuery compares a counted ENUM.
+void writeMemberListsFunction(Printer& out) {
+  out.print(R"X(
+
+    ' A counted ENUM's step (or, equal, its equality) in lists of member
+    ' numbers (0 the empty error value), which its index serves where a
+    ' comparison would not: the current row's number (value) is a constant
+    ' to the server, so all lists but its own fall away. up: walking to
+    ' higher numbers.
+    Function keloMemberLists(column, value, members, up, equal)
+         Dim keloListAt, keloListOther, keloListOthers, keloLists
+         keloLists = ""
+         For keloListAt = 0 To members
+              If equal Then
+                   keloLists = keloLists & " OR (" & value & " = " & keloListAt & " AND " & column & " IN (" & keloListAt & "))"
+              ElseIf (up And keloListAt <> members) Or (Not up And keloListAt <> 0) Then
+                   keloListOthers = ""
+                   If up Then
+                        For keloListOther = keloListAt + 1 To members
+                             keloListOthers = keloListOthers & ", " & keloListOther
+                        Next
+                   Else
+                        For keloListOther = 0 To keloListAt - 1
+                             keloListOthers = keloListOthers & ", " & keloListOther
+                        Next
+                   End If
+                   keloLists = keloLists & " OR (" & value & " = " & keloListAt & " AND " & column & " IN (" & Mid(keloListOthers, 3) & "))"
+              End If
+         Next
+         If equal Then
+              keloLists = keloLists & " OR (" & column & " IS NULL AND " & value & " IS NULL)"
+         ElseIf up Then
+              keloLists = keloLists & " OR (" & column & " IS NOT NULL AND " & value & " IS NULL)"
+         Else
+              keloLists = keloLists & " OR (" & column & " IS NULL AND " & value & " IS NOT NULL)"
+         End If
+         keloMemberLists = "(" & Mid(keloLists, 5) & ")"
+    End Function
   )X");
 }
 
@@ -62,25 +115,26 @@ void writeOrderCompared(Printer& out, bool mysql) {
     )X");
     return;
   }
-  out.print(R"X(
+  out.print({{"classing", [&out] { writeAspOrderClassing(out); }}}, R"X(
     ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
     ' term compares is asked of the database: an ENUM or SET by its number
-    ' ("n"), a text or bytes as a text ("t"), anything else by value.
+    ' ("n"; a counted ENUM's term then holds how many members it has, as a
+    ' fifth item), a text or bytes as a text ("t"), anything else by value.
     Function keloOrderCompared(terms)
-         Dim keloTypes, keloTypeTerm, keloType, keloTypeOne
+         Dim keloTypes, keloTypeTerm, keloType, keloTypeOne, keloTypeCount, keloTypeMembers
          keloOrderCompared = terms
          If Not IsArray(terms) Then Exit Function
-         Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'")
+         Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'")
+         Set keloTypeMembers = New RegExp
+         keloTypeMembers.Pattern = "'(?:[^']|'')*'"
+         keloTypeMembers.Global = True
          Do While Not keloTypes.EOF
               keloType = LCase(keloTypes(1) & "")
+              keloTypeCount = keloTypeMembers.Execute(keloTypes(2) & "").Count
               For keloTypeTerm = 0 To UBound(terms)
                    keloTypeOne = terms(keloTypeTerm)
                    If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
-                        If keloType = "enum" Or keloType = "set" Then
-                             keloTypeOne(2) = "n"
-                        ElseIf InStr(keloType, "char") = 0 And InStr(keloType, "text") = 0 And InStr(keloType, "blob") = 0 And InStr(keloType, "binary") = 0 Then
-                             keloTypeOne(2) = ""
-                        End If
+                        «classing»
                         terms(keloTypeTerm) = keloTypeOne
                    End If
               Next
@@ -90,6 +144,7 @@ void writeOrderCompared(Printer& out, bool mysql) {
          keloOrderCompared = terms
     End Function
   )X");
+  writeMemberListsFunction(out);
 }
 
 // The order's comparison as the database tells it, and the neighbour
@@ -183,6 +238,7 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
              {"same", same},
              {"howCompared", [&out, mysql] { writeHowCompared(out, mysql); }},
              {"compared", [&out, mysql] { writeComparedColumn(out, mysql); }},
+             {"memberLists", [&out, mysql] { writeMemberListsStep(out, mysql); }},
              {"counted", [&out, mysql] { writeCountedCurrent(out, mysql); }},
              {"top", mysql ? "" : "TOP 1 "},
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
@@ -200,7 +256,7 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
     «howCompared»
     Function keloNeighbourQuery(search, terms, before)
          Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
-         Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy
+         Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy, keloWalkEqual
          keloNeighbourQuery = ""
          If Not IsArray(terms) Then Exit Function
          Set keloWalkPattern = New RegExp
@@ -226,10 +282,12 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
                    keloWalkStep = "(" & keloWalkColumn & " < " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
                    keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " DESC"
               End If
+              keloWalkEqual = «same»
+              «memberLists»
               If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
               keloWalk = keloWalk & " OR " & keloWalkStep
               If keloWalkSame <> "" Then keloWalkSame = keloWalkSame & " AND "
-              keloWalkSame = keloWalkSame & «same»
+              keloWalkSame = keloWalkSame & keloWalkEqual
          Next
          keloWalk = "(" & Mid(keloWalk, 5) & ")"
          «counted»

@@ -71,7 +71,7 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                   rules.refuseWith(*rules.richText ? "keloAfterCleaning(" + unfit + ", keloTyped, " + names.variable + ")"
                                                   : unfit);
                 }},
-               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.written("col:vb") + "\", " + names.variable + ")"); }},
+               {"outside", [&] { rules.refuseWith("keloOutside(\"" + out.written("col:vb") + "\", " + names.variable + ", False)"); }},
                {"overCap",
                 [&] {
                   if (!*rules.richText) return;
@@ -90,7 +90,7 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
               R"(
       If keloControl.Test(«var») Then
            «refusal»
-      ElseIf keloOutside("«col:vb»", «var») <> "" Then
+      ElseIf keloOutside("«col:vb»", «var», False) <> "" Then
            «outside»
       ElseIf keloUnfit("«col:vb»", «var», False) <> "" Then
            «unfit»

@@ -3,6 +3,7 @@
 
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
+#include "writers/common/spacer_image.h"
 
 namespace kelo {
 namespace {
@@ -53,7 +54,7 @@ void writePhpLookup(Printer& out) {
 
 // The narrow cell after an amount, as under the headings.
 void writeSpacer(Printer& out) {
-  out.print(R"(<td class="«rowClass»"><img src="trans.gif" width="4"></td>)");
+  out.print({{"spacer", spacerImage()}}, R"(<td class="«rowClass»"><img src="«spacer»" width="4"></td>)");
 }
 
 // yes when the stored value is 1 (a BIT(1) column gives the byte 1), no

@@ -4,8 +4,6 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
-#include <fstream>
-
 #include "generate/generation_error.h"
 #include "base/page_file_name.h"
 #include "generate/login_keys.h"
@@ -13,25 +11,12 @@
 #include "generate/run_context.h"
 #include "writers/common/header_bar.h"
 #include "writers/common/menu_blocks.h"
+#include "writers/common/spacer_image.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "writers/login_admin/login_check.h"
 
 namespace kelo {
-void writeTransparentGif(RunContext& run) {
-  // GIF89a, 1 x 1, a two-colour table, colour 0 transparent, one pixel of it.
-  static constexpr unsigned char kGif[] = {
-      'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00,
-      0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
-      0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
-  // create() records the file as written; the bytes go in as they are.
-  run.create(std::string(fixed_pages::kSpacer))->close();
-  std::ofstream file(run.pathOf(fixed_pages::kSpacer), std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(kGif), sizeof kGif);
-  file.close();
-  if (!file) throw GenerationError("cannot write " + run.pathOf(fixed_pages::kSpacer).string());
-}
-
 namespace {
 
 // The login form's head: the stylesheet and the browser test.
@@ -93,7 +78,7 @@ void writeAdminLoginForm(RunContext& run) {
     </html>
   )");
   sink->close();
-  writeTransparentGif(run);
+  writeSpacerImage(run);
 }
 
 void writeAdminLogin(RunContext& run) {

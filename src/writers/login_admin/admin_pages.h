@@ -7,7 +7,7 @@ class RunContext;
 // The administration area of the generated application, with which a user
 // of privilege 5 keeps the login table. Written when the login pages and
 // the administration pages are both chosen.
-void writeAdminLoginForm(RunContext& run);  // also writes transparent.gif
+void writeAdminLoginForm(RunContext& run);  // also writes the spacer image
 void writeAdminLogin(RunContext& run);
 void writeAdminLoginInvalid(RunContext& run);
 void writeAdminMenu(RunContext& run);
@@ -19,8 +19,5 @@ void writeAdminSearchResults(RunContext& run);
 void writeAdminEditDetail(RunContext& run);
 void writeAdminEditUpdate(RunContext& run);
 void writeAdminDelete(RunContext& run);
-
-// The spacer image the administration pages use: a transparent 1x1 GIF.
-void writeTransparentGif(RunContext& run);
 
 }  // namespace kelo

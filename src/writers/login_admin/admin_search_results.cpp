@@ -13,6 +13,7 @@
 #include "generate/records_per_page.h"
 #include "writers/common/chapter_paging.h"
 #include "writers/common/query_parts.h"
+#include "writers/common/refused_request.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "generate/literals.h"
@@ -426,12 +427,19 @@ void writeAspButtons(Printer& out) {
   )");
 }
 
-// The note when nothing matched, under the buttons.
+// The note when nothing matched, under the buttons, or that the request
+// was refused (never searched).
 void writeNoMatchNote(Printer& out, const RunContext& run) {
-  out.print(run.dialect().pick(R"(
+  out.print({{"refused", kRefusedRequestNote}}, run.dialect().pick(R"(
       <br>
     «scriptOpen»
-    if ($total_records == 0)
+    if ($keloBadRequest)
+    {
+    «scriptClose»
+      <b>«refused»</b>
+    «scriptOpen»
+    }
+    elseif ($total_records == 0)
     {
     «scriptClose»
       <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
@@ -442,7 +450,9 @@ void writeNoMatchNote(Printer& out, const RunContext& run) {
   )",
                                R"(
       <br>
-    <% if NoResults = True Then %>
+    <% If keloBadRequest Then %>
+      <b>«refused»</b>
+    <% ElseIf NoResults = True Then %>
       <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
     <% End If  ' No match %>
     </div>

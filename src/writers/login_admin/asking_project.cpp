@@ -1,23 +1,59 @@
 #include "writers/login_admin/asking_project.h"
 
+#include "generate/literals.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 
 namespace kelo {
 
-void writeAskingProjectRead(Printer& out, const RunContext& run) {
+namespace {
+
+// The company name's lines of the read, where it is wanted: its own, and
+// the asking project's.
+Printer::VarList companyLines(Printer& out, const RunContext& run, AskingCompany wanted) {
+  const bool php = run.options().php();
+  const std::string& company = run.options().layout.companyName;
+  const bool read = wanted == AskingCompany::Read;
+  return {{"company", php ? phpSingleQuotedText(company) : vbStringText(company)},
+          {"ownCompany",
+           [&out, php, read] {
+             if (read) out.line(php ? "$keloCompany = '«company»';" : "keloCompany = \"«company»\"");
+           }},
+          {"askingCompany", [&out, php, read] {
+             if (!read) return;
+             if (!php) {
+               out.line("If keloProject <> \"«own»\" Then keloCompany = \"\"");
+               return;
+             }
+             out.print(R"(
+               // Its connection include names it (one written before it
+               // did names none).
+               $keloCompany = call_user_func(function ($keloFile) {
+                    include $keloFile;
+                    return isset($KeloCompanyName) ? (string)$KeloCompanyName : '';
+               }, __DIR__ . '/' . $keloBase . '_connect.php');
+             )");
+           }}};
+}
+
+}  // namespace
+
+void writeAskingProjectRead(Printer& out, const RunContext& run, AskingCompany company) {
   // The endings of the pages whose guards keep themselves to return to,
   // longest first: "t_edit_detail" is the edit form of "t" before it is the
   // detail page of "t_edit". A base name is taken only when that project's
   // connection include stands beside this page.
-  const Printer::VarList vars = {{"pageKey", returnPageKey(run.options())}, {"own", run.pageBaseName()}};
+  Printer::VarList vars = {{"pageKey", returnPageKey(run.options())}, {"own", run.pageBaseName()}};
+  for (auto& line : companyLines(out, run, company)) vars.push_back(std::move(line));
   if (run.options().php()) {
     out.print(vars, R"(
       <?php
       // The project whose page sent the visitor here, by the page kept to
-      // return to; else this page's own.
+      // return to (and, for a title, its company name); else this page's
+      // own.
       $keloProject = '«own»';
+      «ownCompany»
       $keloAsked = isset($HTTP_SESSION_VARS['«pageKey»']) && is_string($HTTP_SESSION_VARS['«pageKey»']) ? (string)strtok($HTTP_SESSION_VARS['«pageKey»'], '?') : '';
       foreach (array('_edit_detail', '_search_form', '_add_form', '_delete', '_detail') as $keloEnd)
       {
@@ -26,6 +62,7 @@ void writeAskingProjectRead(Printer& out, const RunContext& run) {
                && $keloBase[0] !== '.' && is_file(__DIR__ . '/' . $keloBase . '_connect.php'))
            {
                 $keloProject = $keloBase;
+                «askingCompany»
                 break;
            }
       }
@@ -36,9 +73,11 @@ void writeAskingProjectRead(Printer& out, const RunContext& run) {
   out.print(vars, R"(
     <%
     ' The project whose page sent the visitor here, by the page kept to
-    ' return to; else this page's own.
-    Dim keloProject, keloAsked, keloEnd, keloBase, keloFiles
+    ' return to (and, for a title, its company name: another project's
+    ' shows none, as its header); else this page's own.
+    Dim keloProject, keloCompany, keloAsked, keloEnd, keloBase, keloFiles
     keloProject = "«own»"
+    «ownCompany»
     keloAsked = Split(Session("«pageKey»") & "?", "?")(0)
     Set keloFiles = CreateObject("Scripting.FileSystemObject")
     For Each keloEnd In Array("_edit_detail", "_search_form", "_add_form", "_delete", "_detail")
@@ -47,6 +86,7 @@ void writeAskingProjectRead(Printer& out, const RunContext& run) {
               If InStr(keloBase, "/") = 0 And InStr(keloBase, "\") = 0 And InStr(keloBase, ":") = 0 And Left(keloBase, 1) <> "." Then
                    If keloFiles.FileExists(Server.MapPath(keloBase & "_connect.asp")) Then
                         keloProject = keloBase
+                        «askingCompany»
                         Exit For
                    End If
               End If
@@ -54,6 +94,10 @@ void writeAskingProjectRead(Printer& out, const RunContext& run) {
     Next
     %>
   )");
+}
+
+std::string askingProjectCompany(const RunContext& run) {
+  return run.options().php() ? "<?php echo $keloCompany; ?>" : "<%=keloCompany%>";
 }
 
 void writeAskingProjectStyleLink(Printer& out, const RunContext& run) {

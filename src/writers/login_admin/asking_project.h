@@ -16,10 +16,19 @@ namespace kelo {
 
 class RunContext;
 
+// Whether the read names the asking project's company name too.
+enum class AskingCompany { None, Read };
+
 // The script that names the asking project in $keloProject (PHP) or
-// keloProject (ASP); it reads the session, so PHP's session is started
-// before it.
-void writeAskingProjectRead(Printer& out, const RunContext& run);
+// keloProject (ASP), and with Read its company name, which the log-in
+// form's title starts with, in $keloCompany or keloCompany (PHP reads
+// another project's from its connection include, $KeloCompanyName; ASP,
+// which shows no header of another project, none); it reads the session,
+// so PHP's session is started before it.
+void writeAskingProjectRead(Printer& out, const RunContext& run, AskingCompany company = AskingCompany::None);
+
+// The page code that prints that company name.
+std::string askingProjectCompany(const RunContext& run);
 
 // The stylesheet link and the header block of that project.
 void writeAskingProjectStyleLink(Printer& out, const RunContext& run);

@@ -1,8 +1,10 @@
 #include "writers/login_admin/login_check.h"
 
 #include "generate/asp_hmac.h"
+#include "generate/cookie_flags.h"
 #include "generate/login_keys.h"
 #include "generate/login_limits.h"
+#include "generate/login_nets.h"
 #include "generate/login_store_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -60,14 +62,12 @@ void writeAspCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     «singleValueCheck»
 
     Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
-    Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
+    Dim keloAddress, keloId, keloIds, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
     Const keloDeviceAge = «deviceAgeSeconds»   ' a device token ends after «deviceAgeDays» days, or with its account's password
 
     username = keloTrim(Request.Form("«usernameField»"))     ' Get user's name from form on previous page
     password = keloTrim(Request.Form("«passwordField»"))     ' Get password from form on previous page
     keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
-    ' A name no account has is counted as an account would be.
-    keloTries = vbLf & "«nameFromAddressPrefix»" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & «nameFromAddressLimit» & vbLf & "«namePrefix»" & Left(Server.URLEncode(LCase(username)), 120) & " " & «nameLimit»
     «sqlText»
 
     ' An empty name or password (or one sent twice) never logs in, nor does
@@ -99,8 +99,10 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
 
     found = False ' We haven't found this username / password pair yet!
     keloDevice = ""
+    keloIds = ""
     Do Until recordset.EOF
       keloId = CLng(recordset("ID"))
+      keloIds = keloIds & " " & keloId
       If keloDevice = "" Then
         keloDevice = keloDeviceOf(keloId, recordset("username") & "", recordset("password") & "")
         If keloDevice <> "" Then
@@ -108,8 +110,6 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
           keloDeviceId = keloId
         End If
       End If
-      If Left(keloTries, 2) = vbLf & "«nameFromAddressPrefix»" Then keloTries = ""
-      keloTries = keloTries & vbLf & "«accountFromAddressPrefix»" & keloId & "@" & keloAddress & " " & «accountFromAddressLimit» & vbLf & "«accountPrefix»" & keloId & " " & «accountLimit»
       If Not found And password = recordset("password")«extraTest» Then
         found = True
         keloFound = Array(recordset("privilege").Value, recordset("ID").Value, recordset("username") & "", recordset("password") & "")
@@ -123,14 +123,7 @@ void writeAspUserSearch(Printer& out, const RunContext& run, const LoginCheck& c
     ' Past a limit the log-in is refused at once, whatever the password,
     ' until the failures are old enough; else it is counted as a failure
     ' now, in one step, and given back if it is let in.
-    ' A browser's device token: its own count, the account's tokens together
-    ' (four times as many), and its failures counted against the account
-    ' from anywhere (the minus: counted, never checked for this browser).
-    If keloDevice <> "" Then
-      keloTries = Array(keloDevice & " " & «deviceLimit», "«accountDevicesPrefix»" & keloDeviceId & " " & «accountDevicesLimit», "«accountPrefix»" & keloDeviceId & " -" & «accountLimit»)
-    Else
-      keloTries = Split("«addressPrefix»" & keloAddress & " " & «addressLimit» & keloTries, vbLf)
-    End If
+    keloTries = keloLoginKeys(username, keloAddress, keloIds, keloDevice, keloDeviceId)
     keloWait = keloLoginWait(keloTries, False)
     If keloWait > 0 Then
       Response.Redirect("«invalidPage»?wait=" & keloWait)
@@ -161,16 +154,16 @@ void writeAspCheckOutcome(Printer& out, const RunContext& run, const LoginCheck&
       ' The session's own token, in a cookie the guards ask for: a session
       ' ID fixed before the log-in is no use without it.
       Session("«sessionCookie»") = Replace(«aspNewToken», "-", "")
-      Response.AddHeader "Set-Cookie", "«sessionCookie»=" & Session("«sessionCookie»") & "; HttpOnly; SameSite=Lax"
+      Response.AddHeader "Set-Cookie", "«sessionCookie»=" & Session("«sessionCookie»") & keloCookieFlags()
       Session.Contents.Remove("«tokenKey»")
       Session.Contents.Remove("«denied»")
       ' This browser is the owner's from now on, until the password changes:
       ' its device token, issued anew.
       keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
       If keloDevice = "" Then keloDevice = Replace(«aspNewToken», "-", "")
-      keloIssued = DateDiff("s", #1/1/2000#, Now())
+      keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
       «deviceMac»
-      Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
+      Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookieFlags()
       ' Back to the page that asked: a page beside this one, as a page of the
       ' site stored it, never an address from elsewhere; else the menu.
       keloReturn = Session("«pageKey»") & ""
@@ -220,10 +213,45 @@ void writeAspDeviceOf(Printer& out, const RunContext& run, const LoginCheck& che
               .Pattern = "^[0-9]{1,12}$"
               If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
          End With
-         keloDeviceNow = DateDiff("s", #1/1/2000#, Now())
+         keloDeviceNow = keloUtcSeconds()
          If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
          «deviceMac»
          If keloSameText(keloParts(2), keloPrint) Then keloDeviceOf = keloNonce
+    End Function
+  )");
+}
+
+// The keys a log-in is counted on, each with its limit, as PHP's
+// keloLoginLimits makes them.
+void writeAspLoginKeys(Printer& out) {
+  out.print(loginCountVars("keloLoginTries"), R"(
+    ' The keys a log-in is counted on, as "key limit" texts, from the IDs of
+    ' the rows the database matched to the typed name (" 1 5"; its collation
+    ' may match other spellings: the account's ID is counted, not the
+    ' spelling). A browser with a sound device token (keloDevice, "d", the ID,
+    ' "." and its random part): that token, the account's tokens together
+    ' (four times as many, so minting more buys no more guesses), and the
+    ' account from anywhere, only counted (the minus: others' failures there
+    ' never keep it out). Else the address (an IPv6 address by its nets),
+    ' each matched account from this address and from anywhere; a name that
+    ' matched no account is counted as an account would be, so the lock-out
+    ' answers alike for both.
+    Function keloLoginKeys(keloName, keloAddress, keloIds, keloDevice, keloDeviceId)
+         Dim keloKeys, keloMatchedId, keloTyped
+         If keloDevice <> "" Then
+              keloLoginKeys = Array(keloDevice & " " & «deviceLimit», "«accountDevicesPrefix»" & keloDeviceId & " " & «accountDevicesLimit», "«accountPrefix»" & keloDeviceId & " -" & «accountLimit»)
+              Exit Function
+         End If
+         keloKeys = keloLoginNets(keloAddress)
+         If keloIds = "" Then
+              keloTyped = Left(Server.URLEncode(LCase(keloName)), 120)
+              keloKeys = keloKeys & vbLf & "«nameFromAddressPrefix»" & keloTyped & "@" & keloAddress & " " & «nameFromAddressLimit» & vbLf & "«namePrefix»" & keloTyped & " " & «nameLimit»
+         Else
+              For Each keloMatchedId In Split(Mid(keloIds, 2), " ")
+                   keloKeys = keloKeys & vbLf & "«accountFromAddressPrefix»" & keloMatchedId & "@" & keloAddress & " " & «accountFromAddressLimit» & vbLf & "«accountPrefix»" & keloMatchedId & " " & «accountLimit»
+              Next
+         End If
+         keloLoginKeys = Split(keloKeys, vbLf)
     End Function
   )");
 }
@@ -242,6 +270,12 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspUserSearch(out, run, check);
   writeAspCheckOutcome(out, run, check);
   writeAspDeviceOf(out, run, check);
+  out.line("");
+  writeAspLoginKeys(out);
+  out.line("");
+  writeAspLoginNets(out);
+  out.line("");
+  writeAspCookieFlags(out);
   out.line("");
   writeAspHmacFunctions(out);
   writeAspLoginStore(out);

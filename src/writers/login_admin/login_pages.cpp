@@ -65,9 +65,10 @@ void writeLoginFormPage(RunContext& run) {
   member.fileName = fixed_pages::kLoginForm;
   member.baseInTitle = false;
   member.titleWord = " Login";
+  member.titleCompany = askingProjectCompany(run);
   member.preamble = [&run](Printer& out) {
     writeLoginSessionStart(out, run);
-    writeAskingProjectRead(out, run);
+    writeAskingProjectRead(out, run, AskingCompany::Read);
   };
   member.head = [&run](Printer& out) {
     writeAskingProjectStyleLink(out, run);

@@ -43,16 +43,27 @@ void writePhpTextChoices(Printer& out) {
     // An ENUM takes one of its list's values, a SET any of them joined
     // by commas; the database compares them without case or trailing
     // blanks, and takes a position in the list (ENUM) or a sum of the
-    // positions' bits (SET) too.
+    // positions' bits (SET) too. The catalogue writes its lists in
+    // utf8mb3: a member of a column that holds characters past it (an
+    // emoji in utf8mb4) reads "?" where it has one, so such a member is
+    // neither shown nor matched, and a value the others do not take is
+    // left to the database, whose strict session refuses one that is no
+    // member ($refused: it did, naming this field).
     if ($type == 'enum' || $type == 'set')
     {
          preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
          $listed = str_replace("''", "'", $found[1]);
+         $wide = in_array(strtolower((string)$column[5]), array('utf8mb4', 'utf16', 'utf16le', 'utf32'), true);
+         $spelled = array();
+         foreach ($listed as $member)
+              if (!$wide || strpos($member, '?') === false)
+                   $spelled[] = $member;
+         $unspelled = count($listed) - count($spelled);
          $lower = function_exists('mb_strtolower') ? 'mb_strtolower' : 'strtolower';
          $members = array();
-         foreach ($listed as $member)
+         foreach ($spelled as $member)
               $members[] = $lower(rtrim($member, ' '));
-         $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($members) : count($members) >= 63 || (int)$value < (1 << count($members)));
+         $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($listed) : count($listed) >= 63 || (int)$value < (1 << count($listed)));
          if (!$fits)
          {
               $fits = true;
@@ -63,11 +74,11 @@ void writePhpTextChoices(Printer& out) {
          // A member typed otherwise than listed ("É" for "é") fits where
          // the column's collation holds the two equal, as the database
          // compares them; it stores the member's own spelling.
-         if (!$fits && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[5]) && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[8]))
+         if (!$fits && $spelled && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[5]) && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[8]))
          {
               $fits = true;
               $in = array();
-              foreach ($listed as $member)
+              foreach ($spelled as $member)
                    $in[] = "'" . mysql_real_escape_string($member) . "'";
               foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
               {
@@ -77,9 +88,15 @@ void writePhpTextChoices(Printer& out) {
                         $fits = false;
               }
          }
+         if (!$fits && $unspelled > 0 && !$refused)
+              return '';
+         $shown = implode(', ', $spelled);
+         if ($unspelled > 0)
+              $shown = $shown === '' ? $unspelled . ($unspelled == 1 ? ' value' : ' values') . " that the database's catalogue cannot spell"
+                   : $shown . ' and ' . $unspelled . " more that the database's catalogue cannot spell";
          if (!$fits)
-              return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'
-                   : 'not made of the values its field takes: ' . implode(', ', $listed) . ' (any of them, joined by commas).';
+              return $type == 'enum' ? 'not one of the values its field takes: ' . $shown . '.'
+                   : 'not made of the values its field takes: ' . $shown . ' (any of them, joined by commas).';
     })X");
 }
 
@@ -90,17 +107,20 @@ void writePhpUnfitFunction(Printer& out) {
              {"richTextUnit", richTextLengthUnit(Script::Php)}},
             R"X(
     // Why a value does not fit its column, in the visitor's words; "" when it
-    // fits. typed: a rich text as the visitor typed it, before cleaning.
-    function keloUnfit($columns, $name, $value, $number, $typed = null)
+    // fits. typed: a rich text as the visitor typed it, before cleaning;
+    // refused: the database refused the value, naming its column.
+    function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = false)
     {
          $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '', null);
          $type = strtolower($column[1]);
          $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
          if ($number)
          {
+              // A decimal is judged by its value: zeros after its last
+              // digit lose nothing (93.60 is 93.6, 93.0 a whole 93).
               if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
               {
-                   if (!preg_match('/^[-+]?[0-9]+$/D', $value))
+                   if (!preg_match('/^[-+]?[0-9]+$/D', $value) && !($decimal && preg_match('/^[-+]?[0-9]+\.0*$/D', $value)))
                         return 'not a whole number (digits only, without a point: 12).';
               }
               else
@@ -108,7 +128,7 @@ void writePhpUnfitFunction(Printer& out) {
                    if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
                         return 'not a number (digits, with a point before any decimals: 12.50).';
                    $point = strpos($value, '.');
-                   if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+                   if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
                         return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
               }
               «numberRange»
@@ -125,8 +145,8 @@ void writePhpUnfitFunction(Printer& out) {
               // that continue a character (a long text costs no more to
               // count than to read).
               $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
-              // A value refused for its length goes back to the form only up to
-              // its field's limit (the refusal view cuts it).
+              // A value refused for its length goes back to the form cut,
+              // far past its field's limit (the refusal view cuts it).
               if ($length > (int)$column[2])
                    $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[2]);
               elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)

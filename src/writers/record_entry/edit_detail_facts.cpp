@@ -17,7 +17,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
              "Recordset3", "keloShown", "keloWas", "keloWasName", "keloHasPrevious", "keloHasNext",
              "keloPreviousArg", "keloNextArg", "keloBefore", "keloQuery", "keloNeighbours", "keloNeighbour", "keloArg",
              "keloSum", "keloLong", "keloByKey", "keloOrderTerms"});
-  names.php({"keloPostNote", "keloPostMost", "keloPostUnit", "keloPostSize", "keloPostLargest", "keloPostName",
+  names.php({"keloPostNote", "keloPostMost", "keloPostSize", "keloPostLargest", "keloPostName",
              "keloPostField", "keloPostOne"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);

@@ -27,8 +27,8 @@ class RunContext;
 // VBScript's date function too.
 inline constexpr std::string_view kPhpRecordPieceNames[] = {
     "keloBadRequest", "keloRefused", "keloTexts", "keloText", "keloErrno", "keloReason", "keloName",
-    "keloValue", "keloNamed", "keloLabel", "keloLevelLink", "keloLevelRow", "keloLevelRows", "KeloSiteKey",
-    "KeloLoginTries", "KeloLoginWindow", "keloCut", "keloLong", "keloKeep"};
+    "keloValue", "keloNamed", "keloNamedColumn", "keloLabel", "keloLevelLink", "keloLevelRow", "keloLevelRows",
+    "KeloSiteKey", "KeloLoginTries", "KeloLoginWindow", "keloCut", "keloCutTyped", "keloKept", "keloLong", "keloKeep"};
 inline constexpr std::string_view kAspRecordPieceNames[] = {
     "keloBadRequest", "keloParam", "keloUnfit", "keloLevel", "keloLevelRows", "keloLevelPass", "keloLevelName",
     "keloPrint", "keloAt", "keloBlank", "keloSiteKey", "keloLoginTries", "keloLoginWindow", "mysql_date"};

@@ -25,6 +25,21 @@ Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const st
   };
 }
 
+// An ENUM's or SET's value the database refused (the page left it to the
+// database: its list holds a member the catalogue cannot spell), named
+// with the list; the drivers call such a column a text.
+Printer::Callback aspNamedMember(Printer& out, const RecordFacts& facts) {
+  return [&out, &facts] {
+    for (const auto& f : facts.fields) {
+      if (f.autoKey || !f.stored() || f.facts().kind != FieldKind::Text) continue;
+      out.print({{"name", f.name()}, {"label", f.label()}, {"value", f.var()}}, R"X(
+        If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then
+             If keloOutside("«name:vb»", «value», True) <> "" Then keloRefused = "«label:vb»: " & keloOutside("«name:vb»", «value», True)
+        End If)X");
+    }
+  };
+}
+
 // The labels of the page's columns, by the column's name in keloLabel;
 // another column keeps its name.
 void writeAspLabelCases(Printer& out, const RecordFacts& facts) {
@@ -113,6 +128,7 @@ void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
 // MySQL's refusals by their error numbers.
 void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
   out.print({{"tooLong", aspNamedField(out, facts, "too long for its field.")},
+             {"notMember", aspNamedMember(out, facts)},
              {"notStored", aspNamedField(out, facts, "holds characters its field cannot store.")},
              {"outOfRange", aspNamedField(out, facts, "too large or too small for its field.")},
              {"notADate", aspNamedField(out, facts, "not a date its field takes.")},
@@ -124,6 +140,7 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
     ElseIf keloNative = 1406 Or keloNative = 1265 Then
          keloRefused = "A text is too long for its field."
          «tooLong»
+         «notMember»
     ElseIf keloNative = 1062 Or keloNative = 1586 Then
          «takenReason»
     ElseIf keloNative = 1452 Or keloNative = 1216 Then

@@ -66,7 +66,7 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
     {
          foreach ($keloTexts as $keloName => $keloText)
-              if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
+              if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
                    $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
          if (count($keloRefused) == 0 && $keloNamed != '')
               $keloRefused[] = $keloNamed . 'too long for its field.';
@@ -115,10 +115,14 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
     $keloError = $keloErrno ? mysql_error($Link) : '';
     $keloLabels = «labels»;
     $keloNamed = '';
+    $keloNamedColumn = null;
     if (in_array($keloErrno, array(1264, 1265, 1292, 1366, 1406)))
          foreach ($keloLabels as $keloName => $keloLabel)
               if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
+              {
                    $keloNamed = $keloLabel . ': ';
+                   $keloNamedColumn = $keloName;
+              }
     «parentColumns»
     «takenColumns»
     «reasons»

@@ -14,9 +14,11 @@ namespace {
 // says so.
 constexpr const char* kOpenAgain = "Open the form again (what you typed is not kept)";
 
-// Said when a value refused for its length goes back to the form cut.
-constexpr std::string_view kCutNote =
-    "A value far too long for its field goes back to the form only up to its limit: the rest was not kept.";
+// Said when a value refused for its length goes back to the form cut, of
+// each such value: what comes back, in characters, and what was typed.
+constexpr std::string_view kCutBefore = ownText("A value far too long for its field goes back to the form cut to its first ");
+constexpr std::string_view kCutMiddle = ownText(" characters (");
+constexpr std::string_view kCutAfter = ownText(" typed): the rest was not kept.");
 
 }  // namespace
 
@@ -86,7 +88,10 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
       ?>)X");
   };
   out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", phpChangeTokenMatches(run, "$HTTP_POST_VARS")},
-             {"openAgain", std::string(ownText(kOpenAgain))}, {"cutNote", std::string(kCutNote)}},
+             {"openAgain", std::string(ownText(kOpenAgain))},
+             {"cutBefore", kCutBefore},
+             {"cutMiddle", kCutMiddle},
+             {"cutAfter", kCutAfter}},
             R"X(
     <?php
     foreach ($keloRefused as $keloReason)
@@ -104,7 +109,8 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
     // its field's limit or 64 KB, to be mended; a longer one only up to its
     // limit or 64 KB, whichever is more (at a character's start), so a
     // refusal costs no more than the request.
-    $keloCut = false;
+    // Each value cut: the characters kept and typed.
+    $keloCut = array();
     foreach ($HTTP_POST_VARS as $keloName => $keloValue)
     {
          if (!is_string($keloName) || !is_string($keloValue) || $keloName === '«retryParam»')
@@ -116,14 +122,15 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
               {
                    while ($keloKeep > 0 && (ord($keloValue[$keloKeep]) & 0xC0) == 0x80)
                         $keloKeep--;
+                   $keloCutTyped = strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue);
                    $keloValue = substr($keloValue, 0, $keloKeep);
-                   $keloCut = true;
+                   $keloCut[] = array(strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue), $keloCutTyped);
               }
          }
          echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
     }
-    if ($keloCut)
-         echo "<div class='pagetext' align='center'>«cutNote»</div>\n";
+    foreach ($keloCut as $keloKept)
+         echo "<div class='pagetext' align='center'>«cutBefore»" . $keloKept[0] . "«cutMiddle»" . $keloKept[1] . "«cutAfter»</div>\n";
     ?>
     <input type="hidden" name="«retryParam»" value="1">
     <p><div align='center'><input type="submit" value="<?=(«kept») ? 'Back to the form' : '«openAgain»'?>"></div>

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "generate/cookie_flags.h"
 #include "generate/login_limits.h"
+#include "generate/login_nets.h"
 #include "generate/printer.h"
 
 namespace kelo {
@@ -24,7 +26,9 @@ void writePhpDeviceAge(Printer& out) {
 // The keys a log-in is counted on, each with its limit (the comment above
 // the marker in kelo_compat.php tells which and why).
 void writePhpLoginLimits(Printer& out) {
-  out.print(loginCountVars("$tries"), R"(
+  auto vars = loginCountVars("$tries");
+  vars.emplace_back("nets", [&] { writePhpLoginNets(out); });
+  out.print(std::move(vars), R"(
     if (!function_exists('keloLoginLimits')) {
         function keloLoginLimits($site, $cookie, $rows, $name, $address, $tries)
         {
@@ -36,7 +40,7 @@ void writePhpLoginLimits(Printer& out) {
                     return array('«devicePrefix»' . $id . '.' . $device => «deviceLimit», '«accountDevicesPrefix»' . $id => «accountDevicesLimit», '«accountPrefix»' . $id => -«accountLimit»);
                 }
             }
-            $limits = array('«addressPrefix»' . keloLoginNet($address) => «addressLimit»);
+            $limits = keloLoginNets($address, $tries);
             foreach ($rows as $row) {
                 $limits['«accountFromAddressPrefix»' . (int)$row['ID'] . '@' . $address] = «accountFromAddressLimit»;
                 $limits['«accountPrefix»' . (int)$row['ID']] = «accountLimit»;
@@ -48,20 +52,11 @@ void writePhpLoginLimits(Printer& out) {
             return $limits;
         }
     }
+    «nets»
     if (!function_exists('keloLoginAccountOf')) {
         function keloLoginAccountOf($key)
         {
             return preg_match('/\A[«accountPrefixes»]([0-9]+)/', (string)$key, $id) ? $id[1] : null;
-        }
-    }
-    if (!function_exists('keloLoginNet')) {
-        function keloLoginNet($address)
-        {
-            $bytes = @inet_pton((string)$address);
-            if (!is_string($bytes) || strlen($bytes) !== 16 || substr($bytes, 0, 12) === str_repeat("\0", 10) . "\xff\xff") {
-                return (string)$address;
-            }
-            return bin2hex(substr($bytes, 0, 8)) . '::/64';
         }
     }
   )");
@@ -72,6 +67,7 @@ void writePhpLoginLimits(Printer& out) {
 std::optional<LoginLimitBlock> loginLimitBlockMarkedBy(std::string_view line) {
   if (line == "// kelo:device-age") return LoginLimitBlock::DeviceAge;
   if (line == "// kelo:login-limits") return LoginLimitBlock::LoginLimits;
+  if (line == "// kelo:cookie-flags") return LoginLimitBlock::CookieFlags;
   return std::nullopt;
 }
 
@@ -82,6 +78,9 @@ void writeLoginLimitBlock(Printer& out, LoginLimitBlock block) {
       return;
     case LoginLimitBlock::LoginLimits:
       writePhpLoginLimits(out);
+      return;
+    case LoginLimitBlock::CookieFlags:
+      writePhpCookieFlags(out);
       return;
   }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The functions of kelo_compat.php that carry the log-in limits, written
-// from their one table (generate/login_limits.h) where the carried file
-// marks their place ("// kelo:device-age", "// kelo:login-limits").
+// The parts of kelo_compat.php written from the log-in's tables where the
+// carried file marks their place: the functions that carry the log-in
+// limits (generate/login_limits.h: "// kelo:device-age",
+// "// kelo:login-limits") and the cookies' flags (generate/cookie_flags.h:
+// "// kelo:cookie-flags").
 
 #include <optional>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace kelo {
 
 class Printer;
 
-enum class LoginLimitBlock { DeviceAge, LoginLimits };
+enum class LoginLimitBlock { DeviceAge, LoginLimits, CookieFlags };
 
 // The block a carried file's line marks (its text without the indent), or
 // nothing for any other line.

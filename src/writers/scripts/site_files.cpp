@@ -7,6 +7,7 @@
 #include "generate/line_sink.h"
 #include "generate/printer.h"
 #include "generate/rich_text_limits.h"
+#include "writers/common/catalogue_order.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/scripts/login_limit_blocks.h"
 #include "writers/scripts/rich_text_rules.h"
@@ -84,6 +85,14 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
                lastAdministratorVerdictMarkedBy(line.substr(indentWidth))) {
       const auto indent = out.withIndent(indentWidth);
       writePhpLastAdministratorVerdict(out);
+    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
+               orderClassingMarkedBy(line.substr(indentWidth))) {
+      const auto indent = out.withIndent(indentWidth);
+      writePhpOrderClassing(out);
+    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
+               memberNumberMarkedBy(line.substr(indentWidth))) {
+      const auto indent = out.withIndent(indentWidth);
+      writePhpMemberNumber(out);
     } else {
       out.raw(withSiteNumbers(line));
     }

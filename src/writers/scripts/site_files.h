@@ -31,7 +31,9 @@ std::string_view siteFile(std::string_view path);
 // rich-text allow list (kelo_clean.php, kelo_clean.asp, htmlarea/editor.js),
 // in the file's language (writers/scripts/rich_text_rules.h), and the
 // log-in limits' functions of kelo_compat.php
-// (writers/scripts/login_limit_blocks.h); and each "[kelo:NAME]" in a line,
+// (writers/scripts/login_limit_blocks.h), its last administrator's verdict
+// (writers/login_admin/last_administrator.h) and its order's classing and
+// member number (writers/common/catalogue_order.h); and each "[kelo:NAME]" in a line,
 // written as that number of the cleaners' table
 // (generate/rich_text_limits.h).
 void writeSiteFile(LineSink& sink, std::string_view path);

@@ -5,6 +5,7 @@
 // stand in a box of their own) and the key is URL-encoded in the detail
 // links.
 
+#include "writers/common/spacer_image.h"
 #include "generate/run_context.h"
 #include "writers/common/query_parts.h"
 #include "writers/common/rich_text_box.h"
@@ -131,7 +132,8 @@ void writeColumnsRow(Printer& out, const ResultsPlan& plan, const RowExpressions
     // The heading and the totals give a currency column a spacer cell; the
     // first column takes one here too, so the cells stay under their
     // headings.
-    if (first->facts().isCurrency()) out.line(R"(          <td class="«rowClass»"><img src="trans.gif" width="4"></td>)");
+    if (first->facts().isCurrency())
+      out.print({{"spacer", spacerImage()}}, R"(          <td class="«rowClass»"><img src="«spacer»" width="4"></td>)");
   };
   const auto furtherCells = [&] {
     for (std::size_t i = 1; i < plan.columns.size(); ++i) {

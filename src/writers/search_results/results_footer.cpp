@@ -2,8 +2,10 @@
 // and NEXT, the no-match text, the chapter of ten page links with the
 // release of the records, and the closing tags.
 
+#include "writers/common/spacer_image.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/refused_request.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -23,7 +25,7 @@ void writeTotalsRow(Printer& out, const ResultsPlan& plan) {
                              : "<td><div align='right'>«exprOpen»«field»Total«scriptClose»</div></td>";
       // The totals' variables take the column's stem, a plain name.
       out.print({{"field", column.totalled ? plan.totalStem(column.name()) : ""}}, cell);
-      if (currency) out.line("<td><img src='trans.gif' width='4'></td>");
+      if (currency) out.print({{"spacer", spacerImage()}}, "<td><img src='«spacer»' width='4'></td>");
     }
   };
   out.print({{"cells", cells}}, R"(
@@ -46,12 +48,20 @@ void writeRecordCount(Printer& out, const ResultsPlan& plan) {
       nexturl = "«pageBaseName»_search_results«pageExt»?«pageNumberParam»=" + CStr(pageNumber + 1) + keloIfrArg + keloIfrOrderArg
     )"));
   };
-  out.print({{"count", plan.dialect.pick("total_records", "allRecords")}, {"pageAddresses", pageAddresses}}, R"(
+  // A refused request was never counted.
+  const auto count = [&] {
+    out.print({{"refused", kRefusedRequestCount}}, plan.dialect.pick(R"(
+      <td class="strip">&nbsp;«scriptOpen» if ($keloBadRequest) { «scriptClose»«refused»«scriptOpen» } else { «scriptClose»Records =&nbsp;«exprOpen»total_records«scriptClose»«scriptOpen» } «scriptClose»</td>
+    )", R"(
+      <td class="strip">&nbsp;«scriptOpen» If keloBadRequest Then «scriptClose»«refused»«scriptOpen» Else «scriptClose»Records =&nbsp;«exprOpen»allRecords«scriptClose»«scriptOpen» End If «scriptClose»</td>
+    )"));
+  };
+  out.print({{"count", count}, {"pageAddresses", pageAddresses}}, R"(
     </table>
         </td>
       </tr>
       <tr>
-        <td class="strip">&nbsp;Records =&nbsp;«exprOpen»«count»«scriptClose»</td>
+        «count»
       </tr>
     </table>
     <br><br>
@@ -180,10 +190,17 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
   // is named above the answer, as is a related table's column the page
   // may not be asked for.
   const auto scope = out.withVars({{"unrelatedBefore", "To list related records by "},
-                                   {"unrelatedMiddle", ", this table's project must search or show "}});
+                                   {"unrelatedMiddle", ", this table's project must search or show "},
+                                   {"refused", kRefusedRequestNote}});
   out.print(sorry, plan.dialect.pick(R"(
     «scriptOpen»
-    if ($total_records == 0)
+    if ($keloBadRequest)
+    {
+    «scriptClose»
+      <b><span class='pagetext'>«refused»</span></b>
+    «scriptOpen»
+    }
+    elseif ($total_records == 0)
     {
     foreach ($keloRefused as $keloReason)
          echo "<div class='pagetext' align='center'>" . htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1') . "</div>\n";
@@ -198,7 +215,11 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
     <div align="center">
   )", R"(
     «scriptOpen»
-    if NoResults = True Then
+    If keloBadRequest Then
+    «scriptClose»
+      <b><span class='pagetext'>«refused»</span></b>
+    «scriptOpen»
+    ElseIf NoResults = True Then
     If keloRefused <> "" Then Response.Write "<div class='pagetext' align='center'>" & Replace(Server.HTMLEncode(keloRefused), vbCrLf, "<br>") & "</div>" & vbCrLf
     If keloUnrelated <> "" Then Response.Write "<div class='pagetext' align='center'>" & Server.HTMLEncode("«unrelatedBefore»" & keloUnrelated & "«unrelatedMiddle»" & keloUnrelated & ".") & "</div>" & vbCrLf
     «scriptClose»

@@ -2,6 +2,7 @@
 // the centred outer tables and the column headings with their sort links
 // (or the strip of the Rows layout).
 
+#include "writers/common/spacer_image.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/search_results/results_parts.h"
@@ -53,7 +54,8 @@ void writeHeadings(Printer& out, const ResultsPlan& plan, const std::string& pag
                  {"alignRight", currency ? R"(<div align="right">)" : ""},
                  {"alignEnd", currency ? "</div>" : ""},
                  {"spacer", [&] {
-                    if (currency) out.line(R"(          <td class="strip"><img src="trans.gif" width="4"></td>)");
+                    if (currency)
+                      out.print({{"spacer", spacerImage()}}, R"(          <td class="strip"><img src="«spacer»" width="4"></td>)");
                   }}},
                 R"(
                   <td class="strip">«alignRight»«label»<br>sort <a class='orderby' href='«pageBaseName»_search_results«pageExt»?«orderParam»=«field:url,html»&«pageKey»=«exprOpen»«pageKey»«scriptClose»«exprOpen»keloIfrArg«scriptClose»'>/\</a>

@@ -11,6 +11,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/page_member.h"
+#include "writers/common/spacer_image.h"
 #include "writers/search_results/results_parts.h"
 
 namespace kelo {
@@ -80,6 +81,9 @@ void writeSearchResultsPage(RunContext& run) {
   member.head = [&](Printer& out) { writeSearchResultsHead(out, run); };
   member.body = [&](Printer& out) { writeSearchResultsBody(out, run, plan, pageNumberKey); };
   writePageFrame(run, member);
+  // A currency column's cells are parted by the spacer picture.
+  for (const auto& column : plan.columns)
+    if (column.facts().isCurrency()) return writeSpacerImage(run);
 }
 
 }  // namespace kelo

@@ -49,7 +49,14 @@ void writePhpText(RunContext& run, const std::string& fileName) {
   vars.insert(vars.end(), {{"host", OutsideText{connection.server}},
                            {"user", OutsideText{connection.user}},
                            {"password", OutsideText{connection.password}},
-                           {"databaseName", OutsideText{connection.database}}});
+                           {"databaseName", OutsideText{connection.database}},
+                           {"companyName", [&] {
+                              // The log-in form the folder's projects share
+                              // reads it for its title.
+                              if (!run.options().login.pages) return;
+                              out.print({{"company", phpSingleQuotedText(run.options().layout.companyName)}},
+                                        "$KeloCompanyName = '«company»';  // the title of the log-in form it asks for starts so");
+                            }}});
   out.print(std::move(vars),
            R"(
     «scriptOpen»
@@ -60,6 +67,7 @@ void writePhpText(RunContext& run, const std::string& fileName) {
     $KeloSiteKey = '«siteKey»';  // the key of the log-in fingerprints: the site's own secret
     $KeloLoginTries = «tries»;  // failed log-ins a user name may have (an address four times as many)
     $KeloLoginWindow = «window»;  // within these seconds; then a log-in waits until they pass
+    «companyName»
 
     «scriptClose»
   )");

@@ -37,6 +37,7 @@
 #include "writers/support/logout_page.h"
 
 #include "base/page_file_name.h"
+#include "generate/cookie_flags.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -111,6 +112,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
              {"loginSuffix", "_" + keys.suffix},
              {"runSuffix", "_" + run.options().runToken},
              {"redirect", redirect},
+             {"cookieFlags", [&] { writeAspCookieFlags(out); }},
              {"buttonPage",
               [&] {
                 writeButtonPage(out, "<%=Server.HTMLEncode(keloAction)%>",
@@ -127,7 +129,7 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
               If keloKey <> "" Then Session.Contents.Remove(keloKey)
          Next
          ' The session's own token is gone with the keys; its cookie too.
-         Response.AddHeader "Set-Cookie", "«sessionCookie»=; Max-Age=0; HttpOnly; SameSite=Lax"
+         Response.AddHeader "Set-Cookie", "«sessionCookie»=; Max-Age=0" & keloCookieFlags()
     ElseIf Session("«loginToken»") & "" <> "" Then
          ' Not this session's log-out button: one button that posts it.
          keloAction = "logout.asp"
@@ -139,6 +141,8 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
          Response.End
     End If
     «redirect»
+
+    «cookieFlags»
     %>
   )");
 }

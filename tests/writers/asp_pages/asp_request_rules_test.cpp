@@ -282,7 +282,7 @@ TEST_F(AspRequestRulesTest, EachLogInIssuesTheSessionsOwnTokenThatEveryGuardAsks
   const std::string key = keys_->sessionCookie;
   EXPECT_EQ(key, "keloSession_" + keys_->suffix);
   const std::string set = "Session(\"" + key + "\") = Replace(Mid(Server.CreateObject(\"Scriptlet.TypeLib\").Guid";
-  const std::string cookie = "Response.AddHeader \"Set-Cookie\", \"" + key + "=\" & Session(\"" + key + "\") & \"; HttpOnly; SameSite=Lax\"";
+  const std::string cookie = "Response.AddHeader \"Set-Cookie\", \"" + key + "=\" & Session(\"" + key + "\") & keloCookieFlags()";
   for (const char* name : {"login.asp", "admin_login.asp"}) {
     SCOPED_TRACE(name);
     const std::string& page = pages.at(name);
@@ -306,7 +306,7 @@ TEST_F(AspRequestRulesTest, EachLogInIssuesTheSessionsOwnTokenThatEveryGuardAsks
   // its suffix) and ends the cookie.
   const std::string& logout = pages.at("logout.asp");
   EXPECT_TRUE(key.ends_with("_" + keys_->suffix));
-  EXPECT_EQ(count(logout, "Response.AddHeader \"Set-Cookie\", \"" + key + "=; Max-Age=0; HttpOnly; SameSite=Lax\""), 1u);
+  EXPECT_EQ(count(logout, "Response.AddHeader \"Set-Cookie\", \"" + key + "=; Max-Age=0\" & keloCookieFlags()"), 1u);
 }
 
 TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {

@@ -45,14 +45,14 @@ TEST(AspNeighbours, TheCurrentRowIsBoundAsParametersInTheServersOwnSql) {
   const std::vector<Case> cases = {
       {"MySQL, key field alone", SqlNames::MySql, Database::MySql, {},
        R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, keloCurrent.keloCounted FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
-       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumn & " <=> " & keloWalkValue)"},
+       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkEqual = keloWalkColumn & " <=> " & keloWalkValue)"},
       {"MySQL, two-column key", SqlNames::MySql, Database::MySql, {"o'tag"},
        R"(keloNeighbourQuery = "SELECT `pet list`.`pet id`, `pet list`.`o'tag`, keloCurrent.keloCounted FROM `pet list`, (SELECT " & Mid(keloWalkValues, 3) & " FROM `pet list` WHERE `pet list`.`pet id` = ? AND `pet list`.`o'tag` = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1")",
-       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkSame = keloWalkSame & keloWalkColumn & " <=> " & keloWalkValue)"},
+       "(?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)", R"(keloWalkEqual = keloWalkColumn & " <=> " & keloWalkValue)"},
       {"Access, three-column key", SqlNames::Bracketed, Database::Access, {"tag", "born on"},
        R"(keloNeighbourQuery = "SELECT TOP 1 [pet list].[pet id], [pet list].tag, [pet list].[born on], keloCurrent.keloCounted FROM [pet list], (SELECT " & Mid(keloWalkValues, 3) & " FROM [pet list] WHERE [pet list].[pet id] = ? AND [pet list].tag = ? AND [pet list].[born on] = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3))",
        R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))",
-       R"S(keloWalkSame = keloWalkSame & "(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S"},
+       R"S(keloWalkEqual = "(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.server);
@@ -88,7 +88,8 @@ TEST(AspNeighbours, ANeighboursLinkNamesItsWholeKey) {
   }
 }
 
-// MySQL compares an ENUM or SET term by member number and counts the place
+// MySQL compares an ENUM or SET term by member number (unsigned, a counted
+// ENUM through lists of numbers) and counts the place
 // of a record whose text may be longer than ORDER BY sorts on; which of its
 // text-like columns are ENUM or SET it asks the database, by the table's
 // name as SQL text. Other servers sort every column by value.
@@ -96,11 +97,12 @@ TEST(AspNeighbours, MySqlTermsCompareAsItsOrderBySortsThem) {
   const std::string mysql = neighbourText(SqlNames::MySql, Database::MySql, {});
   const std::string access = neighbourText(SqlNames::Bracketed, Database::Access, {});
   const std::vector<std::string> mysqlOnly = {
-      R"X(If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "(" & keloWalkColumn & " + 0)")X",
+      R"X(If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "CAST(" & keloWalkColumn & " AS UNSIGNED)")X",
       R"X(COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length")X",
       R"X(keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")")X",
       "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'pet list'",
-      R"X(If keloType = "enum" Or keloType = "set" Then)X"};
+      R"X(If keloType = "enum" Then)X",
+      R"X(keloWalkStep = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, False))X"};
   for (const std::string& part : mysqlOnly) {
     EXPECT_NE(mysql.find(part), std::string::npos) << part;
     EXPECT_EQ(access.find(part), std::string::npos) << part;

@@ -420,7 +420,7 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
        {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."},
        {}},
       {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
-      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", f)", "keloUnfit(\"f\", f, False)"}},
+      {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", f, False)", "keloUnfit(\"f\", f, False)"}},
       {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
        {"not a yes/no value (tick the box, or leave it unticked).",
         "not a yes/no value (tick the box, or leave it unticked)."},

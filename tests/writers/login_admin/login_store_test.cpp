@@ -52,16 +52,24 @@ TEST(LoginStoreTest, EveryCountHasItsOwnRow) {
   EXPECT_EQ(loginLimitExpression(LoginCount::Address, "keloLoginTries"), "4 * keloLoginTries");
 }
 
-// PHP's keloLoginLimits and ASP's log-in check count the same keys with
-// the same limits, the table's; and both stores keep a device token for
-// the table's days.
+// What both languages write: the table's keys, and the address's own
+// count once more, for an address counted whole (not an IPv6 address).
+KeyLimits writtenKeyLimits() {
+  KeyLimits limits = tableKeyLimits();
+  limits.emplace(loginKeyPrefix(LoginCount::Address), loginCountRule(LoginCount::Address).timesTries);
+  return limits;
+}
+
+// PHP's keloLoginLimits and keloLoginNets and ASP's log-in check count the
+// same keys with the same limits, the table's; and both stores keep a
+// device token for the table's days.
 TEST(LoginStoreTest, BothLanguagesCountTheTablesKeysWithItsLimits) {
   const std::string php = siteFileAsWritten("kelo_compat.php");
   KeyLimits phpLimits;
   static const std::regex phpKey(R"('([a-z])' \. [^\r\n]*?(?:=>|\] =) (-?)(?:(\d+) \* )?\$tries)");
   for (std::sregex_iterator it(php.begin(), php.end(), phpKey), end; it != end; ++it)
     phpLimits.emplace((*it)[1].str(), multiple(*it, 2, 3));
-  EXPECT_EQ(phpLimits, tableKeyLimits());
+  EXPECT_EQ(phpLimits, writtenKeyLimits());
   EXPECT_NE(php.find(": " + std::to_string(kDeviceAgeDays) + " * 86400;"), std::string::npos);
 
   for (const char* page : {"login", "admin_login"}) {
@@ -78,22 +86,26 @@ TEST(LoginStoreTest, BothLanguagesCountTheTablesKeysWithItsLimits) {
       static const std::regex aspKey(R"re("([a-z])" &(?:(?!"[a-z]" &)[^\r\n])*?" (-?)" & (?:(\d+) \* )?keloLoginTries)re");
       for (std::sregex_iterator it(asp.begin(), asp.end(), aspKey), end; it != end; ++it)
         aspLimits.emplace((*it)[1].str(), multiple(*it, 2, 3));
+      // "b" & Left(keloNet, 14) & "::/56 " & 8 * keloLoginTries: a net's.
+      static const std::regex aspNet(R"re("([a-z])" & Left\(keloNet, \d+\) & "::/\d+ ()" & (?:(\d+) \* )?keloLoginTries)re");
+      for (std::sregex_iterator it(asp.begin(), asp.end(), aspNet), end; it != end; ++it)
+        aspLimits.emplace((*it)[1].str(), multiple(*it, 2, 3));
       // The device token's key is made first, then counted.
       const std::string device(loginKeyPrefix(LoginCount::Device));
       EXPECT_NE(asp.find("keloDevice = \"" + device + "\" & keloId & \".\" & keloDevice"), std::string::npos) << page;
       const std::string deviceLimit = loginLimitExpression(LoginCount::Device, "keloLoginTries");
       if (asp.find("keloDevice & \" \" & " + deviceLimit + ",") != std::string::npos)
         aspLimits.emplace(device, loginCountRule(LoginCount::Device).timesTries);
-      EXPECT_EQ(aspLimits, tableKeyLimits()) << page << (mysql ? " mysql" : "");
+      EXPECT_EQ(aspLimits, writtenKeyLimits()) << page << (mysql ? " mysql" : "");
       EXPECT_NE(asp.find("Const keloDeviceAge = " + std::to_string(kDeviceAgeSeconds) + " "), std::string::npos);
     }
   }
 }
 
-// ASP can't run here: the checks are read as VBScript text. Each log-in
-// check loads the store once, after its own script, and between them every
-// function the check calls is defined once; the include is one script
-// block of functions only, so it runs nothing where it stands.
+// Each log-in check loads the store once, after its own script, and
+// between them every function the check calls is defined once; the include
+// is one script block of functions only and the JScript block of its clock,
+// so it runs nothing where it stands.
 TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
   GenerationFixture f;
   f.model.frmOptions.loginGenerateLoginPages.setValue(1);
@@ -103,15 +115,22 @@ TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
   writeLoginStoreFile(f.run);
   const std::string store = f.output(std::string(kLoginStoreInclude));
   EXPECT_EQ(store, siteFileAsWritten(kLoginStoreInclude));
+  const std::string clock =
+      "<script language=\"JScript\" runat=\"server\">\r\n// The seconds since 1970 in UTC: VBScript's clock is the local time, which\r\n";
+  const auto clockAt = store.find(clock);
+  ASSERT_NE(clockAt, std::string::npos);
   EXPECT_TRUE(store.starts_with("<%\r\n"));
-  EXPECT_TRUE(store.ends_with("\r\n%>\r\n"));
+  EXPECT_EQ(store.find("\r\n%>\r\n"), clockAt - 6);
   EXPECT_EQ(store.find("<%", 2), std::string::npos);
-  EXPECT_EQ(store.find("%>"), store.size() - 4);
+  EXPECT_EQ(store.find("%>"), clockAt - 4);
+  EXPECT_TRUE(store.ends_with("}\r\n</script>\r\n"));
+  EXPECT_EQ(store.find("function "), store.find("function keloUtcSeconds() {\r\n"));
+  EXPECT_EQ(store.find("function ", store.find("function ") + 1), std::string::npos);
   // Outside its functions only comments and blank lines.
   static const std::regex statement(R"(^(?!Function |End Function|'|\s|\r|<%|%>)[^\r\n]+)", std::regex::multiline);
   std::string outside;
   int depth = 0;
-  for (std::size_t at = 0; at < store.size();) {
+  for (std::size_t at = 0; at < clockAt;) {
     const auto end = store.find("\r\n", at);
     const std::string line = store.substr(at, end - at);
     if (line.starts_with("Function ")) ++depth;
@@ -135,8 +154,9 @@ TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
     std::map<std::string, int> defined;
     static const std::regex function(R"(^Function (\w+)\()", std::regex::multiline);
     for (std::sregex_iterator it(whole.begin(), whole.end(), function), end; it != end; ++it) ++defined[(*it)[1].str()];
-    for (const char* called : {"keloLoginWait", "keloLoginGive", "keloRoomFor", "keloShardOf", "keloTimesIn",
-                               "keloNewest", "keloShardWith", "keloDeviceOf", "keloHmacText", "keloHmacSha256",
+    for (const char* called : {"keloLoginWait", "keloLoginGive", "keloRoomFor", "keloAccountOf", "keloShardOf",
+                               "keloTimesIn", "keloNewest", "keloShardWith", "keloDeviceOf", "keloLoginKeys",
+                               "keloLoginNets", "keloIpv6Groups", "keloNumberIn", "keloHmacText", "keloHmacSha256",
                                "keloSha256", "keloUtf8", "keloSameText"}) {
       EXPECT_EQ(defined[called], 1) << page << " " << called;
       EXPECT_NE(whole.find(std::string(called) + "("), std::string::npos) << page << " " << called;

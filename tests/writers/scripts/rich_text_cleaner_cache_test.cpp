@@ -10,7 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -178,6 +181,8 @@ struct HostileCase {
   std::string setup;
   const char* shown;  // "forged" when the forged entry is used, else "fresh"
   std::string after = "";  // PHP printing more after the value is shown
+  // The folder itself is refused: PHP's log says the cache is off, once.
+  bool folderRefused = false;
 };
 
 const std::vector<HostileCase>& hostileCases() {
@@ -199,15 +204,15 @@ const std::vector<HostileCase>& hostileCases() {
        "fresh"},
       {"a folder that is a link to a folder of sound entries",
        "mkdir('real', 0700); file_put_contents('real/' . $key, sound_entry($key, 'FORGED')); symlink(getcwd() . '/real', $dir);",
-       "fresh", "echo ' ', count(scandir('real')) - 2;"},
+       "fresh", "echo ' ', count(scandir('real')) - 2;", true},
       {"a folder others may write in",
        "mkdir($dir, 0700); file_put_contents($entry, sound_entry($key, 'FORGED')); chmod($dir, 0777);", "fresh",
-       "echo ' ', count(scandir($dir)) - 2;"},
+       "echo ' ', count(scandir($dir)) - 2;", true},
       {"a folder of another user",
        "mkdir($dir, 0700); file_put_contents($entry, sound_entry($key, 'FORGED'));"
        " if (!@chown($dir, 65534)) { echo 'cannot'; exit; }",
-       "fresh", "echo ' ', count(scandir($dir)) - 2;"},
-      {"a file where the folder should be", "file_put_contents($dir, sound_entry($key, 'FORGED'));", "fresh"},
+       "fresh", "echo ' ', count(scandir($dir)) - 2;", true},
+      {"a file where the folder should be", "file_put_contents($dir, sound_entry($key, 'FORGED'));", "fresh", "", true},
   };
   return table;
 }
@@ -224,8 +229,12 @@ TEST(RichTextCleanerCacheTest, OnlyAnEntryTheSiteWroteItselfIsTrusted) {
                                " clearstatcache(); $shown = kelo_clean_html($v);"
                                " echo $shown === 'FORGED' ? 'forged' : ($shown === kelo_clean_markup($v) ? 'fresh' : 'other'); " +
                                c.after;
-    const std::string output = runCleaner(dir.path(), cacheIn(cache), script);
+    std::string output = runCleaner(dir.path(), cacheIn(cache), script);
     if (output == "cannot") continue;  // not the superuser: no other user's files to make
+    const std::string off = "kelo: the rich-text cache is off: " + cache.string() + " ";
+    const bool said = output.starts_with(off);
+    if (said) output.erase(0, output.find('\n') + 1);
+    EXPECT_EQ(said, c.folderRefused);
     const std::string expected = std::string(c.shown) + (c.after.empty() ? "" : " 1");
     EXPECT_EQ(output, expected);
   }
@@ -273,6 +282,100 @@ TEST(RichTextCleanerCacheTest, TheFolderStaysBounded) {
   EXPECT_NE(firstLine.find("old3"), std::string::npos) << output;
   EXPECT_NE(firstLine.find("old5"), std::string::npos) << output;
   EXPECT_EQ(output.substr(output.find('\n') + 1), "count kept bytes kept newest kept\n");
+}
+
+// The default folder taken by another user, among decoys of every kind
+// beside it (names of the kind the site's own folder takes, open to others,
+// and names of any other kind, hundreds of each): the site makes a folder
+// of its own whatever they are, says so once, and finds it again on the
+// next run.
+TEST(RichTextCleanerCacheTest, DecoysBesideATakenFolderNeverSwitchTheCacheOff) {
+  KELO_REQUIRE_PHP();
+  const TempDir dir;
+  const fs::path taken = dir / "kelo-clean-0123456789abcdef";
+  fs::create_directory(taken);
+  fs::permissions(taken, fs::perms::all);
+  for (int i = 0; i < 256; ++i) {
+    fs::create_directory(dir / ("kelo-clean-0123456789abcdef-y" + std::to_string(i)));
+    char hex[33];
+    std::snprintf(hex, sizeof hex, "%032x", i);
+    const fs::path open = dir / ("kelo-clean-0123456789abcdef-" + std::string(hex));
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms::all);
+  }
+  const std::string script = "$made = kelo_clean_cache_elsewhere('" + taken.string() + "'); echo '[', $made, \"]\\n\";";
+  const std::string first = runCleaner(dir.path(), "", script);
+  std::smatch made;
+  ASSERT_TRUE(std::regex_search(first, made, std::regex(R"(\[(.*-[0-9a-f]{32})\]\n)"))) << first;
+  const fs::path own = made[1].str();
+  struct stat info {};
+  ASSERT_EQ(::lstat(own.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(info.st_uid, ::geteuid());
+  EXPECT_NE(first.find("is not this site's own"), std::string::npos) << first;
+  EXPECT_EQ(first.find("is not this site's own"), first.rfind("is not this site's own")) << first;
+  EXPECT_EQ(runCleaner(dir.path(), "", script), "[" + own.string() + "]\n");
+}
+
+// A cache wanted but not to be had (the folder named is open to others, or
+// another user's) is said once in PHP's log by each view that finds it so;
+// one chosen off, or with no folder named on the command line, says nothing.
+TEST(RichTextCleanerCacheTest, ACacheThatCannotBeHadIsSaidOnce) {
+  KELO_REQUIRE_PHP();
+  const TempDir dir;
+  const fs::path open = dir / "open";
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::all);
+  const std::string twice = "kelo_clean_html(str_repeat('<b>x</b>', 2000)); kelo_clean_html(str_repeat('<i>y</i>', 2000)); echo 'shown';";
+  const std::string said = runCleaner(dir.path(), cacheIn(open), twice);
+  std::size_t lines = 0;
+  for (std::size_t at = said.find("the rich-text cache is off"); at != std::string::npos;
+       at = said.find("the rich-text cache is off", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << said;
+  EXPECT_NE(said.find(open.string()), std::string::npos) << said;
+  EXPECT_TRUE(said.ends_with("shown")) << said;
+  EXPECT_TRUE(fs::is_empty(open));
+  EXPECT_EQ(runCleaner(dir.path(), "define('KELO_CLEAN_CACHE', 'off');", twice), "shown");
+  EXPECT_EQ(runCleaner(dir.path(), "", twice), "shown");
+}
+
+// Sixteen views at once, each keeping a value of its own, round after
+// round: however their trims and writes interleave, the folder never holds
+// more than its bytes or its number of entries once a round is over. The
+// views of a round start together: each says it is ready and waits for the
+// word to go; the folder is measured while all wait.
+TEST(RichTextCleanerCacheTest, ViewsAtOnceKeepTheFolderWithinItsBounds) {
+  KELO_REQUIRE_PHP();
+  const TempDir dir;
+  const fs::path cache = dir / "cache";
+  constexpr int kViews = 16;
+  constexpr int kRounds = 8;
+  constexpr int kBytes = 200000;
+  constexpr int kEntries = 20;
+  const std::string defines = cacheIn(cache) + " define('KELO_CLEAN_KEPT', " + std::to_string(kEntries) +
+                              "); define('KELO_CLEAN_KEPT_BYTES', " + std::to_string(kBytes) + ");";
+  const fs::path script = dir / "view.php";
+  writeFile(script, "<?php chdir('" + dir.path().string() + "'); " + defines + " require '" + cleanerFile().string() +
+                        "'; for ($r = 0; $r < " + std::to_string(kRounds) + "; $r++) { touch(\"ready_{$r}_$argv[1]\");"
+                        " while (!file_exists(\"go_$r\")) usleep(200);"
+                        " kelo_clean_html(\"view $argv[1] round $r \" . str_repeat('v', 9000 + 100 * $argv[1])); }"
+                        " touch(\"ready_" + std::to_string(kRounds) + "_$argv[1]\");\n");
+  // Each round's folder, as "bytes entries" lines, in measured.
+  const std::string measure = "echo $(cat cache/* 2>/dev/null | wc -c) $(ls -A cache 2>/dev/null | wc -l) >>measured";
+  const std::string views =
+      "cd " + shellQuoted(dir.path().string()) + " && for i in $(seq 1 " + std::to_string(kViews) + "); do php " +
+      shellQuoted(script.string()) + " $i & done; for r in $(seq 0 " + std::to_string(kRounds) + "); do"
+      " while [ $(ls ready_${r}_* 2>/dev/null | wc -l) -lt " + std::to_string(kViews) + " ]; do sleep 0.005; done; " +
+      measure + "; touch go_$r; done; wait";
+  ASSERT_EQ(std::system(("bash -c " + shellQuoted(views)).c_str()), 0);
+  std::istringstream measured(readFile(dir / "measured"));
+  int rounds = 0;
+  for (long bytes = 0, entries = 0; measured >> bytes >> entries; ++rounds) {
+    EXPECT_LE(bytes, kBytes) << "after round " << rounds;
+    EXPECT_LE(entries, kEntries) << "after round " << rounds;
+  }
+  EXPECT_EQ(rounds, kRounds + 1);
 }
 
 }  // namespace

@@ -63,14 +63,15 @@ TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
 }
 
 // The marks of the places the run writes from the program's own tables.
-const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age", "kelo:login-limits",
-                                           "kelo:last-administrator", "[kelo:"};
+const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age",     "kelo:login-limits",
+                                           "kelo:cookie-flags",    "kelo:last-administrator", "kelo:order-classing",
+                                           "kelo:member-number",   "[kelo:"};
 
 // The run writes each carried file exactly as it stands in media/site, but
 // for the lines that mark the place of the rich-text allow list (the two
-// cleaners and the editor's script), of the log-in limits and of the last
-// administrator's verdict (the PHP compatibility include) and of the
-// cleaners' numbers.
+// cleaners and the editor's script), of the log-in limits, the cookies'
+// flags, the last administrator's verdict and the order's classing and
+// member number (the PHP compatibility include) and of the cleaners' numbers.
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);

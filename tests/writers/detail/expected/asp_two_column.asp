@@ -214,7 +214,7 @@ End Function
 ' for a search of another form.
 Function keloNeighbourQuery(search, terms, before)
      Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
-     Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy
+     Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy, keloWalkEqual
      keloNeighbourQuery = ""
      If Not IsArray(terms) Then Exit Function
      Set keloWalkPattern = New RegExp
@@ -239,10 +239,11 @@ Function keloNeighbourQuery(search, terms, before)
                keloWalkStep = "(" & keloWalkColumn & " < " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
                keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " DESC"
           End If
+          keloWalkEqual = "(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))"
           If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
           keloWalk = keloWalk & " OR " & keloWalkStep
           If keloWalkSame <> "" Then keloWalkSame = keloWalkSame & " AND "
-          keloWalkSame = keloWalkSame & "(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))"
+          keloWalkSame = keloWalkSame & keloWalkEqual
      Next
      keloWalk = "(" & Mid(keloWalk, 5) & ")"
      keloWalkValues = keloWalkValues & ", 0 AS keloCounted"

@@ -199,7 +199,9 @@ End If
   </tr>
 </table>
   <br>
-<% if NoResults = True Then %>
+<% If keloBadRequest Then %>
+  <b>Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was searched. Click Back and try again.</b>
+<% ElseIf NoResults = True Then %>
   <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
 <% End If  ' No match %>
 </div>

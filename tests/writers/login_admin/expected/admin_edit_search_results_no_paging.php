@@ -226,7 +226,13 @@ if ($screen < $pages && $screen > 1)
 </table>
   <br>
 <?php
-if ($total_records == 0)
+if ($keloBadRequest)
+{
+?>
+  <b>Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was searched. Click Back and try again.</b>
+<?php
+}
+elseif ($total_records == 0)
 {
 ?>
   <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>

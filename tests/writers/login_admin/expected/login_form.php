@@ -9,8 +9,10 @@ $keloLogin = $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'];
 ?>
 <?php
 // The project whose page sent the visitor here, by the page kept to
-// return to; else this page's own.
+// return to (and, for a title, its company name); else this page's
+// own.
 $keloProject = 'dogs';
+$keloCompany = '';
 $keloAsked = isset($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']) && is_string($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d']) ? (string)strtok($HTTP_SESSION_VARS['SSS_page_fa24826dd086434d'], '?') : '';
 foreach (array('_edit_detail', '_search_form', '_add_form', '_delete', '_detail') as $keloEnd)
 {
@@ -19,13 +21,19 @@ foreach (array('_edit_detail', '_search_form', '_add_form', '_delete', '_detail'
          && $keloBase[0] !== '.' && is_file(__DIR__ . '/' . $keloBase . '_connect.php'))
      {
           $keloProject = $keloBase;
+          // Its connection include names it (one written before it
+          // did names none).
+          $keloCompany = call_user_func(function ($keloFile) {
+               include $keloFile;
+               return isset($KeloCompanyName) ? (string)$KeloCompanyName : '';
+          }, __DIR__ . '/' . $keloBase . '_connect.php');
           break;
      }
 }
 ?>
 <html>
 <head>
-<title> Login</title>
+<title><?php echo $keloCompany; ?> Login</title>
 <link rel="stylesheet" href="<?php echo htmlspecialchars(rawurlencode($keloProject) . '_styles.css', ENT_QUOTES); ?>" type="text/css">
 <script language="javascript">
 <!--

@@ -17,14 +17,12 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 
 Dim username, password, connect, recordset, query, found, privilege, keloLoginOk, keloPrint, keloAt, keloTries, keloWait
-Dim keloAddress, keloId, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
+Dim keloAddress, keloId, keloIds, keloDevice, keloDeviceId, keloFound, keloIssued, keloReturn, keloPattern
 Const keloDeviceAge = 7776000   ' a device token ends after 90 days, or with its account's password
 
 username = keloTrim(Request.Form("username"))     ' Get user's name from form on previous page
 password = keloTrim(Request.Form("password"))     ' Get password from form on previous page
 keloAddress = Request.ServerVariables("REMOTE_ADDR") & ""
-' A name no account has is counted as an account would be.
-keloTries = vbLf & "n" & Left(Server.URLEncode(LCase(username)), 120) & "@" & keloAddress & " " & keloLoginTries & vbLf & "u" & Left(Server.URLEncode(LCase(username)), 120) & " " & 4 * keloLoginTries
 username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 
@@ -49,8 +47,10 @@ recordset.Open query, connect       ' Execute query to get recordset
 
 found = False ' We haven't found this username / password pair yet!
 keloDevice = ""
+keloIds = ""
 Do Until recordset.EOF
   keloId = CLng(recordset("ID"))
+  keloIds = keloIds & " " & keloId
   If keloDevice = "" Then
     keloDevice = keloDeviceOf(keloId, recordset("username") & "", recordset("password") & "")
     If keloDevice <> "" Then
@@ -58,8 +58,6 @@ Do Until recordset.EOF
       keloDeviceId = keloId
     End If
   End If
-  If Left(keloTries, 2) = vbLf & "n" Then keloTries = ""
-  keloTries = keloTries & vbLf & "p" & keloId & "@" & keloAddress & " " & keloLoginTries & vbLf & "c" & keloId & " " & 4 * keloLoginTries
   If Not found And password = recordset("password") Then
     found = True
     keloFound = Array(recordset("privilege").Value, recordset("ID").Value, recordset("username") & "", recordset("password") & "")
@@ -73,14 +71,7 @@ keloClose Array(recordset)
 ' Past a limit the log-in is refused at once, whatever the password,
 ' until the failures are old enough; else it is counted as a failure
 ' now, in one step, and given back if it is let in.
-' A browser's device token: its own count, the account's tokens together
-' (four times as many), and its failures counted against the account
-' from anywhere (the minus: counted, never checked for this browser).
-If keloDevice <> "" Then
-  keloTries = Array(keloDevice & " " & keloLoginTries, "v" & keloDeviceId & " " & 4 * keloLoginTries, "c" & keloDeviceId & " -" & 4 * keloLoginTries)
-Else
-  keloTries = Split("a" & keloAddress & " " & 4 * keloLoginTries & keloTries, vbLf)
-End If
+keloTries = keloLoginKeys(username, keloAddress, keloIds, keloDevice, keloDeviceId)
 keloWait = keloLoginWait(keloTries, False)
 If keloWait > 0 Then
   Response.Redirect("login_invalid.asp?wait=" & keloWait)
@@ -105,17 +96,17 @@ If found = True Then
   ' The session's own token, in a cookie the guards ask for: a session
   ' ID fixed before the log-in is no use without it.
   Session("keloSession_fa24826dd086434d") = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
-  Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=" & Session("keloSession_fa24826dd086434d") & "; HttpOnly; SameSite=Lax"
+  Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=" & Session("keloSession_fa24826dd086434d") & keloCookieFlags()
   Session.Contents.Remove("keloToken_dogs_57")
   Session.Contents.Remove("SSS_denied_fa24826dd086434d")
   ' This browser is the owner's from now on, until the password changes:
   ' its device token, issued anew.
   keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
   If keloDevice = "" Then keloDevice = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
-  keloIssued = DateDiff("s", #1/1/2000#, Now())
+  keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
   keloPrint = keloHmacText(keloSiteKey, CStr(CLng(keloFound(1))) & vbLf & (UBound(keloUtf8(keloFound(2))) + 1) & ":" & keloFound(2) & keloFound(3))
   keloPrint = keloHmacText(keloSiteKey, "device" & vbLf & CStr(CLng(keloFound(1))) & vbLf & keloPrint & vbLf & keloDevice & vbLf & CStr(CDbl(keloIssued)))
-  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & "; HttpOnly; SameSite=Lax"
+  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookieFlags()
   ' Back to the page that asked: a page beside this one, as a page of the
   ' site stored it, never an address from elsewhere; else the menu.
   keloReturn = Session("SSS_page_fa24826dd086434d") & ""
@@ -155,11 +146,155 @@ Function keloDeviceOf(keloId, keloName, keloPassword)
           .Pattern = "^[0-9]{1,12}$"
           If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
      End With
-     keloDeviceNow = DateDiff("s", #1/1/2000#, Now())
+     keloDeviceNow = keloUtcSeconds()
      If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
      keloPrint = keloHmacText(keloSiteKey, CStr(CLng(keloId)) & vbLf & (UBound(keloUtf8(keloName)) + 1) & ":" & keloName & keloPassword)
      keloPrint = keloHmacText(keloSiteKey, "device" & vbLf & CStr(CLng(keloId)) & vbLf & keloPrint & vbLf & keloNonce & vbLf & CStr(CDbl(keloDeviceIssued)))
      If keloSameText(keloParts(2), keloPrint) Then keloDeviceOf = keloNonce
+End Function
+
+' The keys a log-in is counted on, as "key limit" texts, from the IDs of
+' the rows the database matched to the typed name (" 1 5"; its collation
+' may match other spellings: the account's ID is counted, not the
+' spelling). A browser with a sound device token (keloDevice, "d", the ID,
+' "." and its random part): that token, the account's tokens together
+' (four times as many, so minting more buys no more guesses), and the
+' account from anywhere, only counted (the minus: others' failures there
+' never keep it out). Else the address (an IPv6 address by its nets),
+' each matched account from this address and from anywhere; a name that
+' matched no account is counted as an account would be, so the lock-out
+' answers alike for both.
+Function keloLoginKeys(keloName, keloAddress, keloIds, keloDevice, keloDeviceId)
+     Dim keloKeys, keloMatchedId, keloTyped
+     If keloDevice <> "" Then
+          keloLoginKeys = Array(keloDevice & " " & keloLoginTries, "v" & keloDeviceId & " " & 4 * keloLoginTries, "c" & keloDeviceId & " -" & 4 * keloLoginTries)
+          Exit Function
+     End If
+     keloKeys = keloLoginNets(keloAddress)
+     If keloIds = "" Then
+          keloTyped = Left(Server.URLEncode(LCase(keloName)), 120)
+          keloKeys = keloKeys & vbLf & "n" & keloTyped & "@" & keloAddress & " " & keloLoginTries & vbLf & "u" & keloTyped & " " & 4 * keloLoginTries
+     Else
+          For Each keloMatchedId In Split(Mid(keloIds, 2), " ")
+               keloKeys = keloKeys & vbLf & "p" & keloMatchedId & "@" & keloAddress & " " & keloLoginTries & vbLf & "c" & keloMatchedId & " " & 4 * keloLoginTries
+          Next
+     End If
+     keloLoginKeys = Split(keloKeys, vbLf)
+End Function
+
+' The keys a log-in's address is counted by, as "key limit" lines: an
+' IPv6 address by its nets (their leading bytes in hex, as PHP's
+' keloLoginNets writes them), any other whole: an IPv4 address, one
+' mapped into IPv6, or a text no address reads as.
+Function keloLoginNets(keloText)
+     Dim keloNetGroups, keloNet, keloNetAt
+     keloNetGroups = keloIpv6Groups(keloText)
+     If Not IsEmpty(keloNetGroups) Then
+          If keloNetGroups(0) + keloNetGroups(1) + keloNetGroups(2) + keloNetGroups(3) + keloNetGroups(4) = 0 And keloNetGroups(5) = 65535 Then keloNetGroups = Empty
+     End If
+     If IsEmpty(keloNetGroups) Then
+          keloLoginNets = "a" & keloText & " " & 4 * keloLoginTries
+          Exit Function
+     End If
+     keloNet = ""
+     For keloNetAt = 0 To 7
+          keloNet = keloNet & LCase(Right("000" & Hex(keloNetGroups(keloNetAt)), 4))
+     Next
+     keloLoginNets = "a" & Left(keloNet, 16) & "::/64 " & 4 * keloLoginTries & vbLf & "b" & Left(keloNet, 14) & "::/56 " & 8 * keloLoginTries & vbLf & "e" & Left(keloNet, 12) & "::/48 " & 16 * keloLoginTries
+End Function
+
+' An IPv6 address's eight 16-bit groups, read as inet_pton reads it: hex
+' groups of one to four digits parted by ":", one "::" standing for one
+' zero group or more, the last two groups perhaps an IPv4 address's four
+' numbers (0 to 255, no leading zero); Empty for anything else.
+Function keloIpv6Groups(keloText)
+     Dim keloV6Halves, keloV6Found, keloV6Half, keloV6List, keloV6Parts, keloV6Part, keloV6At, keloV6Each, keloV6Digit, keloV6Value, keloV6Groups
+     keloIpv6Groups = Empty
+     If InStr(keloText, ":") = 0 Then Exit Function
+     keloV6Halves = Split(keloText, "::")
+     If UBound(keloV6Halves) > 1 Then Exit Function
+     ' Each half's groups, as numbers parted by blanks.
+     keloV6Found = Array("", "")
+     For keloV6Half = 0 To UBound(keloV6Halves)
+          If keloV6Halves(keloV6Half) <> "" Then
+               keloV6Parts = Split(keloV6Halves(keloV6Half), ":")
+               keloV6List = ""
+               For keloV6At = 0 To UBound(keloV6Parts)
+                    keloV6Part = keloV6Parts(keloV6At)
+                    If InStr(keloV6Part, ".") > 0 And keloV6Half = UBound(keloV6Halves) And keloV6At = UBound(keloV6Parts) Then
+                         keloV6Each = Split(keloV6Part, ".")
+                         If UBound(keloV6Each) <> 3 Then Exit Function
+                         For keloV6Digit = 0 To 3
+                              If Len(keloV6Each(keloV6Digit)) < 1 Or Len(keloV6Each(keloV6Digit)) > 3 Then Exit Function
+                              If Left(keloV6Each(keloV6Digit), 1) = "0" And Len(keloV6Each(keloV6Digit)) > 1 Then Exit Function
+                              keloV6Value = keloNumberIn(keloV6Each(keloV6Digit), 10)
+                              If keloV6Value < 0 Or keloV6Value > 255 Then Exit Function
+                              keloV6Each(keloV6Digit) = keloV6Value
+                         Next
+                         keloV6List = keloV6List & " " & (keloV6Each(0) * 256 + keloV6Each(1)) & " " & (keloV6Each(2) * 256 + keloV6Each(3))
+                    Else
+                         If Len(keloV6Part) < 1 Or Len(keloV6Part) > 4 Then Exit Function
+                         keloV6Value = keloNumberIn(keloV6Part, 16)
+                         If keloV6Value < 0 Then Exit Function
+                         keloV6List = keloV6List & " " & keloV6Value
+                    End If
+               Next
+               keloV6Found(keloV6Half) = Mid(keloV6List, 2)
+          End If
+     Next
+     ' Eight groups without "::", at most seven beside it; the rest zeros.
+     ' (A half without groups is left unsplit: Split("") is no empty
+     ' list on every engine.)
+     keloV6Halves = Array(0, 0)
+     For keloV6Half = 0 To 1
+          If keloV6Found(keloV6Half) <> "" Then
+               keloV6Found(keloV6Half) = Split(keloV6Found(keloV6Half), " ")
+               keloV6Halves(keloV6Half) = UBound(keloV6Found(keloV6Half)) + 1
+          End If
+     Next
+     keloV6At = keloV6Halves(0) + keloV6Halves(1)
+     If InStr(keloText, "::") = 0 Then
+          If keloV6At <> 8 Then Exit Function
+     ElseIf keloV6At > 7 Then
+          Exit Function
+     End If
+     keloV6Groups = Array(0, 0, 0, 0, 0, 0, 0, 0)
+     If keloV6Halves(0) > 0 Then
+          keloV6Parts = keloV6Found(0)
+          For keloV6At = 0 To keloV6Halves(0) - 1
+               keloV6Groups(keloV6At) = CLng(keloV6Parts(keloV6At))
+          Next
+     End If
+     If keloV6Halves(1) > 0 Then
+          keloV6Parts = keloV6Found(1)
+          For keloV6At = 0 To keloV6Halves(1) - 1
+               keloV6Groups(8 - keloV6Halves(1) + keloV6At) = CLng(keloV6Parts(keloV6At))
+          Next
+     End If
+     keloIpv6Groups = keloV6Groups
+End Function
+
+' A text's number in base 10 or 16 (its digits only, in either case), or
+' -1 when another character is in it.
+Function keloNumberIn(keloText, keloBase)
+     Dim keloNumberAt, keloNumberDigit
+     keloNumberIn = 0
+     For keloNumberAt = 1 To Len(keloText)
+          keloNumberDigit = InStr(Left("0123456789abcdef", keloBase), LCase(Mid(keloText, keloNumberAt, 1))) - 1
+          If keloNumberDigit < 0 Then
+               keloNumberIn = -1
+               Exit Function
+          End If
+          keloNumberIn = keloNumberIn * keloBase + keloNumberDigit
+     Next
+End Function
+
+' The flags every cookie of the log-in ends with: out of reach of the
+' page's scripts, not sent with a form another site posts, and over
+' HTTPS never sent in clear.
+Function keloCookieFlags()
+     keloCookieFlags = "; HttpOnly; SameSite=Lax"
+     If Request.ServerVariables("HTTPS") & "" <> "" And LCase(Request.ServerVariables("HTTPS") & "") <> "off" Then keloCookieFlags = keloCookieFlags & "; Secure"
 End Function
 
 ' SHA-256 and HMAC-SHA-256 (RFC 2104) over arrays of bytes. A 32-bit

@@ -44,7 +44,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -63,10 +63,18 @@ Function keloUnfit(name, value, number)
           Case Else
                places = -1
           End Select
+          ' A decimal is judged by its value: zeros after its last digit
+          ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
           point = InStr(value, ".")
-          If places = 0 And point > 0 Then
+          keloDecimals = 0
+          If point > 0 Then keloDecimals = Len(value) - point
+          Do While keloDecimals > 0
+               If Mid(value, point + keloDecimals, 1) <> "0" Then Exit Do
+               keloDecimals = keloDecimals - 1
+          Loop
+          If places = 0 And point > 0 And (keloDecimals > 0 Or (column.Type <> 14 And column.Type <> 131)) Then
                keloUnfit = "not a whole number (digits only, without a point: 12)."
-          ElseIf places > 0 And point > 0 And Len(value) - point > places Then
+          ElseIf places > 0 And keloDecimals > places Then
                If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
                keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
@@ -154,19 +162,31 @@ keloChoices.CompareMode = 1
 ' Why a value is not one its ENUM or SET column takes; "" when it is, or
 ' the column has no list. The database compares without case or
 ' trailing blanks, and takes a position in the list (ENUM) or a sum of
-' the positions' bits (SET) too.
-Function keloOutside(name, value)
-     Dim keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList
+' the positions' bits (SET) too. The catalogue writes its lists in
+' utf8mb3: a member of a column that holds characters past it reads "?"
+' where it has one, so such a member is neither shown nor matched, and
+' a value the others do not take is left to the database, whose strict
+' session refuses one that is no member (refused: it did).
+Function keloOutside(name, value, refused)
+     Dim keloChoice, keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList, keloWide, keloUnspelled
      keloOutside = ""
      If Not keloChoices.Exists(name) Then Exit Function
-     keloKind = keloChoices(name)(0)
-     keloListed = Mid(keloChoices(name)(1), InStr(keloChoices(name)(1), "(") + 2)
+     ' The column's type, COLUMN_TYPE and character set.
+     keloChoice = keloChoices(name)
+     keloKind = keloChoice(0)
+     keloWide = keloChoice(2) = "utf8mb4" Or keloChoice(2) = "utf16" Or keloChoice(2) = "utf16le" Or keloChoice(2) = "utf32"
+     keloListed = Mid(keloChoice(1), InStr(keloChoice(1), "(") + 2)
      keloListed = Left(keloListed, Len(keloListed) - 2)
      keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
      keloList = ""
+     keloUnspelled = 0
      For keloI = 0 To UBound(keloMembers)
           keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
-          keloList = keloList & ", " & keloMembers(keloI)
+          If keloWide And InStr(keloMembers(keloI), "?") > 0 Then
+               keloUnspelled = keloUnspelled + 1
+          Else
+               keloList = keloList & ", " & keloMembers(keloI)
+          End If
      Next
      keloList = Mid(keloList, 3)
      With New RegExp
@@ -185,9 +205,18 @@ Function keloOutside(name, value)
      For keloI = 0 To UBound(keloParts)
           keloIn = False
           For keloJ = 0 To UBound(keloMembers)
-               If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+               If Not (keloWide And InStr(keloMembers(keloJ), "?") > 0) Then
+                    If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+               End If
           Next
           If Not keloIn Then
+               If keloUnspelled > 0 And Not refused Then Exit Function
+               If keloUnspelled > 0 And keloList = "" Then
+                    keloList = keloUnspelled & " value that the database's catalogue cannot spell"
+                    If keloUnspelled > 1 Then keloList = keloUnspelled & " values that the database's catalogue cannot spell"
+               ElseIf keloUnspelled > 0 Then
+                    keloList = keloList & " and " & keloUnspelled & " more that the database's catalogue cannot spell"
+               End If
                If keloKind = "enum" Then
                     keloOutside = "not one of the values its field takes: " & keloList & "."
                Else
@@ -230,9 +259,9 @@ Else
      If keloControl.Test(name) Then
           keloValid = False
           keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-     ElseIf keloOutside("name", name) <> "" Then
+     ElseIf keloOutside("name", name, False) <> "" Then
           keloValid = False
-          keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
+          keloRefused = keloRefused & "Name: " & keloOutside("name", name, False) & vbCrLf
      ElseIf keloUnfit("name", name, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
@@ -248,9 +277,9 @@ Else
      If keloControl.Test(born) Then
           keloValid = False
           keloRefused = keloRefused & "Born: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-     ElseIf keloOutside("born", born) <> "" Then
+     ElseIf keloOutside("born", born, False) <> "" Then
           keloValid = False
-          keloRefused = keloRefused & "Born: " & keloOutside("born", born) & vbCrLf
+          keloRefused = keloRefused & "Born: " & keloOutside("born", born, False) & vbCrLf
      ElseIf keloUnfit("born", born, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Born: " & keloUnfit("born", born, False) & vbCrLf
@@ -307,9 +336,9 @@ Else
      If keloControl.Test(notes) Then
           keloValid = False
           keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-     ElseIf keloOutside("notes", notes) <> "" Then
+     ElseIf keloOutside("notes", notes, False) <> "" Then
           keloValid = False
-          keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
+          keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes, False) & vbCrLf
      ElseIf keloUnfit("notes", notes, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
@@ -325,9 +354,9 @@ Else
      If keloControl.Test(owner) Then
           keloValid = False
           keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-     ElseIf keloOutside("owner", owner) <> "" Then
+     ElseIf keloOutside("owner", owner, False) <> "" Then
           keloValid = False
-          keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
+          keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner, False) & vbCrLf
      ElseIf keloUnfit("owner", owner, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf

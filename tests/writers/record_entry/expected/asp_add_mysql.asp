@@ -49,7 +49,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, keloCharAt, c, digits, top, low
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -68,10 +68,18 @@ Function keloUnfit(name, value, number)
           Case Else
                places = -1
           End Select
+          ' A decimal is judged by its value: zeros after its last digit
+          ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
           point = InStr(value, ".")
-          If places = 0 And point > 0 Then
+          keloDecimals = 0
+          If point > 0 Then keloDecimals = Len(value) - point
+          Do While keloDecimals > 0
+               If Mid(value, point + keloDecimals, 1) <> "0" Then Exit Do
+               keloDecimals = keloDecimals - 1
+          Loop
+          If places = 0 And point > 0 And (keloDecimals > 0 Or (column.Type <> 14 And column.Type <> 131)) Then
                keloUnfit = "not a whole number (digits only, without a point: 12)."
-          ElseIf places > 0 And point > 0 And Len(value) - point > places Then
+          ElseIf places > 0 And keloDecimals > places Then
                If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
                keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
@@ -158,12 +166,12 @@ Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 Set keloLists = Nothing
 On Error Resume Next
-Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND DATA_TYPE IN ('enum', 'set')")
+Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND DATA_TYPE IN ('enum', 'set')")
 If Err.Number <> 0 Then Set keloLists = Nothing
 On Error GoTo 0
 If Not keloLists Is Nothing Then
      Do Until keloLists.EOF
-          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "")
+          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
           keloLists.MoveNext
      Loop
      keloLists.Close
@@ -171,19 +179,31 @@ End If
 ' Why a value is not one its ENUM or SET column takes; "" when it is, or
 ' the column has no list. The database compares without case or
 ' trailing blanks, and takes a position in the list (ENUM) or a sum of
-' the positions' bits (SET) too.
-Function keloOutside(name, value)
-     Dim keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList
+' the positions' bits (SET) too. The catalogue writes its lists in
+' utf8mb3: a member of a column that holds characters past it reads "?"
+' where it has one, so such a member is neither shown nor matched, and
+' a value the others do not take is left to the database, whose strict
+' session refuses one that is no member (refused: it did).
+Function keloOutside(name, value, refused)
+     Dim keloChoice, keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList, keloWide, keloUnspelled
      keloOutside = ""
      If Not keloChoices.Exists(name) Then Exit Function
-     keloKind = keloChoices(name)(0)
-     keloListed = Mid(keloChoices(name)(1), InStr(keloChoices(name)(1), "(") + 2)
+     ' The column's type, COLUMN_TYPE and character set.
+     keloChoice = keloChoices(name)
+     keloKind = keloChoice(0)
+     keloWide = keloChoice(2) = "utf8mb4" Or keloChoice(2) = "utf16" Or keloChoice(2) = "utf16le" Or keloChoice(2) = "utf32"
+     keloListed = Mid(keloChoice(1), InStr(keloChoice(1), "(") + 2)
      keloListed = Left(keloListed, Len(keloListed) - 2)
      keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
      keloList = ""
+     keloUnspelled = 0
      For keloI = 0 To UBound(keloMembers)
           keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
-          keloList = keloList & ", " & keloMembers(keloI)
+          If keloWide And InStr(keloMembers(keloI), "?") > 0 Then
+               keloUnspelled = keloUnspelled + 1
+          Else
+               keloList = keloList & ", " & keloMembers(keloI)
+          End If
      Next
      keloList = Mid(keloList, 3)
      With New RegExp
@@ -202,9 +222,18 @@ Function keloOutside(name, value)
      For keloI = 0 To UBound(keloParts)
           keloIn = False
           For keloJ = 0 To UBound(keloMembers)
-               If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+               If Not (keloWide And InStr(keloMembers(keloJ), "?") > 0) Then
+                    If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
+               End If
           Next
           If Not keloIn Then
+               If keloUnspelled > 0 And Not refused Then Exit Function
+               If keloUnspelled > 0 And keloList = "" Then
+                    keloList = keloUnspelled & " value that the database's catalogue cannot spell"
+                    If keloUnspelled > 1 Then keloList = keloUnspelled & " values that the database's catalogue cannot spell"
+               ElseIf keloUnspelled > 0 Then
+                    keloList = keloList & " and " & keloUnspelled & " more that the database's catalogue cannot spell"
+               End If
                If keloKind = "enum" Then
                     keloOutside = "not one of the values its field takes: " & keloList & "."
                Else
@@ -315,9 +344,9 @@ Else
      If keloControl.Test(name) Then
           keloValid = False
           keloRefused = keloRefused & "Name: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-     ElseIf keloOutside("name", name) <> "" Then
+     ElseIf keloOutside("name", name, False) <> "" Then
           keloValid = False
-          keloRefused = keloRefused & "Name: " & keloOutside("name", name) & vbCrLf
+          keloRefused = keloRefused & "Name: " & keloOutside("name", name, False) & vbCrLf
      ElseIf keloUnfit("name", name, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Name: " & keloUnfit("name", name, False) & vbCrLf
@@ -400,9 +429,9 @@ Else
      If keloControl.Test(notes) Then
           keloValid = False
           keloRefused = keloRefused & "Notes: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-     ElseIf keloOutside("notes", notes) <> "" Then
+     ElseIf keloOutside("notes", notes, False) <> "" Then
           keloValid = False
-          keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes) & vbCrLf
+          keloRefused = keloRefused & "Notes: " & keloOutside("notes", notes, False) & vbCrLf
      ElseIf keloUnfit("notes", notes, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Notes: " & keloUnfit("notes", notes, False) & vbCrLf
@@ -419,9 +448,9 @@ Else
      If keloControl.Test(owner) Then
           keloValid = False
           keloRefused = keloRefused & "Owner: holds a control character (a NUL byte, say), which a text may not hold." & vbCrLf
-     ElseIf keloOutside("owner", owner) <> "" Then
+     ElseIf keloOutside("owner", owner, False) <> "" Then
           keloValid = False
-          keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner) & vbCrLf
+          keloRefused = keloRefused & "Owner: " & keloOutside("owner", owner, False) & vbCrLf
      ElseIf keloUnfit("owner", owner, False) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Owner: " & keloUnfit("owner", owner, False) & vbCrLf
@@ -468,6 +497,12 @@ If keloRefused = "" Then
           If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: too long for its field."
           If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: too long for its field."
           If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: too long for its field."
+          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then
+               If keloOutside("name", name, True) <> "" Then keloRefused = "Name: " & keloOutside("name", name, True)
+          End If
+          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then
+               If keloOutside("owner", owner, True) <> "" Then keloRefused = "Owner: " & keloOutside("owner", owner, True)
+          End If
      ElseIf keloNative = 1062 Or keloNative = 1586 Then
           ' The columns of the unique index the database names, from the
           ' catalogue's list of the table's unique indexes (keloError: the

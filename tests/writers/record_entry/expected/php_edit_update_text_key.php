@@ -41,17 +41,20 @@ $keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGT
 while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
      $keloColumns[$keloFact[0]] = $keloFact;
 // Why a value does not fit its column, in the visitor's words; "" when it
-// fits. typed: a rich text as the visitor typed it, before cleaning.
-function keloUnfit($columns, $name, $value, $number, $typed = null)
+// fits. typed: a rich text as the visitor typed it, before cleaning;
+// refused: the database refused the value, naming its column.
+function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = false)
 {
      $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '', null);
      $type = strtolower($column[1]);
      $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
      if ($number)
      {
+          // A decimal is judged by its value: zeros after its last
+          // digit lose nothing (93.60 is 93.6, 93.0 a whole 93).
           if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
           {
-               if (!preg_match('/^[-+]?[0-9]+$/D', $value))
+               if (!preg_match('/^[-+]?[0-9]+$/D', $value) && !($decimal && preg_match('/^[-+]?[0-9]+\.0*$/D', $value)))
                     return 'not a whole number (digits only, without a point: 12).';
           }
           else
@@ -59,7 +62,7 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
                if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
                     return 'not a number (digits, with a point before any decimals: 12.50).';
                $point = strpos($value, '.');
-               if ($decimal && $point !== false && strlen($value) - $point - 1 > (int)$column[4])
+               if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
                     return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
           }
           // The column's range, its digits compared as text: no number
@@ -95,16 +98,27 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
      // An ENUM takes one of its list's values, a SET any of them joined
      // by commas; the database compares them without case or trailing
      // blanks, and takes a position in the list (ENUM) or a sum of the
-     // positions' bits (SET) too.
+     // positions' bits (SET) too. The catalogue writes its lists in
+     // utf8mb3: a member of a column that holds characters past it (an
+     // emoji in utf8mb4) reads "?" where it has one, so such a member is
+     // neither shown nor matched, and a value the others do not take is
+     // left to the database, whose strict session refuses one that is no
+     // member ($refused: it did, naming this field).
      if ($type == 'enum' || $type == 'set')
      {
           preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
           $listed = str_replace("''", "'", $found[1]);
+          $wide = in_array(strtolower((string)$column[5]), array('utf8mb4', 'utf16', 'utf16le', 'utf32'), true);
+          $spelled = array();
+          foreach ($listed as $member)
+               if (!$wide || strpos($member, '?') === false)
+                    $spelled[] = $member;
+          $unspelled = count($listed) - count($spelled);
           $lower = function_exists('mb_strtolower') ? 'mb_strtolower' : 'strtolower';
           $members = array();
-          foreach ($listed as $member)
+          foreach ($spelled as $member)
                $members[] = $lower(rtrim($member, ' '));
-          $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($members) : count($members) >= 63 || (int)$value < (1 << count($members)));
+          $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($listed) : count($listed) >= 63 || (int)$value < (1 << count($listed)));
           if (!$fits)
           {
                $fits = true;
@@ -115,11 +129,11 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
           // A member typed otherwise than listed ("É" for "é") fits where
           // the column's collation holds the two equal, as the database
           // compares them; it stores the member's own spelling.
-          if (!$fits && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[5]) && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[8]))
+          if (!$fits && $spelled && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[5]) && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[8]))
           {
                $fits = true;
                $in = array();
-               foreach ($listed as $member)
+               foreach ($spelled as $member)
                     $in[] = "'" . mysql_real_escape_string($member) . "'";
                foreach (($type == 'set' ? ($value === '' ? array() : explode(',', $value)) : array($value)) as $one)
                {
@@ -129,9 +143,15 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
                          $fits = false;
                }
           }
+          if (!$fits && $unspelled > 0 && !$refused)
+               return '';
+          $shown = implode(', ', $spelled);
+          if ($unspelled > 0)
+               $shown = $shown === '' ? $unspelled . ($unspelled == 1 ? ' value' : ' values') . " that the database's catalogue cannot spell"
+                    : $shown . ' and ' . $unspelled . " more that the database's catalogue cannot spell";
           if (!$fits)
-               return $type == 'enum' ? 'not one of the values its field takes: ' . implode(', ', $listed) . '.'
-                    : 'not made of the values its field takes: ' . implode(', ', $listed) . ' (any of them, joined by commas).';
+               return $type == 'enum' ? 'not one of the values its field takes: ' . $shown . '.'
+                    : 'not made of the values its field takes: ' . $shown . ' (any of them, joined by commas).';
      }
      if ($column[2] !== null)
      {
@@ -139,8 +159,8 @@ function keloUnfit($columns, $name, $value, $number, $typed = null)
           // that continue a character (a long text costs no more to
           // count than to read).
           $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
-          // A value refused for its length goes back to the form only up to
-          // its field's limit (the refusal view cuts it).
+          // A value refused for its length goes back to the form cut,
+          // far past its field's limit (the refusal view cuts it).
           if ($length > (int)$column[2])
                $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[2]);
           elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
@@ -478,10 +498,14 @@ $keloErrno = ($keloFound && $Query != "") ? mysql_errno($Link) : 0;
 $keloError = $keloErrno ? mysql_error($Link) : '';
 $keloLabels = array('name' => 'Name', 'key' => 'key', 'first name' => 'first name', 'born' => 'Born');
 $keloNamed = '';
+$keloNamedColumn = null;
 if (in_array($keloErrno, array(1264, 1265, 1292, 1366, 1406)))
      foreach ($keloLabels as $keloName => $keloLabel)
           if (strpos($keloError, "'" . $keloName . "' at row") !== false || strpos($keloError, '`' . $keloName . '` at row') !== false)
+          {
                $keloNamed = $keloLabel . ': ';
+               $keloNamedColumn = $keloName;
+          }
 // The columns of a foreign key that found no parent: those of the
 // page's columns the key's column list names.
 $keloParent = array();
@@ -511,7 +535,7 @@ if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['
 elseif ($keloErrno == 1406 || $keloErrno == 1265)
 {
      foreach ($keloTexts as $keloName => $keloText)
-          if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false)) != "")
+          if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
                $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
      if (count($keloRefused) == 0 && $keloNamed != '')
           $keloRefused[] = $keloNamed . 'too long for its field.';
@@ -576,7 +600,8 @@ else
 // its field's limit or 64 KB, to be mended; a longer one only up to its
 // limit or 64 KB, whichever is more (at a character's start), so a
 // refusal costs no more than the request.
-$keloCut = false;
+// Each value cut: the characters kept and typed.
+$keloCut = array();
 foreach ($HTTP_POST_VARS as $keloName => $keloValue)
 {
      if (!is_string($keloName) || !is_string($keloValue) || $keloName === 'keloRetry')
@@ -588,14 +613,15 @@ foreach ($HTTP_POST_VARS as $keloName => $keloValue)
           {
                while ($keloKeep > 0 && (ord($keloValue[$keloKeep]) & 0xC0) == 0x80)
                     $keloKeep--;
+               $keloCutTyped = strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue);
                $keloValue = substr($keloValue, 0, $keloKeep);
-               $keloCut = true;
+               $keloCut[] = array(strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue), $keloCutTyped);
           }
      }
      echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";
 }
-if ($keloCut)
-     echo "<div class='pagetext' align='center'>A value far too long for its field goes back to the form only up to its limit: the rest was not kept.</div>\n";
+foreach ($keloCut as $keloKept)
+     echo "<div class='pagetext' align='center'>A value far too long for its field goes back to the form cut to its first " . $keloKept[0] . " characters (" . $keloKept[1] . " typed): the rest was not kept.</div>\n";
 ?>
 <input type="hidden" name="keloRetry" value="1">
 <p><div align='center'><input type="submit" value="<?=((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) ? 'Back to the form' : 'Open the form again (what you typed is not kept)'?>"></div>

@@ -170,9 +170,8 @@ $keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
 // form carries beside it. A record past post_max_size cannot be saved
 // from a browser: the form says so now, naming its largest field.
 $keloPostNote = '';
-$keloPostMost = trim((string)ini_get('post_max_size'));
-$keloPostUnit = strtoupper(substr($keloPostMost, -1));
-$keloPostMost = (float)$keloPostMost * ($keloPostUnit == 'G' ? 1073741824 : ($keloPostUnit == 'M' ? 1048576 : ($keloPostUnit == 'K' ? 1024 : 1)));
+// The limit the page that names a refused post reads (kelo_compat.php).
+$keloPostMost = keloPostLimit();
 if ($keloPostMost > 0)
 {
      $keloPostSize = 0;

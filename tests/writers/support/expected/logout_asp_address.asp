@@ -34,7 +34,7 @@ If Not keloBadRequest And Session("keloLogin_fa24826dd086434d") & "" <> "" And R
           If keloKey <> "" Then Session.Contents.Remove(keloKey)
      Next
      ' The session's own token is gone with the keys; its cookie too.
-     Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=; Max-Age=0; HttpOnly; SameSite=Lax"
+     Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=; Max-Age=0" & keloCookieFlags()
 ElseIf Session("keloLogin_fa24826dd086434d") & "" <> "" Then
      ' Not this session's log-out button: one button that posts it.
      keloAction = "logout.asp"
@@ -58,4 +58,12 @@ ElseIf Session("keloLogin_fa24826dd086434d") & "" <> "" Then
      Response.End
 End If
 Response.Redirect("http://www.example.com/?a=""b""")
+
+' The flags every cookie of the log-in ends with: out of reach of the
+' page's scripts, not sent with a form another site posts, and over
+' HTTPS never sent in clear.
+Function keloCookieFlags()
+     keloCookieFlags = "; HttpOnly; SameSite=Lax"
+     If Request.ServerVariables("HTTPS") & "" <> "" And LCase(Request.ServerVariables("HTTPS") & "") <> "off" Then keloCookieFlags = keloCookieFlags & "; Secure"
+End Function
 %>

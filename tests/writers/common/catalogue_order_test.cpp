@@ -1,0 +1,168 @@
+#include "writers/common/catalogue_order.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../support/php_check.h"
+#include "generate/line_sink.h"
+#include "generate/printer.h"
+#include "support/vbscript_runner.h"
+#include "writers/common/asp_neighbours.h"
+#include "writers/scripts/site_files.h"
+
+namespace kelo {
+namespace {
+
+// A column as the catalogue describes it, and how the record pages must
+// compare it in an order: its class ('n', 't' or none) and, for an ENUM
+// compared through lists, its member count ("-": none).
+struct Column {
+  std::string name;
+  std::string dataType;
+  std::string columnType;
+  std::string seen;
+};
+
+std::string members(const std::string& prefix, int count) {
+  std::string list;
+  for (int i = 1; i <= count; ++i) list += (i > 1 ? ",'" : "'") + prefix + std::to_string(i) + "'";
+  return list;
+}
+
+const std::vector<Column>& catalogue() {
+  static const std::vector<Column> columns = {
+      {"e3", "enum", "enum('b','a','c')", "n 3"},
+      {"e64", "enum", "enum(" + members("e", 64) + ")", "n 64"},
+      {"e65", "enum", "enum(" + members("e", 65) + ")", "n -"},
+      {"quoted", "enum", "enum('it''s','a,b')", "n 2"},
+      // A member the catalogue cannot spell is still one member.
+      {"astral", "enum", "enum('x','?')", "n 2"},
+      {"s64", "set", "set(" + members("s", 64) + ")", "n -"},
+      {"vc", "varchar", "varchar(20)", "t -"},
+      {"ch", "char", "char(3)", "t -"},
+      {"mt", "mediumtext", "mediumtext", "t -"},
+      {"json", "longtext", "longtext", "t -"},
+      {"vb", "varbinary", "varbinary(16)", "t -"},
+      {"bl", "longblob", "longblob", "t -"},
+      {"i", "int", "int(11)", " -"},
+      {"d", "decimal", "decimal(8,2)", " -"},
+      {"dt", "datetime", "datetime", " -"},
+      {"b", "bit", "bit(1)", " -"},
+  };
+  return columns;
+}
+
+std::string expected() {
+  std::string text;
+  for (const Column& c : catalogue()) text += c.name + " " + c.seen + "\n";
+  return text + "untold t -\n";
+}
+
+// Each column as a text term, and one the catalogue does not name.
+std::string termNames() {
+  std::string names;
+  for (const Column& c : catalogue()) names += c.name + ",";
+  return names + "untold";
+}
+
+std::string phpQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string vbQuoted(const std::string& text) {
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The PHP pages' keloOrderCompared, as kelo_compat.php is written, over the
+// catalogue's rows (the database's answer stood in for).
+TEST(CatalogueOrderTest, ThePhpPagesClassEachSortColumnByTheCatalogue) {
+  if (!testing::phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  const testing::TempDir scratch;
+  std::ofstream(scratch.path() / "kelo_compat.php", std::ios::binary) << siteFileAsWritten("kelo_compat.php");
+  std::string rows;
+  for (const Column& c : catalogue())
+    rows += "array(" + phpQuoted(c.name) + ", " + phpQuoted(c.dataType) + ", " + phpQuoted(c.columnType) + "), ";
+  std::ofstream(scratch.path() / "classing.php", std::ios::binary) << R"(<?php
+function mysql_pconnect() {}
+function mysql_query($sql, $link = null) { return new ArrayIterator($GLOBALS['keloCatalogue']); }
+function mysql_fetch_row($found) { $row = $found->valid() ? $found->current() : false; $found->next(); return $row; }
+$keloCatalogue = array()" + rows + R"();
+require 'kelo_compat.php';
+$terms = array();
+foreach (explode(',', ')" + termNames() + R"(') as $name)
+    $terms[] = array('t.`' . $name . '`', false, 't', $name);
+foreach (keloOrderCompared(null, 't', $terms) as $term)
+    echo $term[3], ' ', $term[2], ' ', isset($term[4]) ? $term[4] : '-', "\n";
+)";
+  EXPECT_EQ(testing::runPhp(testing::shellQuoted((scratch.path() / "classing.php").string()), scratch.path()), expected());
+}
+
+// The ASP pages' keloOrderCompared, as the detail page and the edit form
+// write it, over the same rows, run by Wine's VBScript.
+TEST(CatalogueOrderTest, TheAspPagesClassEachSortColumnAsThePhpPagesDo) {
+  if (!testing::wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP classing is not run");
+  StringLineSink sink;
+  Printer out(sink, {});
+  out.setSqlNames(SqlNames::MySql);
+  RowKey key;
+  key.table = "t";
+  writeAspNeighbourFunctions(out, key.table, "id", key, Database::MySql);
+  std::string lines;
+  for (const auto& line : sink.lines()) lines += line + "\n";
+  std::string rows;
+  for (const Column& c : catalogue())
+    rows += std::string(rows.empty() ? "" : ", ") + "Array(" + vbQuoted(c.name) + ", " + vbQuoted(c.dataType) + ", " +
+            vbQuoted(c.columnType) + ")";
+  std::string script = R"(
+Class KeloRows
+     Public Rows
+     Public At
+     Public Property Get EOF
+          EOF = At > UBound(Rows)
+     End Property
+     Public Default Function Item(i)
+          Item = Rows(At)(i)
+     End Function
+     Public Sub MoveNext
+          At = At + 1
+     End Sub
+     Public Sub Close
+     End Sub
+End Class
+Class KeloCatalogue
+     Public Rows
+     Public Function Execute(sql)
+          Set Execute = New KeloRows
+          Execute.Rows = Rows
+          Execute.At = 0
+     End Function
+End Class
+Dim connect, terms, term, name, count
+Set connect = New KeloCatalogue
+)" + lines + "connect.Rows = Array(" + rows + R"()
+terms = Array()
+For Each name In Split(")" + termNames() + R"(", ",")
+     ReDim Preserve terms(UBound(terms) + 1)
+     terms(UBound(terms)) = Array("t.`" & name & "`", False, "t", name)
+Next
+For Each term In keloOrderCompared(terms)
+     count = "-"
+     If UBound(term) >= 4 Then count = term(4)
+     WScript.Echo term(3) & " " & term(2) & " " & count
+Next
+WScript.Echo "done"
+)";
+  const auto output = testing::runVbscript(script);
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(*output, expected() + "done\n");
+}
+
+}  // namespace
+}  // namespace kelo
