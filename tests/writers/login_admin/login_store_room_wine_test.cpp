@@ -14,9 +14,11 @@
 namespace kelo::testing {
 namespace {
 
-// The store's functions, without the page's script marks.
+// The store's VBScript functions, without the page's script marks (and
+// without its JScript clock, which keloRoomFor does not ask).
 std::string storeFunctions() {
   std::string text = siteFileAsWritten("kelo_login_store.asp");
+  text = text.substr(0, text.find("<script"));
   for (const char* mark : {"<%", "%>"})
     for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, 2);
   return text;
