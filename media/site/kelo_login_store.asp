@@ -92,9 +92,11 @@ Function keloLoginGive(keloKeys)
 End Function
 
 ' Whether a key has its line in the value, or the value room for one
-' more key with failures within the window.
+' more key with failures within the window (a full value comes back from
+' keloShardWith as it was; "-" is no time a line holds, so any other
+' answer differs from it, a key's line of a count given back, "key 0", too).
 Function keloRoomFor(keloText, keloKey, keloNow)
-     keloRoomFor = keloTimesIn(keloText, keloKey, keloNow) <> "" Or keloShardWith(keloText, keloKey, "0", keloNow) <> keloText
+     keloRoomFor = keloTimesIn(keloText, keloKey, keloNow) <> "" Or keloShardWith(keloText, keloKey, "-", keloNow) <> keloText
 End Function
 
 ' The account a key is of (the ID right after one of an account's

@@ -103,6 +103,47 @@ std::optional<std::string> missingService() {
   return std::nullopt;
 }
 
+std::optional<std::string> missingAspService() {
+  if (!fs::exists("/usr/lib/wine/wine64")) return std::string("wine64 is not installed (package wine64)");
+  if (run("/usr/bin/python3 -c 'import pymysql' 2>/dev/null").first != 0)
+    return std::string("PyMySQL is not installed (package python3-pymysql)");
+  return std::nullopt;
+}
+
+namespace {
+
+// The site's web server: PHP's built-in one, or the ASP server.
+bool startServer(const SiteOptions& options, const fs::path& root, const fs::path& dir, std::string& baseUrl) {
+  if (!options.php) {
+    const fs::path state = root / "asp";
+    const auto [started, startOut] = run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-start") + " " +
+                                         shellQuoted(dir.string()) + " " + shellQuoted(state.string()) + " 2>&1");
+    if (started != 0) {
+      ADD_FAILURE() << "asp-start: " << startOut;
+      return false;
+    }
+    baseUrl = readEnvFile(state / "asp.env")["KELO_ASP_URL"];
+    return true;
+  }
+  const fs::path state = root / "php";
+  // Deprecations are logged too: what PHP 8.2 only frowns upon, a later PHP
+  // refuses.
+  const std::string workers =
+      options.phpWorkers > 0 ? "PHP_CLI_SERVER_WORKERS=" + std::to_string(options.phpWorkers) + " " : "";
+  std::string display = options.displayErrors ? "KELO_PHP_DISPLAY=1 " : "";
+  for (const auto& [name, value] : options.serverEnv) display += name + "=" + shellQuoted(value) + " ";
+  const auto [started, startOut] = run(workers + display + "KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+                                       shellQuoted(dir.string()) + " " + shellQuoted(state.string()) + " 2>&1");
+  if (started != 0) {
+    ADD_FAILURE() << "php-start: " << startOut;
+    return false;
+  }
+  baseUrl = readEnvFile(state / "php.env")["KELO_PHP_URL"];
+  return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   std::unique_ptr<Site> site(new Site());
   const auto env = schema::test::serviceEnv();
@@ -172,26 +213,17 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
     if (at != std::string::npos && name.rfind("admin_", 0) != 0) site->pageBaseName_ = name.substr(0, at);
   }
 
-  const fs::path state = site->root_ / "php";
-  // Deprecations are logged too: what PHP 8.2 only frowns upon, a later PHP
-  // refuses.
-  const std::string workers =
-      options.phpWorkers > 0 ? "PHP_CLI_SERVER_WORKERS=" + std::to_string(options.phpWorkers) + " " : "";
-  std::string display = options.displayErrors ? "KELO_PHP_DISPLAY=1 " : "";
-  for (const auto& [name, value] : options.serverEnv) display += name + "=" + shellQuoted(value) + " ";
-  const auto [started, startOut] = run(workers + display + "KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
-                                       shellQuoted(site->dir_.string()) + " " + shellQuoted(state.string()) + " 2>&1");
-  if (started != 0) {
-    ADD_FAILURE() << "php-start: " << startOut;
-    return nullptr;
-  }
+  site->ext_ = options.php ? ".php" : ".asp";
+  if (!startServer(options, site->root_, site->dir_, site->baseUrl_)) return nullptr;
   site->serverStarted_ = true;
-  site->baseUrl_ = readEnvFile(state / "php.env")["KELO_PHP_URL"];
   return site;
 }
 
 Site::~Site() {
-  if (serverStarted_) run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-stop") + " " + shellQuoted((root_ / "php").string()));
+  if (serverStarted_ && ext_ == ".php")
+    run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-stop") + " " + shellQuoted((root_ / "php").string()));
+  if (serverStarted_ && ext_ == ".asp")
+    run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-stop") + " " + shellQuoted((root_ / "asp").string()));
   if (ownsDatabase_ && !database_.empty() && !env_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
   std::error_code ec;
   if (!root_.empty() && !std::getenv("KELO_E2E_KEEP")) fs::remove_all(root_, ec);
@@ -201,7 +233,13 @@ std::string Site::url(const std::string& path) const { return baseUrl_ + "/" + p
 
 std::string Site::runMessages() const { return fileText(root_ / "batch.err"); }
 
-std::string Site::serverLog() const { return fileText(root_ / "php" / "php.log"); }
+std::string Site::serverLog() const {
+  return ext_ == ".asp" ? fileText(root_ / "asp" / "asp.log") : fileText(root_ / "php" / "php.log");
+}
+
+std::string Site::pageUrl(const std::string& page, const std::string& query) const {
+  return url(pageBaseName_ + page + ext_ + query);
+}
 
 std::string Site::query(const std::string& sql) const { return schema::test::mysqlQuery(env_, database_, sql); }
 
@@ -305,7 +343,8 @@ std::string storedOrderTerms(const std::string& order) {
 }
 
 std::string loginTokenOf(const std::string& body) {
-  static const std::regex field(R"~(name="keloLogin" value="([0-9a-f]+)")~");
+  // PHP's token is hex digits, ASP's two GUIDs' digits and dashes.
+  static const std::regex field(R"~(name="keloLogin" value="([0-9A-Fa-f-]+)")~");
   std::smatch m;
   return std::regex_search(body, m, field) ? m[1].str() : std::string();
 }
@@ -314,6 +353,7 @@ Response logInWithForm(HttpClient& visitor, const std::string& checkUrl, const s
                        const std::string& password) {
   std::string formUrl = checkUrl;
   if (const auto at = formUrl.rfind(".php"); at != std::string::npos) formUrl.insert(at, "_form");
+  if (const auto at = formUrl.rfind(".asp"); at != std::string::npos) formUrl.insert(at, "_form");
   const std::string token = loginTokenOf(visitor.get(formUrl).body);
   return visitor.post(checkUrl, {{"username", user}, {"password", password}, {"login", "Log In"}, {"keloLogin", token}});
 }
@@ -347,7 +387,19 @@ std::vector<std::string> phpProblems(const std::string& serverLog) {
   return found;
 }
 
+std::vector<std::string> aspProblems(const std::string& serverLog) {
+  std::vector<std::string> found;
+  std::istringstream lines(serverLog);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("ASP error") != std::string::npos) found.push_back(line);
+  return found;
+}
+
 void expectCleanServerLog(const Site& site) {
+  if (site.ext() == ".asp") {
+    for (const auto& line : aspProblems(site.serverLog())) ADD_FAILURE() << "the ASP server said: " << line;
+    return;
+  }
   for (const auto& line : phpProblems(site.serverLog())) ADD_FAILURE() << "PHP said: " << line;
 }
 

@@ -1,8 +1,9 @@
 // The end-to-end harness: a real MariaDB database filled from the fixture,
 // a project built the way a user builds it in the wizard and saved as a
 // project file, a run of `kelogen --generate` on that file, and PHP's
-// built-in web server serving the output, asked by a client that keeps
-// cookies.
+// built-in web server (or, for ASP pages, the ASP server of
+// scripts/asp-start: wine64's VBScript as IIS runs it) serving the output,
+// asked by a client that keeps cookies.
 #pragma once
 
 #include <filesystem>
@@ -35,10 +36,23 @@ using ServiceEnv = schema::test::ServiceEnv;
 
 std::optional<std::string> missingService();
 
+// As KELO_REQUIRE_E2E, for a test that runs ASP pages too: Wine's wine64
+// and Debian's python3-pymysql.
+#define KELO_REQUIRE_ASP_E2E()                                                  \
+  do {                                                                          \
+    KELO_REQUIRE_E2E();                                                         \
+    if (auto reason = ::kelo::e2e::missingAspService()) {                       \
+      if (::kelo::schema::test::servicesRequired()) FAIL() << *reason;          \
+      GTEST_SKIP() << *reason;                                                  \
+    }                                                                           \
+  } while (false)
+
+std::optional<std::string> missingAspService();
+
 struct SiteOptions {
   // The table the application is generated for.
   std::string table = "items";
-  // PHP pages (the only ones that run here).
+  // PHP pages; false: ASP pages, served by scripts/asp-start.
   bool php = true;
   // Called after the table's fields are read and every field is ticked for
   // search, results and detail, before the project is saved: the place to
@@ -91,11 +105,15 @@ class Site {
   const std::filesystem::path& dir() const { return dir_; }
   const std::string& database() const { return database_; }
   const std::string& pageBaseName() const { return pageBaseName_; }
+  // The pages' file ending: ".php" or ".asp".
+  const std::string& ext() const { return ext_; }
+  // The address of one of the table's pages: pageUrl("_detail", "?x=1").
+  std::string pageUrl(const std::string& page, const std::string& query = "") const;
   // What `kelogen --generate` printed: one path per file written.
   const std::vector<std::string>& filesWritten() const { return filesWritten_; }
   // What `kelogen --generate` said on its error stream (its messages).
   std::string runMessages() const;
-  // Everything the PHP server logged so far.
+  // Everything the PHP (or ASP) server logged so far.
   std::string serverLog() const;
   // The suffix of the login side's session keys of this site's pages.
   std::string loginKeySuffix() const;
@@ -113,6 +131,7 @@ class Site {
   bool ownsDatabase_ = true;
   std::string pageBaseName_;
   std::string baseUrl_;
+  std::string ext_ = ".php";
   std::vector<std::string> filesWritten_;
   bool serverStarted_ = false;
 };
@@ -151,7 +170,10 @@ std::optional<PostedForm> deleteFormOf(const std::string& body);
 
 // The lines a PHP warning, notice, deprecation or error leaves in the log.
 std::vector<std::string> phpProblems(const std::string& serverLog);
-// Adds a failure for each such line.
+// The lines the ASP server logs for a page that failed as IIS would fail
+// it (a VBScript error, a page IIS refuses, a run that did not end).
+std::vector<std::string> aspProblems(const std::string& serverLog);
+// Adds a failure for each such line (of the site's language).
 void expectCleanServerLog(const Site& site);
 
 struct Response {

@@ -99,9 +99,9 @@ std::string valueAfter(const std::string& text, const std::string& start, char e
 }
 
 // The detail addresses of a results page, in page order.
-std::vector<std::string> detailLinks(const std::string& html, const std::string& base) {
+std::vector<std::string> detailLinks(const std::string& html, const std::string& base, const std::string& ext) {
   std::vector<std::string> links;
-  const std::regex link("href=\"(" + base + "_detail\\.php\\?key=[^\"]*)\"");
+  const std::regex link("href=\"(" + base + "_detail\\" + ext + "\\?key=[^\"]*)\"");
   for (auto it = std::sregex_iterator(html.begin(), html.end(), link); it != std::sregex_iterator(); ++it) {
     std::string href = (*it)[1].str();
     for (std::size_t at; (at = href.find("&amp;")) != std::string::npos;) href.replace(at, 5, "&");
@@ -120,7 +120,7 @@ std::string buttonHref(const std::string& html, const std::string& caption) {
 // The place a page says its record has: the detail page's edit link and
 // the edit form's action carry it.
 std::string placeOf(const std::string& html, bool editForm) {
-  static const std::regex update("_edit_update\\.php\\?[^\"]*itemNumber=([0-9]+)");
+  static const std::regex update("_edit_update\\.(?:php|asp)\\?[^\"]*itemNumber=([0-9]+)");
   static const std::regex place("itemNumber=([0-9]+)");
   const std::string edit = buttonHref(html, "Edit This Record");
   std::smatch m;
@@ -157,14 +157,15 @@ void walk(const Site& site, HttpClient& visitor, const Order& order, bool editFo
   for (std::string line; std::getline(lines, line);) expected.push_back(line);
   ASSERT_GE(expected.size(), 24u);
 
-  const auto results = visitor.get(site.url(base + "_search_results.php?keloOrder=" + order.column +
-                                            (order.descending ? "&keloDesc=1" : "") + "&screen=1"));
+  // The results page's own name of its page number.
+  const std::string screen = site.ext() == ".asp" ? "pageNumber" : "screen";
+  const auto results = visitor.get(site.pageUrl("_search_results", "?keloOrder=" + order.column +
+                                                                  (order.descending ? "&keloDesc=1" : "") + "&" + screen + "=1"));
   ASSERT_EQ(results.status, 200);
   // Ten records a results page.
-  const auto last =
-      visitor.get(site.url(base + "_search_results.php?screen=" + std::to_string((expected.size() + 9) / 10)));
-  const auto firstLinks = detailLinks(results.body, base);
-  const auto lastLinks = detailLinks(last.body, base);
+  const auto last = visitor.get(site.pageUrl("_search_results", "?" + screen + "=" + std::to_string((expected.size() + 9) / 10)));
+  const auto firstLinks = detailLinks(results.body, base, site.ext());
+  const auto lastLinks = detailLinks(last.body, base, site.ext());
   ASSERT_FALSE(firstLinks.empty()) << results.body;
   ASSERT_FALSE(lastLinks.empty()) << last.body;
 
@@ -220,8 +221,20 @@ TEST_F(RecordWalkE2eTest, NextAndPreviousWalkEveryOrderWhole) {
   expectCleanServerLog(*site);
 }
 
-TEST_F(RecordWalkE2eTest, NextAndPreviousWalkATwoColumnKeyWhole) {
+// On PHP and on ASP (the same walk of the ASP pages under the ASP server).
+struct RecordWalkOnBothE2eTest : ::testing::TestWithParam<bool> {
+  void SetUp() override {
+    if (GetParam()) {
+      KELO_REQUIRE_E2E();
+    } else {
+      KELO_REQUIRE_ASP_E2E();
+    }
+  }
+};
+
+TEST_P(RecordWalkOnBothE2eTest, NextAndPreviousWalkATwoColumnKeyWhole) {
   SiteOptions options;
+  options.php = GetParam();
   options.table = "pairs";
   options.extraSql = walksSql();
   options.adjust = [](ProjectModel& m) { m.frmTables.uniqueKey.setText("a"); };
@@ -238,6 +251,9 @@ TEST_F(RecordWalkE2eTest, NextAndPreviousWalkATwoColumnKeyWhole) {
   }
   expectCleanServerLog(*site);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, RecordWalkOnBothE2eTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "php" : "asp"; });
 
 // The member orders at their widest: a SET of 64 members, whose top
 // member's number is past the largest signed one, walked whole in both

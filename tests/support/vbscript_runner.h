@@ -1,12 +1,14 @@
 #pragma once
 
 // VBScript run by Wine's cscript (Debian's wine64): plain VBScript (RegExp,
-// DateSerial, Err, the string functions), no ASP objects. The prefix is a
-// folder of the test program's own, made on the first run (slow: tens of
-// seconds on a busy machine), reused after it. A test without Wine skips,
-// or fails under KELO_REQUIRE_SERVICES=1.
+// DateSerial, Err, the string functions), no ASP objects. The prefix is the
+// test run's (scripts/wine-start: $KELO_TEST_RUNDIR/wine.env, its server
+// kept up), or else a folder of the test program's own, made on the first
+// run (slow: tens of seconds on a busy machine), reused after it. A test
+// without Wine skips, or fails under KELO_REQUIRE_SERVICES=1.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,6 +21,18 @@ namespace kelo::testing {
 inline const char* kWine64 = "/usr/lib/wine/wine64";
 
 inline bool wineInstalled() { return std::filesystem::exists(kWine64); }
+
+// A setting of the test run's Wine prefix (its wine.env: KELO_WINEPREFIX,
+// KELO_WINE_TMPDIR), or "".
+inline std::string runWineSetting(const std::string& name) {
+  const char* rundir = std::getenv("KELO_TEST_RUNDIR");
+  std::ifstream in(std::filesystem::path(rundir ? rundir : "/tmp/kelo-test-services") / "wine.env");
+  for (std::string line; std::getline(in, line);) {
+    const std::string key = name + "='";
+    if (line.rfind(key, 0) == 0 && line.size() > key.size()) return line.substr(key.size(), line.size() - key.size() - 1);
+  }
+  return "";
+}
 
 // The script's output (lines parted by "\n", carriage returns dropped);
 // none when Wine could not be started. Wine's cscript writes nothing for a
@@ -39,10 +53,15 @@ inline std::optional<std::string> runWineScript(const std::string& script, const
       out << c;
     }
   }
+  // The run's prefix with the TMPDIR its server was started with (Wine
+  // finds the server there).
+  static const std::string shared = runWineSetting("KELO_WINEPREFIX");
+  static const std::string sharedTmp = runWineSetting("KELO_WINE_TMPDIR");
+  const std::string winePrefix = shared.empty() ? (prefix.path() / "wine").string() : shared;
+  const std::string tmp = shared.empty() || sharedTmp.empty() ? "" : "TMPDIR='" + sharedTmp + "' ";
   const std::string language = locale.empty() ? std::string() : "LANG='" + locale + "' LC_ALL='" + locale + "' ";
-  const std::string command = "cd '" + prefix.path().string() + "' && " + language + "WINEPREFIX='" +
-                              (prefix.path() / "wine").string() + "' WINEDEBUG=-all " + kWine64 +
-                              " cscript //nologo " + name + " 2>/dev/null";
+  const std::string command = "cd '" + prefix.path().string() + "' && " + tmp + language + "WINEPREFIX='" +
+                              winePrefix + "' WINEDEBUG=-all " + kWine64 + " cscript //nologo " + name + " 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return std::nullopt;
   std::string output;

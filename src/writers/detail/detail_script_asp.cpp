@@ -185,6 +185,9 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
                     }))
                   declarations.dim("keloLookupText");
                 for (std::size_t i = 0; i < facts.lookups.size(); ++i) declarations.dim(lookupVariable(run, i));
+                // The rest of a key of several columns, after the page's
+                // directive and Option Explicit like every other name.
+                if (!rowKeyOf(run).empty()) declarations.dim("keloRowLink");
               }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }}},
             R"X(
@@ -364,7 +367,6 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
                                     "keloQuery", "keloCommand", "keloNeighbours", "keloArg", "keloBadRequest",
                                     "keloParam"});
   const RowKey rowKey = rowKeyOf(run);
-  if (!rowKey.empty()) declarations.dim("keloRowLink");
   const auto shared =
       out.withVars({{"table", options.table.name}, {"uniqueKey", options.table.uniqueKey}});
   writeAspDetailOpening(out, run, facts, declarations);

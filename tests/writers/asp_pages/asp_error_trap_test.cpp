@@ -105,12 +105,13 @@ TEST(AspErrorTrapTest, EveryTrapGuardsOneStepAndNotesItsFailure) {
 TEST(AspErrorTrapTest, TheComparedRecordIsLockedFromItsReadToTheCommit) {
   for (const auto& [database, run] : runs().all()) {
     SCOPED_TRACE(database);
-    const bool mysql = run == &runs().mysql;
+    const bool mysql = run != &runs().access;
     for (const char* name : {"dogs_delete.asp", "dogs_edit_update.asp"}) {
       SCOPED_TRACE(name);
       const std::string page = run->output(name);
       const auto begin = page.find("connect.BeginTrans");
-      const auto read = page.find("recordset.Open \"SELECT * FROM dogs WHERE dogs.id = \" & keloKeySql & \"", begin);
+      // (A key of several columns has the rest of it after keloKeySql.)
+      const auto read = page.find("recordset.Open \"SELECT * FROM dogs WHERE dogs.id = \" & keloKeySql", begin);
       const auto lock = page.find("connect.execute \"UPDATE dogs SET name = name WHERE dogs.id = \" & keloKeySql", begin);
       const auto compared = page.find("keloShownOf(recordset)", read);
       const auto commit = page.find("connect.CommitTrans", compared);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Every ASP file of runs that write them all (an Access file, a MySQL
-// server with dates and rich text, log-in and administration pages), and
+// server with dates and rich text, log-in and administration pages, a
+// MySQL table keyed by three columns (id INT, b CHAR(3), c DATE)), and
 // of the example projects' kept copies, for the tests that read the ASP
 // pages as VBScript text.
 
@@ -20,7 +21,7 @@ namespace kelo::testing {
 
 // A run of every page; on MySQL log-in and administration pages too.
 struct EveryPageRun : GenerationFixture {
-  explicit EveryPageRun(bool mysql) {
+  explicit EveryPageRun(bool mysql, bool threeColumnKey = false) {
     auto& m = model;
     if (mysql) {
       m.frmDatabase.MySQLCheck.setValue(1);
@@ -40,6 +41,18 @@ struct EveryPageRun : GenerationFixture {
     setDetailFields({"id", "name", "born", "notes"});
     m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
     m.frmFormatting.chosenDateFormat.setText("DD/MM/YYYY");
+    if (threeColumnKey) {
+      // The key field is one column of a key of three: the pages carry the
+      // other two.
+      m.frmTables.primaryKeyList.setItems({"id", "b", "c"});
+      m.frmFields.chooseSearchColumns.setItems({"id", "b", "c", "name"});
+      m.frmFields.chooseSearchColumnTypes.setItems({"numeric", "text", "date", "text"});
+      m.frmFields.NullableList.setItems({"Required", "Required", "Required", "Nullable"});
+      m.frmFields.searchColumnsList.setItems({"b", "c", "name"});
+      m.frmFields.reportColumnsList.setItems({"b", "c", "name"});
+      setDetailFields({"id", "b", "c", "name"});
+      m.frmFormatting.chosenHTMLareaList.setItems({});
+    }
     if (mysql) {
       m.frmOptions.loginGenerateLoginPages.setValue(1);
       m.frmOptions.loginSearchView.setValue(1);
@@ -73,8 +86,9 @@ inline Runs& runs();
 struct Runs {
   EveryPageRun access{false};
   EveryPageRun mysql{true};
+  EveryPageRun threeColumnKey{true, true};
   std::vector<std::pair<std::string, const EveryPageRun*>> all() const {
-    return {{"Access", &access}, {"MySQL", &mysql}};
+    return {{"Access", &access}, {"MySQL", &mysql}, {"MySQL, a key of three columns", &threeColumnKey}};
   }
 };
 

@@ -1,0 +1,197 @@
+"""One request to an .asp page: the request written as the program's
+second part (its values as VBScript literals), the page run by Wine's
+cscript through the loader, and what the page left (its text, its head,
+its session, how it ended) read back as the answer IIS would send."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import urllib.parse
+
+from vb_literal import vb_string, read_records
+
+END_NUMBER = -2147202235  # the prelude's Response.End
+IIS_ERROR_PAGE = ("<html><body><h1>500 - Internal server error.</h1>"
+                  "<p>There is a problem with the resource you are looking for, and it cannot be displayed.</p></body></html>")
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def decode_pairs(raw: bytes, encoding):
+    """name=value pairs of a query or form, %XX and + decoded, then read in
+    the page's code page (an undecodable byte as U+FFFD, as Windows does)."""
+    pairs = []
+    for part in raw.split(b"&"):
+        if not part:
+            continue
+        name, _, value = part.partition(b"=")
+        pairs.append((urllib.parse.unquote_to_bytes(name.replace(b"+", b" ")).decode(encoding, "replace"),
+                      urllib.parse.unquote_to_bytes(value.replace(b"+", b" ")).decode(encoding, "replace")))
+    return pairs
+
+
+class Answer:
+    def __init__(self, status=200, reason="OK"):
+        self.status = status
+        self.reason = reason
+        self.headers = []
+        self.body = b""
+
+
+class PageRun:
+    def __init__(self, harness, page_path, program, request):
+        self.harness = harness
+        self.page_path = page_path
+        self.program = program
+        self.request = request
+        self.codepage = int(program.directive.get("CODEPAGE", "1252") or 1252)
+        self.encoding = "utf-8" if self.codepage == 65001 else "cp1252"
+
+    def _request_part(self, run_id, folder, session, session_number):
+        request = self.request
+        out = [
+            "asphBridgeUrl = " + vb_string("http://127.0.0.1:%d/__kelo_bridge/%s/" % (self.harness.port, run_id)),
+            "asphOutFile = " + vb_string(windows_path(os.path.join(folder, "body.txt"))),
+            "asphRunDir = " + vb_string(windows_path(folder)),
+            "asphCharFile = " + vb_string(self.harness.char_file),
+            "asphSiteRoot = " + vb_string(windows_path(self.harness.root)),
+            "asphPageFolder = " + vb_string(windows_path(os.path.dirname(self.page_path))),
+            "Response.CodePage = %d" % self.codepage,
+            "Session.CodePage = %d" % self.codepage,
+            "Session.LCID = 1033",
+            "Session.SessionID = " + vb_string(session_number),
+            "Session.Timeout = %d" % session.timeout,
+        ]
+        for collection, pairs in (("asphQuery", decode_pairs(request.query, self.encoding)),
+                                  ("asphForm", decode_pairs(request.form, self.encoding)),
+                                  ("asphCookies", request.cookies(self.encoding)),
+                                  ("asphServer", request.server_variables())):
+            for name, value in pairs:
+                out.append("Request.%s.Add %s, %s" % (collection, vb_string(name), vb_string(value)))
+        for name, encoded in session.values:
+            out.append("Session.asphLoad %s, %s" % (vb_string(name), vb_string(encoded)))
+        return "\r\n".join(out) + "\r\n"
+
+    def run(self, session, session_number):
+        run_id, context = self.harness.begin_run()
+        folder = tempfile.mkdtemp(prefix="run-", dir=self.harness.runs_dir)
+        try:
+            # Each run reads a copy of its own: Wine refuses a file another
+            # cscript has open (a sharing violation) now and then.
+            shutil.copyfile(self.harness.prelude_path, os.path.join(folder, "prelude.vbs"))
+            shutil.copyfile(self.harness.loader_path, os.path.join(folder, "loader.vbs"))
+            write_utf16(os.path.join(folder, "request.vbs"), self._request_part(run_id, folder, session, session_number))
+            write_utf16(os.path.join(folder, "page.vbs"), self.program.text)
+            if self.program.jscript:
+                write_utf16(os.path.join(folder, "page.js"), self.program.jscript)
+            outcome = self._cscript(folder)
+            if outcome.startswith("no outcome") and not context.get("asked"):
+                # Wine's cscript ended before the page asked anything (a
+                # start that failed): nothing happened, so it is run again.
+                self.harness.log("note: the page's run did not start (%s); run again" % outcome)
+                outcome = self._cscript(folder)
+            return self._answer(folder, outcome, session)
+        finally:
+            self.harness.end_run(run_id, context)
+            if not self.harness.keep_runs:
+                shutil.rmtree(folder, ignore_errors=True)
+
+    def _cscript(self, folder):
+        command = [self.harness.wine, "cscript", "//nologo", windows_path(os.path.join(folder, "loader.vbs")), windows_path(folder),
+                   windows_path(os.path.join(folder, "prelude.vbs")), windows_path(os.path.join(folder, "request.vbs"))]
+        if self.program.jscript:
+            command.append(windows_path(os.path.join(folder, "page.js")))
+        command.append(windows_path(os.path.join(folder, "page.vbs")))
+        # What cscript says goes to a file, never a pipe: the Wine desktop
+        # process it may start keeps its handles open long after the page.
+        said_path = os.path.join(folder, "cscript.txt")
+        try:
+            with open(said_path, "wb") as said:
+                done = subprocess.run(command, env=self.harness.wine_env, stdin=subprocess.DEVNULL, stdout=said,
+                                      stderr=subprocess.STDOUT, timeout=self.harness.page_timeout, check=False)
+        except subprocess.TimeoutExpired:
+            return "timeout"
+        outcome = read_utf16(os.path.join(folder, "outcome.txt"))
+        if outcome is None:
+            with open(said_path, "rb") as said:
+                text = said.read().decode("utf-8", "replace").strip().replace("\n", " / ")[:300]
+            return "no outcome (cscript's status %d%s)" % (done.returncode, ": " + text if text else "")
+        return outcome
+
+    def _answer(self, folder, outcome, session):
+        page = os.path.relpath(self.page_path, self.harness.root)
+        fields = outcome.split("\t")
+        if fields[0] == "error" and len(fields) >= 4 and int(fields[2]) != END_NUMBER:
+            part, number, line = fields[1], int(fields[2]), int(fields[3] or 0)
+            where = self.program.origin(line) if part.endswith("page.vbs") else part
+            self.harness.log("ASP error: /%s: %s: %s (%s)" % (page, vb_error_code(number), fields[5] if len(fields) > 5 else "", where))
+            return error_answer()
+        if fields[0] not in ("ok", "error"):
+            self.harness.log("ASP error: /%s: the page's run ended without its end (%s)" % (page, outcome))
+            return error_answer()
+        head = read_records(read_utf16(os.path.join(folder, "head.txt")) or "")
+        body = read_utf16(os.path.join(folder, "body.txt")) or ""
+        answer = Answer()
+        codepage = self.codepage
+        content_type, charset = "text/html", ""
+        session.values = []
+        abandon = False
+        for name, value in head:
+            if name == "status":
+                code, _, reason = value.partition(" ")
+                answer.status, answer.reason = int(code), reason or "OK"
+            elif name == "contenttype":
+                content_type = value
+            elif name == "charset":
+                charset = value
+            elif name == "codepage" and value:
+                codepage = int(value)
+            elif name == "header":
+                answer.headers.append(read_records(value)[0])
+            elif name == "session":
+                session.values.append(read_records(value)[0])
+            elif name == "timeout":
+                session.timeout = int(value or 20)
+            elif name == "abandon":
+                abandon = value == "True"
+        encoding = "utf-8" if codepage == 65001 else "cp1252"
+        answer.body = body.encode("utf-16", "surrogatepass").decode("utf-16", "replace").encode(encoding, "replace")
+        answer.headers.append(("Content-Type", content_type + ("; Charset=" + charset if charset else "")))
+        answer.headers.append(("Cache-Control", "private"))
+        answer.abandon = abandon
+        return answer
+
+
+def error_answer():
+    answer = Answer(500, "Internal Server Error")
+    answer.body = IIS_ERROR_PAGE.encode("ascii")
+    answer.headers.append(("Content-Type", "text/html"))
+    answer.abandon = False
+    return answer
+
+
+def vb_error_code(number):
+    """IIS's way of naming an error: a VBScript runtime error's number as
+    800a....; anything else as the HRESULT it is."""
+    if 0 < number < 65536:
+        number |= 0x800A0000
+    return "error '%08x'" % (number & 0xFFFFFFFF)
+
+
+def write_utf16(path, text):
+    with open(path, "wb") as f:
+        f.write(b"\xff\xfe" + text.encode("utf-16-le", "surrogatepass"))
+
+
+def read_utf16(path):
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except FileNotFoundError:
+        return None
+    if data.startswith(b"\xff\xfe"):
+        data = data[2:]
+    return data.decode("utf-16-le", "surrogatepass")

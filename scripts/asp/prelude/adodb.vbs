@@ -1,0 +1,458 @@
+' ADODB's Connection, Recordset, Command and their collections, stood in
+' by VBScript classes that hand each statement, unchanged, to the harness,
+' which runs it on the MariaDB server the connection string names and
+' answers with the rows (fields split by Chr(1); a Chr(1) or Chr(2) inside
+' a value comes as Chr(2) and "a" or "b").
+Const asphAdoFailed = -2147467259        ' 0x80004005, the ODBC provider's failure
+Const asphAdoNoRecord = -2146825267      ' 0x800A0BCD: BOF or EOF is True
+Const asphAdoClosed = -2146824584        ' 0x800A0E78: the object is closed
+
+Function asphUnescape(text)
+     If InStr(text, Chr(2)) = 0 Then
+          asphUnescape = text
+     Else
+          asphUnescape = Replace(Replace(text, Chr(2) & "a", Chr(1)), Chr(2) & "b", Chr(2))
+     End If
+End Function
+
+' The harness's answer: its parts, or the database's error raised as the
+' ODBC provider raises it, noted in the connection's Errors.
+Function asphAsk(connection, operation, body)
+     Dim asphParts
+     asphParts = Split(asphBridge(operation, body), Chr(1))
+     connection.asphErrors.Clear
+     If asphParts(0) = "E" Then
+          connection.asphErrors.Note CLng(asphParts(1)), asphUnescape(asphParts(2)), asphUnescape(asphParts(3))
+          Err.Raise asphAdoFailed, "Microsoft OLE DB Provider for ODBC Drivers", asphUnescape(asphParts(3))
+     End If
+     asphAsk = asphParts
+End Function
+
+Class AsphError
+     Public Number
+     Public NativeError
+     Public SQLState
+     Public Description
+     Public Source
+End Class
+
+Class AsphErrors
+     Public List
+     Private Sub Class_Initialize()
+          Clear
+     End Sub
+     Public Sub Clear()
+          List = Array()
+     End Sub
+     Public Sub Note(native, state, text)
+          Dim asphError
+          Set asphError = New AsphError
+          asphError.Number = asphAdoFailed
+          asphError.NativeError = native
+          asphError.SQLState = state
+          asphError.Description = text
+          asphError.Source = "Microsoft OLE DB Provider for ODBC Drivers"
+          ReDim List(0)
+          Set List(0) = asphError
+     End Sub
+     Public Property Get Count()
+          Count = UBound(List) + 1
+     End Property
+     Public Default Function Item(index)
+          Set Item = List(index)
+     End Function
+End Class
+
+Class AsphConnection
+     Public ConnectionString
+     Public CommandTimeout
+     Public ConnectionTimeout
+     Public CursorLocation
+     Public Mode
+     Public asphId
+     Public asphErrors
+     Private Sub Class_Initialize()
+          asphId = ""
+          CommandTimeout = 30
+          ConnectionTimeout = 15
+          CursorLocation = 2
+          Set asphErrors = New AsphErrors
+     End Sub
+     Public Property Get State()
+          If asphId = "" Then State = 0 Else State = 1
+     End Property
+     ' Errors(Empty) is the collection itself ("connect.Errors.Count" is
+     ' written so by the harness).
+     Public Function Errors(index)
+          If IsEmpty(index) Then Set Errors = asphErrors Else Set Errors = asphErrors(index)
+     End Function
+     Public Sub Open(text, user, password, options, unused)
+          Dim asphParts
+          If Not IsEmpty(text) Then ConnectionString = text
+          asphParts = asphAsk(Me, "db/open", ConnectionString & "")
+          asphId = asphParts(1)
+     End Sub
+     Public Sub Close()
+          If asphId = "" Then Err.Raise asphAdoClosed
+          asphBridge "db/close", asphId
+          asphId = ""
+     End Sub
+     Public Function Execute(text)
+          Set Execute = New AsphRecordset
+          Execute.asphRun Me, text & "", "", 0
+     End Function
+     ' Execute with the rows it changed, RecordsAffected (the harness writes
+     ' an Execute given more than the statement so).
+     Public Function asphExecute(text, affected, options)
+          Set asphExecute = New AsphRecordset
+          asphExecute.asphRun Me, text & "", "", 0
+          affected = asphExecute.asphAffected
+     End Function
+     Public Sub BeginTrans()
+          asphAsk Me, "db/exec", asphRecord(asphId, "START TRANSACTION") & asphRecord("", "")
+     End Sub
+     Public Sub CommitTrans()
+          asphAsk Me, "db/exec", asphRecord(asphId, "COMMIT") & asphRecord("", "")
+     End Sub
+     Public Sub RollbackTrans()
+          asphAsk Me, "db/exec", asphRecord(asphId, "ROLLBACK") & asphRecord("", "")
+     End Sub
+End Class
+
+Class AsphField
+     Public asphSet
+     Public asphAt
+     Public Property Get asphDefaultKind()
+          asphDefaultKind = "value"
+     End Property
+     Public Default Property Get Value()
+          Value = asphSet.asphValue(asphAt)
+     End Property
+     Public Property Get Name()
+          Name = asphSet.asphNames(asphAt)
+     End Property
+     Public Property Get Type()
+          Type = asphSet.asphTypes(asphAt)
+     End Property
+     Public Property Get DefinedSize()
+          DefinedSize = asphSet.asphSizes(asphAt)
+     End Property
+     Public Property Get Precision()
+          Precision = asphSet.asphPrecisions(asphAt)
+     End Property
+     Public Property Get NumericScale()
+          NumericScale = asphSet.asphScales(asphAt)
+     End Property
+     Public Property Get ActualSize()
+          ActualSize = asphSet.asphActualSize(asphAt)
+     End Property
+     Public Property Get Attributes()
+          Attributes = 0
+     End Property
+     Public Property Get OriginalValue()
+          OriginalValue = Value
+     End Property
+     Public Property Get UnderlyingValue()
+          UnderlyingValue = Value
+     End Property
+End Class
+
+Class AsphFields
+     Public asphSet
+     Public Property Get Count()
+          Count = asphSet.asphFieldCount
+     End Property
+     Public Default Function Item(index)
+          Set Item = asphSet.Fields(index)
+     End Function
+End Class
+
+Class AsphRecordset
+     Public CursorType
+     Public LockType
+     Public CursorLocation
+     Public PageSize
+     Public MaxRecords
+     Public CacheSize
+     Public Source
+     Public ActiveConnection
+     Public asphFieldCount
+     Public asphRowCount
+     Public asphNames
+     Public asphTypes
+     Public asphSizes
+     Public asphPrecisions
+     Public asphScales
+     Public asphTables
+     Public asphColumns
+     Public asphKeys
+     Public asphCells
+     Public asphFirstCell
+     Public asphIndex
+     Public asphOpen
+     Public asphDeleted
+     Public asphConnection
+     Public asphAffected
+     Private Sub Class_Initialize()
+          CursorType = 0
+          LockType = 1
+          CursorLocation = 2
+          PageSize = 10
+          MaxRecords = 0
+          asphOpen = False
+     End Sub
+     Public Property Get State()
+          If asphOpen Then State = 1 Else State = 0
+     End Property
+     Public Sub Open(text, connection, cursor, lock, options)
+          If Not IsEmpty(cursor) Then CursorType = cursor
+          If Not IsEmpty(lock) Then LockType = lock
+          If IsObject(connection) Then Set ActiveConnection = connection
+          asphRun ActiveConnection, text & "", "", MaxRecords
+     End Sub
+     ' The statement run, its rows read (or none: a statement that gives
+     ' no rows leaves the recordset closed, as ADO does).
+     Public Sub asphRun(connection, text, parameters, most)
+          Dim asphParts, asphAt, asphBase
+          Set asphConnection = connection
+          Source = text
+          asphParts = asphAsk(connection, "db/exec", asphRecord(connection.asphId, text) & asphRecord(CStr(most), parameters))
+          asphFieldCount = CLng(asphParts(1))
+          asphRowCount = CLng(asphParts(2))
+          asphAffected = CLng(asphParts(3))
+          If asphFieldCount = 0 Then Exit Sub
+          ReDim asphNames(asphFieldCount - 1), asphTypes(asphFieldCount - 1), asphSizes(asphFieldCount - 1)
+          ReDim asphPrecisions(asphFieldCount - 1), asphScales(asphFieldCount - 1), asphTables(asphFieldCount - 1)
+          ReDim asphColumns(asphFieldCount - 1), asphKeys(asphFieldCount - 1)
+          For asphAt = 0 To asphFieldCount - 1
+               asphBase = 4 + asphAt * 8
+               asphNames(asphAt) = asphUnescape(asphParts(asphBase))
+               asphTypes(asphAt) = CLng(asphParts(asphBase + 1))
+               asphSizes(asphAt) = CDbl(asphParts(asphBase + 2))
+               asphPrecisions(asphAt) = CLng(asphParts(asphBase + 3))
+               asphScales(asphAt) = CLng(asphParts(asphBase + 4))
+               asphTables(asphAt) = asphUnescape(asphParts(asphBase + 5))
+               asphColumns(asphAt) = asphUnescape(asphParts(asphBase + 6))
+               asphKeys(asphAt) = (asphParts(asphBase + 7) = "1")
+          Next
+          asphCells = asphParts
+          asphFirstCell = 4 + asphFieldCount * 8
+          ReDim asphDeleted(asphRowCount)
+          asphIndex = 0
+          asphOpen = True
+     End Sub
+     Public Sub Close()
+          If Not asphOpen Then Err.Raise asphAdoClosed
+          asphOpen = False
+          asphCells = Empty
+     End Sub
+     Public Property Get EOF()
+          EOF = (asphIndex >= asphRowCount)
+     End Property
+     Public Property Get BOF()
+          BOF = (asphIndex < 0 Or asphRowCount = 0)
+     End Property
+     Public Property Get RecordCount()
+          If CursorType = 0 Or CursorType = 2 Then RecordCount = -1 Else RecordCount = asphRowCount
+     End Property
+     Public Property Get PageCount()
+          If CursorType = 0 Or CursorType = 2 Then
+               PageCount = -1
+          Else
+               PageCount = asphRowCount \ PageSize
+               If asphRowCount Mod PageSize > 0 Then PageCount = PageCount + 1
+          End If
+     End Property
+     Public Property Get AbsolutePage()
+          If EOF Then AbsolutePage = -3 Else AbsolutePage = asphIndex \ PageSize + 1
+     End Property
+     Public Property Let AbsolutePage(page)
+          asphIndex = (CLng(page) - 1) * PageSize
+     End Property
+     Public Property Get AbsolutePosition()
+          AbsolutePosition = asphIndex + 1
+     End Property
+     Public Property Let AbsolutePosition(position)
+          asphIndex = CLng(position) - 1
+     End Property
+     Public Sub MoveNext()
+          If EOF Then Err.Raise asphAdoNoRecord
+          asphIndex = asphIndex + 1
+     End Sub
+     Public Sub MovePrevious()
+          If asphIndex < 0 Then Err.Raise asphAdoNoRecord
+          asphIndex = asphIndex - 1
+     End Sub
+     Public Sub MoveFirst()
+          asphIndex = 0
+     End Sub
+     Public Sub MoveLast()
+          asphIndex = asphRowCount - 1
+     End Sub
+     Public Sub Move(count)
+          asphIndex = asphIndex + CLng(count)
+          If asphIndex > asphRowCount Then asphIndex = asphRowCount
+     End Sub
+     ' Fields(Empty) is the collection ("recordset.Fields.Count").
+     Public Function Fields(index)
+          Dim asphField
+          If IsEmpty(index) Then
+               Set Fields = New AsphFields
+               Set Fields.asphSet = Me
+               Exit Function
+          End If
+          Set asphField = New AsphField
+          Set asphField.asphSet = Me
+          asphField.asphAt = asphFieldAt(index)
+          Set Fields = asphField
+     End Function
+     Public Default Function Item(index)
+          Set Item = Fields(index)
+     End Function
+     Public Function asphFieldAt(index)
+          Dim asphAt
+          If Not asphOpen Then Err.Raise asphAdoClosed
+          If VarType(index) = 8 Then
+               For asphAt = 0 To asphFieldCount - 1
+                    If StrComp(asphNames(asphAt), index, 1) = 0 Then
+                         asphFieldAt = asphAt
+                         Exit Function
+                    End If
+               Next
+               Err.Raise -2146825023, "ADODB.Recordset", "Item cannot be found in the collection corresponding to the requested name or ordinal."
+          End If
+          asphFieldAt = CLng(index)
+          If asphFieldAt < 0 Or asphFieldAt >= asphFieldCount Then Err.Raise -2146825023, "ADODB.Recordset", "Item cannot be found in the collection corresponding to the requested name or ordinal."
+     End Function
+     Private Function Cell(at)
+          If asphIndex < 0 Or asphIndex >= asphRowCount Then Err.Raise asphAdoNoRecord, "ADODB.Field", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+          If asphDeleted(asphIndex) Then Err.Raise asphAdoNoRecord, "ADODB.Field", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+          Cell = asphCells(asphFirstCell + asphIndex * asphFieldCount + at)
+     End Function
+     ' A value as the ODBC provider gives it to VBScript.
+     Public Function asphValue(at)
+          Dim asphText, asphBody, asphDay
+          asphText = Cell(at)
+          asphBody = Mid(asphText, 2)
+          Select Case Left(asphText, 1)
+          Case "N": asphValue = Null
+          Case "S": asphValue = asphUnescape(asphBody)
+          Case "I": asphValue = CLng(asphBody)
+          Case "F": asphValue = CDbl(asphBody)
+          Case "G": asphValue = CSng(asphBody)
+          Case "C": asphValue = CCur(asphBody)
+          Case "B": asphValue = (asphBody = "1")
+          Case "D"
+               asphDay = DateSerial(CInt(Left(asphBody, 4)), CInt(Mid(asphBody, 6, 2)), CInt(Mid(asphBody, 9, 2)))
+               If Len(asphBody) > 10 Then
+                    If asphDay < 0 Then
+                         asphDay = asphDay - TimeSerial(CInt(Mid(asphBody, 12, 2)), CInt(Mid(asphBody, 15, 2)), CInt(Mid(asphBody, 18, 2)))
+                    Else
+                         asphDay = asphDay + TimeSerial(CInt(Mid(asphBody, 12, 2)), CInt(Mid(asphBody, 15, 2)), CInt(Mid(asphBody, 18, 2)))
+                    End If
+               End If
+               asphValue = asphDay
+          Case "T": asphValue = TimeSerial(CInt(Left(asphBody, 2)), CInt(Mid(asphBody, 4, 2)), CInt(Mid(asphBody, 7, 2)))
+          Case "X": asphValue = asphBytes(asphBody)
+          End Select
+     End Function
+     Public Function asphActualSize(at)
+          Dim asphText
+          asphText = Cell(at)
+          Select Case Left(asphText, 1)
+          Case "N": asphActualSize = 0
+          Case "X": asphActualSize = (Len(asphText) - 1) \ 2
+          Case Else: asphActualSize = Len(asphUnescape(Mid(asphText, 2)))
+          End Select
+     End Function
+     ' The current record deleted by its table's key (every column the
+     ' recordset holds where it holds no key), one row at most.
+     Public Sub Delete()
+          Dim asphAt, asphWhere, asphUseKeys
+          If EOF Or BOF Then Err.Raise asphAdoNoRecord
+          asphUseKeys = False
+          For asphAt = 0 To asphFieldCount - 1
+               If asphKeys(asphAt) Then asphUseKeys = True
+          Next
+          asphWhere = ""
+          For asphAt = 0 To asphFieldCount - 1
+               If asphKeys(asphAt) Or Not asphUseKeys Then asphWhere = asphWhere & asphRecord(asphColumns(asphAt), Cell(asphAt))
+          Next
+          asphAsk asphConnection, "db/delete", asphRecord(asphConnection.asphId, asphTables(0)) & asphWhere
+          asphDeleted(asphIndex) = True
+     End Sub
+End Class
+
+Function asphBytes(hexText)
+     Dim asphAt
+     asphBytes = ""
+     For asphAt = 1 To Len(hexText) Step 2
+          asphBytes = asphBytes & ChrW(CLng("&H" & Mid(hexText, asphAt, 2)))
+     Next
+End Function
+
+Class AsphParameter
+     Public Name
+     Public Type
+     Public Direction
+     Public Size
+     Public Value
+     Public Precision
+     Public NumericScale
+     Public Attributes
+End Class
+
+Class AsphParameters
+     Public List
+     Private Sub Class_Initialize()
+          List = Array()
+     End Sub
+     Public Sub Append(parameter)
+          ReDim Preserve List(UBound(List) + 1)
+          Set List(UBound(List)) = parameter
+     End Sub
+     Public Property Get Count()
+          Count = UBound(List) + 1
+     End Property
+     Public Default Function Item(index)
+          Set Item = List(index)
+     End Function
+End Class
+
+Class AsphCommand
+     Public ActiveConnection
+     Public CommandText
+     Public CommandType
+     Public CommandTimeout
+     Public Prepared
+     Public asphParameters
+     Private Sub Class_Initialize()
+          Set asphParameters = New AsphParameters
+          CommandType = 1
+     End Sub
+     Public Function Parameters(index)
+          If IsEmpty(index) Then Set Parameters = asphParameters Else Set Parameters = asphParameters(index)
+     End Function
+     Public Function CreateParameter(name, kind, direction, size, value)
+          Set CreateParameter = New AsphParameter
+          CreateParameter.Name = name
+          CreateParameter.Type = kind
+          CreateParameter.Direction = direction
+          CreateParameter.Size = size
+          CreateParameter.Value = asphPlain(value)
+     End Function
+     ' The statement with its parameters for its "?" marks, each by its
+     ' ADO type and value.
+     Public Function Execute()
+          Dim asphAt, asphList
+          asphList = ""
+          For asphAt = 0 To asphParameters.Count - 1
+               asphList = asphList & asphRecord(CStr(asphParameters(asphAt).Type), asphEncode(asphParameters(asphAt).Value))
+          Next
+          Set Execute = New AsphRecordset
+          Execute.asphRun ActiveConnection, CommandText & "", asphList, 0
+     End Function
+End Class
+
+Sub asphDatabaseEnd()
+End Sub

@@ -1,0 +1,428 @@
+' ASP's objects (Request, Response, Server, Session, Application) stood in
+' by VBScript classes. What the page sends and keeps goes to the harness
+' at the page's end (asphFinish); the database and Application are asked
+' through the harness while the page runs (asphBridge).
+
+Const asphEndNumber = -2147202235   ' vbObjectError + &H4B45: Response.End
+Dim asphBridgeUrl, asphHttp, asphOutFile, asphRunDir, asphSiteRoot, asphPageFolder, asphPagePath
+Dim Request, Response, Server, Session, Application
+Dim asphFso
+Set asphFso = CreateObject("Scripting.FileSystemObject")
+
+' One question to the harness, answered at once (WinHttp: Wine's cscript
+' has no standard input to wait on).
+Function asphBridge(operation, body)
+     If Not IsObject(asphHttp) Then Set asphHttp = CreateObject("WinHttp.WinHttpRequest.5.1")
+     asphHttp.Open "POST", asphBridgeUrl & operation, False
+     asphHttp.SetRequestHeader "Content-Type", "text/plain; charset=utf-8"
+     asphHttp.Send body & ""
+     asphBridge = asphHttp.ResponseText
+End Function
+
+' A request value: its items, read as one text (", " between them).
+Class AsphValues
+     Public Items
+     Public Property Get asphDefaultKind()
+          asphDefaultKind = "value"
+     End Property
+     Public Default Property Get Value()
+          If Not IsArray(Items) Then Exit Property
+          If UBound(Items) = 0 Then
+               Value = Items(0)
+          Else
+               Value = Join(Items, ", ")
+          End If
+     End Property
+     Public Property Get Count()
+          If IsArray(Items) Then Count = UBound(Items) + 1 Else Count = 0
+     End Property
+     Public Function Item(index)
+          Item = Items(index - 1)
+     End Function
+End Class
+
+' One of the request's collections: names in their order, looked up
+' without case, as IIS does.
+Class AsphCollection
+     Public Values
+     Public Names
+     Private Sub Class_Initialize()
+          Set Values = CreateObject("Scripting.Dictionary")
+          Values.CompareMode = 1
+          Set Names = CreateObject("Scripting.Dictionary")
+     End Sub
+     Public Sub Add(name, value)
+          Dim asphList
+          If Values.Exists(name) Then
+               asphList = Values(name)
+               ReDim Preserve asphList(UBound(asphList) + 1)
+               asphList(UBound(asphList)) = value
+               Values(name) = asphList
+          Else
+               Values(name) = Array(value)
+               Names(Names.Count) = name
+          End If
+     End Sub
+     Public Function Has(name)
+          Has = Values.Exists(name & "")
+     End Function
+     Public Function Find(name)
+          Set Find = New AsphValues
+          If Values.Exists(name & "") Then Find.Items = Values(name & "")
+     End Function
+     Public Function NameList()
+          NameList = Names.Items
+     End Function
+End Class
+
+' Request.Form(Empty) and the like are the collection's names: the
+' harness writes "For Each x In Request.Form" so (a VBScript class cannot
+' be walked by For Each).
+Class AsphRequest
+     Public asphQuery
+     Public asphForm
+     Public asphCookies
+     Public asphServer
+     Private Sub Class_Initialize()
+          Set asphQuery = New AsphCollection
+          Set asphForm = New AsphCollection
+          Set asphCookies = New AsphCollection
+          Set asphServer = New AsphCollection
+     End Sub
+     Private Function Pick(collection, name)
+          If IsEmpty(name) Then
+               Pick = collection.NameList()
+          Else
+               Set Pick = collection.Find(name)
+          End If
+     End Function
+     Public Function QueryString(name)
+          If IsEmpty(name) Then QueryString = asphQuery.NameList() Else Set QueryString = asphQuery.Find(name)
+     End Function
+     Public Function Form(name)
+          If IsEmpty(name) Then Form = asphForm.NameList() Else Set Form = asphForm.Find(name)
+     End Function
+     Public Function Cookies(name)
+          If IsEmpty(name) Then Cookies = asphCookies.NameList() Else Set Cookies = asphCookies.Find(name)
+     End Function
+     Public Function ServerVariables(name)
+          If IsEmpty(name) Then ServerVariables = asphServer.NameList() Else Set ServerVariables = asphServer.Find(name)
+     End Function
+     ' Request("x"): the query, the form, the cookies, then the server's
+     ' variables (no client certificates here), as IIS looks.
+     Public Default Function Item(name)
+          If asphQuery.Has(name) Then
+               Set Item = asphQuery.Find(name)
+          ElseIf asphForm.Has(name) Then
+               Set Item = asphForm.Find(name)
+          ElseIf asphCookies.Has(name) Then
+               Set Item = asphCookies.Find(name)
+          Else
+               Set Item = asphServer.Find(name)
+          End If
+     End Function
+     Public Property Get TotalBytes()
+          TotalBytes = CLng("0" & asphServer.Find("CONTENT_LENGTH"))
+     End Property
+End Class
+
+' A cookie the page sets through Response.Cookies(name).
+Class AsphCookie
+     Public Name
+     Public Value
+     Public Expires
+     Public Path
+     Public Domain
+     Public Secure
+     Public HttpOnly
+     Public Property Get Header()
+          Header = Name & "=" & Server.URLEncode(Value & "")
+          If Not IsEmpty(Expires) Then Header = Header & "; expires=" & asphHttpDate(Expires)
+          If Domain <> "" Then Header = Header & "; domain=" & Domain
+          If Path = "" Then Header = Header & "; path=/" Else Header = Header & "; path=" & Path
+          If Secure Then Header = Header & "; secure"
+          If HttpOnly Then Header = Header & "; HttpOnly"
+     End Property
+End Class
+
+Function asphHttpDate(moment)
+     asphHttpDate = WeekdayName(Weekday(moment), True) & ", " & Right("0" & Day(moment), 2) & "-" & MonthName(Month(moment), True) & "-" & Year(moment) & " " & Right("0" & Hour(moment), 2) & ":" & Right("0" & Minute(moment), 2) & ":" & Right("0" & Second(moment), 2) & " GMT"
+End Function
+
+Class AsphResponse
+     Public Buffer
+     Public CodePage
+     Public CharSet
+     Public ContentType
+     Public Status
+     Public Expires
+     Public ExpiresAbsolute
+     Public CacheControl
+     Public asphEnded
+     Public asphHeaders
+     Public asphCookieList
+     Public asphOut
+     Private Sub Class_Initialize()
+          Buffer = True
+          ContentType = "text/html"
+          Status = "200 OK"
+          asphEnded = False
+          Set asphHeaders = CreateObject("Scripting.Dictionary")
+          Set asphCookieList = CreateObject("Scripting.Dictionary")
+          asphCookieList.CompareMode = 1
+     End Sub
+     Private Sub Opened()
+          If Not IsObject(asphOut) Then Set asphOut = asphFso.CreateTextFile(asphOutFile, True, True)
+     End Sub
+     Public Sub Write(text)
+          If asphEnded Then Exit Sub
+          Opened
+          asphOut.Write text & ""
+     End Sub
+     Public Sub BinaryWrite(data)
+          Write data
+     End Sub
+     Public Sub AddHeader(name, value)
+          asphHeaders(asphHeaders.Count) = Array(name & "", value & "")
+     End Sub
+     Public Sub AppendToLog(text)
+     End Sub
+     Public Sub Clear()
+          If IsObject(asphOut) Then asphOut.Close
+          Set asphOut = asphFso.CreateTextFile(asphOutFile, True, True)
+     End Sub
+     Public Sub Flush()
+     End Sub
+     ' Response.End (the harness writes it so: Wine takes no member named End).
+     Public Sub asphEnd()
+          If Not asphEnded Then asphEnded = True
+          Err.Raise asphEndNumber, "Response.End", "the page ended (Response.End)"
+     End Sub
+     ' IIS's own answer to a redirect, then the page's end.
+     Public Sub Redirect(address)
+          Clear
+          Status = "302 Object moved"
+          AddHeader "Location", address & ""
+          Write "<head><title>Object moved</title></head>" & vbCrLf & "<body><h1>Object Moved</h1>This object may be found <a HREF=""" & Server.HTMLEncode(address & "") & """>here</a>.</body>" & vbCrLf
+          asphEnd
+     End Sub
+     Public Function Cookies(name)
+          If Not asphCookieList.Exists(name & "") Then
+               Set asphCookieList(name & "") = New AsphCookie
+               asphCookieList(name & "").Name = name & ""
+          End If
+          Set Cookies = asphCookieList(name & "")
+     End Function
+     Public Property Get IsClientConnected()
+          IsClientConnected = True
+     End Property
+End Class
+
+Class AsphServer
+     Public ScriptTimeout
+     Private Sub Class_Initialize()
+          ScriptTimeout = 90
+     End Sub
+     Public Function CreateObject(progId)
+          Select Case LCase(progId)
+          Case "adodb.connection": Set CreateObject = New AsphConnection
+          Case "adodb.recordset": Set CreateObject = New AsphRecordset
+          Case "adodb.command": Set CreateObject = New AsphCommand
+          Case Else: Set CreateObject = asphCreate(progId)
+          End Select
+     End Function
+     ' IIS's encoding: & < > " and the characters 160 to 255 as numbers.
+     Public Function HTMLEncode(text)
+          Dim asphMatch, asphText
+          If TypeName(asphPlain(text)) = "Null" Then Err.Raise 13
+          asphText = Replace(Replace(Replace(Replace(text & "", "&", "&amp;"), "<", "&lt;"), ">", "&gt;"), """", "&quot;")
+          With New RegExp
+               .Pattern = "[\xA0-\xFF]"
+               .Global = True
+               If .Test(asphText) Then
+                    For Each asphMatch In .Execute(asphText)
+                         asphText = Replace(asphText, asphMatch.Value, "&#" & AscW(asphMatch.Value) & ";")
+                    Next
+               End If
+          End With
+          HTMLEncode = asphText
+     End Function
+     ' IIS's encoding: letters and digits kept, a blank as "+", every other
+     ' character as the bytes of the page's code page (UTF-8 for 65001).
+     Public Function URLEncode(text)
+          Dim asphText, asphAt, asphChar, asphCode, asphOut
+          asphText = text & ""
+          asphOut = ""
+          With New RegExp
+               .Pattern = "^[A-Za-z0-9]*$"
+               If .Test(asphText) Then
+                    URLEncode = asphText
+                    Exit Function
+               End If
+          End With
+          For asphAt = 1 To Len(asphText)
+               asphChar = Mid(asphText, asphAt, 1)
+               asphCode = AscW(asphChar) And &HFFFF&
+               If (asphCode >= 48 And asphCode <= 57) Or (asphCode >= 65 And asphCode <= 90) Or (asphCode >= 97 And asphCode <= 122) Then
+                    asphOut = asphOut & asphChar
+               ElseIf asphCode = 32 Then
+                    asphOut = asphOut & "+"
+               ElseIf asphCode < 128 Or Response.CodePage <> 65001 Then
+                    If asphCode > 255 Then asphCode = 63
+                    asphOut = asphOut & "%" & Right("0" & Hex(asphCode), 2)
+               ElseIf asphCode < &H800& Then
+                    asphOut = asphOut & asphHexByte(&HC0 + (asphCode \ 64)) & asphHexByte(&H80 + (asphCode And 63))
+               ElseIf asphCode >= &HD800& And asphCode < &HDC00& And asphAt < Len(asphText) Then
+                    asphAt = asphAt + 1
+                    asphCode = &H10000 + (asphCode - &HD800&) * 1024 + ((AscW(Mid(asphText, asphAt, 1)) And &HFFFF&) - &HDC00&)
+                    asphOut = asphOut & asphHexByte(&HF0 + (asphCode \ 262144)) & asphHexByte(&H80 + ((asphCode \ 4096) And 63)) & asphHexByte(&H80 + ((asphCode \ 64) And 63)) & asphHexByte(&H80 + (asphCode And 63))
+               Else
+                    asphOut = asphOut & asphHexByte(&HE0 + (asphCode \ 4096)) & asphHexByte(&H80 + ((asphCode \ 64) And 63)) & asphHexByte(&H80 + (asphCode And 63))
+               End If
+          Next
+          URLEncode = asphOut
+     End Function
+     ' A site path ("/x.asp") or one beside the page ("x.asp") as the
+     ' Windows path Wine gives the file.
+     Public Function MapPath(path)
+          Dim asphPath
+          asphPath = Replace(path & "", "/", "\")
+          If Left(asphPath, 1) = "\" Then
+               MapPath = asphSiteRoot & asphPath
+          ElseIf asphPath = "" Then
+               MapPath = asphPageFolder
+          Else
+               MapPath = asphPageFolder & "\" & asphPath
+          End If
+          If Right(MapPath, 1) = "\" And Len(MapPath) > 3 Then MapPath = Left(MapPath, Len(MapPath) - 1)
+     End Function
+End Class
+
+Function asphHexByte(code)
+     asphHexByte = "%" & Right("0" & Hex(code), 2)
+End Function
+
+' The engine's own CreateObject (Server's member hides it in that class).
+Function asphCreate(progId)
+     Set asphCreate = CreateObject(progId)
+End Function
+
+' The visitor's session, kept by the harness between requests (by the
+' ASPSESSIONID cookie).
+Class AsphContents
+     Public Values
+     Private Sub Class_Initialize()
+          Set Values = CreateObject("Scripting.Dictionary")
+          Values.CompareMode = 1
+     End Sub
+     ' ASP's Remove of a name the session does not hold does nothing.
+     Public Sub Remove(name)
+          If Values.Exists(name & "") Then Values.Remove name & ""
+     End Sub
+     Public Sub RemoveAll()
+          Values.RemoveAll
+     End Sub
+     Public Property Get Count()
+          Count = Values.Count
+     End Property
+     ' "For Each k In Session.Contents" is written so by the harness.
+     Public Function Keys()
+          Keys = Values.Keys
+     End Function
+End Class
+
+Class AsphSession
+     Public Contents
+     Public SessionID
+     Public Timeout
+     Public CodePage
+     Public LCID
+     Public asphAbandoned
+     Private Sub Class_Initialize()
+          Set Contents = New AsphContents
+          Timeout = 20
+          asphAbandoned = False
+     End Sub
+     Public Default Property Get Item(name)
+          If Contents.Values.Exists(name & "") Then
+               If IsObject(Contents.Values.Item(name & "")) Then Set Item = Contents.Values.Item(name & "") Else Item = Contents.Values.Item(name & "")
+          End If
+     End Property
+     Public Property Let Item(name, value)
+          Contents.Values.Item(name & "") = asphPlain(value)
+     End Property
+     Public Property Set Item(name, value)
+          Set Contents.Values.Item(name & "") = value
+     End Property
+     Public Sub asphLoad(name, text)
+          Contents.Values.Item(name) = asphDecode(text)
+     End Sub
+     Public Sub Abandon()
+          asphAbandoned = True
+     End Sub
+End Class
+
+' The site's Application, kept by the harness for the server's life and
+' shared by the pages running at once; Lock holds it until Unlock or the
+' page's end.
+Class AsphApplicationContents
+     Public Sub Remove(name)
+          asphBridge "app/remove", name & ""
+     End Sub
+     Public Function Keys()
+          Keys = Split(asphBridge("app/keys", ""), Chr(1))
+     End Function
+     Public Sub RemoveAll()
+          asphBridge "app/clear", ""
+     End Sub
+End Class
+
+Class AsphApplication
+     Public Contents
+     Private Sub Class_Initialize()
+          Set Contents = New AsphApplicationContents
+     End Sub
+     Public Default Property Get Item(name)
+          Item = asphDecode(asphBridge("app/get", name & ""))
+     End Property
+     Public Property Let Item(name, value)
+          asphBridge "app/set", asphRecord(name & "", asphEncode(value))
+     End Property
+     Public Sub Lock()
+          asphBridge "app/lock", ""
+     End Sub
+     Public Sub Unlock()
+          asphBridge "app/unlock", ""
+     End Sub
+End Class
+
+Set Request = New AsphRequest
+Set Response = New AsphResponse
+Set Server = New AsphServer
+Set Session = New AsphSession
+Set Application = New AsphApplication
+
+' The page's end (called by the loader, whatever ended it): its answer's
+' head and its session for the harness, then its text closed.
+Sub asphFinish(outcome)
+     Dim asphHead, asphKey, asphAt, asphPair
+     asphHead = asphRecord("status", Response.Status & "") & asphRecord("contenttype", Response.ContentType & "") & asphRecord("charset", Response.CharSet & "") & asphRecord("codepage", Response.CodePage & "") & asphRecord("ended", Response.asphEnded & "")
+     ' (Wine cannot call a field's dictionary by key from outside: its
+     ' items are walked instead.)
+     For Each asphPair In Response.asphHeaders.Items
+          asphHead = asphHead & asphRecord("header", asphRecord(asphPair(0), asphPair(1)))
+     Next
+     For Each asphKey In Response.asphCookieList.Items
+          asphHead = asphHead & asphRecord("header", asphRecord("Set-Cookie", asphKey.Header))
+     Next
+     asphHead = asphHead & asphRecord("abandon", Session.asphAbandoned & "") & asphRecord("timeout", Session.Timeout & "")
+     For Each asphKey In Session.Contents.Keys()
+          asphHead = asphHead & asphRecord("session", asphRecord(asphKey, asphEncode(Session(asphKey))))
+     Next
+     If IsObject(Response.asphOut) Then Response.asphOut.Close
+     With asphFso.CreateTextFile(asphFso.BuildPath(asphRunDir, "head.txt"), True, True)
+          .Write asphHead
+          .Close
+     End With
+     asphDatabaseEnd
+End Sub

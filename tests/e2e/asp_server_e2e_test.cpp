@@ -1,0 +1,134 @@
+// The ASP server of scripts/asp-start on pages of its own: a page runs as
+// IIS runs it (its @ directive first, Option Explicit honoured, an error
+// answered 500 and logged with the page's line), ASP's objects behave as
+// IIS's (the request's values in IIS's order and in UTF-8, the session
+// kept by its cookie, the application shared, Redirect and End), the
+// engine's missing functions are there, and ADODB is answered by MariaDB
+// (types, NULL, a rolled-back transaction, the database's error number).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e_support.h"
+#include "support/temp_dir.h"
+
+namespace kelo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct AspServer {
+  explicit AspServer(const fs::path& docroot) : state(dir.path() / "state") {
+    const std::string command = std::string(KELO_SCRIPTS_DIR) + "/asp-start '" + docroot.string() + "' '" + state.string() + "' >/dev/null 2>&1";
+    started = std::system(command.c_str()) == 0;
+    std::ifstream env(state / "asp.env");
+    for (std::string line; std::getline(env, line);)
+      if (line.rfind("KELO_ASP_URL=", 0) == 0) url = line.substr(13) + "/";
+  }
+  ~AspServer() { std::system((std::string(KELO_SCRIPTS_DIR) + "/asp-stop '" + state.string() + "' >/dev/null 2>&1").c_str()); }
+  std::string log() const {
+    std::ifstream in(state / "asp.log");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  testing::TempDir dir;
+  fs::path state;
+  bool started = false;
+  std::string url;
+};
+
+const fs::path kPages = fs::path(KELO_E2E_FIXTURES) / "asp_server";
+
+TEST(AspServerE2eTest, APageErrorIsAnsweredAsIisAnswersItAndLoggedWithItsLine) {
+  KELO_REQUIRE_ASP_E2E();
+  AspServer server(kPages);
+  ASSERT_TRUE(server.started);
+  HttpClient visitor;
+  const Response undeclared = visitor.get(server.url + "undeclared.asp");
+  EXPECT_EQ(undeclared.status, 500);
+  EXPECT_FALSE(contains(undeclared.body, "never here"));
+  const Response late = visitor.get(server.url + "late_directive.asp");
+  EXPECT_EQ(late.status, 500);
+  EXPECT_FALSE(contains(late.body, "late"));
+  const std::string log = server.log();
+  EXPECT_TRUE(contains(log, "ASP error: /undeclared.asp")) << log;
+  EXPECT_TRUE(contains(log, "undeclared.asp:6: notDeclared = 2")) << log;
+  EXPECT_TRUE(contains(log, "ASP 0140")) << log;
+  EXPECT_EQ(aspProblems(log).size(), 2U) << log;
+}
+
+TEST(AspServerE2eTest, TheRequestSessionApplicationAndTextBehaveAsOnIis) {
+  KELO_REQUIRE_ASP_E2E();
+  AspServer server(kPages);
+  ASSERT_TRUE(server.started);
+  HttpClient visitor;
+  visitor.setCookieLine("127.0.0.1\tFALSE\t/\tFALSE\t0\tname\tc");
+  // "Zoë" and a sign outside the BMP (U+1F3BB), as UTF-8 in the query.
+  const std::string zoe = "Zo\xC3\xAB\xF0\x9F\x8E\xBB";
+  const Response first = visitor.post(server.url + "echo.asp?" + HttpClient::encode({{"name", zoe}}), {{"name", "f"}});
+  ASSERT_EQ(first.status, 200) << first.body;
+  EXPECT_TRUE(contains(first.body, "name=" + zoe + "|length=5|first=90|query=" + zoe + "|form=f|cookie=c|count=1"))
+      << first.body;
+  EXPECT_TRUE(contains(first.body, "visits=1|hits=1|text=Zo\xC3\xAB \xF0\x9F\x8E\xBB|"
+                                   "html=&lt;&#233; &amp; &quot;x&quot;&gt;|url=a+b%2F%C3%A9%F0%9F%98%80"))
+      << first.body;
+  EXPECT_TRUE(contains(first.body, "split=two|join=a-b|days=60")) << first.body;
+  EXPECT_TRUE(contains(first.contentType, "utf-8")) << first.contentType;
+  bool sessionCookie = false;
+  for (const auto& cookie : first.setCookies) sessionCookie = sessionCookie || cookie.rfind("ASPSESSIONID", 0) == 0;
+  EXPECT_TRUE(sessionCookie);
+
+  // The form, then the cookie, when the query has no such name.
+  EXPECT_TRUE(contains(visitor.post(server.url + "echo.asp", {{"name", "f"}}).body, "name=f|"));
+  EXPECT_TRUE(contains(visitor.get(server.url + "echo.asp").body, "name=c|length=1|first=99|query=|form=|cookie=c|count=0"));
+  // The session counted this visitor's three requests; another visitor
+  // has a session of its own and the application's count.
+  HttpClient other;
+  const Response second = other.get(server.url + "echo.asp");
+  EXPECT_TRUE(contains(second.body, "visits=1|hits=4")) << second.body;
+  EXPECT_TRUE(contains(visitor.get(server.url + "echo.asp").body, "visits=4|hits=5"));
+
+  const Response away = visitor.get(server.url + "echo.asp?go=away");
+  EXPECT_EQ(away.status, 302);
+  EXPECT_EQ(away.location, "elsewhere.asp?from=echo");
+  const Response ended = visitor.get(server.url + "echo.asp?end=1");
+  EXPECT_TRUE(contains(ended.body, "ended"));
+  EXPECT_FALSE(contains(ended.body, "never"));
+  EXPECT_TRUE(aspProblems(server.log()).empty()) << server.log();
+}
+
+TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto env = schema::test::serviceEnv();
+  ASSERT_TRUE(env);
+  const std::string database = "kelo_asp_server_" + std::to_string(::getpid());
+  schema::test::mysqlQuery(*env, "", "CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4");
+  EXPECT_EQ(schema::test::mysqlQuery(*env, database,
+                                     "SET NAMES utf8mb4; CREATE TABLE kinds (n INT PRIMARY KEY, d DECIMAL(6,2), t DATETIME, m VARCHAR(20) NULL, "
+                                     "x VARCHAR(20)) DEFAULT CHARSET=utf8mb4;"
+                                     "INSERT INTO kinds VALUES (1, 12.50, '2024-03-05 10:30:00', NULL, '\xC3\x85ngstr\xC3\xB6m \xF0\x9F\x98\x80'),"
+                                     "(2, 0.10, '1850-06-01 18:00:00', 'm', 'b')"),
+            "");
+  AspServer server(kPages);
+  ASSERT_TRUE(server.started);
+  std::string password;
+  for (char c : env->at("KELO_TEST_MYSQL_PASSWORD")) password += c == '}' ? std::string("}}") : std::string(1, c);
+  const std::string connection = "server=" + env->at("KELO_TEST_MYSQL_HOST") + ":" + env->at("KELO_TEST_MYSQL_PORT") +
+                                 ";driver=MySQL;db=" + database + ";uid=" + env->at("KELO_TEST_MYSQL_USER") + ";pwd={" + password + "}";
+  HttpClient visitor;
+  const Response page = visitor.get(server.url + "database.asp?" + HttpClient::encode({{"connection", connection}}));
+  schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");
+  ASSERT_EQ(page.status, 200) << server.log();
+  EXPECT_EQ(page.body.substr(0, page.body.find_last_not_of("\r\n") + 1),
+            "rows=2|fields=5|1;Currency=12.5;2024-3-5 10;True;\xC3\x85ngstr\xC3\xB6m \xF0\x9F\x98\x80|2;Currency=0.1;1850-6-1 18;False;b"
+            "|error=True;1062;23000|count=2");
+}
+
+}  // namespace
+}  // namespace kelo::e2e
