@@ -120,11 +120,11 @@ std::string redirectPage(const std::string& location) {
 // steps needed that. A fault listed here as mended is no longer taken out:
 // one line each.
 const std::vector<std::string> kMendedFaults = {
-    // "dates and decimals",
-    // "a whole number's refusal",
+    "dates and decimals",
+    "a whole number's refusal",
     "the administration's error text",
-    // "the refused delete's heading",
-    // "the search a refusal leaves",
+    "the refused delete's heading",
+    "the search a refusal leaves",
 };
 
 struct KnownFault {
@@ -386,6 +386,12 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }},
       {"the log-out again", [](Side& s) { return postFields(s, "keloLogout", {}); }},
       {"the search form at last", [](Side& s) { return get(s, "_search_form"); }},
+      {"a search by name, then", [](Side& s) { return postForm(s, "search", {{"name", "Anchor"}}); }, dates},
+      // The search form shown leaves the search as it was.
+      {"the search form after it", [](Side& s) { return get(s, "_search_form"); }},
+      {"the results page: the search kept", [](Side& s) { return get(s, "_search_results"); }, dates},
+      {"the search form once more", [](Side& s) { return get(s, "_search_form"); }},
+      // A refused search stores nothing: the search by name stays.
       {"a search refused: no such date", [](Side& s) { return postForm(s, "search", {{"c", "31/02/2024"}}); }},
       {"where it leads", [](Side& s) { return s.visitor.get(s.site->url(s.last.location)); }, dates},
       {"the results page after it", [](Side& s) { return get(s, "_search_results"); }, &kRefusedSearchKept},

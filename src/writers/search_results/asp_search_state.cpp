@@ -452,10 +452,6 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     If begin_search = 1 Then
     keloOrderTerms = «orderTerms»
     fullOrderBy = keloOrderBy(keloOrderTerms)
-    If keloIfr = "" Then
-         Session("«fullOrderBySession»") = fullOrderBy
-         Session("«orderTermsSession»") = keloOrderTerms
-    End If
     whereclause = "WHERE "
          «fixedConditions»
     «conditions»
@@ -467,7 +463,12 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     End If
          query = "SELECT * FROM «table» " & whereclause
          keloSearch = query
-         If keloIfr = "" Then Session("«querySession»") = query
+         ' a related frame's search is its own, a refused one stores nothing
+         If «keptSearch» Then
+              Session("«querySession»") = query
+              Session("«fullOrderBySession»") = fullOrderBy
+              Session("«orderTermsSession»") = keloOrderTerms
+         End If
 
          «totalQueries»
     End If
