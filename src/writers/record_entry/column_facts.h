@@ -51,4 +51,10 @@ inline constexpr std::string_view kAspColumnsRecordset = "keloColumns";
 void writePhpColumnFacts(Printer& out, const DbName& table);
 void writeAspColumnFacts(Printer& out, const DbName& table);
 
+// ASP, after writeAspColumnFacts and keloControl (text_checks.h): the
+// search page's keloUnsearchable(name, value), the twin of PHP's: why a
+// text criterion can find nothing, in the visitor's words ("" when it
+// can): a control character, or more characters than its column holds.
+void writeAspUnsearchableFunction(Printer& out);
+
 }  // namespace kelo

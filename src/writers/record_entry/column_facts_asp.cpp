@@ -3,6 +3,7 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/common/number_refusals.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo {
 namespace {
@@ -279,6 +280,32 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
     «readLists»
     «outsideFunction»
     «afterCleaningFunction»)X");
+}
+
+void writeAspUnsearchableFunction(Printer& out) {
+  out.print({{"control", kControlCharacterReason}}, R"X(
+    ' Why a text criterion can find nothing, in the visitor's words; "" when
+    ' it can: a control character, or more characters than its column holds.
+    Function keloUnsearchable(name, value)
+         Dim keloColumn
+         keloUnsearchable = ""
+         If keloControl.Test(value) Then
+              keloUnsearchable = "«control»"
+              Exit Function
+         End If
+         If keloColumns Is Nothing Then Exit Function
+         On Error Resume Next
+         Set keloColumn = keloColumns.Fields(name)
+         If Err.Number <> 0 Then
+              Err.Clear
+              Exit Function
+         End If
+         On Error GoTo 0
+         Select Case keloColumn.Type
+         Case 129, 130, 200, 201, 202, 203  ' texts, as many characters as DefinedSize
+              If keloColumn.DefinedSize > 0 And Len(value) > keloColumn.DefinedSize Then keloUnsearchable = "too long, at most " & keloColumn.DefinedSize & " characters (" & Len(value) & " typed): no value of its field holds it."
+         End Select
+    End Function)X");
 }
 
 }  // namespace kelo

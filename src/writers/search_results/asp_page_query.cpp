@@ -293,7 +293,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
       for (const auto& key : field.generator().searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
     }
     out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")},
-               {"close", [&] { writeAspClose(out, ""); }}},
+               {"close", [&] { writeAspClose(out, aspResultsRecordsets(plan)); }}},
               R"(
       ' A criterion the page could not read sends the visitor back to the
       ' search form, which names it and holds every value as it was typed;

@@ -77,6 +77,7 @@ void writeSearchResultsPage(RunContext& run) {
   PageMember member = projectPageMember("_search_results", " Search Results",
                                         "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);
   member.cleansRichText = true;
+  member.aspCloses = aspResultsRecordsets(plan);
   member.preamble = [&](Printer& out) {
     const auto vars = withResultsVars(out, plan);
     if (plan.dialect.php()) {
