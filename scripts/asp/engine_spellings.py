@@ -18,6 +18,10 @@ Everything else of the page is left as it is.
 - "f(a)(i)", an item of what a call or a dictionary gives: Wine cannot
   index such a result (Split(a, b)(0) gives "", a Dictionary's array
   item gives ""), so it is read through asphItem(f(a), i).
+- "If name = 1" (=, <>, <, >, <=, >= in a condition, a name against a
+  number written in the page): VBScript compares a text that reads as a
+  number with such a literal as numbers ("1" = 1), Wine as a text and a
+  number, never equal; the name is read through asphHard(name).
 """
 
 import re
@@ -36,6 +40,9 @@ FOR_EACH_CONTENTS = re.compile(r"(\bFor\s+Each\s+\w+\s+In\s+[\w.]+\.Contents)(?=
 OPEN_CALL = re.compile(r"\.Open\b(?!\s*\()[ \t]+", re.I)
 EXECUTE_CALL = re.compile(r"\.Execute\b(?!\s*\()[ \t]+", re.I)
 CALLED_NAME = re.compile(r"(?<![.\w])([A-Za-z_]\w*)\s*\(")
+HARD_COMPARE = re.compile(
+    r"\b(If|ElseIf|And|Or|Not|While|Until)([ \t]+)([A-Za-z_]\w*)([ \t]*(?:=|<>|<=|>=|<|>)[ \t]*-?\d+(?:\.\d+)?)\b"
+    r"(?![ \t]*(?:[.(&+*/\\^-]|Mod\b))", re.I)
 
 
 def _masked(code):
@@ -185,6 +192,16 @@ def _class_lists(code):
     return "\n".join(lines)
 
 
+def _hard_compares(code):
+    masked = _masked(code)
+    for match in reversed(list(HARD_COMPARE.finditer(masked))):
+        if match.group(3).lower() in KEYWORDS:
+            continue
+        start, end = match.start(3), match.end(3)
+        code = code[:start] + "asphHard(" + code[start:end] + ")" + code[end:]
+    return code
+
+
 def respell(code):
     code = _class_lists(code)
     code = _substitute(code, MEMBER_END, ".asphEnd")
@@ -192,4 +209,5 @@ def respell(code):
     code = _substitute(code, FOR_EACH_CONTENTS, r"\1.Keys()")
     code = _pad_calls(code, OPEN_CALL, 5, 1, "")
     code = _pad_calls(code, EXECUTE_CALL, 3, 2, "asphExecute")
+    code = _hard_compares(code)
     return _index_results(code)

@@ -78,7 +78,7 @@ TEST(AspServerE2eTest, TheRequestSessionApplicationAndTextBehaveAsOnIis) {
   EXPECT_TRUE(contains(first.body, "visits=1|hits=1|text=Zo\xC3\xAB \xF0\x9F\x8E\xBB|"
                                    "html=&lt;&#233; &amp; &quot;x&quot;&gt;|url=a+b%2F%C3%A9%F0%9F%98%80"))
       << first.body;
-  EXPECT_TRUE(contains(first.body, "split=two|join=a-b|days=60")) << first.body;
+  EXPECT_TRUE(contains(first.body, "split=two|join=a-b|days=60|dates=True;True;False;False;False|hard=yes,more,empty")) << first.body;
   EXPECT_TRUE(contains(first.contentType, "utf-8")) << first.contentType;
   bool sessionCookie = false;
   for (const auto& cookie : first.setCookies) sessionCookie = sessionCookie || cookie.rfind("ASPSESSIONID", 0) == 0;
@@ -126,7 +126,7 @@ TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
   schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");
   ASSERT_EQ(page.status, 200) << server.log();
   EXPECT_EQ(page.body.substr(0, page.body.find_last_not_of("\r\n") + 1),
-            "rows=2|fields=5|1;Currency=12.5;2024-3-5 10;True;\xC3\x85ngstr\xC3\xB6m \xF0\x9F\x98\x80|2;Currency=0.1;1850-6-1 18;False;b"
+            "rows=2|fields=5|1;Currency=12.5;2024-3-5 10;TrueFalseFalse;True;\xC3\x85ngstr\xC3\xB6m \xF0\x9F\x98\x80|2;Currency=0.1;1850-6-1 18;TrueFalseFalse;False;b"
             "|error=True;1062;23000|count=2");
 }
 

@@ -12,6 +12,8 @@
 
 #include "generate/login_keys.h"
 #include "model/project_model.h"
+#include "model/projectfile/error_log.h"
+#include "model/projectfile/project_reader.h"
 #include "model/projectfile/project_writer.h"
 #include "schema/field_reader.h"
 #include "schema/table_list.h"
@@ -89,6 +91,32 @@ bool buildProject(ProjectModel& m, const ServiceEnv& env, const std::string& dat
   tickAll(m.frmFields.SearchColumnsCheckList);
   tickAll(m.frmFields.ReportColumnsCheckList);
   tickAll(m.frmFields.DetailColumnsCheckList);
+  m.frmGenerate.PHP.setValue(options.php ? 1 : 0);
+  return true;
+}
+
+// The bundled example written for the site's database and loaded, in the
+// language asked for.
+bool loadExample(ProjectModel& m, const ServiceEnv& env, const std::string& database, const fs::path& root,
+                 const SiteOptions& options) {
+  const fs::path passwordFile = root / "db-password";
+  std::ofstream(passwordFile) << env.at("KELO_TEST_MYSQL_PASSWORD") << "\n";
+  const auto [written, out] =
+      run("XDG_DATA_HOME=" + shellQuoted((root / "data").string()) + " " + shellQuoted(KELO_KELOGEN) +
+          " --write-example " + shellQuoted(options.example) + " " + shellQuoted((root / "example").string()) +
+          " --host " + shellQuoted(env.at("KELO_TEST_MYSQL_HOST")) + " --port " + shellQuoted(env.at("KELO_TEST_MYSQL_PORT")) +
+          " --database " + shellQuoted(database) + " --user " + shellQuoted(env.at("KELO_TEST_MYSQL_USER")) +
+          " --password-file " + shellQuoted(passwordFile.string()));
+  if (written != 0) {
+    ADD_FAILURE() << "kelogen --write-example " << options.example << ": " << out;
+    return false;
+  }
+  testing::ScriptedDialogs dialogs;
+  loadProject(m, out.substr(0, out.find('\n')), dialogs, ErrorLog(root / "data" / "Error.log"));
+  if (!m.shared.loadOk) {
+    ADD_FAILURE() << "the example " << options.example << " could not be loaded";
+    return false;
+  }
   m.frmGenerate.PHP.setValue(options.php ? 1 : 0);
   return true;
 }
@@ -176,7 +204,9 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   {
     ProjectModel fresh;
     ProjectModel& model = options.model ? *options.model : fresh;
-    if (!buildProject(model, site->env_, site->database_, options)) return nullptr;
+    if (options.example.empty() ? !buildProject(model, site->env_, site->database_, options)
+                                : !loadExample(model, site->env_, site->database_, site->root_, options))
+      return nullptr;
     model.frmGenerate.generateDir.setPath(site->dir_.string());
     if (options.adjust) options.adjust(model);
     model.frmSave.saveDir.setPath(site->root_.string());

@@ -61,6 +61,11 @@ struct SiteOptions {
   // The project to build in (a wizard's own, whose pages the adjustment
   // drives); none: a fresh one.
   ProjectModel* model = nullptr;
+  // A bundled example project (`kelogen --write-example` KIND, "mysql-dogs")
+  // on the site's database, loaded as the project instead of one built from
+  // the table: its own lists and choices, then `adjust`. Its sample data
+  // comes with `extraSql`.
+  std::string example;
   // Extra SQL run after the fixture is imported (more tables or rows).
   std::string extraSql;
   // The program that generates the pages; empty: the one just built.

@@ -50,12 +50,57 @@ bool hasAttribute(const std::string& tag, const std::string& name) { return attr
 
 }  // namespace
 
+namespace {
+
+// A character as UTF-8.
+std::string utf8(unsigned long code) {
+  std::string out;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else if (code < 0x10000) {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
+
+// The character reference at `at` ("&#233;", "&#xE9;") and its length, as
+// a browser reads it; 0 when there is none.
+std::size_t characterReference(const std::string& text, std::size_t at, std::string& character) {
+  static const std::regex reference("^&#([0-9]{1,7}|[xX][0-9a-fA-F]{1,6});");
+  std::smatch m;
+  const std::string rest = text.substr(at, 12);
+  if (!std::regex_search(rest, m, reference)) return 0;
+  const std::string digits = m[1].str();
+  const unsigned long code = digits[0] == 'x' || digits[0] == 'X' ? std::stoul(digits.substr(1), nullptr, 16) : std::stoul(digits);
+  if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) return 0;
+  character = utf8(code);
+  return m[0].length();
+}
+
+}  // namespace
+
 std::string htmlDecoded(const std::string& text) {
   static const std::vector<std::pair<std::string, std::string>> entities = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     bool replaced = false;
+    std::string character;
+    if (const std::size_t length = text[i] == '&' ? characterReference(text, i, character) : 0; length > 0) {
+      out += character;
+      i += length;
+      continue;
+    }
     if (text[i] == '&') {
       for (const auto& [entity, c] : entities) {
         if (text.compare(i, entity.size(), entity) == 0) {

@@ -351,7 +351,8 @@ Class AsphRecordset
                          asphDay = asphDay + TimeSerial(CInt(Mid(asphBody, 12, 2)), CInt(Mid(asphBody, 15, 2)), CInt(Mid(asphBody, 18, 2)))
                     End If
                End If
-               asphValue = asphDay
+               ' (A date and a time less one is a number: the moment is a date again.)
+               asphValue = CDate(asphDay)
           Case "T": asphValue = TimeSerial(CInt(Left(asphBody, 2)), CInt(Mid(asphBody, 4, 2)), CInt(Mid(asphBody, 7, 2)))
           Case "X": asphValue = asphBytes(asphBody)
           End Select

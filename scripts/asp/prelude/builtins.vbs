@@ -135,6 +135,27 @@ Function IsEmpty(value)
      IsEmpty = (TypeName(asphPlain(value)) = "Empty")
 End Function
 
+' A date, or a text VBScript reads as one ("2024-03-05", "3/5/2024
+' 10:30"); a stand-in's field by its value. Wine's IsDate says True of a
+' Date only: never of a text, nor of a field object, whose default member
+' it does not read.
+Function IsDate(value)
+     Dim asphValue, asphDate
+     asphValue = asphPlain(value)
+     Select Case TypeName(asphValue)
+     Case "Date"
+          IsDate = True
+     Case "String"
+          On Error Resume Next
+          asphDate = CDate(asphValue)
+          IsDate = (Err.Number = 0)
+          Err.Clear
+          On Error GoTo 0
+     Case Else
+          IsDate = False
+     End Select
+End Function
+
 Function VarType(value)
      Dim asphArray
      If IsArray(value) Then
@@ -157,6 +178,20 @@ Function VarType(value)
      Case "Byte": VarType = 17
      Case Else: VarType = 9
      End Select
+End Function
+
+'' A name compared with a number the page writes (the harness writes
+' "If name = 1" as "If asphHard(name) = 1"): VBScript compares a text that
+' reads as a number with such a literal as numbers, Wine as a text and a
+' number, which are never equal.
+Function asphHard(value)
+     If IsObject(value) Then
+          Set asphHard = value
+     ElseIf TypeName(value) = "String" Then
+          If IsNumeric(value) Then asphHard = CDbl(value) Else asphHard = value
+     Else
+          asphHard = value
+     End If
 End Function
 
 ' An item of what a call gives (Wine cannot index a call's result:

@@ -12,7 +12,8 @@ bool FieldKindRules::searchChecksNumber(const Dialect& dialect, const SearchRule
 }
 
 bool FieldKindRules::searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
-  return (field_.isText() || field_.isMemo()) && !yesNoSearch(dialect) && dialect.php() && *rules.database == Database::MySql;
+  if (!(field_.isText() || field_.isMemo()) || yesNoSearch(dialect)) return false;
+  return !dialect.php() || *rules.database == Database::MySql;
 }
 
 std::string FieldKindRules::bytesKind() const {

@@ -49,8 +49,9 @@ class FieldKindRules {
   // The criterion is a number checked against its column's facts, which
   // the page reads (keloColumns, keloUnfit) before its criteria.
   bool searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const;
-  // PHP: the criterion is a text checked against its column's facts
-  // (keloColumns, and the page's keloUnsearchable) before it is searched for.
+  // The criterion is a text checked against its column's facts
+  // (keloColumns, and the page's keloUnsearchable) before it is searched
+  // for: a control character, or longer than any value of its column.
   bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const;
   // ASP: the SQL value of the related table's asked-for value keloValue,
   // matched exactly (AspRelatedValue): a number or a yes/no bare, a

@@ -30,6 +30,9 @@ OutsideText searchBoxLabel(const FieldFacts& field, bool upper);
 
 // ASP: newID = 1 when the variable holds a criterion.
 void writeAspNewSearchTest(Printer& out, std::string_view var);
+// ASP: a text criterion that can find nothing (the page's
+// keloUnsearchable) named in keloRefused and left out of the search.
+void writeAspTextReadCheck(Printer& out, const OutsideText& label);
 // ASP: a yes/no criterion, "1", "0", empty (Any) or a forged value that
 // finds nothing.
 void writeAspCheckBoxCondition(Printer& out);

@@ -3,13 +3,12 @@
 #include "writers/fields/field_kinds.h"
 #include "writers/fields/text_field.h"
 #include "generate/literals.h"
+#include "writers/common/number_refusals.h"
 
 namespace kelo {
 namespace {
 
 using namespace field_scripts;
-
-constexpr std::string_view kNotANumber = "not a number (digits, with a point before any decimals: 12.50).";
 
 // A number is asked for bare, and told from another in any spelling.
 class NumericFieldRules : public FieldKindRules {
@@ -86,15 +85,17 @@ class NumericFieldWriter : public OrderedFieldWriter {
         })");
     });
   }
+  // keloUnfit says why, as PHP's does; the number's test after it keeps
+  // any other text out of the statement where no column says more.
   void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
     const auto given = [&] {
       out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
                                    {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.written("col:vb") + "\", " + names().variable + ", True)"); }}}),
                 R"(
-        If Not keloNumber.Test(«var») Then
-             «refusal»
-        ElseIf keloUnfit("«col:vb»", «var», True) <> "" Then
+        If keloUnfit("«col:vb»", «var», True) <> "" Then
              «unfit»
+        ElseIf Not keloNumber.Test(«var») Then
+             «refusal»
         Else
              «list» = «list» + "«prefix»" + «var» + ","
         End If)");
@@ -127,10 +128,10 @@ class NumericFieldWriter : public OrderedFieldWriter {
                {"refusal", refusalNaming(label, kNotANumber)}},
               R"(
       If «bound» <> "" Then
-           If Not keloNumber.Test(«bound») Then
-                keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
-           ElseIf keloUnfit("«name:vb»", «bound», True) <> "" Then
+           If keloUnfit("«name:vb»", «bound», True) <> "" Then
                 keloRefused = keloRefused & "«label:vb»: " & keloUnfit("«name:vb»", «bound», True) & vbCrLf
+           ElseIf Not keloNumber.Test(«bound») Then
+                keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
            End If
       End If)");
   }

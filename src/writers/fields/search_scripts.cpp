@@ -24,6 +24,18 @@ void writeAspNewSearchTest(Printer& out, std::string_view var) {
   )");
 }
 
+void writeAspTextReadCheck(Printer& out, const OutsideText& label) {
+  out.print({{"label", label}}, R"(
+    If «var» <> "" Then
+         If keloUnsearchable("«col:vb»", «var») <> "" Then
+              keloRefused = keloRefused & "«label:vb»: " & keloUnsearchable("«col:vb»", «var») & vbCrLf
+              «var» = ""
+              newID = 1
+         End If
+    End If
+  )");
+}
+
 void writeAspCheckBoxCondition(Printer& out) {
   out.print(R"(
     If «var» = "1" Then

@@ -39,7 +39,10 @@ class TextFieldWriter : public FieldKindWriter {
   void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
     field_scripts::writeAspTextEntry(out, names(), rules, target);
   }
+  // A criterion that can find nothing is named (keloUnsearchable) and
+  // searched for by no condition, as PHP's is.
   void writeAspKindRead(Printer& out, const SearchRules&) const override {
+    field_scripts::writeAspTextReadCheck(out, field_scripts::searchLabel(facts()));
     field_scripts::writeAspNewSearchTest(out, names().variable);
   }
   void writePhpKindRead(Printer& out, const SearchRules&, const PhpSource& from) const override {

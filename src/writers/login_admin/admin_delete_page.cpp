@@ -17,9 +17,12 @@
 namespace kelo {
 namespace {
 
-// PHP: the delete, guarded by the change token, and its outcome.
+// PHP: the delete, guarded by the change token, and its outcome, in the
+// administration's page whether it was deleted or not (a refusal under
+// the administration's heading).
 void writePhpDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(out, run)},
+             {"refused", kAdminRefusalHeading},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"notDeleted", kUserNotDeletedNote},
              {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
@@ -38,23 +41,29 @@ void writePhpDelete(Printer& out, const RunContext& run) {
     «connect»
     «statement»
     $keloChange = '';
-    if («tokenMatches» && «deleted»)
-    {
+    $keloDeleted = «tokenMatches» && «deleted»;
     «scriptClose»
     «head»
     «bodyOpen»
-    <p><div align="center"><b>Record successfully deleted!</b>
+    <p><div align="center">
+    «scriptOpen»
+    if ($keloDeleted)
+    {
+    «scriptClose»
+    <b>Record successfully deleted!</b>
     «scriptOpen»
     }
     elseif ($keloChange == 'last')
     {
     «scriptClose»
+    «refused»
     <p>«lastAdministrator»
     «scriptOpen»
     }
     else
     {
     «scriptClose»
+    «refused»
     <p>«notDeleted»
     «scriptOpen»
     }
@@ -68,6 +77,7 @@ void writePhpDelete(Printer& out, const RunContext& run) {
 // ASP: the same.
 void writeAspDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(out, run)},
+             {"refused", kAdminRefusalHeading},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"notDeleted", kUserNotDeletedNote},
              {"statement", [&] { writeAspUserChangeStatement(out, run, UserChange::Delete); }},
@@ -90,20 +100,23 @@ void writeAspDelete(Printer& out, const RunContext& run) {
     If «tokenMatches» Then
     «run»
     End If
-    If keloErr = 0 And keloChange = "done" Then
     %>
     «head»
     «bodyOpen»
-    <p><div align="center"><b>Record successfully deleted!</b>
+    <p><div align="center">
+    <%
+    If keloErr = 0 And keloChange = "done" Then
+    %>
+    <b>Record successfully deleted!</b>
     <%
     ElseIf keloErr = 0 And keloChange = "last" Then
     %>
-    <p><b>ERROR:</b></p>
+    «refused»
     <p>«lastAdministrator»
     <%
     Else
     %>
-    <p><b>ERROR:</b></p>
+    «refused»
     <p>«notDeleted»
     <%
     End If ' there was an error

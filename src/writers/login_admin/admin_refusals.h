@@ -26,6 +26,8 @@ inline constexpr const char* kUserNotStoredNote = "The user could not be stored.
 inline constexpr const char* kUserNotDeletedNote =
     "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
     "persists.";
+// The heading above a refusal on the administration's pages.
+inline constexpr const char* kAdminRefusalHeading = "<p><b>ERROR:</b></p>";
 inline constexpr const char* kLastAdministratorDeleteNote =
     "This user is the last administrator (level 5) and was not deleted: the site would be left without one. "
     "Give another user level 5 first.";

@@ -3,7 +3,6 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
-#include "generate/login_keys.h"
 #include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
@@ -15,11 +14,11 @@ namespace kelo {
 
 namespace {
 
-// The page's script: the guard; ASP forgets the last search's query.
+// The page's script: the guard (the last search stays until the form
+// posts another).
 void writeServerPart(Printer& out, const RunContext& run) {
   Printer::VarList vars{{"pageOpen", [&] { writePageOpen(out, run); }},
                         {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form", AdminReturn::AsRequested); }}};
-  if (!run.options().php()) vars.emplace_back("queryKey", loginKeys(run.options()).adminQuery);
   out.print(std::move(vars), run.dialect().pick(R"(
     «pageOpen»
 
@@ -32,7 +31,6 @@ void writeServerPart(Printer& out, const RunContext& run) {
                                R"(
     «pageOpen»
     Dim connect
-    Session("«queryKey»") = ""
     «guard»
     %>
   )"));

@@ -191,8 +191,9 @@ void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> row
   )~");
 }
 
-// The search: a new query from the posted user name and privilege, kept in
-// the session; the kept one when there is one.
+// The search: a new query from the posted user name and privilege when the
+// search form posts one (or none is kept), kept in the session; else the
+// kept one, as the PHP page decides.
 void writeAspQuery(Printer& out, const RunContext& run) {
   out.print({{"queryKey", loginKeys(run.options()).adminQuery},
              {"escapeUsername", [&] { writeAspTextEscape(out, run, "username"); }},
@@ -205,7 +206,7 @@ void writeAspQuery(Printer& out, const RunContext& run) {
     If privilege <> "" Then
     «privilegeCheck»
     End If
-    If Session("«queryKey»") = "" Then
+    If Request.Form("«beginSearchParam»").Count > 0 Or Session("«queryKey»") = "" Then
          whereclause = "WHERE "
          If username <> "" Then
               whereclause = whereclause & "login.username LIKE '" &  username & "' AND "

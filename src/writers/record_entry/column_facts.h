@@ -30,9 +30,9 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 // ASP, after the connection is open and before the fields are read: an
 // empty recordset of the table in keloColumns (the page Dims it) and
 // keloUnfit(name, value, number), the PHP function's twin read from the
-// recordset's fields (Type, NumericScale, DefinedSize): a number with a
-// point where the column holds whole numbers, or more decimals than its
-// scale; a text longer than its column, in characters (Len, as the visitor
+// recordset's fields (Type, NumericScale, DefinedSize): not a whole
+// number where the column holds whole numbers, not a number elsewhere, or
+// more decimals than its scale; a text longer than its column, in characters (Len, as the visitor
 // counts them) or, for a long text, in the bytes UTF-8 takes. The posted
 // text is already Unicode here (the page's code page decoded it), so there
 // are no bytes left to check for UTF-8. A column the recordset does not
@@ -50,5 +50,11 @@ inline constexpr std::string_view kAspColumnsRecordset = "keloColumns";
 // that reads values against their columns (the search results page).
 void writePhpColumnFacts(Printer& out, const DbName& table);
 void writeAspColumnFacts(Printer& out, const DbName& table);
+
+// ASP, after writeAspColumnFacts and keloControl (text_checks.h): the
+// search page's keloUnsearchable(name, value), the twin of PHP's: why a
+// text criterion can find nothing, in the visitor's words ("" when it
+// can): a control character, or more characters than its column holds.
+void writeAspUnsearchableFunction(Printer& out);
 
 }  // namespace kelo

@@ -2,6 +2,8 @@
 
 #include "writers/record_entry/column_facts.h"
 #include "writers/common/asp_error_trap.h"
+#include "writers/common/number_refusals.h"
+#include "writers/common/text_checks.h"
 
 namespace kelo {
 namespace {
@@ -199,7 +201,9 @@ void writeAspAfterCleaningFunction(Printer& out) {
 void writeAspColumnFacts(Printer& out, const DbName& table) {
   out.print({{"table", OutsideText{table}},
              {"numberRange", [&] { writeAspNumberRange(out); }},
-             {"textLength", [&] { writeAspTextLength(out); }}},
+             {"textLength", [&] { writeAspTextLength(out); }},
+             {"notWhole", std::string(kNotAWholeNumber)},
+             {"notANumber", std::string(kNotANumber)}},
             R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
@@ -212,7 +216,7 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
     On Error GoTo 0
     ' Why a value does not fit its column, in the visitor's words; "" when it fits.
     Function keloUnfit(name, value, number)
-         Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals
+         Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals, keloForm
          keloUnfit = ""
          If keloColumns Is Nothing Then Exit Function
          On Error Resume Next
@@ -231,6 +235,17 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
               Case Else
                    places = -1
               End Select
+              ' Its form first, as the column asks: digits alone where it holds
+              ' whole numbers (a decimal of no places takes a point and zeros
+              ' after them), any number elsewhere.
+              Set keloForm = New RegExp
+              keloForm.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+              If places = 0 Then keloForm.Pattern = "^[-+]?\d+$"
+              If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "^[-+]?\d+(\.0*)?$"
+              If Not keloForm.Test(value & "") Then
+                   If places = 0 Then keloUnfit = "«notWhole»" Else keloUnfit = "«notANumber»"
+                   Exit Function
+              End If
               ' A decimal is judged by its value: zeros after its last digit
               ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
               point = InStr(value, ".")
@@ -240,9 +255,7 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
                    If Mid(value, point + keloDecimals, 1) <> "0" Then Exit Do
                    keloDecimals = keloDecimals - 1
               Loop
-              If places = 0 And point > 0 And (keloDecimals > 0 Or (column.Type <> 14 And column.Type <> 131)) Then
-                   keloUnfit = "not a whole number (digits only, without a point: 12)."
-              ElseIf places > 0 And keloDecimals > places Then
+              If places > 0 And keloDecimals > places Then
                    If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
                    keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
               End If
@@ -267,6 +280,32 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
     «readLists»
     «outsideFunction»
     «afterCleaningFunction»)X");
+}
+
+void writeAspUnsearchableFunction(Printer& out) {
+  out.print({{"control", kControlCharacterReason}}, R"X(
+    ' Why a text criterion can find nothing, in the visitor's words; "" when
+    ' it can: a control character, or more characters than its column holds.
+    Function keloUnsearchable(name, value)
+         Dim keloColumn
+         keloUnsearchable = ""
+         If keloControl.Test(value) Then
+              keloUnsearchable = "«control»"
+              Exit Function
+         End If
+         If keloColumns Is Nothing Then Exit Function
+         On Error Resume Next
+         Set keloColumn = keloColumns.Fields(name)
+         If Err.Number <> 0 Then
+              Err.Clear
+              Exit Function
+         End If
+         On Error GoTo 0
+         Select Case keloColumn.Type
+         Case 129, 130, 200, 201, 202, 203  ' texts, as many characters as DefinedSize
+              If keloColumn.DefinedSize > 0 And Len(value) > keloColumn.DefinedSize Then keloUnsearchable = "too long, at most " & keloColumn.DefinedSize & " characters (" & Len(value) & " typed): no value of its field holds it."
+         End Select
+    End Function)X");
 }
 
 }  // namespace kelo

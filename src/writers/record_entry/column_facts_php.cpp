@@ -3,6 +3,7 @@
 #include "writers/record_entry/column_facts.h"
 
 #include "generate/rich_text_limits.h"
+#include "writers/common/number_refusals.h"
 #include "writers/common/text_checks.h"
 
 namespace kelo {
@@ -106,7 +107,9 @@ void writePhpUnfitFunction(Printer& out) {
   out.print({{"numberRange", [&] { writePhpNumberRange(out); }},
              {"textChecks", [&] { writePhpTextChecks(out); }},
              {"textChoices", [&] { writePhpTextChoices(out); }},
-             {"richTextUnit", richTextLengthUnit(Script::Php)}},
+             {"richTextUnit", richTextLengthUnit(Script::Php)},
+             {"notWhole", std::string(kNotAWholeNumber)},
+             {"notANumber", std::string(kNotANumber)}},
             R"X(
     // Why a value does not fit its column, in the visitor's words; "" when it
     // fits. typed: a rich text as the visitor typed it, before cleaning;
@@ -123,12 +126,12 @@ void writePhpUnfitFunction(Printer& out) {
               if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
               {
                    if (!preg_match('/^[-+]?[0-9]+$/D', $value) && !($decimal && preg_match('/^[-+]?[0-9]+\.0*$/D', $value)))
-                        return 'not a whole number (digits only, without a point: 12).';
+                        return '«notWhole»';
               }
               else
               {
                    if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
-                        return 'not a number (digits, with a point before any decimals: 12.50).';
+                        return '«notANumber»';
                    $point = strpos($value, '.');
                    if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
                         return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';

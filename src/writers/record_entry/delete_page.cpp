@@ -21,6 +21,7 @@
 #include "writers/common/search_place.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/record_fingerprint.h"
+#include "writers/record_entry/record_refusals.h"
 #include "generate/literals.h"
 #include "writers/common/request_source.h"
 
@@ -337,6 +338,9 @@ if (isset($itemNumber))
 }
 else
 {
+?>
+«heading»
+<?php
      foreach ($keloRefused as $keloReason)
      {
 ?>
@@ -360,7 +364,7 @@ End If
 <%
 Else
 %>
-<p><div class='pagetext' align='center'><b>ERROR:</b></div></p>
+«heading»
 <p><div class='pagetext' align='center'><%=Server.HTMLEncode(keloRefused & "")%></div>
 <%
 End If ' there was an error
@@ -368,7 +372,7 @@ End If ' there was an error
 
 void writeResult(Printer& out, const RunContext& run) {
   writeBodyHeaderBlock(out, run, HeaderForm::IframeAware);
-  out.lines(run.dialect().pick(kPhpResult, kAspResult));
+  out.print({{"heading", std::string(kRefusalHeading)}}, run.dialect().pick(kPhpResult, kAspResult));
   writeGeneratedBanner(out, run);
 }
 

@@ -96,10 +96,11 @@ void writeEditUpdatePage(RunContext& run) {
     out.print({{"header", [&] { writeBodyHeaderBlock(out, run, HeaderForm::IframeAware); }},
                {"refusalView", [&] { writeEditUpdateRefusalView(out, run); }},
                {"branchEnd", [&] { writeFailureBranchEnd(out, run.dialect()); }},
-               {"banner", [&] { writeGeneratedBanner(out, run); }}},
+               {"banner", [&] { writeGeneratedBanner(out, run); }},
+               {"heading", std::string(kRefusalHeading)}},
               R"(
       «header»
-      <p><div class='pagetext' align='center'><b>ERROR:</b></div>
+      «heading»
       «refusalView»
       «branchEnd»
       «banner»)");

@@ -22,6 +22,7 @@
 #include "writers/common/date_order.h"
 #include "writers/fields/access_dates.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/fields/shown_dates.h"
 #include "generate/literals.h"
 #include "writers/common/asp_error_trap.h"
 #include "generate/asp_page_close.h"
@@ -209,15 +210,17 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
 void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   // Each field the update writes: its label, what the visitor typed (under
   // the name the form posts it by) and what is stored now, as the form
-  // shows it (a date and time in the project's format).
+  // shows it (a date and time in the project's format, a number as the
+  // database writes it).
   const auto bothRows = [&] {
     for (const UpdatedField& written : facts.plan.written) {
       const RecordField& f = *written.field;
       const std::string form = aspShownDateForm(run, facts.record.database, f.generator());
+      const std::string stored = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
       out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
                  {"posted", f.posted()},
-                 {"stored", !form.empty() ? "mysql_date(\"" + form + "\", recordset(\"" + out.inContexts(f.name(), "vb") + "\"))"
-                                          : "recordset(\"" + out.inContexts(f.name(), "vb") + "\").Value & \"\""}},
+                 {"stored", !form.empty() ? "mysql_date(\"" + form + "\", " + stored + ")"
+                                          : aspShownValue(run.options(), f.facts(), stored) + " & \"\""}},
                 R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
     }
   };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "generate/printer.h"
 #include "writers/record_entry/record_facts.h"
@@ -13,6 +14,10 @@
 namespace kelo {
 
 class RunContext;
+
+// The heading above the reasons a record was not stored or deleted, on the
+// update and the delete page of both languages.
+inline constexpr std::string_view kRefusalHeading = "<p><div class='pagetext' align='center'><b>ERROR:</b></div>";
 
 // PHP, where the statement failed or did not run: when no check gave a
 // reason, $keloRefused gets one: an expired form (no change token), a

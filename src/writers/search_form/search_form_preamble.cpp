@@ -53,7 +53,6 @@ void writeAspPreambleOpening(Printer& out, const std::vector<const FieldFacts*>&
     «singleValueCheck»
     Dim connect, query, query2, recordset, recordset2, key, itemNumber
     «dims»
-    Session("«querySession»") = ""
     «scriptClose»
     <!--#include file="«pageBaseName»_connect.asp" -->
     «scriptOpen»

@@ -77,11 +77,13 @@ void writeDefaultSearch(Printer& out, const ResultsPlan& plan) {
             R"(
     keloOrderTerms = «orderTerms»
     fullOrderBy = keloOrderBy(keloOrderTerms)
-    Session("«fullOrderBySession»") = fullOrderBy
-    Session("«orderTermsSession»") = keloOrderTerms
          «fixedConditions»
          query = " SELECT * FROM «table» " & whereclause
-         Session("«querySession»") = query
+         If «keptSearch» Then
+              Session("«fullOrderBySession»") = fullOrderBy
+              Session("«orderTermsSession»") = keloOrderTerms
+              Session("«querySession»") = query
+         End If
          query = query + fullOrderBy
 
          «totalQueries»
@@ -109,8 +111,10 @@ void writeStoredSearch(Printer& out, const ResultsPlan& plan) {
     Else
         keloOrderTerms = «requested»
         fullOrderBy = keloOrderBy(keloOrderTerms)
-        Session("«fullOrderBySession»") = fullOrderBy
-        Session("«orderTermsSession»") = keloOrderTerms
+        If «keptSearch» Then
+             Session("«fullOrderBySession»") = fullOrderBy
+             Session("«orderTermsSession»") = keloOrderTerms
+        End If
         query = Session("«querySession»") + fullOrderBy
     End If
 
@@ -176,11 +180,11 @@ void writeRecords(Printer& out, const ResultsPlan& plan) {
   out.print({{"openPage", openPage}}, R"(
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
-    If keloIfr = "" Then keloSearch = Session("«querySession»")
+    If «keptSearch» Then keloSearch = Session("«querySession»")
     recordset.Open keloCountQuery(keloSearch), connect
     allRecords = CLng(recordset(0))
     recordset.close
-    If keloIfr = "" Then Session("«allRecordsSession»") = allRecords
+    If «keptSearch» Then Session("«allRecordsSession»") = allRecords
     «openPage»
 
   )");
@@ -273,7 +277,7 @@ void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
                {"totalSession", totalSession(out, plan, total)}},
               R"(
       «total»Query = "SELECT SUM(«totalCol:sqlid,vb») as «total»Total FROM «table» " & whereclause
-      If keloIfr = "" Then Session("«totalSession»") = «total»Query
+      If «keptSearch» Then Session("«totalSession»") = «total»Query
     )");
   }
 }
@@ -289,7 +293,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
       for (const auto& key : field.generator().searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
     }
     out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")},
-               {"close", [&] { writeAspClose(out, ""); }}},
+               {"close", [&] { writeAspClose(out, aspResultsRecordsets(plan)); }}},
               R"(
       ' A criterion the page could not read sends the visitor back to the
       ' search form, which names it and holds every value as it was typed;
@@ -308,7 +312,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
     If keloBadRequest Or keloRefused <> "" Then
          query = "SELECT * FROM «table» WHERE 1 = 0"
          keloSearch = query
-         If keloIfr = "" Then Session("«querySession»") = query
+         If «keptSearch» Then Session("«querySession»") = query
     End If
   )");
   writeRecords(out, plan);

@@ -15,6 +15,7 @@
 #include "writers/common/date_order.h"
 #include "writers/common/label_text.h"
 #include "writers/common/search_form_guard.h"
+#include "writers/common/text_checks.h"
 #include "generate/vbscript_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
@@ -42,6 +43,16 @@ void writeHeader(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
+bool searchChecksNumbers(const ResultsPlan& plan) {
+  return std::any_of(plan.search.begin(), plan.search.end(),
+                     [&](const auto& field) { return field.generator().searchChecksNumber(plan.dialect, plan.rules); });
+}
+
+bool searchChecksTexts(const ResultsPlan& plan) {
+  return std::any_of(plan.search.begin(), plan.search.end(),
+                     [&](const auto& field) { return field.generator().searchChecksText(plan.dialect, plan.rules); });
+}
+
 // The view guard reads the visitor's level over the page's connection.
 void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   const auto viewGuard = [&] {
@@ -49,15 +60,15 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     writeAspLoginGuard(out, withLoginKeys(searchFormGuard(run.options()), run.options()));
   };
   // A number criterion is read against its column, as the add and update
-  // pages read a number.
+  // pages read a number; a text one for what can find nothing.
   const auto columnFacts = [&] {
-    for (const auto& field : plan.search) {
-      if (!field.generator().searchChecksNumber(plan.dialect, plan.rules)) continue;
-      out.line("Dim keloColumns, keloNumber");
-      writeAspColumnFacts(out, plan.table);
-      writeAspNumberTest(out);
-      return;
-    }
+    if (aspResultsRecordsets(plan).empty()) return;
+    out.line("Dim keloColumns, keloNumber, keloControl");
+    writeAspColumnFacts(out, plan.table);
+    writeAspNumberTest(out);
+    if (!searchChecksTexts(plan)) return;
+    writeAspControlPattern(out);
+    writeAspUnsearchableFunction(out);
   };
   out.print({{"viewGuard", viewGuard}, {"cleaner", [&] { writeAspCleanInclude(out, run); }}, {"columnFacts", columnFacts}},
             R"(
@@ -452,10 +463,6 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     If begin_search = 1 Then
     keloOrderTerms = «orderTerms»
     fullOrderBy = keloOrderBy(keloOrderTerms)
-    If keloIfr = "" Then
-         Session("«fullOrderBySession»") = fullOrderBy
-         Session("«orderTermsSession»") = keloOrderTerms
-    End If
     whereclause = "WHERE "
          «fixedConditions»
     «conditions»
@@ -467,7 +474,12 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     End If
          query = "SELECT * FROM «table» " & whereclause
          keloSearch = query
-         If keloIfr = "" Then Session("«querySession»") = query
+         ' a related frame's search is its own, a refused one stores nothing
+         If «keptSearch» Then
+              Session("«querySession»") = query
+              Session("«fullOrderBySession»") = fullOrderBy
+              Session("«orderTermsSession»") = keloOrderTerms
+         End If
 
          «totalQueries»
     End If
@@ -475,6 +487,10 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
 }
 
 }  // namespace
+
+std::string aspResultsRecordsets(const ResultsPlan& plan) {
+  return searchChecksNumbers(plan) || searchChecksTexts(plan) ? std::string(kAspColumnsRecordset) : "";
+}
 
 void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   writeHeader(out, plan);

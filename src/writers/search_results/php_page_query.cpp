@@ -70,7 +70,7 @@ void writeCount(Printer& out, const ResultsPlan& plan) {
 
          $total_records = $keloCountRow ? (int)$keloCountRow[0] : 0;
          $total_results = $total_records - 1;
-         if (!isset($keloIfr))  // a related frame's count is not the visitor's
+         if («keptSearch»)  // a related frame's count is not the visitor's, nor a refused search's
          {
          $«totalResultsSession» = $total_results;  // sets unique total_results
 

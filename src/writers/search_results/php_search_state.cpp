@@ -195,15 +195,15 @@ void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
 }
 
 // The search of one source kept in the session with its order, unless a
-// related frame made it.
+// related frame made it or it was refused.
 void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
   out.print({{"sets", from.post ? "this sets" : "sets"},
              {"formBlank", [&] { if (from.post) out.line(""); }},
              {"storeWhere", firstStore(out, plan, "whereclause")},
              {"storeOrder", firstStore(out, plan, "fullOrderBy")}},
             R"(
-    // a related frame's search is its own: the visitor's stays stored //
-    if (!isset($keloIfr))
+    // a related frame's search is its own, a refused one stores nothing: the visitor's stays stored //
+    if («keptSearch»)
     {
         $«whereClauseSession» = $whereclause;  // «sets» unique whereclause
         «formBlank»
@@ -279,7 +279,7 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
              $fullOrderBy = keloOrderBy($keloOrderTerms);
              if (isset($keloIfr))
                  $keloIfrOrderArg = "&«orderParam»=" . urlencode($keloOrder) . (isset($HTTP_GET_VARS['«descParam»']) ? "&«descParam»=1" : "");
-             else
+             elseif («keptSearch»)
              {
                  $HTTP_SESSION_VARS['«fullOrderBySession»'] = $fullOrderBy;
                  $HTTP_SESSION_VARS['«orderTermsSession»'] = $keloOrderTerms;

@@ -32,6 +32,10 @@ void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan&
 void writeAspPageQuery(Printer& out, const ResultsPlan& plan);
 // ASP: each column total's query over whereclause, kept in the session.
 void writeAspTotalQueries(Printer& out, const ResultsPlan& plan);
+// ASP: the recordsets the page keeps open to its end, closed at each way
+// out: the columns' facts (keloColumns) where a criterion is read against
+// them; "" for none.
+std::string aspResultsRecordsets(const ResultsPlan& plan);
 
 // The head extras after the title: the popup-window script and the
 // stylesheet link.

@@ -18,9 +18,16 @@ namespace kelo {
 
 // «table» stands only in the page's SQL texts (and the field kinds' ones),
 // so it is written once, as an SQL name inside the query's string.
+// «keptSearch», the condition under which the page stores its search (its
+// order, count and totals too) as the visitor's, one rule for both
+// languages: not a related frame's, whose search is its own, and not a
+// refused one: a refusal stores nothing, so the visitor's last search
+// stays for the results page, the detail page's walk and the way back.
 Printer::Scope withResultsVars(Printer& out, const ResultsPlan& plan) {
   const std::string contexts = "sqlid," + std::string(plan.dialect.queryContext());
-  return out.withVars({{"table", out.inContexts(plan.table, contexts)}});
+  return out.withVars({{"table", out.inContexts(plan.table, contexts)},
+                       {"keptSearch", plan.dialect.php() ? "!isset($keloIfr) && count($keloRefused) == 0"
+                                                         : R"(keloIfr = "" And keloRefused = "")"}});
 }
 
 void writeSearchResultsHead(Printer& out, const RunContext& run) {
@@ -70,6 +77,7 @@ void writeSearchResultsPage(RunContext& run) {
   PageMember member = projectPageMember("_search_results", " Search Results",
                                         "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);
   member.cleansRichText = true;
+  member.aspCloses = aspResultsRecordsets(plan);
   member.preamble = [&](Printer& out) {
     const auto vars = withResultsVars(out, plan);
     if (plan.dialect.php()) {

@@ -350,7 +350,7 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
   expectBefore(pages.at("dogs_search_results.asp"),
                "If keloBadRequest Or keloRefused <> \"\" Then\r\n     query = \"SELECT * FROM dogs WHERE 1 = 0\"\r\n"
                "     keloSearch = query\r\n"
-               "     If keloIfr = \"\" Then Session(\"SSS_query_dogs_57\") = query\r\nEnd If\r\n",
+               "     If keloIfr = \"\" And keloRefused = \"\" Then Session(\"SSS_query_dogs_57\") = query\r\nEnd If\r\n",
                "recordset.Open keloCountQuery(");
   expectBefore(pages.at("admin_edit_search_results.asp"),
                "If keloBadRequest Then query = \"SELECT * FROM login WHERE 1 = 0\"", "recordset.Open query, connect");

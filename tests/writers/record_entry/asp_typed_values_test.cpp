@@ -108,14 +108,14 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
     EXPECT_EQ(text.find("<!--#include file=\"dogs_connect.asp\" -->", connect + 1), std::string::npos);
     for (const std::string part :
          {"Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers", "places = column.NumericScale",
-          "keloUnfit = \"not a whole number (digits only, without a point: 12).\"",
+          "If places = 0 Then keloUnfit = \"not a whole number (digits only, without a point: 12).\" Else keloUnfit = \"not a number (digits, with a point before any decimals: 12.50).\"",
           // "decimal" for one, "decimals" for more.
           "If places = 1 Then keloUnfit = \"at most 1 decimal (\" Else keloUnfit = \"at most \" & places & \" decimals (\"",
           "keloUnfit = keloUnfit & (Len(value) - point) & \" typed).\"",
           "If Len(value) > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" characters (\" & Len(value) & \" typed).\"",
           "If bytes > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" bytes (\"",
-          // A number that reads as one is then held to its column.
-          "ElseIf keloUnfit(\"price\", price, True) <> \"\" Then\r\n",
+          // A number is held to its column, which says why first.
+          "If keloUnfit(\"price\", price, True) <> \"\" Then\r\n",
           "keloRefused = keloRefused & \"Price: \" & keloUnfit(\"price\", price, True) & vbCrLf",
           "ElseIf keloUnfit(\"name\", name, False) <> \"\" Then\r\n",
           "keloRefused = keloRefused & \"Name: \" & keloUnfit(\"name\", name, False) & vbCrLf"})
@@ -182,9 +182,9 @@ TEST(AspSearchValues, NumbersAndYesNoAreReadAsEntryValuesAre) {
   testing::expectBalancedAndDeclaredOnce(text);
   for (const std::string part :
        {"keloColumns.Open \"SELECT * FROM dogs WHERE 1 = 0\", connect", "keloNumber.Pattern = ",
-        "If Not keloNumber.Test(price) Then\r\n",
+        "If keloUnfit(\"price\", price, True) <> \"\" Then",
+        "ElseIf Not keloNumber.Test(price) Then\r\n",
         "keloRefused = keloRefused & \"Price: not a number (digits, with a point before any decimals: 12.50).\" & vbCrLf",
-        "ElseIf keloUnfit(\"price\", price, True) <> \"\" Then",
         "If vaccinated <> \"\" And vaccinated <> \"0\" And vaccinated <> \"1\" Then keloRefused = keloRefused & \"Vaccinated: not a yes/no value (Any, Yes or No).\" & vbCrLf",
         "If keloBadRequest Or keloRefused <> \"\" Then"})
     EXPECT_TRUE(has(text, part)) << part << text;

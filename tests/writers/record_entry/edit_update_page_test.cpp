@@ -193,7 +193,7 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
     // the one of an empty SET list.
     EXPECT_LT(text.find("keloSame = True"), text.find("connect.execute query"));
     const std::string stored = mysql ? R"(Server.HTMLEncode(mysql_date("%M/%D/%Y %H:%t:%T", recordset("seen"))))"
-                                     : R"(Server.HTMLEncode(recordset("seen").Value & ""))";
+                                     : R"(Server.HTMLEncode(recordset("seen") & ""))";
     EXPECT_NE(text.find(stored), std::string::npos) << stored;
     testing::expectBalancedAndDeclaredOnce(text);
   }

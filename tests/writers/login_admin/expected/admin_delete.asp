@@ -118,13 +118,16 @@ If keloErr = 0 Then
      End If
 End If
 End If
-If keloErr = 0 And keloChange = "done" Then
 %>
 <html>
 <link rel="stylesheet" href="admin_styles.css" type="text/css">
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <!--#include file="admin_header.inc" -->
-<p><div align="center"><b>Record successfully deleted!</b>
+<p><div align="center">
+<%
+If keloErr = 0 And keloChange = "done" Then
+%>
+<b>Record successfully deleted!</b>
 <%
 ElseIf keloErr = 0 And keloChange = "last" Then
 %>

@@ -51,8 +51,7 @@ mysql_select_db($DBName, $Link);
 // One statement: the user goes only while another administrator stays.
 $Query = "DELETE login FROM login LEFT JOIN login AS kelo_other ON kelo_other.privilege = 5 AND kelo_other.ID <> login.ID WHERE login.ID = " . $ID . " AND (login.privilege IS NULL OR login.privilege <> 5 OR kelo_other.ID IS NOT NULL)";
 $keloChange = '';
-if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($keloChange = keloUserChange($Link, $Query, $ID, null)) == 'done')
-{
+$keloDeleted = (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57']) && ($keloChange = keloUserChange($Link, $Query, $ID, null)) == 'done';
 ?>
 <html>
 <link rel="stylesheet" href="admin_styles.css" type="text/css">
@@ -60,18 +59,25 @@ if ((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['ke
 <?php
 require("admin_header.inc");
 ?>
-<p><div align="center"><b>Record successfully deleted!</b>
+<p><div align="center">
+<?php
+if ($keloDeleted)
+{
+?>
+<b>Record successfully deleted!</b>
 <?php
 }
 elseif ($keloChange == 'last')
 {
 ?>
+<p><b>ERROR:</b></p>
 <p>This user is the last administrator (level 5) and was not deleted: the site would be left without one. Give another user level 5 first.
 <?php
 }
 else
 {
 ?>
+<p><b>ERROR:</b></p>
 <p>Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists.
 <?php
 }

@@ -16,7 +16,6 @@ For Each keloParam In Request.Form
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect
-Session("SSS_query_admin_fa24826dd086434d") = ""
 %>
 <!--#include file="admin_connect.asp" -->
 <%

@@ -93,7 +93,7 @@ Else
      privilege = ""
 End If
 End If
-If Session("SSS_query_admin_fa24826dd086434d") = "" Then
+If Request.Form("begin_search").Count > 0 Or Session("SSS_query_admin_fa24826dd086434d") = "" Then
      whereclause = "WHERE "
      If username <> "" Then
           whereclause = whereclause & "login.username LIKE '" &  username & "' AND "

@@ -55,7 +55,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals, keloForm
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -74,6 +74,17 @@ Function keloUnfit(name, value, number)
           Case Else
                places = -1
           End Select
+          ' Its form first, as the column asks: digits alone where it holds
+          ' whole numbers (a decimal of no places takes a point and zeros
+          ' after them), any number elsewhere.
+          Set keloForm = New RegExp
+          keloForm.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+          If places = 0 Then keloForm.Pattern = "^[-+]?\d+$"
+          If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "^[-+]?\d+(\.0*)?$"
+          If Not keloForm.Test(value & "") Then
+               If places = 0 Then keloUnfit = "not a whole number (digits only, without a point: 12)." Else keloUnfit = "not a number (digits, with a point before any decimals: 12.50)."
+               Exit Function
+          End If
           ' A decimal is judged by its value: zeros after its last digit
           ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
           point = InStr(value, ".")
@@ -83,9 +94,7 @@ Function keloUnfit(name, value, number)
                If Mid(value, point + keloDecimals, 1) <> "0" Then Exit Do
                keloDecimals = keloDecimals - 1
           Loop
-          If places = 0 And point > 0 And (keloDecimals > 0 Or (column.Type <> 14 And column.Type <> 131)) Then
-               keloUnfit = "not a whole number (digits only, without a point: 12)."
-          ElseIf places > 0 And keloDecimals > places Then
+          If places > 0 And keloDecimals > places Then
                If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
                keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
@@ -292,12 +301,12 @@ price = Trim(Request.Form("price") & "")
 If price = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     If Not keloNumber.Test(price) Then
-          keloValid = False
-          keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-     ElseIf keloUnfit("price", price, True) <> "" Then
+     If keloUnfit("price", price, True) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+     ElseIf Not keloNumber.Test(price) Then
+          keloValid = False
+          keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
      Else
           insertfield = insertfield + "" + price + ","
      End If
@@ -308,12 +317,12 @@ If keloBlank(breed_id) Then
      keloValid = False
      keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
 Else
-     If Not keloNumber.Test(breed_id) Then
-          keloValid = False
-          keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-     ElseIf keloUnfit("breed_id", breed_id, True) <> "" Then
+     If keloUnfit("breed_id", breed_id, True) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Breed: " & keloUnfit("breed_id", breed_id, True) & vbCrLf
+     ElseIf Not keloNumber.Test(breed_id) Then
+          keloValid = False
+          keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
      Else
           insertfield = insertfield + "" + breed_id + ","
      End If

@@ -230,7 +230,7 @@ End If
 <%
 Else
 %>
-<p><div class='pagetext' align='center'><b>ERROR:</b></div></p>
+<p><div class='pagetext' align='center'><b>ERROR:</b></div>
 <p><div class='pagetext' align='center'><%=Server.HTMLEncode(keloRefused & "")%></div>
 <%
 End If ' there was an error

@@ -181,7 +181,7 @@ Err.Clear
 On Error GoTo 0
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals, keloForm
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -200,6 +200,17 @@ Function keloUnfit(name, value, number)
           Case Else
                places = -1
           End Select
+          ' Its form first, as the column asks: digits alone where it holds
+          ' whole numbers (a decimal of no places takes a point and zeros
+          ' after them), any number elsewhere.
+          Set keloForm = New RegExp
+          keloForm.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+          If places = 0 Then keloForm.Pattern = "^[-+]?\d+$"
+          If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "^[-+]?\d+(\.0*)?$"
+          If Not keloForm.Test(value & "") Then
+               If places = 0 Then keloUnfit = "not a whole number (digits only, without a point: 12)." Else keloUnfit = "not a number (digits, with a point before any decimals: 12.50)."
+               Exit Function
+          End If
           ' A decimal is judged by its value: zeros after its last digit
           ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
           point = InStr(value, ".")
@@ -209,9 +220,7 @@ Function keloUnfit(name, value, number)
                If Mid(value, point + keloDecimals, 1) <> "0" Then Exit Do
                keloDecimals = keloDecimals - 1
           Loop
-          If places = 0 And point > 0 And (keloDecimals > 0 Or (column.Type <> 14 And column.Type <> 131)) Then
-               keloUnfit = "not a whole number (digits only, without a point: 12)."
-          ElseIf places > 0 And keloDecimals > places Then
+          If places > 0 And keloDecimals > places Then
                If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
                keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
           End If
@@ -438,12 +447,12 @@ If Not keloUnchanged("id", "n") Then
                keloValid = False
                keloRefused = keloRefused & "Dog No: required, it may not be left empty." & vbCrLf
           Else
-               If Not keloNumber.Test(id) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-               ElseIf keloUnfit("id", id, True) <> "" Then
+               If keloUnfit("id", id, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Dog No: " & keloUnfit("id", id, True) & vbCrLf
+               ElseIf Not keloNumber.Test(id) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
                     updatefield = updatefield + "id=" + id + ","
                End If
@@ -499,12 +508,12 @@ If Not keloUnchanged("price", "n") Then
           If price = "" Then
                updatefield = updatefield + "price=NULL,"
           Else
-               If Not keloNumber.Test(price) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-               ElseIf keloUnfit("price", price, True) <> "" Then
+               If keloUnfit("price", price, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
+               ElseIf Not keloNumber.Test(price) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
                     updatefield = updatefield + "price=" + price + ","
                End If
@@ -518,12 +527,12 @@ If Not keloUnchanged("breed_id", "n") Then
                keloValid = False
                keloRefused = keloRefused & "Breed: required, it may not be left empty." & vbCrLf
           Else
-               If Not keloNumber.Test(breed_id) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-               ElseIf keloUnfit("breed_id", breed_id, True) <> "" Then
+               If keloUnfit("breed_id", breed_id, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Breed: " & keloUnfit("breed_id", breed_id, True) & vbCrLf
+               ElseIf Not keloNumber.Test(breed_id) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
                     updatefield = updatefield + "breed_id=" + breed_id + ","
                End If
@@ -592,12 +601,12 @@ If Not keloUnchanged("loginID", "n") Then
                keloValid = False
                keloRefused = keloRefused & "loginID: required, it may not be left empty." & vbCrLf
           Else
-               If Not keloNumber.Test(loginID) Then
-                    keloValid = False
-                    keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
-               ElseIf keloUnfit("loginID", loginID, True) <> "" Then
+               If keloUnfit("loginID", loginID, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
+               ElseIf Not keloNumber.Test(loginID) Then
+                    keloValid = False
+                    keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
                     updatefield = updatefield + "loginID=" + loginID + ","
                End If
@@ -679,15 +688,15 @@ Else
                keloChanged = True
                updErr = vbObjectError + 515
                updDesc = "This record was changed by someone else after you opened it."
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Dog No</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("id").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Name</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("name") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("name").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Born</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("born") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("born").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Price</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("price") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("price").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Breed</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("breed_id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("breed_id").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Vaccinated</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("vaccinated") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("vaccinated").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("notes") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner").Value & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID").Value & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Dog No</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(keloShownNumber(recordset("id")) & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Name</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("name") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("name") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Born</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("born") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("born") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Price</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("price") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(keloShownNumber(recordset("price")) & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Breed</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("breed_id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("breed_id") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Vaccinated</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("vaccinated") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("vaccinated") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("notes") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID") & "") & "</td></tr>" & vbCrLf
           End If
           On Error Resume Next
           recordset.Close

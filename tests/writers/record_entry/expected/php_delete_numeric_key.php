@@ -147,6 +147,9 @@ if (isset($itemNumber))
 }
 else
 {
+?>
+<p><div class='pagetext' align='center'><b>ERROR:</b></div>
+<?php
      foreach ($keloRefused as $keloReason)
      {
 ?>

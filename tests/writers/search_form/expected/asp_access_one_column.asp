@@ -21,7 +21,6 @@ Dim born
 Dim kind
 Dim active
 Dim weight
-Session("SSS_query_dogs_57") = ""
 %>
 <!--#include file="dogs_connect.asp" -->
 <%

@@ -20,7 +20,6 @@ Dim name
 Dim born
 Dim neutered
 Dim weight
-Session("SSS_query_dogs_57") = ""
 %>
 <!--#include file="dogs_connect.asp" -->
 <%

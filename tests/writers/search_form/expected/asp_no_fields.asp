@@ -16,7 +16,6 @@ For Each keloParam In Request.Form
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, recordset, recordset2, key, itemNumber
-Session("SSS_query_dogs_57") = ""
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
