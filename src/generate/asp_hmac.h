@@ -19,7 +19,7 @@ namespace kelo {
 void writeAspHmacFunctions(Printer& out);
 
 // ASP: lines that leave in keloPrint the device token's signature, as
-// kelo_compat.php's keloDeviceMac makes it: the HMAC under keloSiteKey of
+// kelo_device.php's keloDeviceMac makes it: the HMAC under keloSiteKey of
 // "device", the account's ID, its log-in fingerprint (keloLoginPrint: the
 // HMAC of its ID, name and password), the token's random part and its
 // issue time. Arguments are VBScript expressions; the page declares

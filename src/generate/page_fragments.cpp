@@ -1,6 +1,6 @@
 #include "generate/page_fragments.h"
 
-#include "generate/compat_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "services/version.h"
@@ -80,9 +80,13 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
 
 }  // namespace
 
-void writeCompatInclude(Printer& out, const RunContext& run) {
-  out.print({{"compat", kCompatIncludeName}, {"session", sessionName(run.options())}},
-            "<?php require_once('«compat»'); keloSessionName('«session»'); ?>");
+void writePageInclude(Printer& out, const RunContext& run, std::span<const PhpInclude> besides) {
+  std::vector<Printer::VarList> files;
+  for (const PhpInclude include : besides) files.push_back({{"file", phpIncludeFile(include)}});
+  out.print({{"page", kPageInclude},
+             {"besides", out.joined(files, " require_once('«file»');", "")},
+             {"session", sessionName(run.options())}},
+            "<?php require_once('«page»');«besides» keloSessionName('«session»'); ?>");
 }
 
 void writeAspPageOpen(Printer& out, const AspPageOpen& open) {

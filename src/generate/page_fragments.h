@@ -1,18 +1,21 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "generate/login_keys.h"
+#include "generate/php_site_includes.h"
 #include "generate/printer.h"
 
 namespace kelo {
 
 class RunContext;
 
-// The first line of every PHP page: the include that lets the pages' PHP run
-// on PHP 8 (see compat_include.h), and the name of the application's
-// session cookie (see sessionName()), set before any session starts.
-void writeCompatInclude(Printer& out, const RunContext& run);
+// The first line of every PHP page: the site's files every page loads
+// (kelo_page.php), those the page needs besides, and the name of the
+// application's session cookie (see sessionName()), set before any session
+// starts (generate/php_site_includes.h).
+void writePageInclude(Printer& out, const RunContext& run, std::span<const PhpInclude> besides = {});
 
 // The first lines of an ASP page's script: the language, the block opened,
 // Option Explicit, the buffered response and the single-value check. The

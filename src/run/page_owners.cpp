@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "generate/login_keys.h"
 #include "generate/login_store_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/tooltip_files.h"
 #include "run/writer_table.h"
 #include "run/run_spelling.h"
@@ -95,6 +96,8 @@ std::vector<std::string> loginFilesOfRun(const RunOptions& o) {
   if (writerWanted(WriterId::LoginFormPage, o)) {
     for (const char* page : {"login_form", "login", "login_invalid", "logout"}) names.push_back(page + ext);
     if (!o.php()) names.emplace_back(kLoginStoreInclude);
+    for (const PhpInclude include : kLoginCheckIncludes)
+      if (o.php()) names.emplace_back(phpIncludeFile(include));
   }
   if (writerWanted(WriterId::AdminMenu, o)) {
     for (const char* page : {"admin_connect", "admin_menu", "admin_add_form", "admin_add", "admin_delete",

@@ -2,13 +2,13 @@
 
 #include "base/page_file_name.h"
 #include "generate/clean_include.h"
-#include "generate/compat_include.h"
 #include "generate/login_store_include.h"
 #include "generate/run_context.h"
 #include "generate/tooltip_files.h"
 #include "run/page_owners.h"
 #include "run/writer_table.h"
 #include "writers/scripts/digest_script.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 
@@ -23,11 +23,14 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
   const std::string& base = o.pageBaseName;
   const std::string& ext = o.pageExt;
   const auto wanted = [&o](WriterId id) { return writerWanted(id, o); };
-  return {
+  std::vector<UploadEntry> files{
       // The stylesheet the pages link to is the one the run wrote.
       {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
       {base + "_connect" + ext, true},
-      {std::string(kCompatIncludeName), true},
+  };
+  // The PHP site's files, each listed once the run wrote it.
+  for (const std::string_view name : allPhpSiteIncludes()) files.emplace_back(std::string(name), true);
+  std::vector<UploadEntry> rest{
       {std::string(kCleanIncludePhp), true},
       {std::string(kCleanIncludeAsp), true},
       {"main.js", true},
@@ -48,6 +51,8 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
       {base + "_add" + ext, wanted(WriterId::AddPage)},
       {base + "_delete" + ext, wanted(WriterId::DeletePage)},
   };
+  files.insert(files.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+  return files;
 }
 
 // The administrator's pages, the login pages and the MySQL date helper.

@@ -49,7 +49,7 @@ void writeMemberListsStep(Printer& out, bool mysql) {
   )X");
 }
 
-// As kelo_compat.php's keloNeighbourQuery compares a counted ENUM.
+// As kelo_order.php's keloNeighbourQuery compares a counted ENUM.
 void writeMemberListsFunction(Printer& out) {
   out.print(R"X(
 

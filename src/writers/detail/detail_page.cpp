@@ -19,6 +19,7 @@ void writeDetailPage(RunContext& run) {
   PageMember member = projectPageMember(
       "_detail", " Detail", "Detail Page already exists.  Do you wish to overwrite it.", BodyTag::LinkColours);
   member.cleansRichText = true;
+  member.phpIncludes = {PhpInclude::Order};
   member.aspCloses = std::string(kAspDetailRecordsets);
   member.preamble = [&](Printer& out) {
     if (run.options().php()) {

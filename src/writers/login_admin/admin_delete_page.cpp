@@ -4,6 +4,8 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
+#include <array>
+
 #include "base/page_file_name.h"
 #include "generate/asp_page_close.h"
 #include "generate/page_fragments.h"
@@ -22,7 +24,7 @@ void writePhpDelete(Printer& out, const RunContext& run) {
   out.print({{"tokenMatches", postedTokenMatches(out, run)},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"notDeleted", kUserNotDeletedNote},
-             {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
+             {"phpPageOpen", [&] { writePhpPageOpen(out, run, std::array{PhpInclude::UserChange}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},

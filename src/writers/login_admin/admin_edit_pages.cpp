@@ -283,7 +283,8 @@ void writeEditForm(Printer& out, const RunContext& run) {
 }
 
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
+  constexpr PhpInclude kUserChange[] = {PhpInclude::UserChange};
+  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run, kUserChange); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kItemNumber, "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},

@@ -39,7 +39,7 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (run.options().php()) writeCompatInclude(out, run);
+                if (run.options().php()) writePageInclude(out, run);
                 writeLoginSessionStart(out, run);
               }},
              {"head", [&] { writeLoginFormHead(out); }},
@@ -168,7 +168,7 @@ void writeAdminMenu(RunContext& run) {
   Printer out(*sink, run.vars());
   const MenuSession session = adminMenuSession(out, run);
   const WelcomeBox box = adminWelcomeBox(out);
-  out.print({{"compatInclude", [&] { if (run.options().php()) writeCompatInclude(out, run); }},
+  out.print({{"compatInclude", [&] { if (run.options().php()) writePageInclude(out, run); }},
              {"session", [&] { writeMenuSession(out, run, session); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"welcomeBox", [&] { writeWelcomeBox(out, box); }},

@@ -384,9 +384,9 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
   )"));
 }
 
-void writePhpPageOpen(Printer& out, const RunContext& run) {
+void writePhpPageOpen(Printer& out, const RunContext& run, std::span<const PhpInclude> besides) {
   if (!run.options().php()) return;
-  writeCompatInclude(out, run);
+  writePageInclude(out, run, besides);
   out.line("«scriptOpen»");
 }
 

@@ -289,7 +289,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
 void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
   Printer::VarList vars;
   vars.insert(vars.end(),
-              {{"compatInclude", [&] { writeCompatInclude(out, run); }},
+              {{"compatInclude", [&] { writePageInclude(out, run, kLoginCheckIncludes); }},
                {"postedUsername", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kUsernameField))},
                {"postedPassword", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kPasswordField))},
                {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kLoginToken))},
@@ -487,7 +487,7 @@ void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
   out.print({{"pageOpen",
               [&] {
                 if (run.options().php()) {
-                  writeCompatInclude(out, run);
+                  writePageInclude(out, run);
                 } else {
                   writeAspPageOpen(out);
                   out.line("%>");

@@ -24,6 +24,7 @@ void writeEditDetailPage(RunContext& run) {
                                         BodyTag::EditFocus);
   member.closesRecordset = true;
   member.cleansRichText = true;
+  member.phpIncludes = {PhpInclude::Order};
   member.preamble = [&](Printer& out) {
     run.dialect().pick(writeEditDetailPhpScript, writeEditDetailAspScript)(out, run, facts);
   };

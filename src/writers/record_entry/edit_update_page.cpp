@@ -90,6 +90,7 @@ void writeEditUpdatePage(RunContext& run) {
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
+  member.phpIncludes = {PhpInclude::Order};
   member.aspCloses = std::string(kAspColumnsRecordset);
   member.preamble = [&](Printer& out) { writeEditUpdatePreamble(out, run, facts); };
   member.body = [&](Printer& out) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "generate/clean_include.h"
-#include "generate/compat_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/login_store_include.h"
 #include "generate/printer.h"
 #include "generate/run_context.h"
@@ -12,12 +12,38 @@
 
 namespace kelo {
 
-// media/site/kelo_compat.php. It is PHP only, without a closing tag, so
-// nothing it holds can send output before a page's headers.
-void writeCompatIncludeFile(RunContext& run) {
-  auto sink = run.create(std::string(kCompatIncludeName));
-  writeSiteFile(*sink, kCompatIncludeName);
-  sink->close();
+namespace {
+
+// Every file kelo_page.php loads, and the files some pages load besides when
+// the run writes those pages.
+std::vector<std::string_view> phpSiteIncludes(const RunOptions* options) {
+  std::vector<std::string_view> files{kPageInclude};
+  files.insert(files.end(), kEveryPageIncludes.begin(), kEveryPageIncludes.end());
+  files.push_back(phpIncludeFile(PhpInclude::Order));
+  const bool login = !options || options->login.pages;
+  if (login)
+    for (const PhpInclude include : kLoginCheckIncludes) files.push_back(phpIncludeFile(include));
+  if (login && (!options || options->pages.admin)) files.push_back(phpIncludeFile(PhpInclude::UserChange));
+  return files;
+}
+
+}  // namespace
+
+std::vector<std::string_view> phpSiteIncludesOf(const RunOptions& options) {
+  if (!options.php()) return {};
+  return phpSiteIncludes(&options);
+}
+
+std::vector<std::string_view> allPhpSiteIncludes() { return phpSiteIncludes(nullptr); }
+
+// Each is PHP only, without a closing tag, so nothing it holds can send
+// output before a page's headers.
+void writePhpSiteIncludeFiles(RunContext& run) {
+  for (const std::string_view name : phpSiteIncludesOf(run.options())) {
+    auto sink = run.create(std::string(name));
+    writeSiteFile(*sink, name);
+    sink->close();
+  }
 }
 
 // media/site/kelo_clean.php or .asp. The PHP one holds no closing tag, so it

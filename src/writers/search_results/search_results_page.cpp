@@ -70,6 +70,7 @@ void writeSearchResultsPage(RunContext& run) {
   PageMember member = projectPageMember("_search_results", " Search Results",
                                         "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);
   member.cleansRichText = true;
+  member.phpIncludes = {PhpInclude::Order};
   member.preamble = [&](Printer& out) {
     const auto vars = withResultsVars(out, plan);
     if (plan.dialect.php()) {

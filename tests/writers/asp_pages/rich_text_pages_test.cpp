@@ -161,9 +161,9 @@ TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   for (const auto& page : pages) {
     const std::string text = run.output(std::string("dogs") + page.suffix);
     EXPECT_TRUE(contains(text, page.call)) << page.suffix;
-    // Loaded on the line after the compatibility include (which also names
-    // the session), before any output.
-    EXPECT_EQ(text.rfind("<?php require_once('kelo_compat.php');", 0), 0u) << page.suffix;
+    // Loaded on the line after the site's includes (which also name the
+    // session), before any output.
+    EXPECT_EQ(text.rfind("<?php require_once('kelo_page.php');", 0), 0u) << page.suffix;
     const auto second = text.find("\r\n") + 2;
     EXPECT_EQ(text.compare(second, 42, "<?php require_once('kelo_clean.php'); ?>\r\n"), 0) << page.suffix;
     EXPECT_FALSE(contains(text, "<?=$notes?>")) << page.suffix;

@@ -1,6 +1,6 @@
 // The ASP pages' HMAC-SHA-256, written in VBScript, run by Wine's cscript:
 // RFC 4231's test vectors, and the device token's signature on a table of
-// accounts equal to what kelo_compat.php's keloDeviceMac gives. Wine 8's
+// accounts equal to what kelo_device.php's keloDeviceMac gives. Wine 8's
 // VBScript has neither AscW nor ChrW, so the run's AscW is a stand-in: Asc
 // for ASCII, and four marks that stand for é, € and the two halves of 😀
 // (AscW's negative Integers past 32767 included), which PHP gets as UTF-8.
@@ -112,10 +112,12 @@ struct Account {
   const char* issued;
 };
 
-// PHP's keloDeviceMac (kelo_compat.php) of one account.
+// PHP's keloDeviceMac (kelo_device.php, over kelo_session.php's
+// keloLoginPrint) of one account.
 std::string phpDeviceMac(const Account& a) {
   const auto root = std::filesystem::path(KELO_EXPECTED_DIR).parent_path().parent_path().parent_path().parent_path();
-  const std::string code = "require '" + (root / "media/site/kelo_compat.php").string() + "'; echo keloDeviceMac('" +
+  const std::string code = "require '" + (root / "media/site/kelo_session.php").string() + "'; require '" +
+                           (root / "media/site/kelo_device.php").string() + "'; echo keloDeviceMac('" +
                            phpText(a.key) + "', array('ID' => '" + a.id + "', 'username' => '" + phpText(a.name) +
                            "', 'password' => '" + phpText(a.password) + "'), '" + a.nonce + "', '" + a.issued + "');";
   FILE* pipe = popen(("php -r \"" + code + "\" 2>/dev/null").c_str(), "r");

@@ -28,6 +28,7 @@
 #include "writers/scripts/include_files.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/php_check.h"
+#include "writers/support/php_site_files.h"
 
 namespace kelo::testing {
 namespace {
@@ -142,12 +143,12 @@ End Function
          storeFunctions();
 }
 
-// PHP's keys of each address (kelo_compat.php as the run writes it), one
+// PHP's keys of each address (kelo_login_store.php as the run writes it), one
 // line each: "key limit" texts parted by " | ".
 std::string phpNets(const std::vector<std::string>& addresses) {
   const TempDir dir;
-  writeFile(dir / "kelo_compat.php", siteFileAsWritten("kelo_compat.php"));
-  std::string code = "<?php require '" + (dir / "kelo_compat.php").string() + "';\nforeach (array(";
+  writePhpSiteFiles(dir.path());
+  std::string code = "<?php require '" + (dir / "kelo_login_store.php").string() + "';\nforeach (array(";
   for (const auto& address : addresses) code += "'" + address + "', ";
   code += R"() as $address) {
     $lines = array();

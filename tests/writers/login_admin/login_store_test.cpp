@@ -12,6 +12,7 @@
 #include "generate/line_sink.h"
 #include "generate/login_limits.h"
 #include "generate/login_store_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/printer.h"
 #include "support/generation_fixture.h"
 #include "writers/login_admin/admin_pages.h"
@@ -64,13 +65,14 @@ KeyLimits writtenKeyLimits() {
 // same keys with the same limits, the table's; and both stores keep a
 // device token for the table's days.
 TEST(LoginStoreTest, BothLanguagesCountTheTablesKeysWithItsLimits) {
-  const std::string php = siteFileAsWritten("kelo_compat.php");
+  const std::string php = siteFileAsWritten(phpIncludeFile(PhpInclude::LoginStore));
   KeyLimits phpLimits;
   static const std::regex phpKey(R"('([a-z])' \. [^\r\n]*?(?:=>|\] =) (-?)(?:(\d+) \* )?\$tries)");
   for (std::sregex_iterator it(php.begin(), php.end(), phpKey), end; it != end; ++it)
     phpLimits.emplace((*it)[1].str(), multiple(*it, 2, 3));
   EXPECT_EQ(phpLimits, writtenKeyLimits());
-  EXPECT_NE(php.find(": " + std::to_string(kDeviceAgeDays) + " * 86400;"), std::string::npos);
+  EXPECT_NE(siteFileAsWritten(phpIncludeFile(PhpInclude::Device)).find(": " + std::to_string(kDeviceAgeDays) + " * 86400;"),
+            std::string::npos);
 
   for (const char* page : {"login", "admin_login"}) {
     for (bool mysql : {false, true}) {
@@ -180,7 +182,7 @@ TEST(LoginStoreTest, BothStoresKeepAnAccountsKeysApart) {
   for (const auto& rule : kLoginCounts)
     if (rule.ofAccount) prefixes += rule.prefix;
   EXPECT_EQ(prefixes.size(), 4u);  // from an address, from anywhere, a device token, the tokens together
-  EXPECT_NE(siteFileAsWritten("kelo_compat.php").find("'/\\A[" + prefixes + "]([0-9]+)/'"), std::string::npos);
+  EXPECT_NE(siteFileAsWritten(phpIncludeFile(PhpInclude::LoginStore)).find("'/\\A[" + prefixes + "]([0-9]+)/'"), std::string::npos);
   // ASP's store names the same (its include is not written from the table).
   const std::string store = siteFileAsWritten(kLoginStoreInclude);
   const auto pattern = store.find(".Pattern = \"^[");

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "generate/clean_include.h"
-#include "generate/compat_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/line_sink.h"
 #include "generate/page_names.h"
 #include "generate/rich_text_limits.h"
@@ -72,7 +72,7 @@ const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-
 // for the lines that mark the place of the rich-text allow list (the two
 // cleaners and the editor's script), of the log-in limits, the cookies'
 // flags, the last administrator's verdict and the order's classing and
-// member number (the PHP compatibility include) and of the cleaners' numbers.
+// member number (the PHP site's files) and of the cleaners' numbers.
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);
@@ -80,13 +80,14 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   rebuildHtmlAreaFiles(f.run, [](double) {});
   // The ASP log-in store, written for a run with log-in pages.
   f.model.frmOptions.loginGenerateLoginPages.setValue(1);
+  f.model.frmGenerate.generateAdminCheck.setValue(1);
   writeLoginStoreFile(f.run);
   // The rich-text cleaner of each language, written for a run with rich text.
   f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   writeCleanIncludeFile(f.run);
   f.usePhp(true);
   writeCleanIncludeFile(f.run);
-  writeCompatIncludeFile(f.run);
+  writePhpSiteIncludeFiles(f.run);
   EXPECT_TRUE(f.dialogs.shown.empty());
   std::vector<std::string> marked;
   for (const auto& file : siteFiles()) {
@@ -134,7 +135,9 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
     for (const auto& m : kMarkers) EXPECT_EQ(written.find(m), std::string::npos) << file.path << " " << m;
   }
   EXPECT_EQ(marked,
-            (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_compat.php"}));
+            (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_cookies.php",
+                                      "kelo_device.php", "kelo_login_store.php", "kelo_order.php", "kelo_request.php",
+                                      "kelo_user_change.php"}));
 }
 
 // The cleaners' numbers (the cap, the depth, the bound of the markup, the
@@ -196,9 +199,9 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
 // A request name a carried file reads is named as the templates name it
 // ("[kelo:tokenParam]") and written as the pages declare it.
 TEST(SiteFilesTest, TheRequestNamesComeFromTheirDeclaration) {
-  const std::string media(siteFile("kelo_compat.php"));
+  const std::string media(siteFile("kelo_request.php"));
   EXPECT_NE(media.find("unset($GLOBALS[$keloSource]['[kelo:tokenParam]']);"), std::string::npos);
-  const std::string written = siteFileAsWritten("kelo_compat.php");
+  const std::string written = siteFileAsWritten("kelo_request.php");
   EXPECT_NE(written.find("unset($GLOBALS[$keloSource]['" + std::string(PageParameters::kToken) + "']);"),
             std::string::npos);
   EXPECT_NE(written.find("$GLOBALS[$keloSource]['" + std::string(PageParameters::kKey) + "'] = '';"), std::string::npos);
@@ -212,11 +215,21 @@ TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {
   EXPECT_EQ(testing::phpSyntaxError(dir / "kelo_clean.php"), "");
 }
 
-TEST(SiteFilesTest, CompatIncludeIsSoundPhp) {
+// Every PHP file of the site as the run writes it, and every carried PHP
+// file is one the run writes.
+TEST(SiteFilesTest, ThePhpSiteFilesAreSoundPhp) {
   KELO_REQUIRE_PHP();
   const testing::TempDir dir;
-  testing::writeFile(dir / "kelo_compat.php", siteFileAsWritten("kelo_compat.php"));
-  EXPECT_EQ(testing::phpSyntaxError(dir / "kelo_compat.php"), "");
+  std::set<std::string> written;
+  for (const std::string_view name : allPhpSiteIncludes()) {
+    const std::string file(name);
+    written.insert(file);
+    testing::writeFile(dir / file, siteFileAsWritten(name));
+    EXPECT_EQ(testing::phpSyntaxError(dir / file), "") << file;
+  }
+  written.insert("kelo_clean.php");
+  for (const auto& file : siteFiles())
+    if (file.path.ends_with(".php")) EXPECT_TRUE(written.contains(std::string(file.path))) << file.path;
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST(SupportRunTest, ChoicesDecideWhichSupportFilesAreWritten) {
        {"kelo_login_store.asp", "dogs_header.inc", "dogs_readme.txt", "dogs_connect.asp", "mysql_date.asp",
         "logout.asp", "admin_connect.asp"}},
       {"mysql php, login without admin", true, true, true, false, true,
-       {"kelo_compat.php", "dogs_header.inc", "dogs_menu.php", "dogs_readme.txt", "dogs_connect.php",
+       {"kelo_page.php", "kelo_cookies.php", "kelo_request.php", "kelo_session.php", "kelo_post_limit.php",
+        "kelo_compat.php", "kelo_order.php", "kelo_login_store.php", "kelo_device.php", "dogs_header.inc", "dogs_menu.php", "dogs_readme.txt", "dogs_connect.php",
         "logout.php"}},
   };
   for (const auto& c : cases) {
