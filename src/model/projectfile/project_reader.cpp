@@ -36,10 +36,12 @@ class Reader {
   void run(const std::string& path) {
     m_.shared.misplacedLines.clear();
     m_.shared.loadFailure.clear();
+    // Outlives the try: a failure names the line the cursor stopped at.
+    std::optional<RecordCursor> cursor;
     try {
       preparePages();
-      RecordCursor cursor = RecordCursor::open(path, "kelogen");
-      cursor_ = &cursor;
+      cursor.emplace(RecordCursor::open(path, "kelogen"));
+      cursor_ = &*cursor;
       for (const RecordSpec& r : projectRecords()) record(r);
       finish();
       cursor_ = nullptr;
