@@ -89,6 +89,11 @@ void writePageInclude(Printer& out, const RunContext& run, std::span<const PhpIn
             "<?php require_once('«page»');«besides» keloSessionName('«session»'); ?>");
 }
 
+void writeAspIncludes(Printer& out, std::span<const AspInclude> includes) {
+  for (const AspInclude include : includes)
+    out.print({{"file", aspIncludeFile(include)}}, R"(<!--#include file="«file»" -->)");
+}
+
 void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
   // Option Explicit comes before any code, an included function's too
   // (VBScript refuses it after one): the dates' include follows it.

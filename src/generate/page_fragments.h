@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "generate/asp_site_includes.h"
 #include "generate/login_keys.h"
 #include "generate/php_site_includes.h"
 #include "generate/printer.h"
@@ -16,6 +17,10 @@ class RunContext;
 // application's session cookie (see sessionName()), set before any session
 // starts (generate/php_site_includes.h).
 void writePageInclude(Printer& out, const RunContext& run, std::span<const PhpInclude> besides = {});
+
+// ASP: the lines that include the site's files of functions the page calls
+// (generate/asp_site_includes.h), after the page's own script.
+void writeAspIncludes(Printer& out, std::span<const AspInclude> includes);
 
 // The first lines of an ASP page's script: the language, the block opened,
 // Option Explicit, the buffered response and the single-value check. The

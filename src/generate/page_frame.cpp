@@ -266,6 +266,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   }
   // Last, so that nothing after it reads the database.
   if (!run.options().php() && member.aspCloses) writeAspPageEnd(out, *member.aspCloses);
+  if (!run.options().php()) writeAspIncludes(out, member.aspIncludes);
   sink->close();
   return true;
 }

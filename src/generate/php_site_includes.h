@@ -46,6 +46,9 @@ constexpr std::string_view phpIncludeFile(PhpInclude include) {
   return "";
 }
 
+inline constexpr std::array<PhpInclude, 4> kPhpIncludes{PhpInclude::Order, PhpInclude::LoginStore, PhpInclude::Device,
+                                                        PhpInclude::UserChange};
+
 // The log-in checks' files (login.php, admin_login.php).
 inline constexpr std::array<PhpInclude, 2> kLoginCheckIncludes{PhpInclude::LoginStore, PhpInclude::Device};
 

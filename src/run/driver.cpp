@@ -59,9 +59,8 @@ const char* settleDriver(ProjectModel& model) {
 void writeSettledPages(RunContext& run, const WriterTable& writers) {
   run.settleOptions();
   const RunOptions& options = run.options();
-  writePhpSiteIncludeFiles(run);
+  writeEveryPageIncludeFiles(run);
   writeCleanIncludeFile(run);
-  writeLoginStoreFile(run);
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;
     if (const auto* writer = writers.find(row.id)) (*writer)(run);

@@ -2,7 +2,7 @@
 
 #include "base/page_file_name.h"
 #include "generate/clean_include.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "generate/run_context.h"
 #include "generate/tooltip_files.h"
 #include "run/page_owners.h"
@@ -28,8 +28,9 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
       {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
       {base + "_connect" + ext, true},
   };
-  // The PHP site's files, each listed once the run wrote it.
+  // The site's files of functions, each listed once the run wrote it.
   for (const std::string_view name : allPhpSiteIncludes()) files.emplace_back(std::string(name), true);
+  for (const std::string_view name : allAspSiteIncludes()) files.emplace_back(std::string(name), true);
   std::vector<UploadEntry> rest{
       {std::string(kCleanIncludePhp), true},
       {std::string(kCleanIncludeAsp), true},
@@ -74,7 +75,6 @@ void addAdminAndLoginFiles(std::vector<UploadEntry>& entries, const RunOptions& 
   entries.emplace_back(std::string(fixed_pages::kSpacer), admin || writerWanted(WriterId::SearchResultsPage, o));
   const bool login = writerWanted(WriterId::LoginFormPage, o);
   for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
-  entries.emplace_back(std::string(kLoginStoreInclude), login);
   entries.emplace_back("mysql_date.asp", writerWanted(WriterId::MysqlDateFile, o));
 }
 

@@ -337,10 +337,7 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
                                            options.sqlDatabase());
               }},
              {"rowKeyFunctions",
-              [&] {
-                writeAspRowKeyFunctions(out, rowKey, options);
-                writeAspStoredKeyFunction(out, keyForm);
-              }}},
+              [&] { writeAspRowKeyFunctions(out, rowKey, options); }}},
             R"X(
     «neighbours»
     «lookups»

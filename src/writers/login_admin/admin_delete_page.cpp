@@ -15,6 +15,7 @@
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/login_admin/login_admin_blocks.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 namespace {
@@ -128,6 +129,7 @@ void writeAdminDelete(RunContext& run) {
   }
   if (!run.options().php()) writeAspPageEnd(out, "keloFound");
   sink->close();
+  if (run.options().php()) writeIncludedFiles(run, std::array{PhpInclude::UserChange});
 }
 
 }  // namespace kelo

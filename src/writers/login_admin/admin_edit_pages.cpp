@@ -3,6 +3,7 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
+#include <array>
 #include <optional>
 
 #include "generate/login_keys.h"
@@ -20,6 +21,7 @@
 #include "writers/login_admin/last_administrator.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "writers/common/request_source.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 namespace {
@@ -283,8 +285,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
 }
 
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
-  constexpr PhpInclude kUserChange[] = {PhpInclude::UserChange};
-  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run, kUserChange); }},
+  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run, std::array{PhpInclude::UserChange}); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kItemNumber, "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
@@ -493,6 +494,7 @@ void writeAdminEditUpdate(RunContext& run) {
                                           })});
   if (!run.options().php()) writeAspPageEnd(out, "keloLimits, keloSame, keloFound");
   sink->close();
+  if (run.options().php()) writeIncludedFiles(run, std::array{PhpInclude::UserChange});
 }
 
 }  // namespace kelo

@@ -109,6 +109,7 @@ void writeAdminLogin(RunContext& run) {
   check.indentPhpRedirect = true;
   writeLoginCheck(out, run, check);
   sink->close();
+  writeLoginCheckIncludedFiles(run);
 }
 
 void writeAdminLoginInvalid(RunContext& run) {

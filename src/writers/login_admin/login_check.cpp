@@ -5,8 +5,9 @@
 #include "generate/login_keys.h"
 #include "generate/login_limits.h"
 #include "generate/login_nets.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "generate/page_fragments.h"
+#include "writers/scripts/include_files.h"
 #include "generate/run_context.h"
 #include "generate/asp_page_close.h"
 #include "writers/common/asp_sql_text.h"
@@ -256,13 +257,12 @@ void writeAspLoginKeys(Printer& out) {
   )");
 }
 
-// The failed log-ins' store (keloLoginWait): the support include, after
-// the page's own script.
-void writeAspLoginStore(Printer& out) {
-  out.print({{"store", kLoginStoreInclude}}, R"(
-    %>
-    <!--#include file="«store»" -->
-  )");
+// The signature's functions (keloHmacText, keloSameText) and the failed
+// log-ins' store (keloLoginWait): the site's includes, after the page's own
+// script.
+void writeAspLoginIncludes(Printer& out) {
+  out.line("%>");
+  writeAspIncludes(out, kAspLoginCheckIncludes);
 }
 
 void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
@@ -278,9 +278,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspLoginNets(out);
   out.line("");
   writeAspCookieFlags(out);
-  out.line("");
-  writeAspHmacFunctions(out);
-  writeAspLoginStore(out);
+  writeAspLoginIncludes(out);
 }
 
 // The check's opening: the posted name and password and the page to go
@@ -432,6 +430,14 @@ void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& chec
     writePhpLoginCheck(out, run, check);
   } else {
     writeAspLoginCheck(out, run, check);
+  }
+}
+
+void writeLoginCheckIncludedFiles(RunContext& run) {
+  if (run.options().php()) {
+    writeIncludedFiles(run, kLoginCheckIncludes);
+  } else {
+    writeIncludedFiles(run, kAspLoginCheckIncludes);
   }
 }
 

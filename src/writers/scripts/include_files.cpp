@@ -3,8 +3,6 @@
 #include <string>
 
 #include "generate/clean_include.h"
-#include "generate/php_site_includes.h"
-#include "generate/login_store_include.h"
 #include "generate/printer.h"
 #include "generate/run_context.h"
 #include "writers/scripts/cleaner_stamp.h"
@@ -14,35 +12,50 @@ namespace kelo {
 
 namespace {
 
-// Every file kelo_page.php loads, and the files some pages load besides when
-// the run writes those pages.
-std::vector<std::string_view> phpSiteIncludes(const RunOptions* options) {
-  std::vector<std::string_view> files{kPageInclude};
-  files.insert(files.end(), kEveryPageIncludes.begin(), kEveryPageIncludes.end());
-  files.push_back(phpIncludeFile(PhpInclude::Order));
-  const bool login = !options || options->login.pages;
-  if (login)
-    for (const PhpInclude include : kLoginCheckIncludes) files.push_back(phpIncludeFile(include));
-  if (login && (!options || options->pages.admin)) files.push_back(phpIncludeFile(PhpInclude::UserChange));
-  return files;
+// Writes a carried file once in a run. A PHP one is PHP only, without a
+// closing tag, so nothing it holds can send output before a page's headers.
+void writeOnce(RunContext& run, std::string_view name) {
+  const std::string file(name);
+  if (run.produced(file)) return;
+  auto sink = run.create(file);
+  writeSiteFile(*sink, name);
+  sink->close();
 }
 
 }  // namespace
 
-std::vector<std::string_view> phpSiteIncludesOf(const RunOptions& options) {
-  if (!options.php()) return {};
-  return phpSiteIncludes(&options);
+std::vector<std::string_view> allPhpSiteIncludes() {
+  std::vector<std::string_view> files{kPageInclude};
+  files.insert(files.end(), kEveryPageIncludes.begin(), kEveryPageIncludes.end());
+  for (const PhpInclude include : kPhpIncludes) files.push_back(phpIncludeFile(include));
+  return files;
 }
 
-std::vector<std::string_view> allPhpSiteIncludes() { return phpSiteIncludes(nullptr); }
+std::vector<std::string_view> allAspSiteIncludes() {
+  std::vector<std::string_view> files;
+  for (const AspInclude include : kAspIncludes) files.push_back(aspIncludeFile(include));
+  return files;
+}
 
-// Each is PHP only, without a closing tag, so nothing it holds can send
-// output before a page's headers.
-void writePhpSiteIncludeFiles(RunContext& run) {
-  for (const std::string_view name : phpSiteIncludesOf(run.options())) {
-    auto sink = run.create(std::string(name));
-    writeSiteFile(*sink, name);
-    sink->close();
+void writeEveryPageIncludeFiles(RunContext& run) {
+  if (!run.options().php()) return;
+  writeOnce(run, kPageInclude);
+  for (const std::string_view name : kEveryPageIncludes) writeOnce(run, name);
+}
+
+void writeIncludedFiles(RunContext& run, std::span<const PhpInclude> includes) {
+  for (const PhpInclude include : includes) writeOnce(run, phpIncludeFile(include));
+}
+
+void writeIncludedFiles(RunContext& run, std::span<const AspInclude> includes) {
+  for (const AspInclude include : includes) writeOnce(run, aspIncludeFile(include));
+}
+
+void writeIncludedFiles(RunContext& run, const PageMember& member) {
+  if (run.options().php()) {
+    writeIncludedFiles(run, member.phpIncludes);
+  } else {
+    writeIncludedFiles(run, member.aspIncludes);
   }
 }
 
@@ -64,13 +77,6 @@ void writeCleanIncludeFile(RunContext& run) {
       at = end == std::string::npos ? text.size() : end + 2;
     }
   }
-  sink->close();
-}
-
-void writeLoginStoreFile(RunContext& run) {
-  if (run.options().php() || !run.options().login.pages) return;
-  auto sink = run.create(std::string(kLoginStoreInclude));
-  writeSiteFile(*sink, kLoginStoreInclude);
   sink->close();
 }
 

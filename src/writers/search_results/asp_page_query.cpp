@@ -5,7 +5,6 @@
 
 #include "generate/asp_page_close.h"
 #include "generate/session_names.h"
-#include "writers/common/asp_order_functions.h"
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_generator_table.h"
@@ -232,11 +231,7 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
   out.print({{"textEscape", aspSqlText("value", *plan.rules.database)},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
-             {"countQuery",
-              [&] {
-                writeAspCountQueryFunction(out);
-                writeAspOrderFunctions(out);
-              }},
+             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
              {"accessDate", accessDate}},
             R"(
 
@@ -315,7 +310,6 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);
   writeAspRowKeyFunctions(out, plan.rowKey, plan.table, *plan.rules.database);
-  writeAspStoredKeyFunction(out, plan.storedKey.form);
   out.print(R"(
 
     «scriptClose»

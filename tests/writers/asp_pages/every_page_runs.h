@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "run/driver.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
@@ -78,7 +78,7 @@ struct EveryPageRun : GenerationFixture {
 // Files that run only as part of the pages that load them.
 inline bool isInclude(const std::string& name) {
   return name.ends_with("_connect.asp") || name == "mysql_date.asp" || name == "kelo_clean.asp" ||
-         name == kLoginStoreInclude;
+         isAspSiteInclude(name);
 }
 
 struct Runs;

@@ -1,4 +1,4 @@
-// The ASP pages' HMAC-SHA-256, written in VBScript, run by Wine's cscript:
+// The ASP pages' HMAC-SHA-256, the site's kelo_hmac.asp, run by Wine's cscript:
 // RFC 4231's test vectors, and the device token's signature on a table of
 // accounts equal to what kelo_device.php's keloDeviceMac gives. Wine 8's
 // VBScript has neither AscW nor ChrW, so the run's AscW is a stand-in: Asc
@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "generate/asp_hmac.h"
+#include "generate/asp_site_includes.h"
 #include "generate/line_sink.h"
 #include "generate/printer.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
+#include "writers/scripts/site_files.h"
 
 namespace kelo::testing {
 namespace {
@@ -28,11 +30,17 @@ std::string linesOf(const StringLineSink& sink) {
   return text;
 }
 
+// The site's kelo_hmac.asp as the run writes it, its script block's
+// functions alone.
 std::string hmacFunctions() {
-  StringLineSink sink;
-  Printer out(sink, {});
-  writeAspHmacFunctions(out);
-  std::string text = linesOf(sink);
+  std::string text;
+  const std::string file = siteFileAsWritten(aspIncludeFile(AspInclude::Hmac));
+  for (std::size_t at = 0; at < file.size();) {
+    const auto end = file.find("\r\n", at);
+    const std::string line = file.substr(at, end - at);
+    if (line != "<%" && line != "%>") text += line + "\n";
+    at = end + 2;
+  }
   for (std::size_t at = 0; (at = text.find("AscW(", at)) != std::string::npos; at += 13) text.replace(at, 5, "keloTestAscW(");
   return text + R"(Function keloTestAscW(character)
      If character = "~" Then

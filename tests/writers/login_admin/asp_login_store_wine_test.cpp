@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "generate/login_limits.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
@@ -55,7 +55,6 @@ const AspLogInFiles& aspLogInFiles() {
     f.model.frmTables.tableName.setText("dogs");
     writeLoginCheckPage(f.run);
     writeAdminLogin(f.run);
-    writeLoginStoreFile(f.run);
     return AspLogInFiles{withoutCarriageReturns(f.output("login.asp")),
                          withoutCarriageReturns(f.output(std::string(kLoginStoreInclude))),
                          withoutCarriageReturns(f.output("admin_login.asp"))};

@@ -78,16 +78,15 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   writeTooltipScript(f.run);
   writeDigestScript(f.run);
   rebuildHtmlAreaFiles(f.run, [](double) {});
-  // The ASP log-in store, written for a run with log-in pages.
-  f.model.frmOptions.loginGenerateLoginPages.setValue(1);
-  f.model.frmGenerate.generateAdminCheck.setValue(1);
-  writeLoginStoreFile(f.run);
+  // The ASP site's files.
+  writeIncludedFiles(f.run, kAspIncludes);
   // The rich-text cleaner of each language, written for a run with rich text.
   f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   writeCleanIncludeFile(f.run);
   f.usePhp(true);
   writeCleanIncludeFile(f.run);
-  writePhpSiteIncludeFiles(f.run);
+  writeEveryPageIncludeFiles(f.run);
+  writeIncludedFiles(f.run, kPhpIncludes);
   EXPECT_TRUE(f.dialogs.shown.empty());
   std::vector<std::string> marked;
   for (const auto& file : siteFiles()) {

@@ -61,7 +61,7 @@ TEST(LogoutPageTest, PhpEndsTheSessionAndLeadsOnlyToMenuPagesTheFolderHolds) {
     f.usePhp(true);
     f.model.frmGenerate.GenMenuCheck.setValue(r.menu ? 1 : 0);
     f.model.frmGenerate.GenSearchFormCheck.setValue(r.searchForm ? 1 : 0);
-    writePhpSiteIncludeFiles(f.run);
+    writeEveryPageIncludeFiles(f.run);
     writeLogoutPage(f.run);
     // Menu pages of other projects in the same folder.
     writeFile(f.dir / "cats_menu.php", "");

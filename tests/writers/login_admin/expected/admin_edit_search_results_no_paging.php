@@ -95,7 +95,7 @@ if (!isset($whereclause))
  if (!is_string($whereclause))
       $whereclause = "";
 }
-// a request the compatibility include refused finds no one
+// a request the request checks refused finds no one
 if ($keloBadRequest)
      $whereclause = "WHERE 1 = 0";
 // counting records here //

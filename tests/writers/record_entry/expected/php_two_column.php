@@ -170,7 +170,7 @@ $keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
 // form carries beside it. A record past post_max_size cannot be saved
 // from a browser: the form says so now, naming its largest field.
 $keloPostNote = '';
-// The limit the page that names a refused post reads (kelo_compat.php).
+// The limit the page that names a refused post reads (kelo_post_limit.php).
 $keloPostMost = keloPostLimit();
 if ($keloPostMost > 0)
 {
