@@ -39,7 +39,8 @@ void leaveOutOfCheckLists(ProjectModel& m, const std::vector<MissingName>& missi
       {&m.frmMySQL.checkboxFieldsList, 73},      {&m.frmFields.chosenCurrencyList, 91},
       {&m.frmAdvanced.chosenSearchRangesList, 104}, {&m.frmAdvanced.chosenColumnTotals, 105},
       {&m.frmFormatting.chosenHTMLareaList, 137}};
-  for (const auto& [list, record] : mirrors) {
+  for (const auto& [list, listRecord] : mirrors) {
+    const int record = listRecord;  // clang 14 captures no structured binding in a lambda
     std::vector<std::string> kept;
     for (const std::string& name : list->items()) {
       const bool gone = std::any_of(missing.begin(), missing.end(),
