@@ -12,15 +12,15 @@
 // being listed:
 // - an account's keys are slots of a folder of that account's own (named
 //   by a keyed hash of its ID; the login table bounds how many): no key of
-//   another account or of a made-up name ever takes their place. Its 64
+//   another account or of a made-up name ever takes their place. Its [kelo:loginAccountSlots]
 //   slots hold far more keys than the account's limits let failures make
 //   within the window.
 // - the keys anyone can make up (addresses, names no account has) are the
-//   slots of a table of fixed size: 256 shard folders of 80 slots (the
+//   slots of a table of fixed size: [kelo:loginShards] shard folders of [kelo:loginShardSlots] slots (the
 //   environment's KELO_LOGIN_SLOTS sets another total, for tests of a full
 //   store), named by a keyed hash of the key.
 // A key starts at its own slot (keloLoginFile) and goes on to the next of
-// its region, up to 8 slots in the table, past slots that other keys hold
+// its region, up to [kelo:loginProbes] slots in the table, past slots that other keys hold
 // with failures inside the window: those are never taken over, only a slot
 // whose failures are all older. A key that finds no slot counts as over
 // its limit, but for a log-in of an account, whose own counts hold it: a
@@ -43,14 +43,14 @@ if (!function_exists('keloLoginFile')) {
         $account = keloLoginAccountOf($key);
         if ($account !== null) {
             $region = 'i' . substr(hash_hmac('sha256', 'account ' . $account, 'logins' . $site), 0, 24);
-            return array($store . DIRECTORY_SEPARATOR . $region . DIRECTORY_SEPARATOR . (hexdec(substr($name, 2, 6)) % 64), substr($name, 8, 32), 64, 64);
+            return array($store . DIRECTORY_SEPARATOR . $region . DIRECTORY_SEPARATOR . (hexdec(substr($name, 2, 6)) % [kelo:loginAccountSlots]), substr($name, 8, 32), [kelo:loginAccountSlots], [kelo:loginAccountSlots]);
         }
         $total = getenv('KELO_LOGIN_SLOTS');
-        $total = is_string($total) && ctype_digit($total) && (int)$total > 0 ? min((int)$total, 1048576) : 20480;
-        $shards = max(1, min(256, (int)floor($total / 80)));
+        $total = is_string($total) && ctype_digit($total) && (int)$total > 0 ? min((int)$total, [kelo:loginTableSlotsMost]) : [kelo:loginTableSlots];
+        $shards = max(1, min([kelo:loginShards], (int)floor($total / [kelo:loginShardSlots])));
         $slots = max(1, (int)floor($total / $shards));
         $shard = sprintf('%02x', hexdec(substr($name, 0, 2)) % $shards);
-        return array($store . DIRECTORY_SEPARATOR . $shard . DIRECTORY_SEPARATOR . (hexdec(substr($name, 2, 6)) % $slots), substr($name, 8, 32), $slots, min(8, $slots));
+        return array($store . DIRECTORY_SEPARATOR . $shard . DIRECTORY_SEPARATOR . (hexdec(substr($name, 2, 6)) % $slots), substr($name, 8, 32), $slots, min([kelo:loginProbes], $slots));
     }
 }
 

@@ -34,8 +34,8 @@ std::string_view siteFile(std::string_view path);
 // (writers/scripts/login_limit_blocks.h), the last administrator's verdict
 // (writers/login_admin/last_administrator.h) and the order's classing and
 // member number (writers/common/catalogue_order.h); and each "[kelo:NAME]" in a line,
-// written as that number of the cleaners' table
-// (generate/rich_text_limits.h) or, for a name the templates print as
+// written as that number of the site's table
+// (generate/site_numbers.h) or, for a name the templates print as
 // «NAME», as that request name (PageParameters: "[kelo:tokenParam]"), so
 // the site files spell no name the pages read by hand.
 void writeSiteFile(LineSink& sink, std::string_view path);

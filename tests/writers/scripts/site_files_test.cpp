@@ -15,7 +15,7 @@
 #include "generate/php_site_includes.h"
 #include "generate/line_sink.h"
 #include "generate/page_names.h"
-#include "generate/rich_text_limits.h"
+#include "generate/site_numbers.h"
 #include "generated_text.h"
 #include "support/temp_dir.h"
 #include "support/generation_fixture.h"
@@ -135,14 +135,16 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   }
   EXPECT_EQ(marked,
             (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_cookies.php",
-                                      "kelo_device.php", "kelo_login_store.php", "kelo_order.php", "kelo_request.php",
+                                      "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
+                                      "kelo_request.php",
                                       "kelo_user_change.php"}));
 }
 
 // The cleaners' numbers (the cap, the depth, the bound of the markup, the
 // kept values') come from the program's table: the carried files name each
-// where it stands and hold none as a literal, every number of the table is
-// named somewhere, and the written files hold the table's values there.
+// where it stands and hold none as a literal, every number of the table a
+// carried file takes is named somewhere, and the written files hold the
+// table's values there.
 TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   const std::regex place(R"(\[kelo:([A-Za-z]+)\])");
   std::set<std::string> requestNames;
@@ -154,7 +156,8 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
       if (!requestNames.contains((*m)[1])) named.insert((*m)[1]);
   }
   std::set<std::string> table;
-  for (const auto& number : kSiteNumbers) table.emplace(number.name);
+  for (const auto& number : kSiteNumbers)
+    if (number.place == SiteNumberPlace::CarriedFile) table.emplace(number.name);
   EXPECT_EQ(named, table);
   EXPECT_THROW(siteNumber("noSuchNumber"), std::logic_error);
 
@@ -167,7 +170,9 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
     const std::string media(siteFile(path));
     std::smatch found;
     EXPECT_FALSE(std::regex_search(media, found, literal)) << found.str();
-    for (const auto& number : kSiteNumbers) {
+    for (auto m = std::sregex_iterator(media.begin(), media.end(), place); m != std::sregex_iterator(); ++m) {
+      if (requestNames.contains((*m)[1])) continue;
+      const SiteNumber& number = siteNumber((*m)[1].str());
       if (number.value >= 1000) {
         EXPECT_EQ(media.find(std::to_string(number.value)), std::string::npos) << number.name;
       }
@@ -193,6 +198,28 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   const std::string most = "The most of a rich text the pages store and show, in ";
   EXPECT_NE(php.find("// " + most + std::string(richTextLengthUnit(Script::Php)) + ".\r\n"), std::string::npos);
   EXPECT_NE(asp.find("' " + most + std::string(richTextLengthUnit(Script::Asp)) + ".\r\n"), std::string::npos);
+}
+
+// The stores of failed log-ins take their sizes from the same table: the
+// carried files name each, and the written stores hold the table's values.
+TEST(SiteFilesTest, TheLogInStoresSizesComeFromTheTable) {
+  const auto value = [](std::string_view name) { return std::to_string(siteNumber(name).value); };
+  const std::string phpMedia(siteFile("kelo_login_store.php"));
+  const std::string aspMedia(siteFile("kelo_login_store.asp"));
+  for (const char* literal : {"20480", "1048576", "% 64)", "min(8,", "min(256,", "/ 80)"})
+    EXPECT_EQ(phpMedia.find(literal), std::string::npos) << literal;
+  for (const char* literal : {"Mod 64)", ">= 100 "}) EXPECT_EQ(aspMedia.find(literal), std::string::npos) << literal;
+  const std::string php = siteFileAsWritten("kelo_login_store.php");
+  const std::string asp = siteFileAsWritten("kelo_login_store.asp");
+  for (const auto& [text, line] : std::vector<std::pair<const std::string*, std::string>>{
+           {&php, "% " + value("loginAccountSlots") + "), substr($name, 8, 32), " + value("loginAccountSlots") + ", " +
+                      value("loginAccountSlots") + ");"},
+           {&php, "min((int)$total, " + value("loginTableSlotsMost") + ") : " + value("loginTableSlots") + ";"},
+           {&php, "min(" + value("loginShards") + ", (int)floor($total / " + value("loginShardSlots") + "))"},
+           {&php, "min(" + value("loginProbes") + ", $slots)"},
+           {&asp, "(keloSum Mod " + value("aspLoginShards") + ")"},
+           {&asp, "If keloCount >= " + value("aspShardKeys") + " And"}})
+    EXPECT_NE(text->find(line), std::string::npos) << line;
 }
 
 // A request name a carried file reads is named as the templates name it
