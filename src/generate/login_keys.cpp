@@ -27,7 +27,7 @@ std::string lowered(std::string text) { return lowerAscii(text); }
 
 std::string returnPageKey(const RunOptions& options) {
   return SessionNames::key(SessionNames::kReturnPage,
-                           loginKeySuffix(options.database.value_or(Database::MySql), options.connection));
+                           loginKeySuffix(options.database().value_or(Database::MySql), options.connection));
 }
 
 std::string databaseIdentity(Database database, const ConnectionOptions& connection) {
@@ -90,7 +90,7 @@ void writeAspUserFingerprint(Printer& out, const std::string& id, const std::str
 
 LoginKeys loginKeys(const RunOptions& options) {
   LoginKeys keys;
-  keys.suffix = loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
+  keys.suffix = loginKeySuffix(options.database().value_or(Database::MySql), options.connection);
   using S = SessionNames;
   keys.privilege = S::key(S::kPrivilege, keys.suffix);
   keys.user = S::key(S::kUser, keys.suffix);

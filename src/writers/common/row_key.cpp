@@ -120,7 +120,7 @@ std::string aspPartSql(const std::string& p, const std::string& typeWord, Databa
 }  // namespace
 
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspRowKeyFunctions(out, key, options.table.name, options.sqlDatabase());
+  writeAspRowKeyFunctions(out, key, options.table.name, options.sqlDialect());
 }
 
 namespace {
@@ -250,7 +250,7 @@ std::vector<AspInclude> aspRecordPageIncludes(bool readsOrder, const RowKey& row
 }
 
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspSavedRowSqlFunction(out, key, options.table.name, options.sqlDatabase());
+  writeAspSavedRowSqlFunction(out, key, options.table.name, options.sqlDialect());
 }
 
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database) {

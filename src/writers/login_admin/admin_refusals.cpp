@@ -212,7 +212,7 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
 
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   // The token goes back only when the one posted was the session's.
-  const bool mysql = run.options().sqlDatabase() == Database::MySql;
+  const bool mysql = run.options().sqlDialect() == Database::MySql;
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"tokenKey", changeTokenSessionKey(run)},

@@ -117,9 +117,11 @@ std::string phpUserChangeRun(UserChange change) {
 }
 
 void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange change) {
-  const OtherAsked asked = run.options().php() || run.options().mysqlServer ? OtherAsked::Joined
-                           : run.options().is(Database::SqlServer)          ? OtherAsked::InLockedSubquery
-                                                                            : OtherAsked::InSubquery;
+  // MySQL's SQL joins the other administrator; a SQL Server database locks
+  // what its subquery reads only when told, any other as it reads.
+  const OtherAsked asked = run.options().sqlDialect() == Database::MySql ? OtherAsked::Joined
+                           : run.options().is(Database::SqlServer)       ? OtherAsked::InLockedSubquery
+                                                                         : OtherAsked::InSubquery;
   const auto value = [](Spliced v) -> std::string {
     return v == Spliced::SetList ? "updatefield" : v == Spliced::Id ? "ID" : "privilege";
   };

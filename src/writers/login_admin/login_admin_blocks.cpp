@@ -404,7 +404,7 @@ std::string phpRequestText(const std::string& array, const std::string& name) {
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
-  writeAspSqlTextInPlace(out, variable, run.options().sqlDatabase());
+  writeAspSqlTextInPlace(out, variable, run.options().sqlDialect());
 }
 
 void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {

@@ -52,7 +52,7 @@ Printer::VarList aspCheckVars(const RunContext& run, const LoginCheck& check) {
 // either is empty or the login form's token is missing.
 void writeAspCheckOpening(Printer& out, const RunContext& run) {
   Printer::VarList vars;
-  vars.emplace_back("sqlText", [&] { writeAspSqlTextInPlace(out, "username", run.options().sqlDatabase()); });
+  vars.emplace_back("sqlText", [&] { writeAspSqlTextInPlace(out, "username", run.options().sqlDialect()); });
   vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
   out.print(std::move(vars), R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
