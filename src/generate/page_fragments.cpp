@@ -182,7 +182,7 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   // A privilege that is not a number (a NULL one taken from the login table
   // by the login page) is none: compared as it stands, Null passed the test.
   out.print({{"privilege", guard.keys.privilege},
-             {"test", "< " + std::to_string(guard.threshold)},
+             {"test", "< " + levelText(guard.threshold)},
              {"word", guard.word},
              {"denied", guard.keys.denied},
              {"loginForm", guard.loginForm},
@@ -280,7 +280,7 @@ void writePhpPrivilegeCheck(Printer& out, const LoginGuard& guard) {
              {"privilegeTest",
               [&] {
                 const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 1);
-                out.print({{"threshold", std::to_string(guard.threshold)},
+                out.print({{"threshold", levelText(guard.threshold)},
                            {"word", guard.phpWord},
                            {"privilege", guard.keys.privilege},
                            {"denied", guard.keys.denied},

@@ -6,6 +6,7 @@
 #include "generate/asp_site_includes.h"
 #include "generate/login_keys.h"
 #include "generate/php_site_includes.h"
+#include "generate/privilege.h"
 #include "generate/printer.h"
 
 namespace kelo {
@@ -76,7 +77,7 @@ void writeGeneratedBanner(Printer& out, const RunContext& run);
 // below the threshold (or who has none) is sent to the login form, and the
 // page stops there.
 struct LoginGuard {
-  int threshold = 1;
+  Privilege threshold = Privilege::View;
   // "viewing", "edit", "delete", "admin".
   std::string word = "viewing";
   // The page to come back to after login, as a script expression's text.

@@ -810,7 +810,9 @@ TEST(AwkwardNamesE2eTest, AnAccessTableWithABlankMakesItsAspPagesWithAndWithoutA
       EXPECT_FALSE(contains(name, " ")) << name;
       if (entry.path().extension() != ".asp") continue;
       // The site's own includes keep their names.
-      if (!isAspSiteInclude(name)) EXPECT_EQ(name.rfind(base + "_", 0), 0u) << name;
+      if (!isAspSiteInclude(name)) {
+        EXPECT_EQ(name.rfind(base + "_", 0), 0u) << name;
+      }
       std::ifstream in(entry.path(), std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       for (auto at = text.find("Order Details"); at != std::string::npos; at = text.find("Order Details", at + 1)) {

@@ -10,6 +10,7 @@
 #include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
@@ -61,8 +62,8 @@ void writePhpResultsPage(Printer& out, std::optional<int> rows) {
   )");
 }
 
-void writePrivilegeLevel(Printer& out, const RunContext& run, int level, const char* label) {
-  out.print({{"level", std::to_string(level)}, {"label", label}}, run.dialect().pick(R"(
+void writePrivilegeLevel(Printer& out, const RunContext& run, Privilege level) {
+  out.print({{"level", levelText(level)}, {"label", privilegeName(level)}}, run.dialect().pick(R"(
       <tr>
         <td height="20" class="data3">
     «scriptOpen»
@@ -257,8 +258,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
              {"privilegeLabel", [&] { writeAdminLabelCells(out, "PRIVILEGE", true); }},
              {"levels",
               [&] {
-                const char* labels[] = {"View", "Modify", "Add", "Delete", "Administration"};
-                for (int level = 1; level <= 5; ++level) writePrivilegeLevel(out, run, level, labels[level - 1]);
+                for (const Privilege level : kPrivileges) writePrivilegeLevel(out, run, level);
               }},
              {"spacerRow", [&] { writeAdminSpacerRow(out); }},
              {"boxClose", [&] { writeBoxClose(out); }},

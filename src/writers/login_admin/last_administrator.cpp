@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_error_trap.h"
 
@@ -11,7 +12,7 @@ namespace kelo {
 namespace {
 
 // The level of an administrator.
-std::string administratorLevel() { return "5"; }
+std::string administratorLevel() { return levelText(Privilege::Administration); }
 
 // How the statement asks whether another administrator (kelo_other)
 // stays: MySQL reads its target table again only under another name,

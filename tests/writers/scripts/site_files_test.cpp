@@ -254,8 +254,11 @@ TEST(SiteFilesTest, ThePhpSiteFilesAreSoundPhp) {
     EXPECT_EQ(testing::phpSyntaxError(dir / file), "") << file;
   }
   written.insert("kelo_clean.php");
-  for (const auto& file : siteFiles())
-    if (file.path.ends_with(".php")) EXPECT_TRUE(written.contains(std::string(file.path))) << file.path;
+  for (const auto& file : siteFiles()) {
+    if (file.path.ends_with(".php")) {
+      EXPECT_TRUE(written.contains(std::string(file.path))) << file.path;
+    }
+  }
 }
 
 }  // namespace
