@@ -31,9 +31,12 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
   // The site's files of functions, each listed once the run wrote it.
   for (const std::string_view name : allPhpSiteIncludes()) files.emplace_back(std::string(name), true);
   for (const std::string_view name : allAspSiteIncludes()) files.emplace_back(std::string(name), true);
+  // The rich-text cleaner of each language and its parts.
+  files.emplace_back(std::string(kCleanIncludePhp), true);
+  for (const std::string_view name : kCleanPartsPhp) files.emplace_back(std::string(name), true);
+  files.emplace_back(std::string(kCleanIncludeAsp), true);
+  for (const std::string_view name : kCleanPartsAsp) files.emplace_back(std::string(name), true);
   std::vector<UploadEntry> rest{
-      {std::string(kCleanIncludePhp), true},
-      {std::string(kCleanIncludeAsp), true},
       {"main.js", true},
       {std::string(kDigestScript), true},
       {formTooltipFile(base), true},

@@ -59,10 +59,11 @@ void writeIncludedFiles(RunContext& run, const PageMember& member) {
   }
 }
 
-// media/site/kelo_clean.php or .asp. The PHP one holds no closing tag, so it
-// sends nothing before a page's headers.
+// media/site/kelo_clean.php or .asp and the parts it loads beside it. The
+// PHP ones hold no closing tag, so they send nothing before a page's headers.
 void writeCleanIncludeFile(RunContext& run) {
   if (!runCleansRichText(run)) return;
+  for (const std::string_view part : run.options().php() ? kCleanPartsPhp : kCleanPartsAsp) writeOnce(run, part);
   const std::string_view name = run.options().php() ? kCleanIncludePhp : kCleanIncludeAsp;
   auto sink = run.create(std::string(name));
   if (run.options().php()) {

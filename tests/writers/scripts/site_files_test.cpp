@@ -22,6 +22,7 @@
 #include "writers/scripts/digest_script.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
+#include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
 #include "writers/scripts/include_files.h"
 
@@ -134,7 +135,8 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
     for (const auto& m : kMarkers) EXPECT_EQ(written.find(m), std::string::npos) << file.path << " " << m;
   }
   EXPECT_EQ(marked,
-            (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_cookies.php",
+            (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
+                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_cookies.php",
                                       "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
                                       "kelo_request.php",
                                       "kelo_user_change.php"}));
@@ -165,7 +167,10 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   // text or of the cap.
   const std::regex literal(R"((define\('KELO_CLEAN_[A-Z_]+', *[0-9])|(Const KeloClean[A-Za-z]+ = *[0-9])|)"
                            R"(([0-9]+ \* \$?length)|([0-9]+ \* (KELO_CLEAN_MOST|KeloCleanMost))|(\$markup\) \+ [0-9]))");
-  for (const char* path : {"kelo_clean.php", "kelo_clean.asp"}) {
+  std::vector<std::string_view> cleaners{kCleanIncludePhp, kCleanIncludeAsp};
+  cleaners.insert(cleaners.end(), kCleanPartsPhp.begin(), kCleanPartsPhp.end());
+  cleaners.insert(cleaners.end(), kCleanPartsAsp.begin(), kCleanPartsAsp.end());
+  for (const std::string_view path : cleaners) {
     SCOPED_TRACE(path);
     const std::string media(siteFile(path));
     std::smatch found;
@@ -177,12 +182,12 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
         EXPECT_EQ(media.find(std::to_string(number.value)), std::string::npos) << number.name;
       }
     }
-    const std::string written = siteFileAsWritten(path);
-    EXPECT_EQ(written.find("[kelo:"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(written, literal));
+    EXPECT_EQ(siteFileAsWritten(path).find("[kelo:"), std::string::npos);
   }
-  const std::string php = siteFileAsWritten("kelo_clean.php");
-  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const std::string php = testing::cleanerText(true);
+  const std::string asp = testing::cleanerText(false);
+  EXPECT_TRUE(std::regex_search(php, literal));
+  EXPECT_TRUE(std::regex_search(asp, literal));
   const auto value = [](std::string_view name) { return std::to_string(siteNumber(name).value); };
   for (const auto& [text, line] : std::vector<std::pair<const std::string*, std::string>>{
            {&php, "define('KELO_CLEAN_MOST', " + value("richTextMost") + ");"},
@@ -253,7 +258,8 @@ TEST(SiteFilesTest, ThePhpSiteFilesAreSoundPhp) {
     testing::writeFile(dir / file, siteFileAsWritten(name));
     EXPECT_EQ(testing::phpSyntaxError(dir / file), "") << file;
   }
-  written.insert("kelo_clean.php");
+  written.insert(std::string(kCleanIncludePhp));
+  for (const std::string_view part : kCleanPartsPhp) written.insert(std::string(part));
   for (const auto& file : siteFiles()) {
     if (file.path.ends_with(".php")) {
       EXPECT_TRUE(written.contains(std::string(file.path))) << file.path;
