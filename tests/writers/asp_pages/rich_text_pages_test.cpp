@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "run/driver.h"
+#include "run/upload_list.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
@@ -59,6 +61,13 @@ struct RichTextRun : GenerationFixture {
   }
 };
 
+// Whether the run's upload list names the cleaner and each of its parts.
+bool uploadsTheCleaner(const RunContext& run, std::string_view first, std::span<const std::string_view> parts) {
+  const auto list = uploadListFor(run);
+  const auto listed = [&list](std::string_view name) { return std::find(list.begin(), list.end(), name) != list.end(); };
+  return listed(first) && std::all_of(parts.begin(), parts.end(), listed);
+}
+
 // Each page that shows or stores the memo, and what it must call the
 // cleaner on.
 struct CleanedPage {
@@ -70,6 +79,7 @@ TEST(RichTextPagesTest, AspPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(false, true);
   EXPECT_EQ(run.output("kelo_clean.asp"), aspCleanerAsWritten());
   for (const std::string_view part : kCleanPartsAsp) EXPECT_EQ(run.output(std::string(part)), siteFileAsWritten(part));
+  EXPECT_TRUE(uploadsTheCleaner(run.run, kCleanIncludeAsp, kCleanPartsAsp));
   EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.php"));
   const CleanedPage pages[] = {
       {"_detail.asp", "<%=KeloCleanHtml(notes)%>"},
@@ -154,6 +164,7 @@ TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(true, true);
   EXPECT_EQ(run.output("kelo_clean.php"), siteFileAsWritten("kelo_clean.php"));
   for (const std::string_view part : kCleanPartsPhp) EXPECT_EQ(run.output(std::string(part)), siteFileAsWritten(part));
+  EXPECT_TRUE(uploadsTheCleaner(run.run, kCleanIncludePhp, kCleanPartsPhp));
   EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.asp"));
   const CleanedPage pages[] = {
       {"_detail.php", "<?=kelo_clean_html($notes)?>"},
@@ -192,6 +203,7 @@ TEST(RichTextPagesTest, ARunWithoutRichTextWritesNoCleaner) {
       EXPECT_FALSE(contains(text, "kelo_clean")) << entry.path();
       EXPECT_FALSE(contains(text, "KeloClean")) << entry.path();
     }
+    for (const std::string& name : uploadListFor(run.run)) EXPECT_FALSE(name.starts_with("kelo_clean")) << name;
   }
 }
 
