@@ -31,8 +31,8 @@ void writeIncludedFiles(RunContext& run, std::span<const AspInclude> includes);
 // the run's language).
 void writeIncludedFiles(RunContext& run, const PageMember& member);
 
-// The cleaner of the run's language (generate/clean_include.h) when the run
-// has a rich-text memo; nothing otherwise.
+// The cleaner of the run's language and its parts (generate/clean_include.h)
+// when the run has a rich-text memo; nothing otherwise.
 void writeCleanIncludeFile(RunContext& run);
 
 }  // namespace kelo

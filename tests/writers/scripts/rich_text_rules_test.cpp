@@ -16,6 +16,7 @@
 
 #include "support/temp_dir.h"
 #include "writers/stylesheets/stylesheets.h"
+#include "writers/scripts/html_area_file_set.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
@@ -157,7 +158,7 @@ TEST(RichTextRulesTest, TheAspCleanerKeepsTheProgramsList) {
 
 // The editor's script: the object editor_rules.
 TEST(RichTextRulesTest, TheEditorKeepsTheProgramsList) {
-  const std::string js = siteFileAsWritten("htmlarea/editor.js");
+  const std::string js = siteFileAsWritten("htmlarea/editor_clean.js");
   const auto start = js.find("var editor_rules = {");
   ASSERT_NE(start, std::string::npos);
   const std::string block = js.substr(start, js.find("\r\n};", start) - start);
@@ -244,7 +245,9 @@ TEST(RichTextRulesTest, NoClassOfThePageOrTheEditorIsKept) {
       if (std::regex_search(line, m, selectorClass)) taken.insert(m[1]);
     }
   }
-  const std::string js = siteFileAsWritten("htmlarea/editor.js");
+  std::string js;
+  const auto& names = htmlAreaFileNames();
+  for (std::size_t i = 0; i < kHtmlAreaScriptCount; ++i) js += siteFileAsWritten("htmlarea/" + std::string(names[i]));
   const std::regex editorClass("(editor_[A-Za-z]+)");
   for (auto it = std::sregex_iterator(js.begin(), js.end(), editorClass); it != std::sregex_iterator(); ++it)
     taken.insert((*it)[1]);

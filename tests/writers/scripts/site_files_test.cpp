@@ -56,6 +56,18 @@ TEST(SiteFilesTest, BuiltInBytesEqualTheMediaFiles) {
   EXPECT_EQ(carried, filesUnderSiteFolder());
 }
 
+// Each carried file (PHP, ASP, JavaScript, HTML) holds one concern in 600
+// lines at most, as the program's own sources do; a longer one is split
+// into files named for what they hold.
+TEST(SiteFilesTest, NoSiteFileIsOverSixHundredLines) {
+  ASSERT_FALSE(siteFiles().empty());
+  for (const auto& file : siteFiles()) {
+    std::size_t lines = 0;
+    for (auto at = file.bytes.find("\r\n"); at != std::string_view::npos; at = file.bytes.find("\r\n", at + 2)) ++lines;
+    EXPECT_LE(lines, 600u) << file.path;
+  }
+}
+
 TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
   EXPECT_EQ(siteFile("main.js").substr(0, 2), "/*");
   EXPECT_THROW(siteFile("htmlarea/popups/missing.html"), std::logic_error);
@@ -135,7 +147,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
     for (const auto& m : kMarkers) EXPECT_EQ(written.find(m), std::string::npos) << file.path << " " << m;
   }
   EXPECT_EQ(marked,
-            (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
+            (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
                                       "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_cookies.php",
                                       "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
                                       "kelo_request.php",
