@@ -12,8 +12,8 @@
 ' short value. An
 ' account's keys are lines of a value of that account's own (the login
 ' table bounds how many), out of reach of keys anyone can make up; those
-' (addresses, names no account has) are lines of one of 64 shard values.
-' Each value holds at most 100 keys with failures within the window
+' (addresses, names no account has) are lines of one of [kelo:aspLoginShards] shard values.
+' Each value holds at most [kelo:aspShardKeys] keys with failures within the window
 ' (older ones make room, recent ones never), so the store stays bounded
 ' and a failure rewrites one short text; a key that finds no room counts
 ' as over its limit, but for a log-in of an account (a checked key of its
@@ -121,7 +121,7 @@ Function keloShardOf(keloKey)
      For keloCharAt = 1 To Len(keloKey)
           keloSum = (keloSum * 31 + AscW(Mid(keloKey, keloCharAt, 1)) + 65536) Mod 1000003
      Next
-     keloShardOf = "keloLogins_" & (keloSum Mod 64)
+     keloShardOf = "keloLogins_" & (keloSum Mod [kelo:aspLoginShards])
 End Function
 
 ' A key's failures within the window in a shard's text, oldest first,
@@ -151,7 +151,7 @@ Function keloNewest(keloText, keloLimit)
 End Function
 
 ' The shard's text with the key's line last (its times); lines without
-' a failure within the window go. A shard of 100 keys with failures
+' a failure within the window go. A shard of [kelo:aspShardKeys] keys with failures
 ' within the window takes no new key (it is not counted): none of them
 ' is ever pushed out.
 Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
@@ -169,7 +169,7 @@ Function keloShardWith(keloText, keloKey, keloTimes, keloNow)
                End If
           End If
      Next
-     If keloCount >= 100 And keloTimesIn(keloText, keloKey, keloNow) = "" Then
+     If keloCount >= [kelo:aspShardKeys] And keloTimesIn(keloText, keloKey, keloNow) = "" Then
           keloShardWith = keloText
      Else
           keloShardWith = keloShardWith & keloKey & " " & keloTimes & vbLf

@@ -21,7 +21,7 @@ struct CookieFlags {
 
 inline constexpr CookieFlags kLoginCookieFlags{true, "Lax", true};
 
-// PHP (kelo_compat.php, at its marked line): keloCookieSecure(), whether
+// PHP (kelo_cookies.php, at its marked line): keloCookieSecure(), whether
 // the request came over HTTPS; keloCookieOptions($expires), setcookie's
 // options; and the session cookie's flags, set before any page starts its
 // session.

@@ -26,7 +26,7 @@ struct PerScript {
 
 // The SQL name quoting of the run's pages (Dialect::sqlNames).
 inline SqlNames sqlNamesOf(const RunOptions& options) {
-  return options.php() || options.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed;
+  return options.sqlDialect() == Database::MySql ? SqlNames::MySql : SqlNames::Bracketed;
 }
 
 class Dialect {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/text.h"
+#include "generate/privilege.h"
 #include "generate/session_names.h"
 
 namespace kelo {
@@ -27,7 +28,7 @@ std::string lowered(std::string text) { return lowerAscii(text); }
 
 std::string returnPageKey(const RunOptions& options) {
   return SessionNames::key(SessionNames::kReturnPage,
-                           loginKeySuffix(options.database.value_or(Database::MySql), options.connection));
+                           loginKeySuffix(options.database().value_or(Database::MySql), options.connection));
 }
 
 std::string databaseIdentity(Database database, const ConnectionOptions& connection) {
@@ -90,7 +91,7 @@ void writeAspUserFingerprint(Printer& out, const std::string& id, const std::str
 
 LoginKeys loginKeys(const RunOptions& options) {
   LoginKeys keys;
-  keys.suffix = loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
+  keys.suffix = loginKeySuffix(options.database().value_or(Database::MySql), options.connection);
   using S = SessionNames;
   keys.privilege = S::key(S::kPrivilege, keys.suffix);
   keys.user = S::key(S::kUser, keys.suffix);
@@ -108,8 +109,21 @@ LoginKeys loginKeys(const RunOptions& options) {
   return keys;
 }
 
+namespace {
+
+// The levels as the login table holds them, each through one template.
+std::string eachLevel(Printer& out, std::string_view each, std::string_view separator) {
+  std::vector<Printer::VarList> levels;
+  for (const Privilege level : kPrivileges) levels.push_back({{"level", levelText(level)}});
+  return out.joined(levels, each, separator);
+}
+
+}  // namespace
+
 void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string& connectFile) {
-  out.print({{"user", keys.user},
+  const auto range = out.withVars(privilegeRangeVars());
+  out.print({{"levels", eachLevel(out, "'«level»'", ", ")},
+             {"user", keys.user},
              {"privilege", keys.privilege},
              {"fingerprint", keys.fingerprint},
              {"stored", phpUserFingerprint("(int)$HTTP_SESSION_VARS['" + keys.user + "']", "$keloLevelRow[2]",
@@ -123,12 +137,12 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
            mysql_select_db($DBName, $keloLevelLink);
            $keloLevelRows = mysql_query("SELECT privilege, password, username FROM login WHERE ID = " . (int)$HTTP_SESSION_VARS['«user»'], $keloLevelLink);
            $keloLevelRow = $keloLevelRows ? mysql_fetch_row($keloLevelRows) : false;
-           // A level from 1 to 5, and still the user (ID, name and password) the session logged in as.
-           if ($keloLevelRow && in_array((string)$keloLevelRow[0], array('1', '2', '3', '4', '5'), true)
+           // A level from «lowestLevel» to «highestLevel», and still the user (ID, name and password) the session logged in as.
+           if ($keloLevelRow && in_array((string)$keloLevelRow[0], array(«levels»), true)
                && isset($HTTP_SESSION_VARS['«fingerprint»'])
                && (string)$HTTP_SESSION_VARS['«fingerprint»'] === «stored»)
                 $HTTP_SESSION_VARS['«privilege»'] = (int)$keloLevelRow[0];
-           else  // the user is gone or another, has a level outside 1 to 5 or a new password: logged out
+           else  // the user is gone or another, has a level outside «lowestLevel» to «highestLevel» or a new password: logged out
                 unset($HTTP_SESSION_VARS['«user»'], $HTTP_SESSION_VARS['«privilege»'], $HTTP_SESSION_VARS['«fingerprint»']);
       }
       else
@@ -137,7 +151,9 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
 }
 
 void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
-  out.print({{"user", keys.user},
+  const auto range = out.withVars(privilegeRangeVars());
+  out.print({{"notALevel", eachLevel(out, R"(keloLevel <> "«level»")", " And ")},
+             {"user", keys.user},
              {"privilege", keys.privilege},
              {"fingerprint", keys.fingerprint},
              {"sessionCookie", keys.sessionCookie},
@@ -160,7 +176,7 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
                 keloLevelRows.Close
            End If
       End If
-      If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
+      If «notALevel» Then keloLevel = ""  ' a level from «lowestLevel» to «highestLevel» only
       If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
            «print»
            If Session("«fingerprint»") & "" <> keloPrint Then keloLevel = ""
@@ -170,7 +186,7 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
       If IsNumeric(keloLevel) Then
            Session("«privilege»") = CDbl(keloLevel)
       Else
-           Session.Contents.Remove("«user»")  ' the user is gone or another, has a level outside 1 to 5 or a new password: logged out
+           Session.Contents.Remove("«user»")  ' the user is gone or another, has a level outside «lowestLevel» to «highestLevel» or a new password: logged out
            Session.Contents.Remove("«privilege»")
            Session.Contents.Remove("«fingerprint»")
       End If

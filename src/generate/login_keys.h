@@ -85,7 +85,7 @@ std::string sessionName(const RunOptions& options);
 
 // PHP: the fingerprint of a user as an expression over the expressions of
 // the user's ID, name and password (as stored), keyed with the connection
-// include's $KeloSiteKey (kelo_compat.php's keloLoginPrint).
+// include's $KeloSiteKey (kelo_session.php's keloLoginPrint).
 std::string phpUserFingerprint(const std::string& id, const std::string& name, const std::string& password);
 // ASP: lines that leave the fingerprint of a user in keloPrint (a text),
 // keyed with the connection include's keloSiteKey; the page declares

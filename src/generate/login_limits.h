@@ -1,8 +1,9 @@
 #pragma once
 
 // The limits of failed log-ins, in one table both languages' log-in stores
-// are written from: PHP's keloLoginLimits and keloDeviceAge in
-// kelo_compat.php (their places marked in media/site, written from here),
+// are written from: PHP's keloLoginLimits in kelo_login_store.php and
+// keloDeviceAge in kelo_device.php (their places marked in media/site,
+// written from here),
 // ASP's keys and limits in its log-in check (its store include,
 // kelo_login_store.asp, counts the keys it is given), the device token's
 // age in both, and the connection includes' tries and window. A limit

@@ -14,7 +14,7 @@
 
 namespace kelo {
 
-// PHP (kelo_compat.php): keloLoginNets($address, $tries), the address's
+// PHP (kelo_login_store.php): keloLoginNets($address, $tries), the address's
 // keys, each with its limit over $tries.
 void writePhpLoginNets(Printer& out);
 

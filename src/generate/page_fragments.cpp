@@ -1,6 +1,6 @@
 #include "generate/page_fragments.h"
 
-#include "generate/compat_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "services/version.h"
@@ -80,9 +80,18 @@ void writeHeaderInclude(Printer& out, const RunContext& run, HeaderForm form, co
 
 }  // namespace
 
-void writeCompatInclude(Printer& out, const RunContext& run) {
-  out.print({{"compat", kCompatIncludeName}, {"session", sessionName(run.options())}},
-            "<?php require_once('«compat»'); keloSessionName('«session»'); ?>");
+void writePageInclude(Printer& out, const RunContext& run, std::span<const PhpInclude> besides) {
+  std::vector<Printer::VarList> files;
+  for (const PhpInclude include : besides) files.push_back({{"file", phpIncludeFile(include)}});
+  out.print({{"page", kPageInclude},
+             {"besides", out.joined(files, " require_once('«file»');", "")},
+             {"session", sessionName(run.options())}},
+            "<?php require_once('«page»');«besides» keloSessionName('«session»'); ?>");
+}
+
+void writeAspIncludes(Printer& out, std::span<const AspInclude> includes) {
+  for (const AspInclude include : includes)
+    out.print({{"file", aspIncludeFile(include)}}, R"(<!--#include file="«file»" -->)");
 }
 
 void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
@@ -173,7 +182,7 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   // A privilege that is not a number (a NULL one taken from the login table
   // by the login page) is none: compared as it stands, Null passed the test.
   out.print({{"privilege", guard.keys.privilege},
-             {"test", "< " + std::to_string(guard.threshold)},
+             {"test", "< " + levelText(guard.threshold)},
              {"word", guard.word},
              {"denied", guard.keys.denied},
              {"loginForm", guard.loginForm},
@@ -271,7 +280,7 @@ void writePhpPrivilegeCheck(Printer& out, const LoginGuard& guard) {
              {"privilegeTest",
               [&] {
                 const auto indent = out.withIndent(guard.phpDeepIndent ? 5 : 1);
-                out.print({{"threshold", std::to_string(guard.threshold)},
+                out.print({{"threshold", levelText(guard.threshold)},
                            {"word", guard.phpWord},
                            {"privilege", guard.keys.privilege},
                            {"denied", guard.keys.denied},

@@ -1,18 +1,27 @@
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "generate/asp_site_includes.h"
 #include "generate/login_keys.h"
+#include "generate/php_site_includes.h"
+#include "generate/privilege.h"
 #include "generate/printer.h"
 
 namespace kelo {
 
 class RunContext;
 
-// The first line of every PHP page: the include that lets the pages' PHP run
-// on PHP 8 (see compat_include.h), and the name of the application's
-// session cookie (see sessionName()), set before any session starts.
-void writeCompatInclude(Printer& out, const RunContext& run);
+// The first line of every PHP page: the site's files every page loads
+// (kelo_page.php), those the page needs besides, and the name of the
+// application's session cookie (see sessionName()), set before any session
+// starts (generate/php_site_includes.h).
+void writePageInclude(Printer& out, const RunContext& run, std::span<const PhpInclude> besides = {});
+
+// ASP: the lines that include the site's files of functions the page calls
+// (generate/asp_site_includes.h), after the page's own script.
+void writeAspIncludes(Printer& out, std::span<const AspInclude> includes);
 
 // The first lines of an ASP page's script: the language, the block opened,
 // Option Explicit, the buffered response and the single-value check. The
@@ -68,7 +77,7 @@ void writeGeneratedBanner(Printer& out, const RunContext& run);
 // below the threshold (or who has none) is sent to the login form, and the
 // page stops there.
 struct LoginGuard {
-  int threshold = 1;
+  Privilege threshold = Privilege::View;
   // "viewing", "edit", "delete", "admin".
   std::string word = "viewing";
   // The page to come back to after login, as a script expression's text.

@@ -256,7 +256,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   auto sink = run.create(fileName);
   Printer out(*sink, run.vars());
   out.setSqlNames(sqlNamesOf(run.options()));
-  if (run.options().php()) writeCompatInclude(out, run);
+  if (run.options().php()) writePageInclude(out, run, member.phpIncludes);
   if (run.options().php() && member.cleansRichText && runCleansRichText(run)) writeCleanIncludeLine(out, Script::Php);
   if (member.preamble) member.preamble(out);
   if (!run.options().layout.pageTemplate.empty()) {
@@ -266,6 +266,7 @@ bool writePageFrame(RunContext& run, const PageMember& member) {
   }
   // Last, so that nothing after it reads the database.
   if (!run.options().php() && member.aspCloses) writeAspPageEnd(out, *member.aspCloses);
+  if (!run.options().php()) writeAspIncludes(out, member.aspIncludes);
   sink->close();
   return true;
 }

@@ -5,7 +5,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "generate/asp_site_includes.h"
+#include "generate/php_site_includes.h"
 #include "generate/printer.h"
 #include "services/message_style.h"
 
@@ -46,6 +49,12 @@ struct PageMember {
   // rich-text memo loads the allow-list cleaner after the compatibility
   // include (ASP pages load it in their own page opening).
   bool cleansRichText = false;
+  // PHP: the site's files the page loads besides those every page loads
+  // (generate/php_site_includes.h).
+  std::vector<PhpInclude> phpIncludes;
+  // ASP: the site's files of functions the page includes after its own
+  // script, last (generate/asp_site_includes.h).
+  std::vector<AspInclude> aspIncludes;
   // ASP: the page connects. Its last lines close these recordsets (VBScript
   // names parted by ", ") and the connection (generate/asp_page_close.h).
   std::optional<std::string> aspCloses;

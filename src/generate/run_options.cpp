@@ -201,10 +201,8 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.pageBaseName = shared.pageBaseName;
   o.runToken = shared.sessionKeySuffix;
 
-  o.database = loadPageType(m.frmLoad);
-  o.mysqlServer = m.frmDatabase.MySQLCheck.ticked();
-  o.dsn = m.frmDatabase.dsnCheck.ticked();
-  o.sqlServerDsnLess = m.frmDatabase.sqlDSNlessCheck.ticked();
+  o.setDatabase(loadPageType(m.frmLoad), m.frmDatabase.MySQLCheck.ticked(), m.frmDatabase.dsnCheck.ticked(),
+                m.frmDatabase.sqlDSNlessCheck.ticked());
   const auto& db = m.frmDatabase;
   o.connection = {db.dbserverName.text(), db.sqlDBServer.text(), db.dbName.text(), db.databaseName.text(),
                   db.userID.text(),       db.password.text(),    db.dbPath.text(),
@@ -239,6 +237,30 @@ RunOptions readRunOptions(const ProjectModel& m) {
   o.searchFields = namesOf(m.frmFields.searchColumnsList.items());
   o.overwriteWarning = m.frmGenerate.overwriteWarn.value() != 0;
   return o;
+}
+
+void RunOptions::setDatabase(std::optional<Database> loadType, bool mysqlBox, bool dsnBox, bool sqlServerDsnLessBox) {
+  database_ = loadType;
+  mysqlBox_ = mysqlBox;
+  dsnBox_ = dsnBox;
+  sqlServerDsnLessBox_ = sqlServerDsnLessBox;
+}
+
+Database RunOptions::sqlDialect() const {
+  if (php() || mysqlBox_) return Database::MySql;
+  return is(Database::Access) ? Database::Access : Database::SqlServer;
+}
+
+std::optional<ConnectionKind> RunOptions::connectionKind() const {
+  if (is(Database::MySql)) return ConnectionKind::MySql;
+  if (is(Database::SqlServer)) return sqlServerDsnLessBox_ ? ConnectionKind::SqlServerDsnLess : ConnectionKind::Dsn;
+  // A DSN box left ticked with no name (SQL Server chosen first, then
+  // Access) would write "dsn=;", which opens nothing: the file opens.
+  if (is(Database::Access))
+    return dsnBox_ && !connection.dataSource.empty() ? ConnectionKind::Dsn : ConnectionKind::AccessDsnLess;
+  // No type chosen: the MySQL box, which makes the pages' SQL MySQL's.
+  if (mysqlBox_) return ConnectionKind::MySql;
+  return std::nullopt;
 }
 
 }  // namespace kelo

@@ -26,6 +26,10 @@ enum class Script { Php, Asp };
 // The database type chosen on the Load page.
 enum class Database { Access, SqlServer, MySql };
 
+// How the connection includes connect, one line for the project's include
+// and the administration's alike.
+enum class ConnectionKind { MySql, SqlServerDsnLess, Dsn, AccessDsnLess };
+
 // The Relations page's related tables and the Drop-down page's look-ups,
 // their names held as the database's.
 using RelatedTable = RelationOf<DbName>;
@@ -294,14 +298,6 @@ struct RunOptions {
   // script variables.
   std::string runToken;
 
-  // The Load page's type; none when the project chose none.
-  std::optional<Database> database;
-  // The Database page's MySQL box: MySQL quoting, escaping and dates.
-  bool mysqlServer = false;
-  // A data source name instead of a connection string (Access), and the SQL
-  // Server connection string without a data source name.
-  bool dsn = false;
-  bool sqlServerDsnLess = false;
   ConnectionOptions connection;
 
   TableOptions table;
@@ -345,15 +341,38 @@ struct RunOptions {
 
   bool operator==(const RunOptions&) const = default;
   bool php() const { return script == Script::Php; }
-  bool is(Database type) const { return database == type; }
-  // The database the pages' SQL is written for: MySQL when the Database
-  // page's MySQL box is ticked (quoting, escaping, dates), else the Load
-  // page's type, none read as SQL Server. A PHP page's SQL is MySQL's
-  // whatever this says; the PHP writers read only its MySQL answer.
-  Database sqlDatabase() const {
-    if (mysqlServer) return Database::MySql;
-    return is(Database::Access) ? Database::Access : Database::SqlServer;
-  }
+
+  // The database, decided once from the Load page's type (none when the
+  // project chose none), the Database page's MySQL box (MySQL quoting,
+  // escaping and dates), its DSN box (a data source name instead of an
+  // Access file's connection string) and its DSN-less box (SQL Server's
+  // connection string without a data source name). Each question below is
+  // one fact; the boxes themselves are asked of nothing else.
+  void setDatabase(std::optional<Database> loadType, bool mysqlBox, bool dsnBox, bool sqlServerDsnLessBox);
+
+  // The Load page's type: the database the data is in, for that
+  // database's own rules (an Access file's column defaults, MySQL's check
+  // boxes) and the site's identity (its login keys, its folder's record).
+  std::optional<Database> database() const { return database_; }
+  bool is(Database type) const { return database_ == type; }
+  // The SQL the pages write: MySQL's for the PHP pages and with the MySQL
+  // box (quoting, escaping, dates), else the Load page's Access, any other
+  // SQL Server's.
+  Database sqlDialect() const;
+  // How the ASP connection includes connect: the Load page's type chooses
+  // (MySQL: the server line whatever the DSN box says; SQL Server: without
+  // a data source name when that box is ticked, else by its name; Access:
+  // by the data source name when one is ticked and named, else the file
+  // itself). A project that chose no type connects to the MySQL server
+  // when its MySQL box is ticked; else none, and the includes open no
+  // connection.
+  std::optional<ConnectionKind> connectionKind() const;
+
+ private:
+  std::optional<Database> database_;
+  bool mysqlBox_ = false;
+  bool dsnBox_ = false;
+  bool sqlServerDsnLessBox_ = false;
 };
 
 // The run's options as the project holds them now. The script delimiters,

@@ -1,7 +1,6 @@
 #include "run/driver.h"
 
 #include "generate/clean_include.h"
-#include "generate/compat_include.h"
 #include "generate/generation_error.h"
 #include "generate/run_context.h"
 #include "run/writer_table.h"
@@ -60,9 +59,8 @@ const char* settleDriver(ProjectModel& model) {
 void writeSettledPages(RunContext& run, const WriterTable& writers) {
   run.settleOptions();
   const RunOptions& options = run.options();
-  if (options.php()) writeCompatIncludeFile(run);
+  writeEveryPageIncludeFiles(run);
   writeCleanIncludeFile(run);
-  writeLoginStoreFile(run);
   for (const auto& row : writerRows()) {
     if (!row.wanted(options)) continue;
     if (const auto* writer = writers.find(row.id)) (*writer)(run);

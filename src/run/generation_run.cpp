@@ -95,7 +95,7 @@ std::string runToken(const RunOptions& options, const std::filesystem::path& out
   std::filesystem::path folder = std::filesystem::weakly_canonical(std::filesystem::absolute(outputDir, ec), ec);
   if (ec) folder = outputDir.lexically_normal();
   // The application's identity, one part a line; its hash names the run.
-  std::vector<std::string> parts{databaseIdentity(options.database.value_or(Database::MySql), options.connection),
+  std::vector<std::string> parts{databaseIdentity(options.database().value_or(Database::MySql), options.connection),
                                  RunSpelling::spelled(options.table.name), folder.generic_string(), "fields"};
   for (const std::string& field : RunSpelling::spelled(options.fields)) parts.push_back(field);
   parts.push_back("search");

@@ -9,7 +9,8 @@
 #include "base/line_io.h"
 #include "base/text.h"
 #include "generate/login_keys.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
+#include "generate/php_site_includes.h"
 #include "generate/tooltip_files.h"
 #include "run/writer_table.h"
 #include "run/run_spelling.h"
@@ -94,7 +95,10 @@ std::vector<std::string> loginFilesOfRun(const RunOptions& o) {
   std::vector<std::string> names;
   if (writerWanted(WriterId::LoginFormPage, o)) {
     for (const char* page : {"login_form", "login", "login_invalid", "logout"}) names.push_back(page + ext);
-    if (!o.php()) names.emplace_back(kLoginStoreInclude);
+    if (o.php())
+      for (const PhpInclude include : kLoginCheckIncludes) names.emplace_back(phpIncludeFile(include));
+    else
+      for (const AspInclude include : kAspLoginCheckIncludes) names.emplace_back(aspIncludeFile(include));
   }
   if (writerWanted(WriterId::AdminMenu, o)) {
     for (const char* page : {"admin_connect", "admin_menu", "admin_add_form", "admin_add", "admin_delete",

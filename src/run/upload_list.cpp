@@ -2,13 +2,13 @@
 
 #include "base/page_file_name.h"
 #include "generate/clean_include.h"
-#include "generate/compat_include.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "generate/run_context.h"
 #include "generate/tooltip_files.h"
 #include "run/page_owners.h"
 #include "run/writer_table.h"
 #include "writers/scripts/digest_script.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 
@@ -23,13 +23,20 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
   const std::string& base = o.pageBaseName;
   const std::string& ext = o.pageExt;
   const auto wanted = [&o](WriterId id) { return writerWanted(id, o); };
-  return {
+  std::vector<UploadEntry> files{
       // The stylesheet the pages link to is the one the run wrote.
       {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
       {base + "_connect" + ext, true},
-      {std::string(kCompatIncludeName), true},
-      {std::string(kCleanIncludePhp), true},
-      {std::string(kCleanIncludeAsp), true},
+  };
+  // The site's files of functions, each listed once the run wrote it.
+  for (const std::string_view name : allPhpSiteIncludes()) files.emplace_back(std::string(name), true);
+  for (const std::string_view name : allAspSiteIncludes()) files.emplace_back(std::string(name), true);
+  // The rich-text cleaner of each language and its parts.
+  files.emplace_back(std::string(kCleanIncludePhp), true);
+  for (const std::string_view name : kCleanPartsPhp) files.emplace_back(std::string(name), true);
+  files.emplace_back(std::string(kCleanIncludeAsp), true);
+  for (const std::string_view name : kCleanPartsAsp) files.emplace_back(std::string(name), true);
+  std::vector<UploadEntry> rest{
       {"main.js", true},
       {std::string(kDigestScript), true},
       {formTooltipFile(base), true},
@@ -48,6 +55,8 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
       {base + "_add" + ext, wanted(WriterId::AddPage)},
       {base + "_delete" + ext, wanted(WriterId::DeletePage)},
   };
+  files.insert(files.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+  return files;
 }
 
 // The administrator's pages, the login pages and the MySQL date helper.
@@ -69,7 +78,6 @@ void addAdminAndLoginFiles(std::vector<UploadEntry>& entries, const RunOptions& 
   entries.emplace_back(std::string(fixed_pages::kSpacer), admin || writerWanted(WriterId::SearchResultsPage, o));
   const bool login = writerWanted(WriterId::LoginFormPage, o);
   for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
-  entries.emplace_back(std::string(kLoginStoreInclude), login);
   entries.emplace_back("mysql_date.asp", writerWanted(WriterId::MysqlDateFile, o));
 }
 

@@ -65,7 +65,7 @@ constexpr WriterRow kRows[] = {
     // PHP pages format their dates themselves; ASP pages on an Access file
     // need it for a Date/Time column.
     {WriterId::MysqlDateFile, "writeMysqlDateFile",
-     [](const O& o) { return !o.php() && (o.mysqlServer || aspAccessDates(o)); }, writeMysqlDateFile},
+     [](const O& o) { return !o.php() && (o.sqlDialect() == Database::MySql || aspAccessDates(o)); }, writeMysqlDateFile},
     {WriterId::LoginFormPage, "writeLoginFormPage", loginPages, writeLoginFormPage},
     {WriterId::LoginCheckPage, "writeLoginCheckPage", loginPages, writeLoginCheckPage},
     {WriterId::LoginInvalidPage, "writeLoginInvalidPage", loginPages, writeLoginInvalidPage},

@@ -593,7 +593,8 @@ async function main() {
     execFileSync(writer, [site], { stdio: 'inherit' });
     for (const name of fs.readdirSync(pages)) fs.copyFileSync(path.join(pages, name), path.join(site, name));
 
-    for (const script of ['main.js', 'dogs_style.js', 'dogs_style_sf.js', 'htmlarea/editor.js']) {
+    for (const script of ['main.js', 'dogs_style.js', 'dogs_style_sf.js', 'htmlarea/editor.js', 'htmlarea/editor_clean.js',
+                          'htmlarea/editor_commands.js', 'htmlarea/editor_dialogs.js']) {
       let ok = true;
       try {
         execFileSync(process.execPath, ['--check', path.join(site, script)], { stdio: 'pipe' });

@@ -22,7 +22,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "e2e_support.h"
 #include "page_forms.h"
 #include "model/project_model.h"
@@ -611,7 +611,7 @@ void expectPlainAspNames(const Site& site, const TableNameCase& c) {
     if (path.extension() != ".asp" && path.extension() != ".inc") continue;
     const std::string name = path.filename().string();
     if (name.rfind("admin_", 0) != 0 && name.rfind("login", 0) != 0 && name.rfind("logout", 0) != 0 &&
-        name != "mysql_date.asp" && name != kLoginStoreInclude) {
+        name != "mysql_date.asp" && !isAspSiteInclude(name)) {
       EXPECT_EQ(name.rfind(c.base + "_", 0), 0u) << name;
     }
     std::ifstream in(path, std::ios::binary);
@@ -809,7 +809,10 @@ TEST(AwkwardNamesE2eTest, AnAccessTableWithABlankMakesItsAspPagesWithAndWithoutA
       const std::string name = entry.path().filename().string();
       EXPECT_FALSE(contains(name, " ")) << name;
       if (entry.path().extension() != ".asp") continue;
-      EXPECT_EQ(name.rfind(base + "_", 0), 0u) << name;
+      // The site's own includes keep their names.
+      if (!isAspSiteInclude(name)) {
+        EXPECT_EQ(name.rfind(base + "_", 0), 0u) << name;
+      }
       std::ifstream in(entry.path(), std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       for (auto at = text.find("Order Details"); at != std::string::npos; at = text.find("Order Details", at + 1)) {

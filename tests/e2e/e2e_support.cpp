@@ -316,7 +316,7 @@ Form asLoggedInUser(const Site& site, const Form& values) {
   return out;
 }
 
-// The first line of the site's pages: the compatibility include and the
+// The first line of the site's pages: the site's includes and the
 // name of the site's session cookie.
 std::string pageOpeningLine(const Site& site) {
   for (const auto& entry : fs::directory_iterator(site.dir())) {
@@ -327,7 +327,7 @@ std::string pageOpeningLine(const Site& site) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.find("keloSessionName(") != std::string::npos) return line;
   }
-  return "<?php require_once('kelo_compat.php'); ?>";
+  return "<?php require_once('kelo_page.php'); ?>";
 }
 
 }  // namespace

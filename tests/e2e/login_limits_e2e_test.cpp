@@ -63,15 +63,16 @@ bool refusedWithWait(const Response& r, const std::string& invalid) {
 
 bool loggedIn(const Response& r) { return r.status == 302 && r.location.find("invalid") == std::string::npos; }
 
-// What a PHP script run in the site's folder printed (the site's
-// kelo_compat.php and connection include read first), or "" on failure.
+// What a PHP script run in the site's folder printed (the site's files the
+// log-in check loads and its connection include read first), or "" on
+// failure.
 std::string phpInSite(const Site& site, const std::string& script) {
   const fs::path file = site.dir() / "kelo_test_store.php";
   {
     FILE* out = std::fopen(file.c_str(), "w");
     if (out == nullptr) return "";
-    const std::string text = "<?php\nrequire 'kelo_compat.php';\nrequire '" + site.pageBaseName() +
-                             "_connect.php';\n" + script + "\n";
+    const std::string text = "<?php\nrequire 'kelo_page.php';\nrequire 'kelo_login_store.php';\nrequire 'kelo_device.php';\n"
+                             "require '" + site.pageBaseName() + "_connect.php';\n" + script + "\n";
     std::fwrite(text.data(), 1, text.size(), out);
     std::fclose(out);
   }

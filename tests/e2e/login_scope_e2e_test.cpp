@@ -7,12 +7,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
 #include "e2e_support.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo::e2e {
 namespace {
@@ -308,6 +310,12 @@ TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
     if (entry.path().extension() != ".php" || name == "logout.php" || name.find("_connect.") != std::string::npos)
       continue;
     auto r = visitor.get(url(name));
+    // The site's own includes are no pages: asked for, they answer nothing.
+    const auto includes = allPhpSiteIncludes();
+    if (std::find(includes.begin(), includes.end(), name) != includes.end()) {
+      EXPECT_EQ(r.body, "") << name;
+      continue;
+    }
     EXPECT_EQ(r.headers["x-content-type-options"], "nosniff") << name;
     EXPECT_EQ(r.headers["x-frame-options"], "SAMEORIGIN") << name;
     ++pages;
@@ -325,7 +333,7 @@ TEST_F(LoginScopeE2eTest, EveryPhpPageSendsTheSecurityHeaders) {
   // cookie: a probe page beside the generated ones, as an HTTPS request
   // would be seen.
   testing::writeFile(first_->dir() / "kelo_https_probe.php",
-                     "<?php $_SERVER['HTTPS'] = 'on'; require_once('kelo_compat.php'); session_start(); echo 'ok';");
+                     "<?php $_SERVER['HTTPS'] = 'on'; require_once('kelo_page.php'); session_start(); echo 'ok';");
   HttpClient overHttps;
   const auto probe = overHttps.get(url("kelo_https_probe.php"));
   EXPECT_EQ(probe.body, "ok");

@@ -340,8 +340,13 @@ TEST_F(RecordWalkE2eTest, TheAspNeighbourQueryWalksTheWidestMemberOrdersWhole) {
   ASSERT_TRUE(site);
   std::ifstream in(site->dir() / (site->pageBaseName() + "_detail.asp"), std::ios::binary);
   const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The page's own functions, and the member lists of the site's kelo_order.asp it includes.
+  std::ifstream orderIn(site->dir() / "kelo_order.asp", std::ios::binary);
+  const std::string order((std::istreambuf_iterator<char>(orderIn)), std::istreambuf_iterator<char>());
+  ASSERT_NE(page.find("<!--#include file=\"kelo_order.asp\" -->"), std::string::npos);
   std::string script = kAspCatalogueStandIn;
-  for (const char* name : {"keloOrderCompared", "keloNeighbourQuery", "keloMemberLists"}) script += aspFunction(page, name);
+  for (const char* name : {"keloOrderCompared", "keloNeighbourQuery"}) script += aspFunction(page, name);
+  script += aspFunction(order, "keloMemberLists");
   ASSERT_NE(script.find("Function keloNeighbourQuery("), std::string::npos) << page.substr(0, 3000);
   // The catalogue's rows, as the page's query reads them.
   std::string rows;

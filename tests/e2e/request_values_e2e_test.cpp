@@ -12,6 +12,7 @@
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo::e2e {
 namespace {
@@ -31,7 +32,9 @@ std::vector<std::string> phpPages(const Site& site) {
   std::vector<std::string> pages;
   for (const auto& written : site.filesWritten()) {
     const std::string name = std::filesystem::path(written).filename().string();
-    if (name.ends_with(".php") && name != "kelo_compat.php" && !name.ends_with("_connect.php")) pages.push_back(name);
+    const auto includes = allPhpSiteIncludes();
+    const bool include = std::find(includes.begin(), includes.end(), name) != includes.end();
+    if (name.ends_with(".php") && !include && !name.ends_with("_connect.php")) pages.push_back(name);
   }
   // Logging out last: the other pages are asked within the session.
   std::stable_partition(pages.begin(), pages.end(), [](const std::string& p) { return !p.ends_with("logout.php"); });

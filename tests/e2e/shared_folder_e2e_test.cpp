@@ -276,7 +276,7 @@ TEST_F(SharedFolderE2eTest, TheFilesEveryProjectWritesUnderOneNameAreTheSameForE
     ++shared;
     EXPECT_EQ(testing::readFile(folder().dir() / name), testing::readFile(entry.path())) << name;
   }
-  EXPECT_GE(shared, 3);  // main.js, kelo_compat.php and transparent.gif
+  EXPECT_GE(shared, 3);  // main.js, the PHP site files and transparent.gif
 }
 
 // One project alone in its folder works as before.

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 // A test page beside the generated ones: shows the visitor's privilege, and
 // sets it as a successful login would (SUFFIX: the site's login key suffix,
 // which names the session cookie too).
-constexpr const char* kPrivilegeProbe = R"(<?php require_once('kelo_compat.php'); keloSessionName('kelo_SUFFIX'); ?>
+constexpr const char* kPrivilegeProbe = R"(<?php require_once('kelo_page.php'); keloSessionName('kelo_SUFFIX'); ?>
 <?php
 session_start();
 if (isset($_GET['set'])) {

@@ -121,7 +121,7 @@ TEST_F(DriverTest, ReportOnlyWritesTheResultsPage) {
   EXPECT_NE(std::find(writers.calls.begin(), writers.calls.end(), "writeSearchResultsPage"), writers.calls.end());
 }
 
-TEST_F(DriverTest, PhpRunOnMySqlWritesTheCompatibilityIncludeAndNoDateInclude) {
+TEST_F(DriverTest, PhpRunOnMySqlWritesTheSiteIncludesAndNoDateInclude) {
   model.frmDatabase.MySQLCheck.setValue(1);
   model.frmGenerate.PHP.setValue(1);
   generatePages(run, writers.table, nullptr);
@@ -131,7 +131,8 @@ TEST_F(DriverTest, PhpRunOnMySqlWritesTheCompatibilityIncludeAndNoDateInclude) {
   EXPECT_EQ(model.shared.pageExt, ".php");
   EXPECT_EQ(std::find(writers.calls.begin(), writers.calls.end(), "writeMysqlDateFile"), writers.calls.end());
   ASSERT_FALSE(run.written().empty());
-  EXPECT_EQ(run.written().front(), "kelo_compat.php");
+  EXPECT_EQ(run.written().front(), "kelo_page.php");
+  EXPECT_NE(output("kelo_page.php").find("/kelo_compat.php');"), std::string::npos);
   EXPECT_NE(output("kelo_compat.php").find("function session_register()"), std::string::npos);
 }
 

@@ -58,7 +58,7 @@ class GenerationRunTest : public ::testing::Test, public GenerationFixture {
 // one by the minute and second of their runs).
 TEST(RunTokenTest, TheApplicationsIdentityMakesTheToken) {
   RunOptions o;
-  o.database = Database::MySql;
+  o.setDatabase(Database::MySql, false, false, false);
   o.connection.server = "db.example:3306";
   o.connection.database = "kennel";
   o.table.name = "dogs";
@@ -86,7 +86,7 @@ TEST(RunTokenTest, TheApplicationsIdentityMakesTheToken) {
   other([](RunOptions& c) { c.table.name = "dog list"; }, "/srv/www/dogs");
   other([](RunOptions& c) { c.fields.push_back("breed"); }, "/srv/www/dogs");
   other([](RunOptions& c) { c.searchFields.clear(); }, "/srv/www/dogs");
-  other([](RunOptions& c) { c.database = Database::SqlServer; }, "/srv/www/dogs");
+  other([](RunOptions& c) { c.setDatabase(Database::SqlServer, false, false, false); }, "/srv/www/dogs");
   // Only letters, digits and "_": the token stands in script variables.
   for (const std::string table : {"dog-list", "a.b", "Order Details", "ünï", "x'y$z"}) {
     RunOptions named = o;

@@ -174,7 +174,7 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
                 "end if"}));
   // Another page's level; a Null privilege (a NULL in the login table) is
   // turned away by the first test, as no login at all is.
-  guard.threshold = 5;
+  guard.threshold = Privilege::Administration;
   const auto five = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
   ASSERT_EQ(five.size(), 11u + aspRereadLines().size());
   EXPECT_EQ(five[5 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) < 5 Then ' If person has not logged in with viewing privileges...");
@@ -184,7 +184,7 @@ TEST_F(PageFragmentsTest, PhpGuardWithBracesEndsThePageOnEachRedirect) {
   usePhp(true);
   LoginGuard guard;
   guard.keys = simpleKeys();
-  guard.threshold = 3;
+  guard.threshold = Privilege::Add;
   guard.sessionKey = "SSS_page_dogs_57";
   guard.returnPage = "\"dogs_add_form.php\"";
   guard.phpBraces = true;

@@ -70,7 +70,7 @@ TEST_F(PageFrameTest, BuiltInFrameWithPersonalFooterInAsp) {
                   "</div>", "</body>", "</html>"}));
 }
 
-TEST_F(PageFrameTest, BuiltInFramePhpStartsWithTheCompatibilityIncludeAndRequiresTheFooter) {
+TEST_F(PageFrameTest, BuiltInFramePhpStartsWithTheSiteIncludesAndRequiresTheFooter) {
   usePhp(true);
   model.frmDesign.personalfooter.setText("/somewhere/footer.htm");
   PageMember member = searchMember();
@@ -78,7 +78,7 @@ TEST_F(PageFrameTest, BuiltInFramePhpStartsWithTheCompatibilityIncludeAndRequire
   member.closesRecordset = true;
   writePageFrame(run, member);
   EXPECT_EQ(output("dogs_search_form.php"),
-            crlf({"<?php require_once('kelo_compat.php'); keloSessionName('" + sessionName(run.options()) + "'); ?>", "PRE", "<html>", "<head>",
+            crlf({"<?php require_once('kelo_page.php'); keloSessionName('" + sessionName(run.options()) + "'); ?>", "PRE", "<html>", "<head>",
                   "<title>Acmedogs Search</title>", "HEAD", "</head>",
                   "<body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>", "BODY", "<p>",
                   "<div align=\"center\">", "<?php", "require(\"dogs_personal_footer.inc\");", "?>", "</div>",

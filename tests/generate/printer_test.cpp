@@ -253,7 +253,7 @@ TEST(PrinterTest, TextBuiltOutsideATemplateTakesTheContextsAPlaceholderNames) {
     out.setSqlNames(names);
     RunOptions options;
     options.script = Script::Asp;
-    options.mysqlServer = mysql;
+    options.setDatabase(std::nullopt, mysql, false, false);
     const Dialect dialect(options);
     ASSERT_EQ(dialect.sqlNames(), names);
     for (const char* contexts : {"php", "phpq", "vb", "html", "sqlid", "sqlid,phpq", "sqlid,vb", "url,html", "sqltext,vb"}) {

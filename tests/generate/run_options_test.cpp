@@ -60,17 +60,17 @@ TEST(RunOptionsTest, DatabaseTypeIsTheLoadPagesChoice) {
     ProjectModel model;
     c.choose(model);
     const RunOptions options = readRunOptions(model);
-    EXPECT_EQ(options.database, c.type);
+    EXPECT_EQ(options.database(), c.type);
     if (c.type) {
       EXPECT_TRUE(options.is(*c.type));
     }
   }
 }
 
-// The pages' SQL is MySQL's whenever the Database page's MySQL box is
-// ticked, whatever the Load page's type; else the type's, none read as SQL
-// Server. The language does not enter into it.
-TEST(RunOptionsTest, SqlDatabaseIsTheMySqlBoxElseTheLoadPagesType) {
+// The pages' SQL is MySQL's for PHP pages and whenever the Database page's
+// MySQL box is ticked, whatever the Load page's type; else the type's, none
+// read as SQL Server.
+TEST(RunOptionsTest, SqlDialectIsMySqlsForPhpAndTheMySqlBoxElseTheLoadPagesType) {
   struct Case {
     std::optional<Database> type;
     bool mysqlBox;
@@ -86,9 +86,9 @@ TEST(RunOptionsTest, SqlDatabaseIsTheMySqlBoxElseTheLoadPagesType) {
     for (const auto& c : cases) {
       RunOptions options;
       options.script = script;
-      options.database = c.type;
-      options.mysqlServer = c.mysqlBox;
-      EXPECT_EQ(options.sqlDatabase(), c.sql) << (c.type ? static_cast<int>(*c.type) : -1) << " box " << c.mysqlBox;
+      options.setDatabase(c.type, c.mysqlBox, false, false);
+      EXPECT_EQ(options.sqlDialect(), script == Script::Php ? Database::MySql : c.sql)
+          << (c.type ? static_cast<int>(*c.type) : -1) << " box " << c.mysqlBox;
     }
   }
 }

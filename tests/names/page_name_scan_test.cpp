@@ -126,7 +126,7 @@ TEST(PageNameScan, FindsEachPlaceAPageSpellsAName) {
 // include) and called in another (a page).
 TEST(PageNameScan, FollowsAFunctionAcrossTheSitesFiles) {
   const Found found =
-      namesIn({{"kelo_compat.php", "<?php\nfunction keloSessionName($name)\n{\n  session_name($name);\n}\n"},
+      namesIn({{"kelo_session.php", "<?php\nfunction keloSessionName($name)\n{\n  session_name($name);\n}\n"},
                {"a.php", "<?php keloSessionName('kelo_0123456789abcdef'); ?>"}});
   EXPECT_EQ(found, (Found{{'c', "kelo_0123456789abcdef"}}));
 }

@@ -11,15 +11,17 @@ void writeAspTrapped(Printer& out, std::string_view step, const AspTrapNotes& no
     out.line("On Error GoTo 0");
     return;
   }
-  const std::string number(notes.number);
-  std::string noted = number + " = Err.Number";
-  if (!notes.text.empty()) noted += ": " + std::string(notes.text) + " = Err.Description";
+  const std::string noted =
+      notes.text.empty() ? out.filled({{"number", std::string(notes.number)}}, "«number» = Err.Number")
+                         : out.filled({{"number", std::string(notes.number)}, {"text", std::string(notes.text)}},
+                                      "«number» = Err.Number: «text» = Err.Description");
+  const auto scope = out.withVars({{"number", std::string(notes.number)}, {"noted", noted}});
   // Only Err and the connection's error list are read under the trap.
   if (!notes.database) {
-    out.print({{"test", "If Err.Number <> 0 And " + number + " = 0 Then"}, {"noted", noted}}, "«test» «noted»");
+    out.print("If Err.Number <> 0 And «number» = 0 Then «noted»");
   } else {
-    out.print({{"test", "If Err.Number <> 0 And " + number + " = 0 Then"}, {"noted", noted}}, R"(
-      «test»
+    out.print(R"(
+      If Err.Number <> 0 And «number» = 0 Then
            «noted»
            If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
       End If)");

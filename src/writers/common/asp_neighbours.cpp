@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "generate/page_names.h"
-#include "writers/common/asp_order_functions.h"
 #include "writers/common/catalogue_order.h"
 
 namespace kelo {
@@ -46,47 +45,6 @@ void writeMemberListsStep(Printer& out, bool mysql) {
          keloWalkStep = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, False)
          keloWalkEqual = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, True)
     End If
-  )X");
-}
-
-// As kelo_compat.php's keloNeighbourQuery compares a counted ENUM.
-void writeMemberListsFunction(Printer& out) {
-  out.print(R"X(
-
-    ' A counted ENUM's step (or, equal, its equality) in lists of member
-    ' numbers (0 the empty error value), which its index serves where a
-    ' comparison would not: the current row's number (value) is a constant
-    ' to the server, so all lists but its own fall away. up: walking to
-    ' higher numbers.
-    Function keloMemberLists(column, value, members, up, equal)
-         Dim keloListAt, keloListOther, keloListOthers, keloLists
-         keloLists = ""
-         For keloListAt = 0 To members
-              If equal Then
-                   keloLists = keloLists & " OR (" & value & " = " & keloListAt & " AND " & column & " IN (" & keloListAt & "))"
-              ElseIf (up And keloListAt <> members) Or (Not up And keloListAt <> 0) Then
-                   keloListOthers = ""
-                   If up Then
-                        For keloListOther = keloListAt + 1 To members
-                             keloListOthers = keloListOthers & ", " & keloListOther
-                        Next
-                   Else
-                        For keloListOther = 0 To keloListAt - 1
-                             keloListOthers = keloListOthers & ", " & keloListOther
-                        Next
-                   End If
-                   keloLists = keloLists & " OR (" & value & " = " & keloListAt & " AND " & column & " IN (" & Mid(keloListOthers, 3) & "))"
-              End If
-         Next
-         If equal Then
-              keloLists = keloLists & " OR (" & column & " IS NULL AND " & value & " IS NULL)"
-         ElseIf up Then
-              keloLists = keloLists & " OR (" & column & " IS NOT NULL AND " & value & " IS NULL)"
-         Else
-              keloLists = keloLists & " OR (" & column & " IS NULL AND " & value & " IS NOT NULL)"
-         End If
-         keloMemberLists = "(" & Mid(keloLists, 5) & ")"
-    End Function
   )X");
 }
 
@@ -142,30 +100,6 @@ void writeOrderCompared(Printer& out, bool mysql) {
          Loop
          keloTypes.Close
          keloOrderCompared = terms
-    End Function
-  )X");
-  writeMemberListsFunction(out);
-}
-
-// The order's comparison as the database tells it, and the neighbour
-// query's parameter; printed inside the functions' scope, its table at hand.
-void writeOrderComparedAndParameter(Printer& out, bool mysql) {
-  out.print({{"orderCompared", [&out, mysql] { writeOrderCompared(out, mysql); }}}, R"X(
-
-    «orderCompared»
-
-    ' A parameter of the neighbour query: the current row's value in its own
-    ' type.
-    Function keloAppendParameter(command, field)
-         Dim keloBound, keloBoundSize
-         keloBoundSize = Len(field.Value & "")
-         If keloBoundSize < 1 Then keloBoundSize = 1
-         Set keloBound = command.CreateParameter("", field.Type, 1, keloBoundSize, field.Value)
-         If field.Type = 131 Or field.Type = 14 Then  ' adNumeric, adDecimal
-              keloBound.Precision = field.Precision
-              keloBound.NumericScale = field.NumericScale
-         End If
-         command.Parameters.Append keloBound
     End Function
   )X");
 }
@@ -295,8 +229,8 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
          keloNeighbourQuery = "SELECT «top»«table:sqlid,vb».«keyColumn:sqlid,vb»«rowSelect», keloCurrent.keloCounted FROM «table:sqlid,vb», (SELECT " & Mid(keloWalkValues, 3) & " FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = ?«rowWhere») AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)«limit»
     End Function
   )X");
-  writeOrderComparedAndParameter(out, mysql);
-  writeAspOrderFunctions(out);
+  out.line("");
+  writeOrderCompared(out, mysql);
 }
 
 }  // namespace kelo

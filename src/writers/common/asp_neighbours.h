@@ -26,11 +26,12 @@ namespace kelo {
 void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
                         KeyForm keyForm = KeyForm::Text);
 
-// The functions the lines above call: keloNeighbourQuery
-// (the page's table and key written in, quoted and limited as the server
-// wants: MySQL `name` and LIMIT, elsewhere [name] and TOP) and
-// keloAppendParameter; and keloOrderBy and keloStoredOrder
-// (asp_order_functions.h).
+// The functions of the page the lines above call: keloNeighbourQuery (the
+// page's table and key written in, quoted and limited as the server wants:
+// MySQL `name` and LIMIT, elsewhere [name] and TOP) and keloOrderCompared
+// (MySQL asks the page's table's catalogue). The others (keloOrderBy,
+// keloStoredOrder, keloAppendParameter and MySQL's keloMemberLists) are
+// the site's kelo_order.asp, which the page includes (AspInclude::Order).
 void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
                                 Database database);
 

@@ -8,7 +8,7 @@ namespace {
 
 bool readsCapped(const RunContext& run) {
   const RunOptions& options = run.options();
-  return !options.php() && options.sqlDatabase() == Database::MySql && !options.fieldLists.columns.empty() && runCleansRichText(run);
+  return !options.php() && options.sqlDialect() == Database::MySql && !options.fieldLists.columns.empty() && runCleansRichText(run);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // ENUM or a SET "char", so the pages ask the database's catalogue
 // (information_schema.COLUMNS: DATA_TYPE, and COLUMN_TYPE, whose quoted
 // members they count) and class each text term by these rules: PHP's
-// keloOrderCompared in kelo_compat.php (written at its marked line) and
+// keloOrderCompared in kelo_order.php (written at its marked line) and
 // ASP's (asp_neighbours.h). A member term is then compared by its member
 // number read unsigned, as ORDER BY sorts it: a SET's 64th member is the
 // number's top bit, which a signed number reads as the smallest.
@@ -27,13 +27,13 @@ inline constexpr std::string_view kMemberNumberClose = " AS UNSIGNED)";
 
 // PHP: the classing of term $i of $terms, the catalogue's DATA_TYPE of its
 // column in $type (lower case) and the members its COLUMN_TYPE quotes in
-// $count; written where kelo_compat.php marks it ("// kelo:order-classing").
+// $count; written where kelo_order.php marks it ("// kelo:order-classing").
 bool orderClassingMarkedBy(std::string_view line);
 void writePhpOrderClassing(Printer& out);
 
 // PHP: $compared, the term's value as the neighbour query compares it
 // ($column, or its member number for a term of class 'n'); written where
-// kelo_compat.php marks it ("// kelo:member-number").
+// kelo_order.php marks it ("// kelo:member-number").
 bool memberNumberMarkedBy(std::string_view line);
 void writePhpMemberNumber(Printer& out);
 

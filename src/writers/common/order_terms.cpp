@@ -1,5 +1,7 @@
 #include "writers/common/order_terms.h"
 
+#include "generate/printer.h"
+
 namespace kelo {
 
 OrderCompare orderCompareOf(std::string_view category, std::string_view sqlType) {
@@ -23,28 +25,43 @@ std::string_view orderCompareCode(OrderCompare compare) {
   return "";
 }
 
+namespace {
+
+// A term's variables: its column, name, direction and letter.
+Printer::VarList termVars(const OrderTerm& term, const std::string& descending) {
+  return {{"column", term.column},
+          {"name", term.name},
+          {"descending", descending},
+          {"compare", orderCompareCode(term.compare)}};
+}
+
+// The terms, each through the language's one template.
+std::string orderTerms(const std::vector<OrderTerm>& terms, std::string_view each, std::string_view list,
+                       std::string_view ascending, std::string_view descending) {
+  std::vector<Printer::VarList> items;
+  for (const OrderTerm& term : terms) items.push_back(termVars(term, std::string(term.descending ? descending : ascending)));
+  return Printer::filledAlone({{"terms", Printer::joinedAlone(items, each, ", ")}}, list);
+}
+
+constexpr std::string_view kPhpTerm = R"(array("«column»", «descending», '«compare»', "«name»"))";
+constexpr std::string_view kVbTerm = R"(Array("«column»", «descending», "«compare»", "«name»"))";
+
+}  // namespace
+
 std::string phpOrderTerm(const OrderTerm& term, const std::string& descending) {
-  return "array(\"" + term.column + "\", " + descending + ", '" + std::string(orderCompareCode(term.compare)) +
-         "', \"" + term.name + "\")";
+  return Printer::filledAlone(termVars(term, descending), kPhpTerm);
 }
 
 std::string phpOrderTerms(const std::vector<OrderTerm>& terms) {
-  std::string list;
-  for (const OrderTerm& term : terms)
-    list += (list.empty() ? "" : ", ") + phpOrderTerm(term, term.descending ? "true" : "false");
-  return "array(" + list + ")";
+  return orderTerms(terms, kPhpTerm, "array(«terms»)", "false", "true");
 }
 
 std::string vbOrderTerm(const OrderTerm& term, const std::string& descending) {
-  return "Array(\"" + term.column + "\", " + descending + ", \"" + std::string(orderCompareCode(term.compare)) +
-         "\", \"" + term.name + "\")";
+  return Printer::filledAlone(termVars(term, descending), kVbTerm);
 }
 
 std::string vbOrderTerms(const std::vector<OrderTerm>& terms) {
-  std::string list;
-  for (const OrderTerm& term : terms)
-    list += (list.empty() ? "" : ", ") + vbOrderTerm(term, term.descending ? "True" : "False");
-  return "Array(" + list + ")";
+  return orderTerms(terms, kVbTerm, "Array(«terms»)", "False", "True");
 }
 
 }  // namespace kelo

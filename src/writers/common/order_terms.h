@@ -1,7 +1,7 @@
 // The order of a search as terms: each a column, its direction and how the
 // record pages compare a row's value with it to find the rows beside it.
 // The pages keep these rather than ORDER BY text and make that text from
-// them (keloOrderBy in kelo_compat.php, keloOrderBy in the ASP pages).
+// them (keloOrderBy in kelo_order.php, keloOrderBy in the ASP pages).
 #pragma once
 
 #include <string>

@@ -12,21 +12,24 @@ std::optional<PageGuard> pageGuardOf(const RunContext& run, GuardedPage page) {
   switch (page) {
     case GuardedPage::Detail:
       if (!options.login.toView) return std::nullopt;
-      return PageGuard{.threshold = 1, .returnFile = base + "_detail" + ext, .withQuery = true};
+      return PageGuard{.threshold = thresholdOf(page), .returnFile = base + "_detail" + ext, .withQuery = true};
     // The update returns to the form of the record its request names.
     case GuardedPage::EditForm:
     case GuardedPage::Update:
       if (!options.login.toModify) return std::nullopt;
-      return PageGuard{.threshold = 2, .returnFile = base + "_edit_detail" + ext, .withQuery = true};
+      return PageGuard{.threshold = thresholdOf(page), .returnFile = base + "_edit_detail" + ext, .withQuery = true};
     case GuardedPage::AddForm:
       if (!options.login.toAdd) return std::nullopt;
-      return PageGuard{.threshold = 3, .returnFile = base + "_add_form" + ext, .withQuery = true};
+      return PageGuard{.threshold = thresholdOf(page), .returnFile = base + "_add_form" + ext, .withQuery = true};
     case GuardedPage::Add:
       if (!options.login.toAdd) return std::nullopt;
-      return PageGuard{.threshold = 3, .returnFile = base + "_add_form" + ext, .withQuery = false};
+      return PageGuard{.threshold = thresholdOf(page), .returnFile = base + "_add_form" + ext, .withQuery = false};
     case GuardedPage::Delete:
       if (!options.login.toDelete) return std::nullopt;
-      return PageGuard{.threshold = 4, .returnFile = base + "_delete" + ext, .withQuery = true};
+      return PageGuard{.threshold = thresholdOf(page), .returnFile = base + "_delete" + ext, .withQuery = true};
+    case GuardedPage::Search:
+    case GuardedPage::Administration:
+      return std::nullopt;
   }
   return std::nullopt;
 }

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "generate/privilege.h"
+
 namespace kelo {
 
 class RunContext;
 
-enum class GuardedPage { Detail, EditForm, Update, AddForm, Add, Delete };
-
 struct PageGuard {
-  // The level the page asks: viewing 1, editing 2, adding 3, deleting 4.
-  int threshold = 1;
+  // The level the page asks (kPageThresholds).
+  Privilege threshold = Privilege::View;
   // The page a log-in returns to (its file name with the run's extension),
   // with this request's whole query after it, or alone (a post's page
   // returns to its form, which the post's query would not name).
@@ -22,7 +22,9 @@ struct PageGuard {
   bool withQuery = true;
 };
 
-// None where the project asks no log-in for the page.
+// None where the project asks no log-in for the page. The search's and
+// the administration's guards are their own (searchFormGuard,
+// writeAdminGuard): none here.
 std::optional<PageGuard> pageGuardOf(const RunContext& run, GuardedPage page);
 
 // The guard's return page as a script expression of the run's language.

@@ -10,18 +10,21 @@ namespace kelo {
 void writePhpNeighbours(Printer& out, const StoredKey& key, const RowKey& rowKey) {
   const auto scope = out.withVars({{"table", key.table}, {"uniqueKey", key.column}});
   std::vector<Printer::VarList> parts;
-  for (std::size_t i = 0; i < rowKey.columns.size(); ++i)
-    parts.push_back({{"column", rowKey.columns[i]}, {"value", rowKey.phpSql(i, "(string)$Row['" + RowKey::parameter(i) + "']")}});
+  for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
+    const std::string stored = out.filled({{"p", RowKey::parameter(i)}}, "(string)$Row['«p»']");
+    parts.push_back({{"column", rowKey.columns[i]}, {"value", rowKey.phpSql(i, stored)}});
+  }
   const std::string rowSql = out.joined(parts, R"(" AND «table:sqlid,phpq».«column:sqlid,phpq» = " . «value»)", " . ");
   // The neighbour's key comes back as stored: bytes go into the link as
   // hexadecimal, as every link carries them.
   const std::string neighbour = "(string)$keloNeighbour['keloNeighbour']";
   out.print({{"keySql", key.phpSql()},
-             {"neighbourKey", key.form == KeyForm::Bytes ? "strtoupper(bin2hex(" + neighbour + "))" : neighbour},
+             {"neighbourKey", key.form == KeyForm::Bytes ? out.filled({{"key", neighbour}}, "strtoupper(bin2hex(«key»))")
+                                                         : neighbour},
              {"keyArg", std::string(PageParameters::kKey)},
              {"rowSql", rowSql.empty() ? "\"\"" : rowSql},
              {"select", rowKey.phpSelect(out)},
-             {"argument", rowKey.empty() ? "" : " . " + rowKey.phpArgument("$keloNeighbour")}},
+             {"argument", rowKey.empty() ? "" : out.filled({{"argument", rowKey.phpArgument("$keloNeighbour")}}, " . «argument»")}},
             R"(
     $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
     $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;

@@ -1,6 +1,6 @@
 // PHP: the records before and after the shown one in the visitor's search,
 // found from the shown row's own sort values (keloNeighbourQuery in
-// kelo_compat.php) rather than by counting rows up to its place, so a
+// kelo_order.php) rather than by counting rows up to its place, so a
 // record deep in a large search costs what one near its start costs.
 #pragma once
 

@@ -120,7 +120,7 @@ std::string aspPartSql(const std::string& p, const std::string& typeWord, Databa
 }  // namespace
 
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspRowKeyFunctions(out, key, options.table.name, options.sqlDatabase());
+  writeAspRowKeyFunctions(out, key, options.table.name, options.sqlDialect());
 }
 
 namespace {
@@ -156,24 +156,17 @@ class RowKeyParts {
 // The key's text as a link carries it, and the test of a record against
 // the parts the request names.
 void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
-  out.print({{"arg", parts.each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloKeyText(rs("«name:vb»").Value)))")},
+  out.print({{"arg", parts.each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloStoredKey(rs("«name:vb»").Value)))")},
              {"matches", parts.each(R"(
                   If Request.QueryString("«p»").Count = 1 Then
-                       If keloKeyText(rs("«name:vb»").Value) <> Request.QueryString("«p»") & "" Then keloRowMatches = False
+                       If keloStoredKey(rs("«name:vb»").Value) <> Request.QueryString("«p»") & "" Then keloRowMatches = False
                   End If)")}},
             R"X(
 
     ' The rest of the table's key: with the key field it names one row of
     ' those that share the key field. A link carries a date as
-    ' year-month-day and time, which every server reads back.
-    Function keloKeyText(value)
-         If VarType(value) = vbDate Then
-              keloKeyText = Year(value) & "-" & Right("0" & Month(value), 2) & "-" & Right("0" & Day(value), 2) & " " & Right("0" & Hour(value), 2) & ":" & Right("0" & Minute(value), 2) & ":" & Right("0" & Second(value), 2)
-         Else
-              keloKeyText = value & ""
-         End If
-    End Function
-
+    ' year-month-day and time, which every server reads back
+    ' (keloStoredKey).
     Function keloRowArg(rs)
          keloRowArg = ""
          «arg»
@@ -249,8 +242,15 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& tabl
   writeAspRowKeyOfRequest(out, parts);
 }
 
+std::vector<AspInclude> aspRecordPageIncludes(bool readsOrder, const RowKey& rowKey, KeyForm keyForm) {
+  std::vector<AspInclude> includes;
+  if (readsOrder) includes.push_back(AspInclude::Order);
+  if (!rowKey.empty() || aspCarriesMoment(keyForm)) includes.push_back(AspInclude::StoredKey);
+  return includes;
+}
+
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspSavedRowSqlFunction(out, key, options.table.name, options.sqlDatabase());
+  writeAspSavedRowSqlFunction(out, key, options.table.name, options.sqlDialect());
 }
 
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "generate/asp_site_includes.h"
 #include "generate/printer.h"
 #include "generate/run_options.h"
 #include "writers/common/stored_key.h"
@@ -81,5 +82,12 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& 
 // by parameter) taken as written.
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options);
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database);
+
+// ASP: the site's includes a record page calls (generate/asp_site_includes.h):
+// the order's (kelo_order.asp) when it reads the search's order, and
+// keloStoredKey (kelo_stored_key.asp) when its links carry the rest of the
+// table's key or a key field of a date's form (keyForm; KeyForm::Text for a
+// page that carries none).
+std::vector<AspInclude> aspRecordPageIncludes(bool readsOrder, const RowKey& rowKey, KeyForm keyForm);
 
 }  // namespace kelo

@@ -7,6 +7,7 @@ namespace kelo {
 
 LoginGuard searchFormGuard(const RunOptions& options) {
   LoginGuard guard;
+  guard.threshold = thresholdOf(GuardedPage::Search);
   guard.returnPage = "\"" + options.pageBaseName + "_search_form" + options.pageExt + "\"";
   guard.sessionKey = returnPageKey(options);
   return guard;

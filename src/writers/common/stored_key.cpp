@@ -88,22 +88,6 @@ std::string aspStoredKeyText(KeyForm form, const std::string& value) {
   return Printer::filledAlone({{"value", value}}, aspCarriesMoment(form) ? "keloStoredKey(«value»)" : R"(«value» & "")");
 }
 
-void writeAspStoredKeyFunction(Printer& out, KeyForm form) {
-  if (!aspCarriesMoment(form)) return;
-  out.print(R"X(
-
-    ' The key as the database knows it, not as the server's locale writes a
-    ' date: year-month-day and time, which every server reads back.
-    Function keloStoredKey(value)
-         If VarType(value) = vbDate Then
-              keloStoredKey = Year(value) & "-" & Right("0" & Month(value), 2) & "-" & Right("0" & Day(value), 2) & " " & Right("0" & Hour(value), 2) & ":" & Right("0" & Minute(value), 2) & ":" & Right("0" & Second(value), 2)
-         Else
-              keloStoredKey = value & ""
-         End If
-    End Function
-  )X");
-}
-
 std::string StoredKey::phpSelect(const Printer& out) const {
   if (!aliased) return "";
   return Printer::filledAlone({{"sql", phpStoredKeySql(out, form, table, column)}}, ", «sql» AS keloStoredKey");

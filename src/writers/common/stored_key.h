@@ -42,11 +42,11 @@ std::string aspKeyFormPattern(KeyForm form);
 std::string aspNumberKeyPattern(KeyForm form);
 
 // ASP: a date or a date-time key travels as year-month-day and time
-// (keloStoredKey, which the page holds: writeAspStoredKeyFunction); every
-// other as its text. value: the VBScript expression of the stored value.
+// (keloStoredKey, the site's kelo_stored_key.asp, which the page includes:
+// aspStoredKeyIncluded); every other as its text. value: the VBScript
+// expression of the stored value.
 bool aspCarriesMoment(KeyForm form);
 std::string aspStoredKeyText(KeyForm form, const std::string& value);
-void writeAspStoredKeyFunction(Printer& out, KeyForm form);
 // VBScript: the pattern of such a date key.
 inline constexpr const char* kAspMomentKeyPattern = R"(^\d{4}-\d{1,2}-\d{1,2}( \d{2}:\d{2}:\d{2})?$)";
 

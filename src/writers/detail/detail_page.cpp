@@ -9,6 +9,8 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/page_member.h"
+#include "writers/scripts/include_files.h"
+#include "writers/common/row_key.h"
 #include "writers/detail/detail_parts.h"
 
 namespace kelo {
@@ -19,6 +21,8 @@ void writeDetailPage(RunContext& run) {
   PageMember member = projectPageMember(
       "_detail", " Detail", "Detail Page already exists.  Do you wish to overwrite it.", BodyTag::LinkColours);
   member.cleansRichText = true;
+  member.phpIncludes = {PhpInclude::Order};
+  member.aspIncludes = aspRecordPageIncludes(true, rowKeyOf(run), storedKeyOf(run.options()).form);
   member.aspCloses = std::string(kAspDetailRecordsets);
   member.preamble = [&](Printer& out) {
     if (run.options().php()) {
@@ -34,6 +38,7 @@ void writeDetailPage(RunContext& run) {
     writeDetailNavigation(out, run, facts);
   };
   writePageFrame(run, member);
+  writeIncludedFiles(run, member);
 }
 
 }  // namespace kelo

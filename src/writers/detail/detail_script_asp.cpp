@@ -78,7 +78,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
     // A date key of the one form the links carry; any other names no record.
     out.print({{"redirect", [&] { writeRedirectToResults(out); }},
                {"keyPattern", kAspMomentKeyPattern},
-               {"mark", options.sqlDatabase() == Database::Access ? "#" : "'"}},
+               {"mark", options.sqlDialect() == Database::Access ? "#" : "'"}},
               R"X(
       keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
@@ -95,7 +95,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
       query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = " & key«rest»
     )X");
   } else {
-    out.print({{"key", aspSqlText("key", options.sqlDatabase())}},
+    out.print({{"key", aspSqlText("key", options.sqlDialect())}},
               R"(query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = '" & «key» & "'"«rest»)");
   }
 }
@@ -106,7 +106,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
 // linked. Read before the currency formatting changes the value.
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
-  const Database database = run.options().sqlDatabase();
+  const Database database = run.options().sqlDialect();
   out.print(R"X(
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
     keloDigits.Pattern = "^-?\d+(\.\d+)?$"
@@ -180,7 +180,7 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
                 for (const auto& field : facts.fields) declarations.dim(facts.names.expression(field.name()));
                 for (const auto& local : facts.relationLocals) declarations.dim(facts.names.expression(local));
                 if (!facts.lookups.empty()) declarations.dim("keloLookup");
-                if (run.options().sqlDatabase() == Database::MySql && std::ranges::any_of(facts.lookups, [](const DetailLookup& l) {
+                if (run.options().sqlDialect() == Database::MySql && std::ranges::any_of(facts.lookups, [](const DetailLookup& l) {
                       return l.entry().displayField != l.entry().valueField;
                     }))
                   declarations.dim("keloLookupText");
@@ -284,7 +284,7 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
              {"redirect", [&] { writeRedirectToResults(out); }},
              {"missing", [&] { writeMissingRecordPage(out, run); }},
              {"close", [&] { writeAspClose(out, kAspDetailRecordsets); }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().sqlDatabase(), aspStoredRead(run, "query")); }},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().sqlDialect(), aspStoredRead(run, "query")); }},
              {"read1", aspStoredRead(run, "query1")},
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }}},
@@ -334,13 +334,10 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"neighbourFunctions",
               [&] {
                 writeAspNeighbourFunctions(out, options.table.name, options.table.uniqueKey, rowKey,
-                                           options.sqlDatabase());
+                                           options.sqlDialect());
               }},
              {"rowKeyFunctions",
-              [&] {
-                writeAspRowKeyFunctions(out, rowKey, options);
-                writeAspStoredKeyFunction(out, keyForm);
-              }}},
+              [&] { writeAspRowKeyFunctions(out, rowKey, options); }}},
             R"X(
     «neighbours»
     «lookups»

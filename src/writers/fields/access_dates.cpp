@@ -10,7 +10,7 @@
 namespace kelo {
 
 std::string aspAccessDateTimeForm(const RunOptions& options, const FieldKindRules& field) {
-  if (options.php() || options.sqlDatabase() != Database::Access) return {};
+  if (options.php() || options.sqlDialect() != Database::Access) return {};
   return field.aspDateTimeForm(options.dateFormat);
 }
 

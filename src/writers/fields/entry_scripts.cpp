@@ -3,7 +3,7 @@
 
 #include "writers/fields/field_scripts.h"
 
-#include "generate/rich_text_limits.h"
+#include "generate/site_numbers.h"
 #include "writers/common/text_checks.h"
 
 namespace kelo::field_scripts {

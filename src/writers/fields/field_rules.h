@@ -17,7 +17,7 @@ namespace kelo {
 // What the search scripts' rules read besides the field; every rule is
 // Given, so a page states each.
 struct SearchRules {
-  // The server the SQL is for (RunOptions::sqlDatabase): on MySQL (the
+  // The server the SQL is for (RunOptions::sqlDialect): on MySQL (the
   // Database page's box) dates are written year-month-day and the PHP page
   // reads a kind's criteria only then; Access marks its dates with #.
   Given<Database> database;
@@ -64,7 +64,7 @@ inline constexpr PhpSource kPhpForm{"HTTP_POST_VARS", "post", true};
 // What the add and update pages' value rules read besides the field; every
 // rule is Given, the callbacks too, so a page states each.
 struct EntryRules {
-  // The server the SQL is for (RunOptions::sqlDatabase): on MySQL (the
+  // The server the SQL is for (RunOptions::sqlDialect): on MySQL (the
   // Database page's box) a date is stored year-month-day.
   Given<Database> database;
   // ASP on an Access file: a Date/Time is read in the project's form and

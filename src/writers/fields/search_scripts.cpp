@@ -60,38 +60,40 @@ struct AspBoundClauses {
   std::string between;
 };
 
-AspBoundClauses aspBoundClauses(const std::string& column, const FieldNames& names, std::string_view mark,
-                                std::string_view safe, const NextDay& nextDay) {
-  const std::string& var = names.variable;
-  const std::string& upper = names.upper;
+AspBoundClauses aspBoundClauses(Printer& out, const std::string& column, const FieldNames& names,
+                                std::string_view mark, std::string_view safe, const NextDay& nextDay) {
+  // Each bound within the SQL text: the value the visitor typed, made safe
+  // and marked as the server reads a date.
+  const auto bound = [&](const std::string& value) {
+    return out.filled({{"mark", std::string(mark)}, {"safe", std::string(safe)}, {"value", value}},
+                      R"(«mark»" & «safe»(«value») & "«mark»)");
+  };
+  const auto scope = out.withVars({{"column", column},
+                                   {"low", bound(names.variable)},
+                                   {"high", bound(names.upper)},
+                                   {"open", std::string(nextDay.open)},
+                                   {"close", std::string(nextDay.close)}});
   // A day of a date and time runs from its midnight up to the next one's:
   // «dayOf» a day's span, «between» the span from the lower bound's day to
   // the end of the upper's.
-  const std::string m(mark);
-  const auto bound = [&](const std::string& v) { return m + "\" & " + std::string(safe) + "(" + v + ") & \"" + m; };
-  const auto span = [&](const std::string& low, const std::string& high) {
-    return "\"(" + column + " >= " + bound(low) + " AND " + column + " < " + std::string(nextDay.open) + bound(high) +
-           std::string(nextDay.close) + ") AND \"";
-  };
   const bool days = !nextDay.open.empty();
-  const std::string dayOf = days ? span(var, var) : "\"" + column + " = " + bound(var) + " AND \"";
-  const std::string upTo = days ? "\"" + column + " < " + std::string(nextDay.open) + bound(upper) +
-                                      std::string(nextDay.close) + " AND \""
-                                : "\"" + column + " <= " + bound(upper) + " AND \"";
-  const std::string between = days ? span(var, upper)
-                                   : "\"" + column + " between " + bound(var) + " AND " + bound(upper) + " AND \"";
+  const std::string dayOf = days ? out.filled({}, R"("(«column» >= «low» AND «column» < «open»«low»«close») AND ")")
+                                 : out.filled({}, R"("«column» = «low» AND ")");
+  const std::string upTo = days ? out.filled({}, R"("«column» < «open»«high»«close» AND ")")
+                                : out.filled({}, R"("«column» <= «high» AND ")");
+  const std::string between = days ? out.filled({}, R"("(«column» >= «low» AND «column» < «open»«high»«close») AND ")")
+                                   : out.filled({}, R"("«column» between «low» AND «high» AND ")");
   // With a date and time, a bound typed with its time (a ":" in it) is that
   // moment: exactly it, or up to and including it.
-  const auto add = [&](const std::string& given, const std::string& moment, const std::string& condition) {
-    if (!days) return "whereclause = whereclause & " + condition;
-    return "If InStr(" + given + ", \":\") > 0 Then whereclause = whereclause & " + moment +
-           " Else whereclause = whereclause & " + condition;
+  const auto add = [&](const std::string& given, std::string_view moment, const std::string& condition) {
+    if (!days) return out.filled({{"condition", condition}}, "whereclause = whereclause & «condition»");
+    return out.filled({{"given", given}, {"moment", out.filled({}, moment)}, {"condition", condition}},
+                      R"(If InStr(«given», ":") > 0 Then whereclause = whereclause & «moment» Else whereclause = whereclause & «condition»)");
   };
-  return {add(var, "\"" + column + " = " + bound(var) + " AND \"", dayOf),
-          "whereclause = whereclause & \"" + column + " >= " + bound(var) + " AND \"",
-          add(upper, "\"" + column + " <= " + bound(upper) + " AND \"", upTo),
-          add(upper, "\"(" + column + " >= " + bound(var) + " AND " + column + " <= " + bound(upper) + ") AND \"",
-              between)};
+  return {add(names.variable, R"("«column» = «low» AND ")", dayOf),
+          out.filled({}, R"(whereclause = whereclause & "«column» >= «low» AND ")"),
+          add(names.upper, R"("«column» <= «high» AND ")", upTo),
+          add(names.upper, R"("(«column» >= «low» AND «column» <= «high») AND ")", between)};
 }
 
 }  // namespace
@@ -100,7 +102,7 @@ void writeAspEqualOrBetween(Printer& out, const FieldNames& names, bool range, s
                             std::string_view safe, const NextDay& nextDay) {
   // «table» is the page's, set before any field's script.
   const AspBoundClauses clauses =
-      aspBoundClauses(out.written("table") + "." + out.written("col:sqlid,vb"), names, mark, safe, nextDay);
+      aspBoundClauses(out, out.filled({}, "«table».«col:sqlid,vb»"), names, mark, safe, nextDay);
   const auto scope = out.withVars({{"addDayOf", clauses.dayOf},
                                    {"addAtLeast", clauses.atLeast},
                                    {"addUpTo", clauses.upTo},
@@ -192,20 +194,20 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
   }
   // A date and time: the date, perhaps a blank and a time of day, which
   // then goes after the date.
-  const std::string dateTest =
+  constexpr std::string_view dateTest =
       "count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', "
       "$month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year)";
-  const std::string dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
+  constexpr std::string_view dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
   const std::string test =
-      withTime ? "count($keloClock) <= 2 && " + dateTest +
-                     " && (count($keloClock) == 1 || preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', "
-                     "$keloClock[1], $keloClock))"
-               : dateTest;
+      withTime ? out.filled({{"dateTest", dateTest}},
+                            "count($keloClock) <= 2 && «dateTest» && (count($keloClock) == 1 || "
+                            "preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock))")
+               : std::string(dateTest);
   const std::string value =
-      withTime ? "count($keloClock) == 1 ? " + dayValue +
-                     " : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], "
-                     "isset($keloClock[4]) ? $keloClock[4] : 0)"
-               : dayValue;
+      withTime ? out.filled({{"dayValue", dayValue}},
+                            "count($keloClock) == 1 ? «dayValue» : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, "
+                            "$month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)")
+               : std::string(dayValue);
   const std::string refusal = withTime ? "not a date and time in the form " + *rules.dateFormat +
                                              " HH:MM:SS (or a date alone, the whole day)."
                                        : "not a date in the form " + *rules.dateFormat + ".";
@@ -305,17 +307,13 @@ constexpr std::string_view kNumberValue =
 // A date and time on the upper bound's day is in the range: up to, not
 // including, the next day's midnight. An upper bound with a time (longer
 // than a day's year-month-day) is that moment, included.
-std::string dateTimeBounds() {
-  std::string bounds(kDateBounds);
-  const std::string upTo =
-      R"x(" . (strlen(«var2») > 10 ? "<= '" . «var2» . "'" : "< DATE_ADD('" . «var2» . "', INTERVAL 1 DAY)") . ")x";
-  const std::string upper = R"("«table».«col:sqlid,phpq» <= '" . «var2» . "' AND ";)";
-  bounds.replace(bounds.find(upper), upper.size(), R"("«table».«col:sqlid,phpq» )" + upTo + R"( AND ";)");
-  const std::string between = R"("«table».«col:sqlid,phpq» between '" . «var» . "' AND '" . «var2» . "' AND ";)";
-  bounds.replace(bounds.rfind(between), between.size(),
-                 R"("(«table».«col:sqlid,phpq» >= '" . «var» . "' AND «table».«col:sqlid,phpq» )" + upTo + R"() AND ";)");
-  return bounds;
-}
+constexpr std::string_view kDateTimeBounds = R"x(     if («var» <> "" && «var2» == "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= '" . «var» . "' AND ";
+     elseif («var» == "" && «var2» <> "")
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» " . (strlen(«var2») > 10 ? "<= '" . «var2» . "'" : "< DATE_ADD('" . «var2» . "', INTERVAL 1 DAY)") . " AND ";
+     elseif («var» <> "" && «var2» <> "")
+         $whereclause = $whereclause . "(«table».«col:sqlid,phpq» >= '" . «var» . "' AND «table».«col:sqlid,phpq» " . (strlen(«var2») > 10 ? "<= '" . «var2» . "'" : "< DATE_ADD('" . «var2» . "', INTERVAL 1 DAY)") . ") AND ";
+)x";
 
 }  // namespace
 
@@ -327,7 +325,7 @@ std::string dateTimeBounds() {
 void writePhpRangeCondition(Printer& out, const FieldFacts& field, const PhpSource& from) {
   if (!field.isRange()) return;
   const bool number = field.isNumeric();
-  const std::string bounds(number ? kNumberBounds : field.isDateTime() ? dateTimeBounds() : std::string(kDateBounds));
+  const std::string_view bounds = number ? kNumberBounds : field.isDateTime() ? kDateTimeBounds : kDateBounds;
   if (from.post) {
     out.lines(bounds);
     return;

@@ -9,7 +9,7 @@
 namespace kelo {
 
 std::string aspMysqlShownDateForm(const RunOptions& options, const FieldFacts& field) {
-  if (options.php() || options.sqlDatabase() != Database::MySql || !field.isDate()) return {};
+  if (options.php() || options.sqlDialect() != Database::MySql || !field.isDate()) return {};
   if (field.isTimeOfDay()) return "%H:%t:%T";
   const auto order = dateOrderOf(options.dateFormat);
   if (!order) return {};

@@ -4,6 +4,8 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
+#include <array>
+
 #include "base/page_file_name.h"
 #include "generate/asp_page_close.h"
 #include "generate/page_fragments.h"
@@ -13,6 +15,7 @@
 #include "writers/login_admin/admin_refusals.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/login_admin/login_admin_blocks.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 namespace {
@@ -25,7 +28,7 @@ void writePhpDelete(Printer& out, const RunContext& run) {
              {"refused", kAdminRefusalHeading},
              {"lastAdministrator", kLastAdministratorDeleteNote},
              {"notDeleted", kUserNotDeletedNote},
-             {"phpPageOpen", [&] { writePhpPageOpen(out, run); }},
+             {"phpPageOpen", [&] { writePhpPageOpen(out, run, std::array{PhpInclude::UserChange}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_form"); }},
              {"phpId", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"connect", [&] { writeAdminConnect(out, AdminConnect::TrailingBlank); }},
@@ -139,6 +142,7 @@ void writeAdminDelete(RunContext& run) {
   }
   if (!run.options().php()) writeAspPageEnd(out, "keloFound");
   sink->close();
+  if (run.options().php()) writeIncludedFiles(run, std::array{PhpInclude::UserChange});
 }
 
 }  // namespace kelo

@@ -3,12 +3,14 @@
 // Why the guarded lines (script openers, checked request values, change
 // tokens) read as they do: tests/writers/login_admin/expected/CHANGES.md.
 
+#include <array>
 #include <optional>
 
 #include "generate/login_keys.h"
 #include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/change_token.h"
@@ -20,6 +22,7 @@
 #include "writers/login_admin/last_administrator.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "writers/common/request_source.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 namespace {
@@ -59,8 +62,8 @@ void writePhpResultsPage(Printer& out, std::optional<int> rows) {
   )");
 }
 
-void writePrivilegeLevel(Printer& out, const RunContext& run, int level, const char* label) {
-  out.print({{"level", std::to_string(level)}, {"label", label}}, run.dialect().pick(R"(
+void writePrivilegeLevel(Printer& out, const RunContext& run, Privilege level) {
+  out.print({{"level", levelText(level)}, {"label", privilegeName(level)}}, run.dialect().pick(R"(
       <tr>
         <td height="20" class="data3">
     «scriptOpen»
@@ -255,8 +258,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
              {"privilegeLabel", [&] { writeAdminLabelCells(out, "PRIVILEGE", true); }},
              {"levels",
               [&] {
-                const char* labels[] = {"View", "Modify", "Add", "Delete", "Administration"};
-                for (int level = 1; level <= 5; ++level) writePrivilegeLevel(out, run, level, labels[level - 1]);
+                for (const Privilege level : kPrivileges) writePrivilegeLevel(out, run, level);
               }},
              {"spacerRow", [&] { writeAdminSpacerRow(out); }},
              {"boxClose", [&] { writeBoxClose(out); }},
@@ -283,7 +285,7 @@ void writeEditForm(Printer& out, const RunContext& run) {
 }
 
 void writePhpEditUpdate(Printer& out, const RunContext& run, std::optional<int> rows) {
-  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
+  out.print({{"pageOpen", [&] { writePhpPageOpen(out, run, std::array{PhpInclude::UserChange}); }},
              {"itemNumber", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kItemNumber, "itemNumber"); }},
              {"id", [&] { writePhpWholeNumber(out, "$HTTP_POST_VARS", PageParameters::kIdField, "ID"); }},
              {"postedUser", [&] { writePhpPostedUser(out); }},
@@ -492,6 +494,7 @@ void writeAdminEditUpdate(RunContext& run) {
                                           })});
   if (!run.options().php()) writeAspPageEnd(out, "keloLimits, keloSame, keloFound");
   sink->close();
+  if (run.options().php()) writeIncludedFiles(run, std::array{PhpInclude::UserChange});
 }
 
 }  // namespace kelo

@@ -8,6 +8,7 @@
 #include "base/page_file_name.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "writers/common/header_bar.h"
 #include "writers/common/menu_blocks.h"
@@ -39,7 +40,7 @@ void writeAdminLoginForm(RunContext& run) {
   Printer out(*sink, run.vars());
   out.print({{"sessionStart",
               [&] {
-                if (run.options().php()) writeCompatInclude(out, run);
+                if (run.options().php()) writePageInclude(out, run);
                 writeLoginSessionStart(out, run);
               }},
              {"head", [&] { writeLoginFormHead(out); }},
@@ -90,10 +91,11 @@ void writeAdminLogin(RunContext& run) {
   check.defaultPage = "admin_menu" + run.pageExt();
   check.invalidPage = "admin_login_invalid" + run.pageExt();
   check.aspOpenerTail = " ";
-  // Only an administrator's row logs in here; anyone else gets the
-  // invalid-login page.
-  check.aspExtraTest = " and recordset(\"privilege\") > 4";
-  check.phpExtraTest = " && (int)$Row['privilege'] >= 5";
+  // Only a row of the administration's level logs in here; anyone else
+  // gets the invalid-login page.
+  const int administration = levelOf(thresholdOf(GuardedPage::Administration));
+  check.aspExtraTest = " and recordset(\"privilege\") > " + std::to_string(administration - 1);
+  check.phpExtraTest = " && (int)$Row['privilege'] >= " + std::to_string(administration);
   check.phpHead = [](Printer& out) {
     out.print(R"(
       «scriptOpen»
@@ -109,6 +111,7 @@ void writeAdminLogin(RunContext& run) {
   check.indentPhpRedirect = true;
   writeLoginCheck(out, run, check);
   sink->close();
+  writeLoginCheckIncludedFiles(run);
 }
 
 void writeAdminLoginInvalid(RunContext& run) {
@@ -168,7 +171,7 @@ void writeAdminMenu(RunContext& run) {
   Printer out(*sink, run.vars());
   const MenuSession session = adminMenuSession(out, run);
   const WelcomeBox box = adminWelcomeBox(out);
-  out.print({{"compatInclude", [&] { if (run.options().php()) writeCompatInclude(out, run); }},
+  out.print({{"compatInclude", [&] { if (run.options().php()) writePageInclude(out, run); }},
              {"session", [&] { writeMenuSession(out, run, session); }},
              {"bodyOpen", [&] { writeAdminBodyOpen(out, run); }},
              {"welcomeBox", [&] { writeWelcomeBox(out, box); }},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generate/page_names.h"
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/own_text.h"
@@ -43,6 +44,7 @@ void writeRefusalBranches(Printer& out, Script pages, const std::string& number)
 }  // namespace
 
 void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
+  const auto range = out.withVars(privilegeRangeVars());
   out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""},
              {"nameTaken", kNameTakenNote},
              {"controlCharacters", kControlCharacters},
@@ -72,7 +74,7 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
     if ($username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
          $keloRefused[] = '«nameTaken»';
     if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
-         $keloRefused[] = 'Privilege: not a level from 1 to 5.';
+         $keloRefused[] = 'Privilege: not a level from «lowestLevel» to «highestLevel».';
     if (count($keloRefused) > 0)
          $keloAccountOk = false;
   )X");
@@ -180,6 +182,7 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
       If Err.Number <> 0 Then Set keloLimits = Nothing)",
                     {.number = ""});
   };
+  const auto range = out.withVars(privilegeRangeVars());
   out.print({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"},
              {"limits", limits},
              {"controlPattern", [&] { writeAspControlPattern(out); }},
@@ -205,14 +208,14 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
               keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
          End If
     Next
-    If Not keloPrivilegeOk Then keloRefused = keloRefused & "Privilege: not a level from 1 to 5." & vbCrLf
+    If Not keloPrivilegeOk Then keloRefused = keloRefused & "Privilege: not a level from «lowestLevel» to «highestLevel»." & vbCrLf
     If keloRefused <> "" Then keloAccountOk = False
   )X");
 }
 
 void writeAspAccountRefusalView(Printer& out, const RunContext& run, const std::string& formPage) {
   // The token goes back only when the one posted was the session's.
-  const bool mysql = run.options().sqlDatabase() == Database::MySql;
+  const bool mysql = run.options().sqlDialect() == Database::MySql;
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"tokenKey", changeTokenSessionKey(run)},

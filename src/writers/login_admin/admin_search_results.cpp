@@ -108,7 +108,7 @@ void writePhpWhereClause(Printer& out, const RunContext& run) {
      if (!is_string($whereclause))
           $whereclause = "";
     }
-    // a request the compatibility include refused finds no one
+    // a request the request checks refused finds no one
     if ($keloBadRequest)
          $whereclause = "WHERE 1 = 0";
   )");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_error_trap.h"
 
@@ -11,7 +12,7 @@ namespace kelo {
 namespace {
 
 // The level of an administrator.
-std::string administratorLevel() { return "5"; }
+std::string administratorLevel() { return levelText(Privilege::Administration); }
 
 // How the statement asks whether another administrator (kelo_other)
 // stays: MySQL reads its target table again only under another name,
@@ -117,9 +118,11 @@ std::string phpUserChangeRun(UserChange change) {
 }
 
 void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange change) {
-  const OtherAsked asked = run.options().php() || run.options().mysqlServer ? OtherAsked::Joined
-                           : run.options().is(Database::SqlServer)          ? OtherAsked::InLockedSubquery
-                                                                            : OtherAsked::InSubquery;
+  // MySQL's SQL joins the other administrator; a SQL Server database locks
+  // what its subquery reads only when told, any other as it reads.
+  const OtherAsked asked = run.options().sqlDialect() == Database::MySql ? OtherAsked::Joined
+                           : run.options().is(Database::SqlServer)       ? OtherAsked::InLockedSubquery
+                                                                         : OtherAsked::InSubquery;
   const auto value = [](Spliced v) -> std::string {
     return v == Spliced::SetList ? "updatefield" : v == Spliced::Id ? "ID" : "privilege";
   };

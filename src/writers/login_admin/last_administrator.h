@@ -38,8 +38,8 @@ void writeAspUserChangeStatement(Printer& out, const RunContext& run, UserChange
 // keloNative, keloState and keloError and sets keloErr and keloNative to 0.
 void writeAspUserChangeRun(Printer& out, UserChange change);
 
-// PHP, the verdict of the compatibility include's keloUserChange (where
-// kelo_compat.php marks it, "// kelo:last-administrator"): 'last' when the
+// PHP, the verdict of keloUserChange (where kelo_user_change.php marks it,
+// "// kelo:last-administrator"): 'last' when the
 // statement that changed no row kept the last administrator.
 bool lastAdministratorVerdictMarkedBy(std::string_view line);
 void writePhpLastAdministratorVerdict(Printer& out);

@@ -2,6 +2,7 @@
 
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "writers/common/browser_test.h"
 #include "writers/common/asp_sql_text.h"
@@ -78,10 +79,11 @@ void writeDeniedNote(Printer& out, const RunContext& run) {
 }
 
 void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string& otherUsers) {
+  const auto range = out.withVars(privilegeRangeVars());
   out.print({{"passwordTest", passwordRequired ? "trim($password) != \"\"" : "($password == \"\" || trim($password) != \"\")"},
              {"otherUsers", otherUsers}},
             R"(
-      // No empty or all-blank name or password, no level outside 1 to 5 and no
+      // No empty or all-blank name or password, no level outside «lowestLevel» to «highestLevel» and no
       // name another user has. Name and password are stored trimmed, as the
       // log-in reads what the user types.
       $username = trim($username);
@@ -136,7 +138,7 @@ std::string loginDefaultPage(const RunContext& run) {
 void writeAdminGuard(Printer& out, const RunContext& run, const std::string& returnPage, AdminReturn how) {
   LoginGuard guard = withLoginKeys({}, run.options());
   guard.connectFile = "admin_connect" + run.pageExt();
-  guard.threshold = 5;
+  guard.threshold = thresholdOf(GuardedPage::Administration);
   guard.word = "admin";
   guard.phpWord = "admin";
   guard.sessionKey = guard.keys.adminPage;
@@ -276,27 +278,24 @@ void writeAdminSpacerRow(Printer& out) {
 
 void writeAdminPrivilegeRow(Printer& out, const std::function<std::string(const std::string&)>& levelTicked) {
   writeAdminLabelCells(out, "PRIVILEGES", true);
-  const auto level = [&](int n) {
-    return [&out, &levelTicked, n] {
-      const std::string value = std::to_string(n);
-      out.print({{"value", value}, {"ticked", levelTicked ? levelTicked(value) : std::string()}},
-                R"(<input type="radio" name="«privilegeField»" value="«value»"«ticked»>)");
-    };
+  // Each level's button and name, the last closing the list.
+  const auto levels = [&] {
+    for (const Privilege privilege : kPrivileges) {
+      const std::string value = levelText(privilege);
+      out.print({{"value", value},
+                 {"ticked", levelTicked ? levelTicked(value) : std::string()},
+                 {"name", privilegeName(privilege)},
+                 {"end", privilege == kPrivileges.back() ? "</div>" : "<br>"}},
+                R"(
+        <input type="radio" name="«privilegeField»" value="«value»"«ticked»>
+        «name»«end»)");
+    }
   };
-  out.print({{"view", level(1)}, {"modify", level(2)}, {"add", level(3)}, {"delete", level(4)}, {"admin", level(5)}},
+  out.print({{"levels", levels}},
             R"(
               <td width="80%" valign="top" class="data3">
     <div class="data3" align="left">
-    «view»
-    View<br>
-    «modify»
-    Modify<br>
-    «add»
-    Add<br>
-    «delete»
-    Delete<br>
-    «admin»
-    Administration</div>
+    «levels»
               </td>
             </tr>
   )");
@@ -384,9 +383,9 @@ void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome
   )"));
 }
 
-void writePhpPageOpen(Printer& out, const RunContext& run) {
+void writePhpPageOpen(Printer& out, const RunContext& run, std::span<const PhpInclude> besides) {
   if (!run.options().php()) return;
-  writeCompatInclude(out, run);
+  writePageInclude(out, run, besides);
   out.line("«scriptOpen»");
 }
 
@@ -404,14 +403,15 @@ std::string phpRequestText(const std::string& array, const std::string& name) {
 }
 
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable) {
-  writeAspSqlTextInPlace(out, variable, run.options().sqlDatabase());
+  writeAspSqlTextInPlace(out, variable, run.options().sqlDialect());
 }
 
 void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
+  const auto range = out.withVars(privilegeRangeVars());
   out.print({{"level", variable}}, R"(
-    If IsNumeric(«level») Then  ' a level from 1 to 5, nothing else: any other value stores nothing
+    If IsNumeric(«level») Then  ' a level from «lowestLevel» to «highestLevel», nothing else: any other value stores nothing
          «level» = CDbl(«level»)
-         If «level» >= 1 And «level» <= 5 And «level» = Int(«level») Then «level» = CInt(«level») Else «level» = ""
+         If «level» >= «lowestLevel» And «level» <= «highestLevel» And «level» = Int(«level») Then «level» = CInt(«level») Else «level» = ""
     Else
          «level» = ""
     End If
@@ -426,18 +426,19 @@ void writePhpPostedText(Printer& out, const std::string& variable, std::string_v
 }
 
 void writePhpPostedUser(Printer& out) {
+  const auto range = out.withVars(privilegeRangeVars());
   out.print({{"username", [&] { writePhpPostedText(out, "username", PageParameters::kUsernameField); }},
              {"password", [&] { writePhpPostedText(out, "password", PageParameters::kPasswordField); }}},
             R"(
     «username»
     «password»
-    $privilege = 1;
+    $privilege = «lowestLevel»;
     $keloPrivilegeOk = true;
     if (isset($HTTP_POST_VARS['«privilegeField»']) && is_scalar($HTTP_POST_VARS['«privilegeField»']))
     {
-    // A level from 1 to 5, nothing else: any other value stores nothing.
-    $keloPrivilegeOk = preg_match('/\A\s*[1-5]\s*\z/', (string)$HTTP_POST_VARS['«privilegeField»']) == 1;
-    $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['«privilegeField»']) : 1;
+    // A level from «lowestLevel» to «highestLevel», nothing else: any other value stores nothing.
+    $keloPrivilegeOk = preg_match('/\A\s*[«lowestLevel»-«highestLevel»]\s*\z/', (string)$HTTP_POST_VARS['«privilegeField»']) == 1;
+    $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['«privilegeField»']) : «lowestLevel»;
     }
   )");
 }
@@ -450,15 +451,16 @@ void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequir
 }
 
 void writeAspPostedLevel(Printer& out) {
+  const auto range = out.withVars(privilegeRangeVars());
   out.print(R"(
-    ' A level from 1 to 5, nothing else, read as PHP reads it: any other
-    ' value stores nothing and is named; none posted is level 1.
+    ' A level from «lowestLevel» to «highestLevel», nothing else, read as PHP reads it: any other
+    ' value stores nothing and is named; none posted is level «lowestLevel».
     keloPrivilegeOk = True
     If Request.Form("«privilegeField»").Count = 0 Then
-         privilege = 1
+         privilege = «lowestLevel»
     Else
          With New RegExp
-              .Pattern = "^\s*([1-5])\s*$"
+              .Pattern = "^\s*([«lowestLevel»-«highestLevel»])\s*$"
               keloPrivilegeOk = .Test(privilege & "")
               If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & "")(0).SubMatches(0)) Else privilege = ""
          End With

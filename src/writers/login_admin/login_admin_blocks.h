@@ -5,10 +5,12 @@
 // and the page a login leads to when no page asked for it.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "generate/php_site_includes.h"
 #include "generate/printer.h"
 
 namespace kelo {
@@ -126,9 +128,10 @@ struct ChangeOutcome {
 };
 void writeChangeOutcome(Printer& out, const RunContext& run, const ChangeOutcome& outcome);
 
-// The first lines of a PHP administration page: the compatibility include
-// and the script opener; nothing for ASP, whose pages open themselves.
-void writePhpPageOpen(Printer& out, const RunContext& run);
+// The first lines of a PHP administration page: the site's includes (with
+// those the page needs besides) and the script opener; nothing for ASP,
+// whose pages open themselves.
+void writePhpPageOpen(Printer& out, const RunContext& run, std::span<const PhpInclude> besides = {});
 // The page's opening in the run's language: PHP's (writePhpPageOpen) or
 // ASP's (writeAspPageOpen).
 void writePageOpen(Printer& out, const RunContext& run);

@@ -5,8 +5,9 @@
 #include "generate/login_keys.h"
 #include "generate/login_limits.h"
 #include "generate/login_nets.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "generate/page_fragments.h"
+#include "writers/scripts/include_files.h"
 #include "generate/run_context.h"
 #include "generate/asp_page_close.h"
 #include "writers/common/asp_sql_text.h"
@@ -51,7 +52,7 @@ Printer::VarList aspCheckVars(const RunContext& run, const LoginCheck& check) {
 // either is empty or the login form's token is missing.
 void writeAspCheckOpening(Printer& out, const RunContext& run) {
   Printer::VarList vars;
-  vars.emplace_back("sqlText", [&] { writeAspSqlTextInPlace(out, "username", run.options().sqlDatabase()); });
+  vars.emplace_back("sqlText", [&] { writeAspSqlTextInPlace(out, "username", run.options().sqlDialect()); });
   vars.emplace_back("singleValueCheck", [&] { writeAspSingleValueCheck(out); });
   out.print(std::move(vars), R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
@@ -256,13 +257,12 @@ void writeAspLoginKeys(Printer& out) {
   )");
 }
 
-// The failed log-ins' store (keloLoginWait): the support include, after
-// the page's own script.
-void writeAspLoginStore(Printer& out) {
-  out.print({{"store", kLoginStoreInclude}}, R"(
-    %>
-    <!--#include file="«store»" -->
-  )");
+// The signature's functions (keloHmacText, keloSameText) and the failed
+// log-ins' store (keloLoginWait): the site's includes, after the page's own
+// script.
+void writeAspLoginIncludes(Printer& out) {
+  out.line("%>");
+  writeAspIncludes(out, kAspLoginCheckIncludes);
 }
 
 void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check) {
@@ -278,9 +278,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspLoginNets(out);
   out.line("");
   writeAspCookieFlags(out);
-  out.line("");
-  writeAspHmacFunctions(out);
-  writeAspLoginStore(out);
+  writeAspLoginIncludes(out);
 }
 
 // The check's opening: the posted name and password and the page to go
@@ -289,7 +287,7 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
 void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck& check) {
   Printer::VarList vars;
   vars.insert(vars.end(),
-              {{"compatInclude", [&] { writeCompatInclude(out, run); }},
+              {{"compatInclude", [&] { writePageInclude(out, run, kLoginCheckIncludes); }},
                {"postedUsername", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kUsernameField))},
                {"postedPassword", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kPasswordField))},
                {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kLoginToken))},
@@ -435,6 +433,14 @@ void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& chec
   }
 }
 
+void writeLoginCheckIncludedFiles(RunContext& run) {
+  if (run.options().php()) {
+    writeIncludedFiles(run, kLoginCheckIncludes);
+  } else {
+    writeIncludedFiles(run, kAspLoginCheckIncludes);
+  }
+}
+
 namespace {
 
 // The most digits of a wait the check gives (its window is a minute): a
@@ -487,7 +493,7 @@ void writeLoginFailedPage(RunContext& run, const LoginFailedPage& page) {
   out.print({{"pageOpen",
               [&] {
                 if (run.options().php()) {
-                  writeCompatInclude(out, run);
+                  writePageInclude(out, run);
                 } else {
                   writeAspPageOpen(out);
                   out.line("%>");

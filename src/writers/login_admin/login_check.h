@@ -41,6 +41,9 @@ struct LoginCheck {
 };
 
 void writeLoginCheck(Printer& out, const RunContext& run, const LoginCheck& check);
+// The site's files a log-in check includes (the store of failed log-ins and
+// the device tokens' signature), each written once in a run.
+void writeLoginCheckIncludedFiles(RunContext& run);
 
 // A failed login's page: the stylesheet and body opening are the caller's,
 // then the note and the link back to the form (its name without extension).

@@ -98,6 +98,7 @@ void writeLoginCheckPage(RunContext& run) {
   check.phpBeforeStoredPage = [](Printer& out) { out.print(R"($invalid = "«invalidPage»";)"); };
   writeLoginCheck(out, run, check);
   sink->close();
+  writeLoginCheckIncludedFiles(run);
 }
 
 void writeLoginInvalidPage(RunContext& run) {

@@ -2,7 +2,7 @@
 
 #include "writers/record_entry/column_facts.h"
 
-#include "generate/rich_text_limits.h"
+#include "generate/site_numbers.h"
 #include "writers/common/number_refusals.h"
 #include "writers/common/text_checks.h"
 

@@ -10,6 +10,8 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/page_member.h"
+#include "writers/scripts/include_files.h"
+#include "writers/common/row_key.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/shown_values.h"
 #include "writers/scripts/digest_script.h"
@@ -24,12 +26,15 @@ void writeEditDetailPage(RunContext& run) {
                                         BodyTag::EditFocus);
   member.closesRecordset = true;
   member.cleansRichText = true;
+  member.phpIncludes = {PhpInclude::Order};
+  member.aspIncludes = aspRecordPageIncludes(true, rowKeyOf(run), facts.keyForm);
   member.preamble = [&](Printer& out) {
     run.dialect().pick(writeEditDetailPhpScript, writeEditDetailAspScript)(out, run, facts);
   };
   member.head = [&](Printer& out) { writeEditDetailHead(out, run, facts); };
   member.body = [&](Printer& out) { writeEditDetailForm(out, run, facts); };
   writePageFrame(run, member);
+  writeIncludedFiles(run, member);
   if (editFormCarriesDigest(run, facts)) writeDigestScript(run);
 }
 

@@ -247,10 +247,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
                 writeAspLongValueFunctions(out, facts);
               }},
              {"rowKeyFunctions",
-              [&] {
-                writeAspRowKeyFunctions(out, rowKey, run.options());
-                writeAspStoredKeyFunction(out, facts.keyForm);
-              }}},
+              [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},
             R"X(
 
     «countQueryFunction»

@@ -13,6 +13,7 @@
 #include "generate/run_context.h"
 #include "writers/common/row_key.h"
 #include "writers/common/page_member.h"
+#include "writers/scripts/include_files.h"
 #include "writers/record_entry/edit_update_parts.h"
 #include "writers/record_entry/record_refusals.h"
 #include "generate/literals.h"
@@ -90,6 +91,8 @@ void writeEditUpdatePage(RunContext& run) {
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
+  member.phpIncludes = {PhpInclude::Order};
+  member.aspIncludes = aspRecordPageIncludes(false, rowKeyOf(run), KeyForm::Text);
   member.aspCloses = std::string(kAspColumnsRecordset);
   member.preamble = [&](Printer& out) { writeEditUpdatePreamble(out, run, facts); };
   member.body = [&](Printer& out) {
@@ -106,6 +109,7 @@ void writeEditUpdatePage(RunContext& run) {
       «banner»)");
   };
   writePageFrame(run, member);
+  writeIncludedFiles(run, member);
 }
 
 }  // namespace kelo

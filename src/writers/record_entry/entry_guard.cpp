@@ -34,7 +34,7 @@ void writePhpEntryGuard(Printer& out, const RunContext& run, const EntryGuard& g
   // A privilege that is not a number compares as text ("abc" < 2 is false
   // on PHP 8): it counts as none.
   out.print({{"level", "$HTTP_SESSION_VARS['" + keys.privilege + "']"},
-             {"threshold", std::to_string(guard.threshold)},
+             {"threshold", levelText(guard.threshold)},
              {"word", guard.phpWord},
              {"denied", keys.denied},
              {"toLogin", [&] { writePhpToLoginPage(out); }}},

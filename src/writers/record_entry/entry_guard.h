@@ -13,7 +13,7 @@ namespace kelo {
 class RunContext;
 
 struct EntryGuard {
-  int threshold = 2;
+  Privilege threshold = Privilege::Modify;
   // The words of the comments: "edit", "add", "delete"; PHP's "view".
   std::string aspWord = "edit";
   std::string phpWord = "view";

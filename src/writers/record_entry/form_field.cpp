@@ -29,7 +29,7 @@ Nullability formNullability(const RunOptions& options, const FieldKindRules& fie
   return nullability == Nullability::Defaulted ? Nullability::Required : nullability;
 }
 
-bool stripsHashes(const RunOptions& options) { return !options.php() && options.sqlDatabase() == Database::MySql; }
+bool stripsHashes(const RunOptions& options) { return !options.php() && options.sqlDialect() == Database::MySql; }
 
 FieldInput formInput(const FieldKindRules& field, bool autoKey, EntryForm form) {
   return autoKey ? FieldInput::None : chooseFieldInput(field, form);

@@ -5,6 +5,7 @@
 #include "generate/literals.h"
 #include "writers/record_entry/shown_values.h"
 #include "writers/scripts/digest_script.h"
+#include "writers/scripts/html_area_file_set.h"
 
 namespace kelo {
 namespace {
@@ -15,10 +16,10 @@ var win_ie_ver = parseFloat(navigator.appVersion.split("MSIE")[1]);
 if (navigator.userAgent.indexOf('Mac')        >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
-if (win_ie_ver >= 5.5 || window.getSelection) {
-  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
-  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
-} else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
+if (win_ie_ver >= 5.5 || window.getSelection) {)";
+
+constexpr std::string_view kEditorLoaderEnd =
+    R"(} else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
 // --></script>)";
 
 constexpr std::string_view kStripIt = R"(function stripIt(str)
@@ -145,7 +146,20 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     )");
 }
 
-void writeEditorLoader(Printer& out) { out.lines(kEditorLoader); }
+void writeEditorLoader(Printer& out) {
+  out.lines(kEditorLoader);
+  // A tag for each of the editor's scripts, in the order each builds on
+  // the ones before it (writers/scripts/html_area_file_set.h).
+  const auto& names = htmlAreaFileNames();
+  for (std::size_t i = 0; i < kHtmlAreaScriptCount; ++i) {
+    const auto indent = out.withIndent(2);
+    out.print({{"script", names[i]}}, R"(
+      document.write('<scr' + 'ipt src="' +_editor_url+ '«script»"');
+      document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+    )");
+  }
+  out.lines(kEditorLoaderEnd);
+}
 
 void writeFieldCheck(Printer& out, std::string_view form, const FormField& field) {
   const bool required = field.nullability == Nullability::Required;

@@ -1,6 +1,7 @@
 #include "writers/record_entry/post_size.h"
 
 #include "generate/run_context.h"
+#include "generate/site_numbers.h"
 #include "writers/common/label_text.h"
 #include "writers/record_entry/long_values.h"
 
@@ -20,13 +21,17 @@ void writePhpPostSizeCheck(Printer& out, const RunContext& run, const EditDetail
     out.line("$keloPostNote = '';");
     return;
   }
-  out.print({{"fields", out.joined(fields, R"('«posted»' => array('«label:php»', «value»))", ", ")}}, R"(
+  out.print({{"fields", out.joined(fields, R"('«posted»' => array('«label:php»', «value»))", ", ")},
+             {"copyMarks", std::to_string(kPostedFieldMarks)},
+             {"shownValueOverhead", siteNumberText("shownValueOverhead")},
+             {"shownDigestOverhead", siteNumberText("shownDigestOverhead")}},
+            R"(
     // What the form would post: each value URL-encoded with its line
     // breaks as CR LF, as the browser sends it, and the copy or digest the
     // form carries beside it. A record past post_max_size cannot be saved
     // from a browser: the form says so now, naming its largest field.
     $keloPostNote = '';
-    // The limit the page that names a refused post reads (kelo_compat.php).
+    // The limit the page that names a refused post reads (kelo_post_limit.php).
     $keloPostMost = keloPostLimit();
     if ($keloPostMost > 0)
     {
@@ -34,11 +39,11 @@ void writePhpPostSizeCheck(Printer& out, const RunContext& run, const EditDetail
          $keloPostLargest = array('', -1);
          foreach (array(«fields») as $keloPostName => $keloPostField)
          {
-              $keloPostOne = strlen($keloPostName) + 2 + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloPostField[1])));
+              $keloPostOne = strlen($keloPostName) + «copyMarks» + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloPostField[1])));
               if (isset($keloWas[$keloPostName]))
-                   $keloPostOne += strlen($keloPostName) + 10 + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloWas[$keloPostName])));
+                   $keloPostOne += strlen($keloPostName) + «shownValueOverhead» + strlen(urlencode(preg_replace('/\r\n?|\n/', "\r\n", $keloWas[$keloPostName])));
               if (isset($keloSum[$keloPostName]))
-                   $keloPostOne += strlen($keloPostName) + 42;
+                   $keloPostOne += strlen($keloPostName) + «shownDigestOverhead»;
               $keloPostSize += $keloPostOne;
               if ($keloPostOne > $keloPostLargest[1])
                    $keloPostLargest = array($keloPostField[0], $keloPostOne);

@@ -19,7 +19,7 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form)
   RecordFacts facts;
   static_cast<RecordTable&>(facts) = recordTable(options);
   facts.dateFormat = options.dateFormat;
-  facts.accessDates = !options.php() && options.sqlDatabase() == Database::Access;
+  facts.accessDates = !options.php() && options.sqlDialect() == Database::Access;
   const bool asp = !options.php();
   const auto chosen = fieldFactsOf(options, FieldList::Chosen);
   // Every field's variable before any name made from one.

@@ -9,7 +9,7 @@ namespace kelo {
 RecordTable recordTable(const RunOptions& options) {
   const TableOptions& t = options.table;
   return {t.name,          t.uniqueKey,          t.keyNumeric, storedKeyOf(options).form, t.autoNumberKey,
-          options.sqlDatabase(), stripsHashes(options)};
+          options.sqlDialect(), stripsHashes(options)};
 }
 
 }  // namespace kelo

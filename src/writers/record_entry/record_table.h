@@ -17,7 +17,7 @@ struct RecordTable {
   // The key field's form as the links carry it.
   KeyForm keyForm = KeyForm::Text;
   bool autoNumber = false;
-  // The server the SQL is for (RunOptions::sqlDatabase): MySQL quoting,
+  // The server the SQL is for (RunOptions::sqlDialect): MySQL quoting,
   // escaping and dates; on an Access file, dates in SQL stand between "#".
   Database database = Database::SqlServer;
   // ASP on MySQL: the forms put "\" before every "#" (stripIt), and the

@@ -3,6 +3,7 @@
 #include "generate/run_context.h"
 #include "writers/fields/access_dates.h"
 #include "generate/literals.h"
+#include "generate/site_numbers.h"
 
 namespace kelo {
 namespace {
@@ -32,11 +33,6 @@ std::vector<ShownValue> formValues(const EditDetailFacts& facts, const std::stri
 // The PHP form carries a rich text's digest, not the value (the editor's
 // box shows the value itself), and a text area's when the value is long.
 bool carriesDigest(FieldInput input) { return input == FieldInput::RichTextArea || input == FieldInput::TextArea; }
-
-// A text area's value longer than this is carried once, its digest in
-// place of the second copy, so a long record still fits the server's most
-// a post may hold.
-constexpr const char* kLongTextBytes = "8192";
 
 bool anyDigest(const EditDetailFacts& facts) {
   for (const auto& f : facts.fields)
@@ -113,7 +109,7 @@ void writePhpShownValues(Printer& out, const EditDetailFacts& facts) {
     if (value.input == FieldInput::TextArea) {
       out.print({{"posted", value.posted},
                  {"v", value.value},
-                 {"most", kLongTextBytes},
+                 {"most", siteNumberText("longTextBytes")},
                  {"sum", phpShownDigest("(string)" + value.value)},
                  {"was", [&] { writePhpShownValueList(out, {value}, "$keloWas"); }}},
                 R"(
@@ -162,7 +158,7 @@ void writeAspShownValues(Printer& out, const EditDetailFacts& facts) {
     if (value.input == FieldInput::RichTextArea) continue;
     if (value.input == FieldInput::TextArea) {
       out.print({{"v", value.value},
-                 {"most", kLongTextBytes},
+                 {"most", siteNumberText("longTextBytes")},
                  {"was", [&] { writeAspShownValueList(out, {value}, "keloWas"); }}},
                 R"(
         If keloUtf8Length(«v» & "") <= «most» Then

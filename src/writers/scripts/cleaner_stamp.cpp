@@ -1,6 +1,7 @@
 #include "writers/scripts/cleaner_stamp.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 #include "generate/clean_include.h"
 #include "writers/scripts/site_files.h"
@@ -23,6 +24,24 @@ std::string stampedCleaner(std::string text) {
   return text;
 }
 
-std::string aspCleanerAsWritten() { return stampedCleaner(siteFileAsWritten(kCleanIncludeAsp)); }
+std::string aspCleanerInlined() {
+  std::string text = siteFileAsWritten(kCleanIncludeAsp);
+  for (const std::string_view part : kCleanPartsAsp) {
+    const std::string line = "<!--#include file=\"" + std::string(part) + "\" -->\r\n";
+    const auto at = text.find(line);
+    if (at == std::string::npos) throw std::logic_error("kelo_clean.asp does not include " + std::string(part));
+    text.replace(at, line.size(), siteFileAsWritten(part));
+  }
+  return stampedCleaner(std::move(text));
+}
+
+std::string aspCleanerAsWritten() {
+  const std::string whole = aspCleanerInlined();
+  std::string text = siteFileAsWritten(kCleanIncludeAsp);
+  const std::string_view open = "Const KeloCleanVersion = \"";
+  const auto stamp = whole.find(open) + open.size();
+  text.replace(text.find(kCleanerUnstamped) + open.size(), std::string_view("unstamped").size(), whole.substr(stamp, 16));
+  return text;
+}
 
 }  // namespace kelo

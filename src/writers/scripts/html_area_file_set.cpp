@@ -5,6 +5,9 @@ namespace kelo {
 const std::array<std::string_view, kHtmlAreaFileCount>& htmlAreaFileNames() {
   static constexpr std::array<std::string_view, kHtmlAreaFileCount> kNames{
       "editor.js",
+      "editor_clean.js",
+      "editor_commands.js",
+      "editor_dialogs.js",
       "ed_about.gif",
       "ed_align_center.gif",
       "ed_align_left.gif",

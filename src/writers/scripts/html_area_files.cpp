@@ -1,5 +1,5 @@
-// The rich-text editor's files: htmlarea/editor.js, htmlarea/images/*.gif
-// and htmlarea/popups/*.html.
+// The rich-text editor's files: its scripts htmlarea/*.js, its pictures
+// htmlarea/images/*.gif and its dialogs htmlarea/popups/*.html.
 //
 // How the set is rebuilt, and why:
 // - Only the set's own files are deleted; a user's own file or folder in

@@ -24,7 +24,7 @@ void writePhpDeviceAge(Printer& out) {
 }
 
 // The keys a log-in is counted on, each with its limit (the comment above
-// the marker in kelo_compat.php tells which and why).
+// the marker in kelo_login_store.php tells which and why).
 void writePhpLoginLimits(Printer& out) {
   // The whole table, of which the keys name some and the nets others.
   const auto counts = out.withVars(loginCountVars("$tries"));

@@ -1,10 +1,10 @@
 #pragma once
 
-// The parts of kelo_compat.php written from the log-in's tables where the
-// carried file marks their place: the functions that carry the log-in
-// limits (generate/login_limits.h: "// kelo:device-age",
-// "// kelo:login-limits") and the cookies' flags (generate/cookie_flags.h:
-// "// kelo:cookie-flags").
+// The parts of the PHP site files written from the log-in's tables where
+// the carried files mark their place: the functions that carry the log-in
+// limits (generate/login_limits.h: "// kelo:device-age" in kelo_device.php,
+// "// kelo:login-limits" in kelo_login_store.php) and the cookies' flags
+// (generate/cookie_flags.h: "// kelo:cookie-flags" in kelo_cookies.php).
 
 #include <optional>
 #include <string_view>

@@ -9,7 +9,7 @@ class Printer;
 
 // The one allow list of rich text: what the site's cleaners (kelo_clean.php,
 // kelo_clean.asp) keep when they store and show a rich-text value, and what
-// the editor's script (htmlarea/editor.js) keeps of pasted or typed-in
+// the editor's script (htmlarea/editor_clean.js) keeps of pasted or typed-in
 // markup. The run writes these lists into each of the three files, so the
 // browser and both servers always agree on them.
 

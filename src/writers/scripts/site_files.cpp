@@ -7,7 +7,7 @@
 #include "generate/line_sink.h"
 #include "generate/page_names.h"
 #include "generate/printer.h"
-#include "generate/rich_text_limits.h"
+#include "generate/site_numbers.h"
 #include "writers/common/catalogue_order.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/scripts/login_limit_blocks.h"
@@ -38,7 +38,7 @@ std::optional<RichTextLanguage> rulesMarkedBy(std::string_view line, std::string
 }
 
 // The value a site file names as "[kelo:NAME]": the number of that name
-// (generate/rich_text_limits.h), or the request name the templates print
+// (generate/site_numbers.h), or the request name the templates print
 // as «NAME» (PageParameters).
 std::string siteValue(std::string_view name) {
   for (const auto& [templateName, value] : PageParameters::allTemplateNames())

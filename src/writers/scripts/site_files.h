@@ -9,9 +9,9 @@ namespace kelo {
 class LineSink;
 
 // The files the program writes into generated sites as they are (the
-// tooltip engine main.js, the PHP include kelo_compat.php, ASP's log-in
-// store kelo_login_store.asp, the rich-text cleaners, the rich-text
-// editor's htmlarea/editor.js and htmlarea/popups/*.html). They live under
+// tooltip engine main.js, the PHP site's files, generate/php_site_includes.h,
+// ASP's log-in store kelo_login_store.asp, the rich-text cleaners and their
+// parts, the rich-text editor's htmlarea/*.js and htmlarea/popups/*.html). They live under
 // media/site and are built into the program, so it needs no media folder to
 // write them; the run copies them byte for byte (ASCII, CR LF line ends).
 struct SiteFile {
@@ -28,14 +28,14 @@ std::string_view siteFile(std::string_view path);
 
 // Writes the carried file at path into sink, byte for byte, but for the
 // comment lines that mark a place written from a table of the program: the
-// rich-text allow list (kelo_clean.php, kelo_clean.asp, htmlarea/editor.js),
-// in the file's language (writers/scripts/rich_text_rules.h), and the
-// log-in limits' functions of kelo_compat.php
-// (writers/scripts/login_limit_blocks.h), its last administrator's verdict
-// (writers/login_admin/last_administrator.h) and its order's classing and
+// rich-text allow list (kelo_clean.php, kelo_clean.asp, htmlarea/editor_clean.js),
+// in the file's language (writers/scripts/rich_text_rules.h), and in the PHP
+// site's files the log-in limits' functions and the cookies' flags
+// (writers/scripts/login_limit_blocks.h), the last administrator's verdict
+// (writers/login_admin/last_administrator.h) and the order's classing and
 // member number (writers/common/catalogue_order.h); and each "[kelo:NAME]" in a line,
-// written as that number of the cleaners' table
-// (generate/rich_text_limits.h) or, for a name the templates print as
+// written as that number of the site's table
+// (generate/site_numbers.h) or, for a name the templates print as
 // «NAME», as that request name (PageParameters: "[kelo:tokenParam]"), so
 // the site files spell no name the pages read by hand.
 void writeSiteFile(LineSink& sink, std::string_view path);

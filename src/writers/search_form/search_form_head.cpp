@@ -13,7 +13,7 @@ namespace {
 // ASP: a value with a quote (or, on MySQL, a pound sign) is refused before
 // the form is sent.
 void writeAspValueChecks(Printer& out, const RunContext& run, const SearchFields& fields) {
-  const bool mysql = run.options().sqlDatabase() == Database::MySql;
+  const bool mysql = run.options().sqlDialect() == Database::MySql;
   const auto poundMessage = [&] {
     if (!mysql) return;
     out.print(R"(

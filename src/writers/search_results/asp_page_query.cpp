@@ -5,7 +5,6 @@
 
 #include "generate/asp_page_close.h"
 #include "generate/session_names.h"
-#include "writers/common/asp_order_functions.h"
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_generator_table.h"
@@ -32,12 +31,12 @@ void writeFixedConditions(Printer& out, const ResultsPlan& plan) {
 // The order the visitor asked for, as terms: the column, then the key
 // columns in its direction, so rows that share the value come in the key's
 // order, the same on every page.
-std::string requestedTerms(const Printer& out, const ResultsPlan& plan) {
+std::string requestedTerms(Printer& out, const ResultsPlan& plan) {
+  std::vector<Printer::VarList> ties;
+  for (const OrderTerm& term : plan.tieBreakTerms) ties.push_back({{"term", vbOrderTerm(term, R"(keloDesc <> "")")}});
   // The column's name and how it compares are the sort case's.
-  std::string terms = R"(Array(")" + out.inContexts(plan.table, "sqlid,vb") +
-                      R"(." & keloOrder, keloDesc <> "", keloOrderCompare, keloOrderName))";
-  for (const OrderTerm& term : plan.tieBreakTerms) terms += ", " + vbOrderTerm(term, "keloDesc <> \"\"");
-  return "Array(" + terms + ")";
+  return out.filled({{"table", plan.table}, {"ties", out.joined(ties, ", «term»", "")}},
+                    R"(Array(Array("«table:sqlid,vb»." & keloOrder, keloDesc <> "", keloOrderCompare, keloOrderName)«ties»))");
 }
 
 // A related frame's search is its own, never stored: the default search on
@@ -236,11 +235,7 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
   out.print({{"textEscape", aspSqlText("value", *plan.rules.database)},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
-             {"countQuery",
-              [&] {
-                writeAspCountQueryFunction(out);
-                writeAspOrderFunctions(out);
-              }},
+             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
              {"accessDate", accessDate}},
             R"(
 
@@ -319,7 +314,6 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);
   writeAspRowKeyFunctions(out, plan.rowKey, plan.table, *plan.rules.database);
-  writeAspStoredKeyFunction(out, plan.storedKey.form);
   out.print(R"(
 
     «scriptClose»

@@ -48,7 +48,7 @@ void writeBackToForm(Printer& out, const ResultsPlan& plan) {
 }
 
 // A request with a value that is not a single string finds nothing (the
-// compatibility include sets the flag).
+// request checks, kelo_request.php, set the flag).
 void writeCount(Printer& out, const ResultsPlan& plan) {
   const auto storeTotal = [&] {
     out.line(plan.directSessionStore ? "$HTTP_SESSION_VARS['«totalResultsSession»'] = $total_results;"

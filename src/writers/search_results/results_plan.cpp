@@ -138,7 +138,7 @@ ResultsPlan planResults(const RunContext& run) {
   const RunOptions& options = run.options();
   const auto dateOrder = dateOrderOf(options.dateFormat);
   ResultsPlan plan(run.dialect(),
-                   {.database = options.sqlDatabase(),
+                   {.database = options.sqlDialect(),
                     .dateSplit = dateOrder ? "list(" + std::string(dateOrder->phpParts) + ")" : std::string(),
                     .dateFormat = dateOrder ? options.dateFormat : std::string()});
   plan.table = options.table.name;
@@ -167,7 +167,7 @@ ResultsPlan planResults(const RunContext& run) {
   plan.totals = options.totalledFields;
   plan.currency = options.currencyFields;
   plan.advanced = options.table.fixedConditions;
-  plan.aspDates = !options.php() && (options.sqlDatabase() == Database::MySql || aspAccessDates(options));
+  plan.aspDates = !options.php() && (options.sqlDialect() == Database::MySql || aspAccessDates(options));
 
   // The controls the search form posts (one under each name).
   PlannedFields fields;

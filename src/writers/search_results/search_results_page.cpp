@@ -11,6 +11,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/page_member.h"
+#include "writers/scripts/include_files.h"
 #include "writers/common/spacer_image.h"
 #include "writers/search_results/results_parts.h"
 
@@ -78,6 +79,8 @@ void writeSearchResultsPage(RunContext& run) {
                                         "The Search Results Page already exists.  Overwrite it.", BodyTag::LinkColours);
   member.cleansRichText = true;
   member.aspCloses = aspResultsRecordsets(plan);
+  member.phpIncludes = {PhpInclude::Order};
+  member.aspIncludes = aspRecordPageIncludes(true, plan.rowKey, plan.storedKey.form);
   member.preamble = [&](Printer& out) {
     const auto vars = withResultsVars(out, plan);
     if (plan.dialect.php()) {
@@ -89,6 +92,7 @@ void writeSearchResultsPage(RunContext& run) {
   member.head = [&](Printer& out) { writeSearchResultsHead(out, run); };
   member.body = [&](Printer& out) { writeSearchResultsBody(out, run, plan, pageNumberKey); };
   writePageFrame(run, member);
+  writeIncludedFiles(run, member);
   // A currency column's cells are parted by the spacer picture.
   for (const auto& column : plan.columns)
     if (column.facts().isCurrency()) return writeSpacerImage(run);

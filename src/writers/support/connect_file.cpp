@@ -30,24 +30,11 @@
 
 namespace kelo {
 
-std::optional<ConnectionLine> aspConnectionLine(const RunOptions& options) {
-  if (options.is(Database::MySql)) return ConnectionLine::MySql;
-  if (options.is(Database::SqlServer))
-    return options.sqlServerDsnLess ? ConnectionLine::SqlServerDsnLess : ConnectionLine::Dsn;
-  // A DSN box left ticked with no name (SQL Server chosen first, then
-  // Access) would write "dsn=;", which opens nothing: the file opens.
-  if (options.is(Database::Access))
-    return options.dsn && !options.connection.dataSource.empty() ? ConnectionLine::Dsn : ConnectionLine::AccessDsnLess;
-  // No type chosen: the MySQL box, which makes the pages' SQL MySQL's.
-  if (options.mysqlServer) return ConnectionLine::MySql;
-  return std::nullopt;
-}
-
 namespace {
 
 Printer::VarList loginLimits(const RunContext& run, const std::string& fileName) {
   const RunOptions& options = run.options();
-  const std::string scope = loginKeySuffix(options.database.value_or(Database::MySql), options.connection);
+  const std::string scope = loginKeySuffix(options.database().value_or(Database::MySql), options.connection);
   return {{"siteKey", siteKeyFor(run.outputDir(), fileName, scope)},
           {"tries", std::to_string(kLoginTries)},
           {"window", std::to_string(kLoginWindowSeconds)}};
@@ -91,7 +78,7 @@ std::string connectionValue(const std::string& value) {
   return EscapingContexts::noSqlName(OutsideText{odbcValue(value)}, "vb");
 }
 
-void writeConnectionLine(Printer& out, const ConnectionOptions& connection, ConnectionLine form) {
+void writeConnectionLine(Printer& out, const ConnectionOptions& connection, ConnectionKind form) {
   const auto scope = out.withVars({
       {"server", connectionValue(connection.server)},
       {"sqlServer", connectionValue(connection.sqlServer)},
@@ -104,19 +91,19 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
       {"accessFilePath", out.inContexts(OutsideText{connection.accessFolder + connection.accessFile}, "vb")},
   });
   switch (form) {
-    case ConnectionLine::MySql:
+    case ConnectionKind::MySql:
       out.line(R"(connect.Open "server=«server»;driver=MySQL;db=«database»;uid=«user»;pwd=«password»")");
       out.line("' Refuse a value its column cannot hold, whatever the server's own mode");
       out.line(R"x(connect.Execute "SET SESSION sql_mode = IF(@@SESSION.sql_mode = '', 'STRICT_ALL_TABLES', CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))")x");
       break;
-    case ConnectionLine::SqlServerDsnLess:
+    case ConnectionKind::SqlServerDsnLess:
       out.line(R"(connect.Open "Driver={SQL Server};Server=«sqlServer»;Database=«database»;UID=«user»;PWD=«password»")");
       break;
-    case ConnectionLine::Dsn:
+    case ConnectionKind::Dsn:
       out.line(R"(connect.Open "dsn=«dataSource»;uid=«user»;pwd=«password»"     )"
                "' Connect to database with specified DSN, user name and password");
       break;
-    case ConnectionLine::AccessDsnLess:
+    case ConnectionKind::AccessDsnLess:
       // The .mdb driver opens the file named without its extension; an
       // .accdb file needs the newer driver and its whole name.
       if (lowerAscii(connection.accessFile).ends_with(".accdb")) {
@@ -139,7 +126,7 @@ void writeAspLoginLimits(Printer& out, Printer::VarList vars) {
 
 // No line: the include opens no connection.
 void writeAspText(RunContext& run, const std::string& fileName) {
-  const std::optional<ConnectionLine> form = aspConnectionLine(run.options());
+  const std::optional<ConnectionKind> form = run.options().connectionKind();
   auto limits = loginLimits(run, fileName);
   auto sink = run.create(fileName, FileAccess::OwnerOnly);
   Printer out(*sink, run.vars());

@@ -11,7 +11,7 @@
 //   else the search form, else the login form (ASP: a RegExp test and a
 //   FileSystemObject look-up in an If block, its variables declared; PHP:
 //   isset and is_string, then preg_match and is_file in an if/else).
-// - PHP: "<?php" opens the page, after the compatibility include line.
+// - PHP: "<?php" opens the page, after the site's includes' line.
 // - PHP: session_destroy() follows session_unset(), which only empties the
 //   session, so the session ends as Session.Abandon ends it in ASP.
 // - Both: the return web address is written as a string literal with its
@@ -161,7 +161,7 @@ void writeAspLogout(Printer& out, const RunContext& run, const std::string& addr
 // PHP: with the session's token the session ends; without it nothing
 // changes.
 void writePhpSessionEnd(Printer& out, const RunContext& run) {
-  out.print({{"compatInclude", [&] { writeCompatInclude(out, run); }},
+  out.print({{"compatInclude", [&] { writePageInclude(out, run); }},
              {"loginToken", loginKeys(run.options()).loginToken},
              {"postedToken", out.filled({}, "$HTTP_POST_VARS['«loginTokenParam»']")}},
             R"(

@@ -1,8 +1,8 @@
 // The menu page of the generated application.
 //
 // How the page is written, and why:
-// - PHP: the preamble opens with "<?php" and the compatibility include comes
-//   first (the frame writes both).
+// - PHP: the preamble opens with "<?php" and the site's includes come first
+//   (the frame writes both).
 // - PHP: the preamble tests and sets the session value itself, not the bare
 //   global $SSS_privilege, which holds the session value only with
 //   register_globals on; without it the test would always fail and every

@@ -18,18 +18,23 @@
 #include "support/vbscript_runner.h"
 #include "writers/scripts/cleaner_stamp.h"
 #include "writers/scripts/site_files.h"
+#include "writers/support/cleaner_files.h"
 
 namespace kelo::testing {
 namespace {
 
 // The cleaner's script, as Wine's parser takes it.
 std::string aspCleaner() {
-  std::string text = aspCleanerAsWritten();
+  // Every file of it in one script: the lines that open and close each
+  // file's script block go.
+  const std::string text = aspCleanerInlined();
   std::string script;
-  for (char c : text)
-    if (c != '\r') script += c;
-  script.erase(0, script.find("<%") + 2);
-  script.erase(script.rfind("%>"));
+  for (std::size_t at = 0; at < text.size();) {
+    const auto end = text.find("\r\n", at);
+    const std::string line = text.substr(at, end - at);
+    if (line != "<%" && line != "%>") script += line + "\n";
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
   static const std::regex list(R"((\n\s*)Private ([A-Za-z]+), )");
   for (std::string before; before != script;) {
     before = script;
@@ -67,8 +72,8 @@ std::string vbLiteral(const std::string& text) {
 // PHP's kelo_clean_html of each input, one line each (line feeds as "\n").
 std::vector<std::string> phpCleaned(const std::vector<std::string>& inputs) {
   TempDir dir;
-  writeFile(dir.path() / "kelo_clean.php", siteFileAsWritten("kelo_clean.php"));
-  std::string code = "<?php require '" + (dir.path() / "kelo_clean.php").string() + "';\n";
+  const std::filesystem::path cleaner = writeCleanerInto(dir.path());
+  std::string code = "<?php require '" + cleaner.string() + "';\n";
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     writeFile(dir.path() / ("in_" + std::to_string(i)), inputs[i]);
     code += "echo str_replace(\"\\n\", '\\\\n', kelo_clean_html(file_get_contents('" +

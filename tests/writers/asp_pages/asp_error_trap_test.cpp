@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "run/driver.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"

@@ -14,6 +14,7 @@
 #include "run/driver.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
+#include "writers/scripts/site_files.h"
 
 namespace kelo::testing {
 namespace {
@@ -84,9 +85,13 @@ TEST(AspKeyForms, ADateKeyTravelsAsTheDatabaseKnowsItAndADecimalWithItsFraction)
     EXPECT_NE(edit.find(R"(key = keloStoredKey(recordset("k").Value))"), std::string::npos) << edit;
     for (const std::string& page : {detail, edit})
       EXPECT_NE(page.find(R"(Server.URLEncode(keloStoredKey(keloNeighbours("k").Value)))"), std::string::npos) << page;
-    // Each page that writes a key defines the function once.
-    for (const std::string& page : {results, detail, edit})
-      EXPECT_EQ(count(page, "Function keloStoredKey(value)"), 1u);
+    // Each page that writes a key includes the site's function once, and
+    // defines none of its own.
+    for (const std::string& page : {results, detail, edit}) {
+      EXPECT_EQ(count(page, R"(<!--#include file="kelo_stored_key.asp" -->)"), 1u);
+      EXPECT_EQ(count(page, "Function keloStoredKey"), 0u);
+    }
+    EXPECT_EQ(count(siteFileAsWritten("kelo_stored_key.asp"), "Function keloStoredKey(value)"), 1u);
     // A key is taken only as year-month-day (and time), compared as a date.
     const std::string mark = c.access ? "#" : "'";
     const std::string pattern = R"(keloDigits.Pattern = "^\d{4}-\d{1,2}-\d{1,2}( \d{2}:\d{2}:\d{2})?$")";

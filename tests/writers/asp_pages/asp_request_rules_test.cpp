@@ -12,7 +12,7 @@
 
 #include "run/driver.h"
 #include "generate/login_keys.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
@@ -55,7 +55,7 @@ class AspRequestRulesTest : public ::testing::Test {
       const std::string name = entry.path().filename().string();
       // The includes are no pages: they run as part of the pages that load them.
       if (name.ends_with(".asp") && !name.ends_with("_connect.asp") && name != "mysql_date.asp" &&
-          name != kLoginStoreInclude)
+          !isAspSiteInclude(name))
         pages[name] = fixture_->output(name);
     }
     return pages;

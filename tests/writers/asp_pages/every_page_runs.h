@@ -6,13 +6,15 @@
 // of the example projects' kept copies, for the tests that read the ASP
 // pages as VBScript text.
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
+#include "generate/clean_include.h"
 #include "run/driver.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
@@ -77,8 +79,9 @@ struct EveryPageRun : GenerationFixture {
 
 // Files that run only as part of the pages that load them.
 inline bool isInclude(const std::string& name) {
-  return name.ends_with("_connect.asp") || name == "mysql_date.asp" || name == "kelo_clean.asp" ||
-         name == kLoginStoreInclude;
+  return name.ends_with("_connect.asp") || name == "mysql_date.asp" || name == kCleanIncludeAsp ||
+         std::find(kCleanPartsAsp.begin(), kCleanPartsAsp.end(), name) != kCleanPartsAsp.end() ||
+         isAspSiteInclude(name);
 }
 
 struct Runs;

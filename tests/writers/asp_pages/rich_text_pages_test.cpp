@@ -11,15 +11,19 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "run/driver.h"
+#include "run/upload_list.h"
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "writers/record_entry/asp_checks.h"
 #include "writers/scripts/cleaner_stamp.h"
 #include "writers/scripts/site_files.h"
+#include "generate/clean_include.h"
+#include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -57,6 +61,13 @@ struct RichTextRun : GenerationFixture {
   }
 };
 
+// Whether the run's upload list names the cleaner and each of its parts.
+bool uploadsTheCleaner(const RunContext& run, std::string_view first, std::span<const std::string_view> parts) {
+  const auto list = uploadListFor(run);
+  const auto listed = [&list](std::string_view name) { return std::find(list.begin(), list.end(), name) != list.end(); };
+  return listed(first) && std::all_of(parts.begin(), parts.end(), listed);
+}
+
 // Each page that shows or stores the memo, and what it must call the
 // cleaner on.
 struct CleanedPage {
@@ -67,6 +78,8 @@ struct CleanedPage {
 TEST(RichTextPagesTest, AspPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(false, true);
   EXPECT_EQ(run.output("kelo_clean.asp"), aspCleanerAsWritten());
+  for (const std::string_view part : kCleanPartsAsp) EXPECT_EQ(run.output(std::string(part)), siteFileAsWritten(part));
+  EXPECT_TRUE(uploadsTheCleaner(run.run, kCleanIncludeAsp, kCleanPartsAsp));
   EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.php"));
   const CleanedPage pages[] = {
       {"_detail.asp", "<%=KeloCleanHtml(notes)%>"},
@@ -150,6 +163,8 @@ TEST(RichTextPagesTest, AMemoWithADropDownIsCleanedAndCappedOnSave) {
 TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   RichTextRun run(true, true);
   EXPECT_EQ(run.output("kelo_clean.php"), siteFileAsWritten("kelo_clean.php"));
+  for (const std::string_view part : kCleanPartsPhp) EXPECT_EQ(run.output(std::string(part)), siteFileAsWritten(part));
+  EXPECT_TRUE(uploadsTheCleaner(run.run, kCleanIncludePhp, kCleanPartsPhp));
   EXPECT_FALSE(fs::exists(run.dir / "kelo_clean.asp"));
   const CleanedPage pages[] = {
       {"_detail.php", "<?=kelo_clean_html($notes)?>"},
@@ -161,9 +176,9 @@ TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   for (const auto& page : pages) {
     const std::string text = run.output(std::string("dogs") + page.suffix);
     EXPECT_TRUE(contains(text, page.call)) << page.suffix;
-    // Loaded on the line after the compatibility include (which also names
-    // the session), before any output.
-    EXPECT_EQ(text.rfind("<?php require_once('kelo_compat.php');", 0), 0u) << page.suffix;
+    // Loaded on the line after the site's includes (which also name the
+    // session), before any output.
+    EXPECT_EQ(text.rfind("<?php require_once('kelo_page.php');", 0), 0u) << page.suffix;
     const auto second = text.find("\r\n") + 2;
     EXPECT_EQ(text.compare(second, 42, "<?php require_once('kelo_clean.php'); ?>\r\n"), 0) << page.suffix;
     EXPECT_FALSE(contains(text, "<?=$notes?>")) << page.suffix;
@@ -174,6 +189,7 @@ TEST(RichTextPagesTest, PhpPagesLoadTheCleanerAndRunTheMemoThroughIt) {
   }
   if (phpInstalled()) {
     EXPECT_EQ(phpSyntaxError(run.dir / "kelo_clean.php"), "");
+    for (const std::string_view part : kCleanPartsPhp) EXPECT_EQ(phpSyntaxError(run.dir / std::string(part)), "") << part;
   }
 }
 
@@ -187,24 +203,36 @@ TEST(RichTextPagesTest, ARunWithoutRichTextWritesNoCleaner) {
       EXPECT_FALSE(contains(text, "kelo_clean")) << entry.path();
       EXPECT_FALSE(contains(text, "KeloClean")) << entry.path();
     }
+    for (const std::string& name : uploadListFor(run.run)) EXPECT_FALSE(name.starts_with("kelo_clean")) << name;
   }
 }
 
 // The cleaner's kept markup outlives a new copy of the site: its key holds
-// the cleaner's stamp, filled from its text as written, so a cleaner that
-// differs in one rule keeps its markup apart.
+// the cleaner's stamp, filled from its text as written, every part of it
+// in place of the line that includes it, so a cleaner that differs in one
+// rule of any of its files keeps its markup apart.
 TEST(RichTextPagesTest, TheAspCleanersCacheKeyHoldsItsOwnStamp) {
   const std::string text = siteFileAsWritten("kelo_clean.asp");
+  std::string whole = text;
+  for (const std::string_view part : kCleanPartsAsp) {
+    const std::string line = "<!--#include file=\"" + std::string(part) + "\" -->\r\n";
+    ASSERT_TRUE(contains(whole, line)) << part;
+    whole.replace(whole.find(line), line.size(), siteFileAsWritten(part));
+  }
   const std::string written = aspCleanerAsWritten();
   static const std::regex stamp(R"re(\r\nConst KeloCleanVersion = "([0-9a-f]{16})"\r\n)re");
   std::smatch filled;
   ASSERT_TRUE(std::regex_search(written, filled, stamp));
   EXPECT_EQ(written.size(), text.size() - std::string("unstamped").size() + 16);
-  EXPECT_TRUE(contains(written, R"(KeloCleanCacheKey = "keloClean:" & KeloCleanVersion & ":" & length)"));
-  EXPECT_EQ(stampedCleaner(text), written);
+  EXPECT_TRUE(contains(whole, R"(KeloCleanCacheKey = "keloClean:" & KeloCleanVersion & ":" & length)"));
+  EXPECT_EQ(stampedCleaner(whole), aspCleanerInlined());
+  EXPECT_TRUE(contains(aspCleanerInlined(), "Const KeloCleanVersion = \"" + filled[1].str() + "\""));
   for (const auto& [from, to] : {std::pair{"Const KeloCleanDepth = 100", "Const KeloCleanDepth = 99"},
-                                 std::pair{"KeloCleanIn(\"dropped\", name)", "KeloCleanIn(\"kept\", name)"}}) {
-    std::string other = text;
+                                 std::pair{"KeloCleanIn(\"dropped\", name)", "KeloCleanIn(\"kept\", name)"},
+                                 std::pair{"If a > b Then KeloCleanMax = a", "If a >= b Then KeloCleanMax = a"},
+                                 std::pair{"If depth > 0 Then Current", "If depth > 1 Then Current"},
+                                 std::pair{"count > KeloCleanCacheMost Or", "count >= KeloCleanCacheMost Or"}}) {
+    std::string other = whole;
     ASSERT_TRUE(contains(other, from));
     other.replace(other.find(from), std::string(from).size(), to);
     std::smatch otherStamp;
@@ -220,12 +248,26 @@ TEST(RichTextPagesTest, TheAspCleanersCacheKeyHoldsItsOwnStamp) {
 // Application, once locked, is unlocked before the routine can end (a lock
 // left held would stop every page of the site).
 TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
-  const std::string text = siteFileAsWritten("kelo_clean.asp");
-  ASSERT_EQ(text.rfind("<%\r\n", 0), 0u);
-  ASSERT_GE(text.size(), 4u);
-  EXPECT_EQ(text.substr(text.size() - 4), "%>\r\n");
-  EXPECT_EQ(text.find("<%", 2), std::string::npos);
-  EXPECT_EQ(text.find("%>"), text.size() - 4);
+  // kelo_clean.asp includes its parts before its own block; each file is
+  // one script block, read here one after another as one.
+  std::string first = siteFileAsWritten("kelo_clean.asp");
+  for (const std::string_view part : kCleanPartsAsp) {
+    const std::string line = "<!--#include file=\"" + std::string(part) + "\" -->\r\n";
+    ASSERT_EQ(first.rfind(line, 0), 0u) << part;
+    first.erase(0, line.size());
+  }
+  std::string text = "<%\r\n";
+  std::vector<std::string> files{first};
+  for (const std::string_view part : kCleanPartsAsp) files.push_back(siteFileAsWritten(part));
+  for (const std::string& file : files) {
+    ASSERT_EQ(file.rfind("<%\r\n", 0), 0u);
+    ASSERT_GE(file.size(), 4u);
+    EXPECT_EQ(file.substr(file.size() - 4), "%>\r\n");
+    EXPECT_EQ(file.find("<%", 2), std::string::npos);
+    EXPECT_EQ(file.find("%>"), file.size() - 4);
+    text += file.substr(4, file.size() - 8);
+  }
+  text += "%>\r\n";
   std::vector<std::string> open;
   // Routine names, a class's own under its class's name (each class has
   // its Class_Initialize).
@@ -296,8 +338,8 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
 
 // The two cleaners keep the same elements and drop the same ones.
 TEST(RichTextPagesTest, BothCleanersKeepAndDropTheSameElements) {
-  const std::string php = siteFileAsWritten("kelo_clean.php");
-  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const std::string php = cleanerText(true);
+  const std::string asp = cleanerText(false);
   for (const char* name : {"script", "style", "iframe", "object", "textarea", "template", "noscript"}) {
     EXPECT_TRUE(contains(php, "'" + std::string(name) + "'")) << name;
     EXPECT_TRUE(contains(asp, " " + std::string(name) + " ") || contains(asp, "\"" + std::string(name) + " ")) << name;

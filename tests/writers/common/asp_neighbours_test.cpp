@@ -4,6 +4,7 @@
 
 #include "generate/line_sink.h"
 #include "generate/printer.h"
+#include "writers/scripts/site_files.h"
 
 namespace kelo {
 namespace {
@@ -110,8 +111,12 @@ TEST(AspNeighbours, MySqlTermsCompareAsItsOrderBySortsThem) {
   EXPECT_NE(access.find(R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X"), std::string::npos);
   for (const std::string& text : {mysql, access}) {
     EXPECT_NE(text.find("keloOrderTerms = keloOrderCompared(keloOrderTerms)"), std::string::npos);
-    EXPECT_NE(text.find("Function keloStoredOrder(terms, order)"), std::string::npos);
+    // The order's functions are the site's (kelo_order.asp), not the page's.
+    EXPECT_EQ(text.find("Function keloStoredOrder("), std::string::npos);
   }
+  const std::string order = siteFileAsWritten("kelo_order.asp");
+  for (const char* function : {"keloOrderBy", "keloStoredOrder", "keloMemberLists", "keloAppendParameter"})
+    EXPECT_NE(order.find(std::string("\r\nFunction ") + function + "("), std::string::npos) << function;
 }
 
 }  // namespace

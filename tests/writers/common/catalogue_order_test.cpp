@@ -80,12 +80,12 @@ std::string vbQuoted(const std::string& text) {
   return quoted + "\"";
 }
 
-// The PHP pages' keloOrderCompared, as kelo_compat.php is written, over the
+// The PHP pages' keloOrderCompared, as kelo_order.php is written, over the
 // catalogue's rows (the database's answer stood in for).
 TEST(CatalogueOrderTest, ThePhpPagesClassEachSortColumnByTheCatalogue) {
   if (!testing::phpInstalled()) GTEST_SKIP() << "PHP is not installed";
   const testing::TempDir scratch;
-  std::ofstream(scratch.path() / "kelo_compat.php", std::ios::binary) << siteFileAsWritten("kelo_compat.php");
+  std::ofstream(scratch.path() / "kelo_order.php", std::ios::binary) << siteFileAsWritten("kelo_order.php");
   std::string rows;
   for (const Column& c : catalogue())
     rows += "array(" + phpQuoted(c.name) + ", " + phpQuoted(c.dataType) + ", " + phpQuoted(c.columnType) + "), ";
@@ -94,7 +94,7 @@ function mysql_pconnect() {}
 function mysql_query($sql, $link = null) { return new ArrayIterator($GLOBALS['keloCatalogue']); }
 function mysql_fetch_row($found) { $row = $found->valid() ? $found->current() : false; $found->next(); return $row; }
 $keloCatalogue = array()" + rows + R"();
-require 'kelo_compat.php';
+require 'kelo_order.php';
 $terms = array();
 foreach (explode(',', ')" + termNames() + R"(') as $name)
     $terms[] = array('t.`' . $name . '`', false, 't', $name);

@@ -74,8 +74,10 @@ TEST(AspRowKey, EachPartReachesSqlAsItsKindAndEveryFunctionNamesEachPart) {
     EXPECT_NE(text.find(c.textSql), std::string::npos) << c.server;
     // A column's name is VBScript text inside the record's field access.
     EXPECT_NE(text.find(R"(rs("o'name").Value)"), std::string::npos) << c.server;
-    for (const char* function : {"keloKeyText", "keloRowArg", "keloRowMatches", "keloRowNumber", "keloRowDate",
-                                 "keloRowSql", "keloRowComplete", "keloRowRequestArg"}) {
+    // A link carries a part as the site's keloStoredKey writes it.
+    EXPECT_NE(text.find(R"(Server.URLEncode(keloStoredKey(rs("o'name").Value)))"), std::string::npos) << c.server;
+    for (const char* function : {"keloRowArg", "keloRowMatches", "keloRowNumber", "keloRowDate", "keloRowSql",
+                                 "keloRowComplete", "keloRowRequestArg"}) {
       EXPECT_NE(text.find(std::string("Function ") + function + "("), std::string::npos) << c.server << function;
     }
     for (const char* part : {"keloKey1", "keloKey2", "keloKey3"}) {

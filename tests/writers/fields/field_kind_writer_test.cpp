@@ -46,9 +46,8 @@ Generated aspField(const FieldFacts& f) { return Generated(f, ScriptLanguage::Vb
 // database: the Load page's type; mysqlServer: the Database page's MySQL box.
 SearchRules rulesOf(std::optional<Database> database, bool mysqlServer = false) {
   RunOptions options;
-  options.database = database;
-  options.mysqlServer = mysqlServer;
-  return {.database = options.sqlDatabase(), .dateSplit = "list($month, $day, $year)", .dateFormat = ""};
+  options.setDatabase(database, mysqlServer, false, false);
+  return {.database = options.sqlDialect(), .dateSplit = "list($month, $day, $year)", .dateFormat = ""};
 }
 
 // Value rules that refuse nothing, leave every option off and read dates

@@ -1,6 +1,6 @@
-// The ASP pages' HMAC-SHA-256, written in VBScript, run by Wine's cscript:
+// The ASP pages' HMAC-SHA-256, the site's kelo_hmac.asp, run by Wine's cscript:
 // RFC 4231's test vectors, and the device token's signature on a table of
-// accounts equal to what kelo_compat.php's keloDeviceMac gives. Wine 8's
+// accounts equal to what kelo_device.php's keloDeviceMac gives. Wine 8's
 // VBScript has neither AscW nor ChrW, so the run's AscW is a stand-in: Asc
 // for ASCII, and four marks that stand for é, € and the two halves of 😀
 // (AscW's negative Integers past 32767 included), which PHP gets as UTF-8.
@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "generate/asp_hmac.h"
+#include "generate/asp_site_includes.h"
 #include "generate/line_sink.h"
 #include "generate/printer.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
+#include "writers/scripts/site_files.h"
 
 namespace kelo::testing {
 namespace {
@@ -28,11 +30,17 @@ std::string linesOf(const StringLineSink& sink) {
   return text;
 }
 
+// The site's kelo_hmac.asp as the run writes it, its script block's
+// functions alone.
 std::string hmacFunctions() {
-  StringLineSink sink;
-  Printer out(sink, {});
-  writeAspHmacFunctions(out);
-  std::string text = linesOf(sink);
+  std::string text;
+  const std::string file = siteFileAsWritten(aspIncludeFile(AspInclude::Hmac));
+  for (std::size_t at = 0; at < file.size();) {
+    const auto end = file.find("\r\n", at);
+    const std::string line = file.substr(at, end - at);
+    if (line != "<%" && line != "%>") text += line + "\n";
+    at = end + 2;
+  }
   for (std::size_t at = 0; (at = text.find("AscW(", at)) != std::string::npos; at += 13) text.replace(at, 5, "keloTestAscW(");
   return text + R"(Function keloTestAscW(character)
      If character = "~" Then
@@ -112,10 +120,12 @@ struct Account {
   const char* issued;
 };
 
-// PHP's keloDeviceMac (kelo_compat.php) of one account.
+// PHP's keloDeviceMac (kelo_device.php, over kelo_session.php's
+// keloLoginPrint) of one account.
 std::string phpDeviceMac(const Account& a) {
   const auto root = std::filesystem::path(KELO_EXPECTED_DIR).parent_path().parent_path().parent_path().parent_path();
-  const std::string code = "require '" + (root / "media/site/kelo_compat.php").string() + "'; echo keloDeviceMac('" +
+  const std::string code = "require '" + (root / "media/site/kelo_session.php").string() + "'; require '" +
+                           (root / "media/site/kelo_device.php").string() + "'; echo keloDeviceMac('" +
                            phpText(a.key) + "', array('ID' => '" + a.id + "', 'username' => '" + phpText(a.name) +
                            "', 'password' => '" + phpText(a.password) + "'), '" + a.nonce + "', '" + a.issued + "');";
   FILE* pipe = popen(("php -r \"" + code + "\" 2>/dev/null").c_str(), "r");

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "generate/login_limits.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
@@ -28,6 +28,7 @@
 #include "writers/scripts/include_files.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/php_check.h"
+#include "writers/support/php_site_files.h"
 
 namespace kelo::testing {
 namespace {
@@ -54,7 +55,6 @@ const AspLogInFiles& aspLogInFiles() {
     f.model.frmTables.tableName.setText("dogs");
     writeLoginCheckPage(f.run);
     writeAdminLogin(f.run);
-    writeLoginStoreFile(f.run);
     return AspLogInFiles{withoutCarriageReturns(f.output("login.asp")),
                          withoutCarriageReturns(f.output(std::string(kLoginStoreInclude))),
                          withoutCarriageReturns(f.output("admin_login.asp"))};
@@ -142,12 +142,12 @@ End Function
          storeFunctions();
 }
 
-// PHP's keys of each address (kelo_compat.php as the run writes it), one
+// PHP's keys of each address (kelo_login_store.php as the run writes it), one
 // line each: "key limit" texts parted by " | ".
 std::string phpNets(const std::vector<std::string>& addresses) {
   const TempDir dir;
-  writeFile(dir / "kelo_compat.php", siteFileAsWritten("kelo_compat.php"));
-  std::string code = "<?php require '" + (dir / "kelo_compat.php").string() + "';\nforeach (array(";
+  writePhpSiteFiles(dir.path());
+  std::string code = "<?php require '" + (dir / "kelo_login_store.php").string() + "';\nforeach (array(";
   for (const auto& address : addresses) code += "'" + address + "', ";
   code += R"() as $address) {
     $lines = array();

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "generate/compat_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/login_keys.h"
 #include "support/generation_fixture.h"
 #include "../support/php_check.h"
@@ -293,7 +293,19 @@ TEST(LoginAdminPagesTest, EveryPhpPageIsSoundPhp) {
     for (const auto& name : kPageNames) {
       EXPECT_EQ(phpSyntaxError(f.dir / (name + ".php")), "") << name << " rows " << rows;
       const std::string text = f.output(name + ".php");
-      EXPECT_EQ(text.rfind("<?php require_once('kelo_compat.php'); keloSessionName('" + sessionName(f.run.options()) + "'); ?>\r\n", 0), 0u) << name;
+      // The site's files every page loads, and those the log-in checks and
+      // the user changes load besides.
+      std::string besides;
+      if (name == "login" || name == "admin_login")
+        for (const PhpInclude include : kLoginCheckIncludes)
+          besides += " require_once('" + std::string(phpIncludeFile(include)) + "');";
+      if (name == "admin_edit_update" || name == "admin_delete")
+        besides = " require_once('" + std::string(phpIncludeFile(PhpInclude::UserChange)) + "');";
+      EXPECT_EQ(text.rfind("<?php require_once('kelo_page.php');" + besides + " keloSessionName('" +
+                               sessionName(f.run.options()) + "'); ?>\r\n",
+                           0),
+                0u)
+          << name;
       EXPECT_EQ(std::regex_search(text, std::regex("<\\?[^p=]")), false) << name;
     }
   }

@@ -18,6 +18,7 @@
 #include "writers/scripts/site_files.h"
 #include "writers/support/logout_page.h"
 #include "writers/support/php_check.h"
+#include "writers/support/php_site_files.h"
 
 namespace kelo::testing {
 namespace {
@@ -75,12 +76,12 @@ TEST(LoginCookieFlagsTest, BothLanguagesMarkACookieSecureOverHttpsAlike) {
   KELO_REQUIRE_PHP();
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP cookie flags are not run");
   const TempDir dir;
-  writeFile(dir / "kelo_compat.php", siteFileAsWritten("kelo_compat.php"));
+  writePhpSiteFiles(dir.path());
   // PHP: the device tokens' options and the session cookie's flags.
   std::string php;
   for (const HttpsCase& c : kCases) {
     const std::string https = c.value ? "$_SERVER['HTTPS'] = '" + std::string(c.value) + "'; " : "unset($_SERVER['HTTPS']); ";
-    writeFile(dir / "flags.php", "<?php " + https + "require '" + (dir / "kelo_compat.php").string() + R"(';
+    writeFile(dir / "flags.php", "<?php " + https + "require '" + (dir / "kelo_page.php").string() + R"(';
 $o = keloCookieOptions(0);
 echo $o['secure'] ? 'Secure' : '-', ' ', $o['httponly'] ? 'HttpOnly' : '-', ' ', $o['samesite'], ' ',
     ini_get('session.cookie_secure') ? 'Secure' : '-', ' ', ini_get('session.cookie_httponly') ? 'HttpOnly' : '-', ' ',

@@ -11,7 +11,8 @@
 #include "generate/asp_hmac.h"
 #include "generate/line_sink.h"
 #include "generate/login_limits.h"
-#include "generate/login_store_include.h"
+#include "generate/asp_site_includes.h"
+#include "generate/php_site_includes.h"
 #include "generate/printer.h"
 #include "support/generation_fixture.h"
 #include "writers/login_admin/admin_pages.h"
@@ -64,13 +65,14 @@ KeyLimits writtenKeyLimits() {
 // same keys with the same limits, the table's; and both stores keep a
 // device token for the table's days.
 TEST(LoginStoreTest, BothLanguagesCountTheTablesKeysWithItsLimits) {
-  const std::string php = siteFileAsWritten("kelo_compat.php");
+  const std::string php = siteFileAsWritten(phpIncludeFile(PhpInclude::LoginStore));
   KeyLimits phpLimits;
   static const std::regex phpKey(R"('([a-z])' \. [^\r\n]*?(?:=>|\] =) (-?)(?:(\d+) \* )?\$tries)");
   for (std::sregex_iterator it(php.begin(), php.end(), phpKey), end; it != end; ++it)
     phpLimits.emplace((*it)[1].str(), multiple(*it, 2, 3));
   EXPECT_EQ(phpLimits, writtenKeyLimits());
-  EXPECT_NE(php.find(": " + std::to_string(kDeviceAgeDays) + " * 86400;"), std::string::npos);
+  EXPECT_NE(siteFileAsWritten(phpIncludeFile(PhpInclude::Device)).find(": " + std::to_string(kDeviceAgeDays) + " * 86400;"),
+            std::string::npos);
 
   for (const char* page : {"login", "admin_login"}) {
     for (bool mysql : {false, true}) {
@@ -102,17 +104,16 @@ TEST(LoginStoreTest, BothLanguagesCountTheTablesKeysWithItsLimits) {
   }
 }
 
-// Each log-in check loads the store once, after its own script, and
-// between them every function the check calls is defined once; the include
-// is one script block of functions only and the JScript block of its clock,
-// so it runs nothing where it stands.
+// Each log-in check loads the signature's functions and the store once,
+// after its own script, and between them every function the check calls is
+// defined once; the store is one script block of functions only and the
+// JScript block of its clock, so it runs nothing where it stands.
 TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
   GenerationFixture f;
   f.model.frmOptions.loginGenerateLoginPages.setValue(1);
   f.model.frmTables.tableName.setText("dogs");
   writeLoginCheckPage(f.run);
   writeAdminLogin(f.run);
-  writeLoginStoreFile(f.run);
   const std::string store = f.output(std::string(kLoginStoreInclude));
   EXPECT_EQ(store, siteFileAsWritten(kLoginStoreInclude));
   const std::string clock =
@@ -140,17 +141,26 @@ TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
   }
   EXPECT_FALSE(std::regex_search(outside, statement)) << outside;
 
-  const std::string includeLine = "<!--#include file=\"" + std::string(kLoginStoreInclude) + "\" -->";
+  // The signature's functions and the store, each included once, in that
+  // order, after the page's script is closed, and nothing follows them.
+  std::string includeLines;
+  std::string included;
+  for (const AspInclude file : kAspLoginCheckIncludes) {
+    includeLines += "<!--#include file=\"" + std::string(aspIncludeFile(file)) + "\" -->\r\n";
+    included += siteFileAsWritten(aspIncludeFile(file));
+  }
   for (const char* page : {"login.asp", "admin_login.asp"}) {
     const std::string text = f.output(page);
-    const auto include = text.find(includeLine);
+    const auto include = text.find(includeLines);
     ASSERT_NE(include, std::string::npos) << page;
-    EXPECT_EQ(text.find(includeLine, include + 1), std::string::npos) << page;
+    for (const AspInclude file : kAspLoginCheckIncludes) {
+      const std::string line = "<!--#include file=\"" + std::string(aspIncludeFile(file)) + "\" -->";
+      EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos) << page << " " << line;
+    }
     EXPECT_LT(text.find("Option Explicit"), include) << page;
-    // After the page's script is closed, and nothing follows it.
     EXPECT_NE(text.rfind("%>\r\n", include), std::string::npos) << page;
-    EXPECT_EQ(text.substr(include), includeLine + "\r\n") << page;
-    const std::string whole = text.substr(0, include) + store;
+    EXPECT_EQ(text.substr(include), includeLines) << page;
+    const std::string whole = text.substr(0, include) + included;
     std::map<std::string, int> defined;
     static const std::regex function(R"(^Function (\w+)\()", std::regex::multiline);
     for (std::sregex_iterator it(whole.begin(), whole.end(), function), end; it != end; ++it) ++defined[(*it)[1].str()];
@@ -160,13 +170,6 @@ TEST(LoginStoreTest, AspLogInChecksLoadTheStoreOnce) {
                                "keloSha256", "keloUtf8", "keloSameText"}) {
       EXPECT_EQ(defined[called], 1) << page << " " << called;
       EXPECT_NE(whole.find(std::string(called) + "("), std::string::npos) << page << " " << called;
-    }
-    // The HMAC the device token is signed with is the one run against its vectors.
-    {
-      StringLineSink sink;
-      Printer out(sink, {});
-      writeAspHmacFunctions(out);
-      EXPECT_NE(text.find(sink.text()), std::string::npos) << page;
     }
     // The page keeps none of the store for itself.
     EXPECT_EQ(text.find("Function keloLoginWait"), std::string::npos) << page;
@@ -180,7 +183,7 @@ TEST(LoginStoreTest, BothStoresKeepAnAccountsKeysApart) {
   for (const auto& rule : kLoginCounts)
     if (rule.ofAccount) prefixes += rule.prefix;
   EXPECT_EQ(prefixes.size(), 4u);  // from an address, from anywhere, a device token, the tokens together
-  EXPECT_NE(siteFileAsWritten("kelo_compat.php").find("'/\\A[" + prefixes + "]([0-9]+)/'"), std::string::npos);
+  EXPECT_NE(siteFileAsWritten(phpIncludeFile(PhpInclude::LoginStore)).find("'/\\A[" + prefixes + "]([0-9]+)/'"), std::string::npos);
   // ASP's store names the same (its include is not written from the table).
   const std::string store = siteFileAsWritten(kLoginStoreInclude);
   const auto pattern = store.find(".Pattern = \"^[");
@@ -200,7 +203,6 @@ TEST(LoginStoreTest, AspCountsALogInInOneLockedStep) {
   f.model.frmTables.tableName.setText("dogs");
   writeLoginCheckPage(f.run);
   writeAdminLogin(f.run);
-  writeLoginStoreFile(f.run);
   const std::string store = f.output(std::string(kLoginStoreInclude));
   for (const char* function : {"keloLoginWait", "keloLoginGive"}) {
     SCOPED_TRACE(function);

@@ -44,7 +44,8 @@ std::vector<std::string> filesUnder(const fs::path& folder) {
 }
 
 std::vector<std::string> theSet() {
-  std::vector<std::string> files{"htmlarea/editor.js"};
+  std::vector<std::string> files{"htmlarea/editor.js", "htmlarea/editor_clean.js", "htmlarea/editor_commands.js",
+                                 "htmlarea/editor_dialogs.js"};
   for (const auto& name : kImages) files.push_back("htmlarea/images/" + name);
   for (const auto& name : kPopups) files.push_back("htmlarea/popups/" + name);
   std::sort(files.begin(), files.end());
@@ -143,7 +144,8 @@ TEST_F(HtmlAreaFilesTest, HtmlareaBeingAFileIsReportedNotThrown) {
 }
 
 TEST(HtmlAreaFileSetTest, NamesInUploadOrder) {
-  std::vector<std::string> expected{"editor.js"};
+  // The scripts in the order the pages load them.
+  std::vector<std::string> expected{"editor.js", "editor_clean.js", "editor_commands.js", "editor_dialogs.js"};
   expected.insert(expected.end(), kImages.begin(), kImages.end());
   expected.insert(expected.end(), kPopups.begin(), kPopups.end());
   const auto& names = htmlAreaFileNames();

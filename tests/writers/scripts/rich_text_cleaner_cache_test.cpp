@@ -19,6 +19,7 @@
 
 #include "support/temp_dir.h"
 #include "writers/scripts/site_files.h"
+#include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -30,9 +31,7 @@ namespace fs = std::filesystem;
 const fs::path& cleanerFile() {
   static const TempDir dir;
   static const fs::path file = [] {
-    const fs::path path = dir / "kelo_clean.php";
-    writeFile(path, siteFileAsWritten("kelo_clean.php"));
-    return path;
+    return writeCleanerInto(dir.path());
   }();
   return file;
 }
@@ -133,15 +132,21 @@ TEST(RichTextCleanerCacheTest, AChangedValueOrCleanerIsCleanedAnew) {
     })~";
   EXPECT_EQ(runCleaner(dir.path(), cacheIn(cache), script), "0 fresh\n1 fresh\n2 fresh\n3 fresh\n4 fresh\n5 fresh\n");
 
-  // The same value under a cleaner that differs: an entry of its own.
-  const fs::path changed = dir / "changed" / "kelo_clean.php";
-  fs::create_directories(changed.parent_path());
-  writeFile(changed, readFile(cleanerFile()) + "\r\n// A later cleaner.\r\n");
+  // The same value under a cleaner that differs, in its first file or in
+  // one of its parts: an entry of its own.
+  fs::create_directories(dir / "changed");
+  const fs::path changed = writeCleanerInto(dir / "changed");
+  writeFile(changed, readFile(changed) + "\r\n// A later cleaner.\r\n");
+  fs::create_directories(dir / "changed_part");
+  const fs::path changedPart = writeCleanerInto(dir / "changed_part");
+  const fs::path part = dir / "changed_part" / "kelo_clean_tree.php";
+  writeFile(part, readFile(part) + "\r\n// A later tree.\r\n");
   const fs::path other = dir / "other";
   const std::string once = "kelo_clean_html(str_repeat('<b>x</b>', 2000)); echo count(scandir('" + other.string() + "')) - 2;";
   EXPECT_EQ(runCleaner(dir.path(), cacheIn(other), once), "1");
   EXPECT_EQ(runCleaner(dir.path(), cacheIn(other), once), "1");
   EXPECT_EQ(runCleaner(dir.path(), cacheIn(other), once, changed), "2");
+  EXPECT_EQ(runCleaner(dir.path(), cacheIn(other), once, changedPart), "3");
 }
 
 // The key is a strong hash by whichever means PHP has (BLAKE2b through its

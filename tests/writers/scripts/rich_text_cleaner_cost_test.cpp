@@ -15,6 +15,7 @@
 
 #include "support/temp_dir.h"
 #include "writers/scripts/site_files.h"
+#include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -39,9 +40,9 @@ const std::map<std::string, std::string> kShapes = {
 // Runs PHP with the cleaner loaded; its output.
 std::string runWithCleaner(const std::string& options, const std::string& script) {
   const TempDir dir;
-  writeFile(dir / "kelo_clean.php", siteFileAsWritten("kelo_clean.php"));
+  const fs::path cleaner = writeCleanerInto(dir.path());
   return runPhp(options + " -d error_reporting=-1 -d display_errors=1 -r " +
-                    shellQuoted("require '" + (dir / "kelo_clean.php").string() + "'; " + script),
+                    shellQuoted("require '" + cleaner.string() + "'; " + script),
                 dir.path());
 }
 

@@ -15,6 +15,7 @@
 
 #include "support/temp_dir.h"
 #include "writers/scripts/site_files.h"
+#include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -26,9 +27,7 @@ namespace fs = std::filesystem;
 const fs::path& cleanerFile() {
   static const TempDir dir;
   static const fs::path file = [] {
-    const fs::path path = dir / "kelo_clean.php";
-    writeFile(path, siteFileAsWritten("kelo_clean.php"));
-    return path;
+    return writeCleanerInto(dir.path());
   }();
   return file;
 }

@@ -16,7 +16,9 @@
 
 #include "support/temp_dir.h"
 #include "writers/stylesheets/stylesheets.h"
+#include "writers/scripts/html_area_file_set.h"
 #include "writers/scripts/site_files.h"
+#include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -87,9 +89,9 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 TEST(RichTextRulesTest, ThePhpCleanerKeepsTheProgramsList) {
   KELO_REQUIRE_PHP();
   const TempDir dir;
-  writeFile(dir / "kelo_clean.php", siteFileAsWritten("kelo_clean.php"));
+  const std::filesystem::path cleaner = writeCleanerInto(dir.path());
   const std::string output = runPhp(
-      "-r " + shellQuoted("require '" + (dir / "kelo_clean.php").string() +
+      "-r " + shellQuoted("require '" + cleaner.string() +
                           "'; foreach (kelo_clean_elements() as $e => $as) { echo $e, \".\\n\"; foreach ($as as $a => $r)"
                           " echo $e, '.', $a, '=', $r, \"\\n\"; } foreach (kelo_clean_common_attributes() as $a => $r)"
                           " echo '*.', $a, '=', $r, \"\\n\"; foreach (array('dropped', 'void', 'table', 'in-table', 'bounds', 'closes-p',"
@@ -117,7 +119,7 @@ TEST(RichTextRulesTest, ThePhpCleanerKeepsTheProgramsList) {
 // The ASP cleaner's lists, read from its text: the named lists of
 // KeloCleanSet and the cases of KeloCleanRule.
 TEST(RichTextRulesTest, TheAspCleanerKeepsTheProgramsList) {
-  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const std::string asp = cleanerText(false);
   Sets sets;
   const std::string setFunction = routine(asp, "Function KeloCleanSet(", "End Function");
   const std::regex setCase(R"re(Case "([a-z-]+)"\r\n((?:[^\r\n]*"[^\r\n]*\r\n)+?)(?=\s*(?:Case|End Select)))re");
@@ -156,7 +158,7 @@ TEST(RichTextRulesTest, TheAspCleanerKeepsTheProgramsList) {
 
 // The editor's script: the object editor_rules.
 TEST(RichTextRulesTest, TheEditorKeepsTheProgramsList) {
-  const std::string js = siteFileAsWritten("htmlarea/editor.js");
+  const std::string js = siteFileAsWritten("htmlarea/editor_clean.js");
   const auto start = js.find("var editor_rules = {");
   ASSERT_NE(start, std::string::npos);
   const std::string block = js.substr(start, js.find("\r\n};", start) - start);
@@ -197,8 +199,8 @@ TEST(RichTextRulesTest, TheEditorKeepsTheProgramsList) {
 // line ends in a style (blanks in both), the apostrophe written again
 // (&#039; in both), and the output joined once, not copied per piece.
 TEST(RichTextRulesTest, TheAspCleanerReadsValuesAsThePhpCleanerDoes) {
-  const std::string asp = siteFileAsWritten("kelo_clean.asp");
-  const std::string php = siteFileAsWritten("kelo_clean.php");
+  const std::string asp = cleanerText(false);
+  const std::string php = cleanerText(true);
 
   const std::string aspValue = routine(asp, "Sub KeloCleanValue(", "End Sub");
   const std::string phpValue = routine(php, "function kelo_clean_value(", "\r\n}\r\n");
@@ -243,7 +245,9 @@ TEST(RichTextRulesTest, NoClassOfThePageOrTheEditorIsKept) {
       if (std::regex_search(line, m, selectorClass)) taken.insert(m[1]);
     }
   }
-  const std::string js = siteFileAsWritten("htmlarea/editor.js");
+  std::string js;
+  const auto& names = htmlAreaFileNames();
+  for (std::size_t i = 0; i < kHtmlAreaScriptCount; ++i) js += siteFileAsWritten("htmlarea/" + std::string(names[i]));
   const std::regex editorClass("(editor_[A-Za-z]+)");
   for (auto it = std::sregex_iterator(js.begin(), js.end(), editorClass); it != std::sregex_iterator(); ++it)
     taken.insert((*it)[1]);
@@ -300,8 +304,8 @@ TreeSteps treeSteps(std::string body, bool asp) {
 // The ASP cleaner builds the tree with the PHP cleaner's steps, routine for
 // routine (no VBScript runs here: its text is read).
 TEST(RichTextRulesTest, TheAspCleanerBuildsTheTreeAsThePhpCleanerDoes) {
-  const std::string asp = siteFileAsWritten("kelo_clean.asp");
-  const std::string php = siteFileAsWritten("kelo_clean.php");
+  const std::string asp = cleanerText(false);
+  const std::string php = cleanerText(true);
   const std::vector<std::pair<std::string, std::string>> routines = {
       {"function kelo_clean_keys(", "Public Function Keys("},
       {"function kelo_clean_open_element(", "Public Sub OpenElement("},
@@ -360,8 +364,8 @@ TEST(RichTextRulesTest, TheAspCleanerBuildsTheTreeAsThePhpCleanerDoes) {
 // VBScript's RegExp has no limit that stops it). Read as text: no VBScript
 // runs here; the PHP cleaner's steps are counted in its own test.
 TEST(RichTextRulesTest, TheNumberRuleHasOneRunOfBlanks) {
-  const std::string asp = siteFileAsWritten("kelo_clean.asp");
-  const std::string php = siteFileAsWritten("kelo_clean.php");
+  const std::string asp = cleanerText(false);
+  const std::string php = cleanerText(true);
   auto runsOfBlanks = [](const std::string& pattern) {
     std::size_t runs = 0;
     for (auto at = pattern.find("\\s"); at != std::string::npos; at = pattern.find("\\s", at + 1)) ++runs;

@@ -12,16 +12,17 @@
 #include <vector>
 
 #include "generate/clean_include.h"
-#include "generate/compat_include.h"
+#include "generate/php_site_includes.h"
 #include "generate/line_sink.h"
 #include "generate/page_names.h"
-#include "generate/rich_text_limits.h"
+#include "generate/site_numbers.h"
 #include "generated_text.h"
 #include "support/temp_dir.h"
 #include "support/generation_fixture.h"
 #include "writers/scripts/digest_script.h"
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
+#include "writers/support/cleaner_files.h"
 #include "writers/support/php_check.h"
 #include "writers/scripts/include_files.h"
 
@@ -55,6 +56,18 @@ TEST(SiteFilesTest, BuiltInBytesEqualTheMediaFiles) {
   EXPECT_EQ(carried, filesUnderSiteFolder());
 }
 
+// Each carried file (PHP, ASP, JavaScript, HTML) holds one concern in 600
+// lines at most, as the program's own sources do; a longer one is split
+// into files named for what they hold.
+TEST(SiteFilesTest, NoSiteFileIsOverSixHundredLines) {
+  ASSERT_FALSE(siteFiles().empty());
+  for (const auto& file : siteFiles()) {
+    std::size_t lines = 0;
+    for (auto at = file.bytes.find("\r\n"); at != std::string_view::npos; at = file.bytes.find("\r\n", at + 2)) ++lines;
+    EXPECT_LE(lines, 600u) << file.path;
+  }
+}
+
 TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
   EXPECT_EQ(siteFile("main.js").substr(0, 2), "/*");
   EXPECT_THROW(siteFile("htmlarea/popups/missing.html"), std::logic_error);
@@ -72,21 +85,21 @@ const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-
 // for the lines that mark the place of the rich-text allow list (the two
 // cleaners and the editor's script), of the log-in limits, the cookies'
 // flags, the last administrator's verdict and the order's classing and
-// member number (the PHP compatibility include) and of the cleaners' numbers.
+// member number (the PHP site's files) and of the cleaners' numbers.
 TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   testing::GenerationFixture f;
   writeTooltipScript(f.run);
   writeDigestScript(f.run);
   rebuildHtmlAreaFiles(f.run, [](double) {});
-  // The ASP log-in store, written for a run with log-in pages.
-  f.model.frmOptions.loginGenerateLoginPages.setValue(1);
-  writeLoginStoreFile(f.run);
+  // The ASP site's files.
+  writeIncludedFiles(f.run, kAspIncludes);
   // The rich-text cleaner of each language, written for a run with rich text.
   f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   writeCleanIncludeFile(f.run);
   f.usePhp(true);
   writeCleanIncludeFile(f.run);
-  writeCompatIncludeFile(f.run);
+  writeEveryPageIncludeFiles(f.run);
+  writeIncludedFiles(f.run, kPhpIncludes);
   EXPECT_TRUE(f.dialogs.shown.empty());
   std::vector<std::string> marked;
   for (const auto& file : siteFiles()) {
@@ -134,13 +147,18 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
     for (const auto& m : kMarkers) EXPECT_EQ(written.find(m), std::string::npos) << file.path << " " << m;
   }
   EXPECT_EQ(marked,
-            (std::vector<std::string>{"htmlarea/editor.js", "kelo_clean.asp", "kelo_clean.php", "kelo_compat.php"}));
+            (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
+                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_cookies.php",
+                                      "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
+                                      "kelo_request.php",
+                                      "kelo_user_change.php"}));
 }
 
 // The cleaners' numbers (the cap, the depth, the bound of the markup, the
 // kept values') come from the program's table: the carried files name each
-// where it stands and hold none as a literal, every number of the table is
-// named somewhere, and the written files hold the table's values there.
+// where it stands and hold none as a literal, every number of the table a
+// carried file takes is named somewhere, and the written files hold the
+// table's values there.
 TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   const std::regex place(R"(\[kelo:([A-Za-z]+)\])");
   std::set<std::string> requestNames;
@@ -152,7 +170,8 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
       if (!requestNames.contains((*m)[1])) named.insert((*m)[1]);
   }
   std::set<std::string> table;
-  for (const auto& number : kSiteNumbers) table.emplace(number.name);
+  for (const auto& number : kSiteNumbers)
+    if (number.place == SiteNumberPlace::CarriedFile) table.emplace(number.name);
   EXPECT_EQ(named, table);
   EXPECT_THROW(siteNumber("noSuchNumber"), std::logic_error);
 
@@ -160,22 +179,27 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   // text or of the cap.
   const std::regex literal(R"((define\('KELO_CLEAN_[A-Z_]+', *[0-9])|(Const KeloClean[A-Za-z]+ = *[0-9])|)"
                            R"(([0-9]+ \* \$?length)|([0-9]+ \* (KELO_CLEAN_MOST|KeloCleanMost))|(\$markup\) \+ [0-9]))");
-  for (const char* path : {"kelo_clean.php", "kelo_clean.asp"}) {
+  std::vector<std::string_view> cleaners{kCleanIncludePhp, kCleanIncludeAsp};
+  cleaners.insert(cleaners.end(), kCleanPartsPhp.begin(), kCleanPartsPhp.end());
+  cleaners.insert(cleaners.end(), kCleanPartsAsp.begin(), kCleanPartsAsp.end());
+  for (const std::string_view path : cleaners) {
     SCOPED_TRACE(path);
     const std::string media(siteFile(path));
     std::smatch found;
     EXPECT_FALSE(std::regex_search(media, found, literal)) << found.str();
-    for (const auto& number : kSiteNumbers) {
+    for (auto m = std::sregex_iterator(media.begin(), media.end(), place); m != std::sregex_iterator(); ++m) {
+      if (requestNames.contains((*m)[1])) continue;
+      const SiteNumber& number = siteNumber((*m)[1].str());
       if (number.value >= 1000) {
         EXPECT_EQ(media.find(std::to_string(number.value)), std::string::npos) << number.name;
       }
     }
-    const std::string written = siteFileAsWritten(path);
-    EXPECT_EQ(written.find("[kelo:"), std::string::npos);
-    EXPECT_TRUE(std::regex_search(written, literal));
+    EXPECT_EQ(siteFileAsWritten(path).find("[kelo:"), std::string::npos);
   }
-  const std::string php = siteFileAsWritten("kelo_clean.php");
-  const std::string asp = siteFileAsWritten("kelo_clean.asp");
+  const std::string php = testing::cleanerText(true);
+  const std::string asp = testing::cleanerText(false);
+  EXPECT_TRUE(std::regex_search(php, literal));
+  EXPECT_TRUE(std::regex_search(asp, literal));
   const auto value = [](std::string_view name) { return std::to_string(siteNumber(name).value); };
   for (const auto& [text, line] : std::vector<std::pair<const std::string*, std::string>>{
            {&php, "define('KELO_CLEAN_MOST', " + value("richTextMost") + ");"},
@@ -193,12 +217,34 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   EXPECT_NE(asp.find("' " + most + std::string(richTextLengthUnit(Script::Asp)) + ".\r\n"), std::string::npos);
 }
 
+// The stores of failed log-ins take their sizes from the same table: the
+// carried files name each, and the written stores hold the table's values.
+TEST(SiteFilesTest, TheLogInStoresSizesComeFromTheTable) {
+  const auto value = [](std::string_view name) { return std::to_string(siteNumber(name).value); };
+  const std::string phpMedia(siteFile("kelo_login_store.php"));
+  const std::string aspMedia(siteFile("kelo_login_store.asp"));
+  for (const char* literal : {"20480", "1048576", "% 64)", "min(8,", "min(256,", "/ 80)"})
+    EXPECT_EQ(phpMedia.find(literal), std::string::npos) << literal;
+  for (const char* literal : {"Mod 64)", ">= 100 "}) EXPECT_EQ(aspMedia.find(literal), std::string::npos) << literal;
+  const std::string php = siteFileAsWritten("kelo_login_store.php");
+  const std::string asp = siteFileAsWritten("kelo_login_store.asp");
+  for (const auto& [text, line] : std::vector<std::pair<const std::string*, std::string>>{
+           {&php, "% " + value("loginAccountSlots") + "), substr($name, 8, 32), " + value("loginAccountSlots") + ", " +
+                      value("loginAccountSlots") + ");"},
+           {&php, "min((int)$total, " + value("loginTableSlotsMost") + ") : " + value("loginTableSlots") + ";"},
+           {&php, "min(" + value("loginShards") + ", (int)floor($total / " + value("loginShardSlots") + "))"},
+           {&php, "min(" + value("loginProbes") + ", $slots)"},
+           {&asp, "(keloSum Mod " + value("aspLoginShards") + ")"},
+           {&asp, "If keloCount >= " + value("aspShardKeys") + " And"}})
+    EXPECT_NE(text->find(line), std::string::npos) << line;
+}
+
 // A request name a carried file reads is named as the templates name it
 // ("[kelo:tokenParam]") and written as the pages declare it.
 TEST(SiteFilesTest, TheRequestNamesComeFromTheirDeclaration) {
-  const std::string media(siteFile("kelo_compat.php"));
+  const std::string media(siteFile("kelo_request.php"));
   EXPECT_NE(media.find("unset($GLOBALS[$keloSource]['[kelo:tokenParam]']);"), std::string::npos);
-  const std::string written = siteFileAsWritten("kelo_compat.php");
+  const std::string written = siteFileAsWritten("kelo_request.php");
   EXPECT_NE(written.find("unset($GLOBALS[$keloSource]['" + std::string(PageParameters::kToken) + "']);"),
             std::string::npos);
   EXPECT_NE(written.find("$GLOBALS[$keloSource]['" + std::string(PageParameters::kKey) + "'] = '';"), std::string::npos);
@@ -212,11 +258,25 @@ TEST(SiteFilesTest, TheWrittenCleanerIsSoundPhp) {
   EXPECT_EQ(testing::phpSyntaxError(dir / "kelo_clean.php"), "");
 }
 
-TEST(SiteFilesTest, CompatIncludeIsSoundPhp) {
+// Every PHP file of the site as the run writes it, and every carried PHP
+// file is one the run writes.
+TEST(SiteFilesTest, ThePhpSiteFilesAreSoundPhp) {
   KELO_REQUIRE_PHP();
   const testing::TempDir dir;
-  testing::writeFile(dir / "kelo_compat.php", siteFileAsWritten("kelo_compat.php"));
-  EXPECT_EQ(testing::phpSyntaxError(dir / "kelo_compat.php"), "");
+  std::set<std::string> written;
+  for (const std::string_view name : allPhpSiteIncludes()) {
+    const std::string file(name);
+    written.insert(file);
+    testing::writeFile(dir / file, siteFileAsWritten(name));
+    EXPECT_EQ(testing::phpSyntaxError(dir / file), "") << file;
+  }
+  written.insert(std::string(kCleanIncludePhp));
+  for (const std::string_view part : kCleanPartsPhp) written.insert(std::string(part));
+  for (const auto& file : siteFiles()) {
+    if (file.path.ends_with(".php")) {
+      EXPECT_TRUE(written.contains(std::string(file.path))) << file.path;
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "generate/compat_include.h"
 #include "generate/login_keys.h"
 #include "php_check.h"
 #include "support/generation_fixture.h"
@@ -62,7 +61,7 @@ TEST(LogoutPageTest, PhpEndsTheSessionAndLeadsOnlyToMenuPagesTheFolderHolds) {
     f.usePhp(true);
     f.model.frmGenerate.GenMenuCheck.setValue(r.menu ? 1 : 0);
     f.model.frmGenerate.GenSearchFormCheck.setValue(r.searchForm ? 1 : 0);
-    writeCompatIncludeFile(f.run);
+    writeEveryPageIncludeFiles(f.run);
     writeLogoutPage(f.run);
     // Menu pages of other projects in the same folder.
     writeFile(f.dir / "cats_menu.php", "");

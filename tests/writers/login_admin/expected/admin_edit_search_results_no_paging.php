@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
+<?php require_once('kelo_page.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
 
@@ -95,7 +95,7 @@ if (!isset($whereclause))
  if (!is_string($whereclause))
       $whereclause = "";
 }
-// a request the compatibility include refused finds no one
+// a request the request checks refused finds no one
 if ($keloBadRequest)
      $whereclause = "WHERE 1 = 0";
 // counting records here //

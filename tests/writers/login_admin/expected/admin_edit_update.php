@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
+<?php require_once('kelo_page.php'); require_once('kelo_user_change.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
 

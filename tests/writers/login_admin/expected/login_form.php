@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
+<?php require_once('kelo_page.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
 $keloDenied = !empty($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d']);

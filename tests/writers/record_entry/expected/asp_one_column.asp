@@ -290,47 +290,6 @@ End Function
 Function keloOrderCompared(terms)
      keloOrderCompared = terms
 End Function
-
-' A parameter of the neighbour query: the current row's value in its own
-' type.
-Function keloAppendParameter(command, field)
-     Dim keloBound, keloBoundSize
-     keloBoundSize = Len(field.Value & "")
-     If keloBoundSize < 1 Then keloBoundSize = 1
-     Set keloBound = command.CreateParameter("", field.Type, 1, keloBoundSize, field.Value)
-     If field.Type = 131 Or field.Type = 14 Then  ' adNumeric, adDecimal
-          keloBound.Precision = field.Precision
-          keloBound.NumericScale = field.NumericScale
-     End If
-     command.Parameters.Append keloBound
-End Function
-
-' The ORDER BY text of an order's terms, each Array(column, descending,
-' how it compares, name); "" without terms.
-Function keloOrderBy(terms)
-     Dim keloByTerm
-     keloOrderBy = ""
-     If Not IsArray(terms) Then Exit Function
-     For Each keloByTerm In terms
-          keloOrderBy = keloOrderBy & ", " & keloByTerm(0)
-          If keloByTerm(1) Then keloOrderBy = keloOrderBy & " DESC"
-     Next
-     If keloOrderBy <> "" Then keloOrderBy = " ORDER BY " & Mid(keloOrderBy, 3)
-End Function
-
-' The terms kept beside an order's text, when they made that text (a
-' session from before names none); else False.
-Function keloStoredOrder(terms, order)
-     Dim keloStoredTerm
-     keloStoredOrder = False
-     If Not IsArray(terms) Then Exit Function
-     If UBound(terms) < 0 Then Exit Function
-     For Each keloStoredTerm In terms
-          If Not IsArray(keloStoredTerm) Then Exit Function
-          If UBound(keloStoredTerm) <> 3 Then Exit Function
-     Next
-     If keloOrderBy(terms) = order & "" Then keloStoredOrder = terms
-End Function
 ' The record's values in one text: each value's length and the value
 ' (Null: "-"; a floating-point number or a date as stored, in full),
 ' URL-encoded for a hidden field.
@@ -432,6 +391,12 @@ if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
 if (win_ie_ver >= 5.5 || window.getSelection) {
   document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_clean.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_commands.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_dialogs.js"');
   document.write(' language="Javascript1.2"></scr' + 'ipt>');  
 } else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
 // --></script>
@@ -812,3 +777,4 @@ End If
 <%
 keloClose Array()
 %>
+<!--#include file="kelo_order.asp" -->

@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
+<?php require_once('kelo_page.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 
 session_start();
@@ -66,6 +66,12 @@ if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
 if (win_ie_ver >= 5.5 || window.getSelection) {
   document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_clean.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_commands.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_dialogs.js"');
   document.write(' language="Javascript1.2"></scr' + 'ipt>');  
 } else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
 // --></script>

@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); keloSessionName('kelo_fa24826dd086434d'); ?>
+<?php require_once('kelo_page.php'); keloSessionName('kelo_fa24826dd086434d'); ?>
 <?php
 
 session_start();

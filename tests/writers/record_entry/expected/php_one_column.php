@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); keloSessionName('kelo_fa24826dd086434d'); ?>
+<?php require_once('kelo_page.php'); require_once('kelo_order.php'); keloSessionName('kelo_fa24826dd086434d'); ?>
 <?php
 session_start();
 
@@ -183,7 +183,7 @@ $keloWas['owner'] = (string)$owner;
 // form carries beside it. A record past post_max_size cannot be saved
 // from a browser: the form says so now, naming its largest field.
 $keloPostNote = '';
-// The limit the page that names a refused post reads (kelo_compat.php).
+// The limit the page that names a refused post reads (kelo_post_limit.php).
 $keloPostMost = keloPostLimit();
 if ($keloPostMost > 0)
 {

@@ -1,4 +1,4 @@
-<?php require_once('kelo_compat.php'); keloSessionName('kelo_fa24826dd086434d'); ?>
+<?php require_once('kelo_page.php'); require_once('kelo_order.php'); keloSessionName('kelo_fa24826dd086434d'); ?>
 <?php require_once('kelo_clean.php'); ?>
 <?php
 session_start();
@@ -170,7 +170,7 @@ $keloWas['born'] = str_replace(array("\r", "\n"), '', (string)$born);
 // form carries beside it. A record past post_max_size cannot be saved
 // from a browser: the form says so now, naming its largest field.
 $keloPostNote = '';
-// The limit the page that names a refused post reads (kelo_compat.php).
+// The limit the page that names a refused post reads (kelo_post_limit.php).
 $keloPostMost = keloPostLimit();
 if ($keloPostMost > 0)
 {
@@ -264,6 +264,12 @@ if (navigator.userAgent.indexOf('Windows CE') >= 0) { win_ie_ver = 0; }
 if (navigator.userAgent.indexOf('Opera')      >= 0) { win_ie_ver = 0; }
 if (win_ie_ver >= 5.5 || window.getSelection) {
   document.write('<scr' + 'ipt src="' +_editor_url+ 'editor.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_clean.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_commands.js"');
+  document.write(' language="Javascript1.2"></scr' + 'ipt>');  
+  document.write('<scr' + 'ipt src="' +_editor_url+ 'editor_dialogs.js"');
   document.write(' language="Javascript1.2"></scr' + 'ipt>');  
 } else { document.write('<scr'+'ipt>function editor_generate() { return false; }</scr'+'ipt>'); }
 // --></script>

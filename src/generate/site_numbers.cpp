@@ -1,4 +1,4 @@
-#include "generate/rich_text_limits.h"
+#include "generate/site_numbers.h"
 
 #include <stdexcept>
 #include <string>
@@ -10,6 +10,8 @@ const SiteNumber& siteNumber(std::string_view name) {
     if (number.name == name) return number;
   throw std::logic_error("no number " + std::string(name) + " in the table of the site files' numbers");
 }
+
+std::string siteNumberText(std::string_view name) { return std::to_string(siteNumber(name).value); }
 
 std::string_view unitWord(SiteNumberUnit unit, Script pages) {
   switch (unit) {
