@@ -5,6 +5,7 @@
 
 #include "base/page_file_name.h"
 #include "base/text.h"
+#include "model/page_owner_record.h"
 #include "model/project_model.h"
 #include "model/projectfile/record_table.h"
 #include "model/relations_lookups.h"
@@ -111,10 +112,14 @@ class NamesCheck {
       const MissingName place = entryLine(29, PageId::Relations, "A relation", entry);
       ownColumn(place, "its relational field", r.localField);
       // A related project is named by its project name, which names its
-      // pages; its table is its own project's to check.
-      if (!r.relatedTable.empty() && !listedTable(database_.tables, r.relatedTable) &&
-          database_.relatedProject && database_.relatedProject(r.relatedTable))
-        continue;
+      // pages; the foreign field is a column of the table they show.
+      if (!r.relatedTable.empty() && !listedTable(database_.tables, r.relatedTable) && database_.relatedProject) {
+        if (const auto shown = database_.relatedProject(r.relatedTable)) {
+          if (const auto listed = listedTable(database_.tables, *shown))
+            otherColumn(place, "its foreign field", r.foreignField, *listed);
+          continue;
+        }
+      }
       const auto related = table(place, "its related table", r.relatedTable);
       if (related) otherColumn(place, "its foreign field", r.foreignField, *related);
     }
@@ -161,12 +166,17 @@ class NamesCheck {
 
 }  // namespace
 
-std::function<bool(const std::string& name)> relatedProjectPagesIn(std::filesystem::path folder) {
-  return [folder = std::move(folder)](const std::string& name) {
-    std::error_code ec;
+std::function<std::optional<std::string>(const std::string& name)> relatedProjectPagesIn(std::filesystem::path folder) {
+  return [folder = std::move(folder)](const std::string& name) -> std::optional<std::string> {
     const std::string results = pageNameSlug(name) + "_search_results";
-    return std::filesystem::is_regular_file(folder / (results + ".php"), ec) ||
-           std::filesystem::is_regular_file(folder / (results + ".asp"), ec);
+    for (const char* ext : {".php", ".asp"}) {
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(folder / (results + ext), ec)) continue;
+      const PageOwners owners = readPageOwners(folder);
+      const auto owner = owners.find(lowerAscii(results + ext));
+      return owner == owners.end() ? std::string() : owner->second.table;
+    }
+    return std::nullopt;
   };
 }
 

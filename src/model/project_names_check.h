@@ -30,9 +30,10 @@ struct DatabaseNames {
   // The columns of another table the database holds, as it spells them;
   // nullopt when they could not be read (its names are then not checked).
   std::function<std::optional<std::vector<std::string>>(const std::string& table)> columnsOf;
-  // Whether a relation's second name, no table of the database, is a
-  // related project's whose pages are there to link to; none: no name is.
-  std::function<bool(const std::string& name)> relatedProject;
+  // When a relation's second name, no table of the database, is a related
+  // project's whose pages are there to link to: the table its pages show
+  // ("" when no run recorded it); nullopt when it is no such project.
+  std::function<std::optional<std::string>(const std::string& name)> relatedProject;
 };
 
 // One name the database does not have.
@@ -70,8 +71,9 @@ std::vector<MissingName> missingNamesOn(const std::vector<MissingName>& names, P
 std::optional<std::string> missingNamesRefusal(const std::vector<MissingName>& names);
 
 // Whether `folder` holds the results page of a project of that name (PHP or
-// ASP), which a relation to that project links to.
-std::function<bool(const std::string& name)> relatedProjectPagesIn(std::filesystem::path folder);
+// ASP), which a relation to that project links to, and then the table the
+// folder's record says that page shows ("" when it names none).
+std::function<std::optional<std::string>(const std::string& name)> relatedProjectPagesIn(std::filesystem::path folder);
 
 // A list of names as a message writes it: "a, b, c" ("none" for none).
 std::string nameList(const std::vector<std::string>& names);

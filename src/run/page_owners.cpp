@@ -1,12 +1,9 @@
 #include "run/page_owners.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <string_view>
 
 #include "base/atomic_file.h"
-#include "base/line_io.h"
 #include "base/text.h"
 #include "generate/login_keys.h"
 #include "generate/asp_site_includes.h"
@@ -20,40 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// File names are compared without regard to case: Windows and its web
-// servers do not tell "T_detail.asp" from "t_detail.asp".
-struct Owner {
-  std::string file;  // as written
-  std::string table;
-  // The login table (the login keys' suffix) of a log-in or administration
-  // file, and of the pages of a project that logs in; else empty.
-  std::string loginTable;
-};
-using Owners = std::map<std::string, Owner>;
-
-// The line of a file that goes with a login table ends in a tab, this mark
-// and the table's suffix; lines without it (every line of a record written
-// before) name a table alone.
-constexpr std::string_view kLoginMark = "\tlogin-table ";
-
-Owners readOwners(const fs::path& outputDir) {
-  Owners owners;
-  const fs::path file = outputDir / kPageOwnersFile;
-  std::error_code ec;
-  std::ifstream in(fs::exists(file, ec) ? file : outputDir / kFormerPageOwnersFile, std::ios::binary);
-  std::string line;
-  while (in && readLine(in, line)) {
-    const auto tab = line.find('\t');
-    if (tab == std::string::npos || tab == 0) continue;
-    Owner owner{line.substr(0, tab), line.substr(tab + 1), {}};
-    if (const auto mark = owner.table.rfind(kLoginMark); mark != std::string::npos) {
-      owner.loginTable = owner.table.substr(mark + kLoginMark.size());
-      owner.table.erase(mark);
-    }
-    owners[lowerAscii(owner.file)] = std::move(owner);
-  }
-  return owners;
-}
+using Owner = PageOwner;
+using Owners = PageOwners;
 
 bool isFile(const fs::path& path) {
   std::error_code ec;
@@ -112,7 +77,7 @@ std::vector<std::string> loginFilesOfRun(const RunOptions& o) {
 }
 
 std::optional<std::string> otherTablesPageRefusal(const fs::path& outputDir, const RunOptions& options) {
-  const Owners owners = readOwners(outputDir);
+  const Owners owners = readPageOwners(outputDir);
   if (owners.empty()) return std::nullopt;
   const std::string table = RunSpelling::spelled(options.table.name);
   for (const std::string& file : projectFilesOfRun(options)) {
@@ -146,7 +111,7 @@ std::optional<std::string> otherTablesPageRefusal(const fs::path& outputDir, con
 }
 
 void recordPageOwners(const fs::path& outputDir, const RunOptions& options, const std::vector<std::string>& written) {
-  Owners owners = readOwners(outputDir);
+  Owners owners = readPageOwners(outputDir);
   const auto own = projectFilesOfRun(options);
   const auto login = loginFilesOfRun(options);
   const std::string table = RunSpelling::spelled(options.table.name);
@@ -174,9 +139,7 @@ void recordPageOwners(const fs::path& outputDir, const RunOptions& options, cons
   for (const auto& [lower, owner] : owners) {
     // A table name holding a line break cannot be kept on one line.
     if (owner.table.find_first_of("\r\n") != std::string::npos) continue;
-    text += owner.file + "\t" + owner.table;
-    if (!owner.loginTable.empty()) text += std::string(kLoginMark) + owner.loginTable;
-    text += "\r\n";
+    text += pageOwnerLine(owner) + "\r\n";
   }
   writeFileAtomically((outputDir / kPageOwnersFile).string(), text);
   // The former record was served as it stood.

@@ -15,12 +15,7 @@
 // table while the folder holds a project that logs in is refused like a
 // page's.
 //
-// The record is a hidden file in the output folder (never served nor
-// uploaded: kPageOwnersFile), one line a page: the file name, a tab, and the table's name; the line of
-// a log-in file, or of a page of a project that logs in, goes on with a
-// tab, "login-table " and the login table's suffix. A page the record does
-// not name (one written before the record was kept, or by hand) belongs to
-// no table.
+// The record itself is model/page_owner_record.h's.
 
 #include <filesystem>
 #include <optional>
@@ -28,19 +23,9 @@
 #include <vector>
 
 #include "generate/run_options.h"
+#include "model/page_owner_record.h"
 
 namespace kelo {
-
-// A PHP file that answers "not found" (a server that runs no PHP knows no
-// type for it), with the headers every PHP page sends: the record names
-// the folder's tables and login tables, which no visitor is to read. Its
-// first line is that answer, and PHP reads nothing after it. The record's former name is read while no record of
-// this name is there, and removed when this one is written.
-inline constexpr const char* kPageOwnersFile = ".kelo_page_owners.php";
-inline constexpr const char* kFormerPageOwnersFile = ".kelo_page_owners";
-inline constexpr const char* kPageOwnersGuard =
-    "<?php header('X-Content-Type-Options: nosniff'); header('X-Frame-Options: SAMEORIGIN'); "
-    "http_response_code(404); exit; __halt_compiler();";
 
 // The files named after the pages' base name that a run with these options
 // writes (its pages, includes, stylesheet, readme and tooltips).

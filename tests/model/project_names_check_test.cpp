@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "model/page_owner_record.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
 
@@ -34,7 +35,7 @@ struct Project {
     m.frmRelations.relatedTablesFieldsList.setItems({"country_code,countries,code"});
   }
 
-  DatabaseNames database(std::function<bool(const std::string&)> relatedProject = {}) const {
+  DatabaseNames database(std::function<std::optional<std::string>(const std::string&)> relatedProject = {}) const {
     DatabaseNames names;
     names.tables = {"cities", "countries"};
     names.columnsOf = [this](const std::string& table) -> std::optional<std::vector<std::string>> {
@@ -182,7 +183,7 @@ TEST(ProjectNamesCheck, TheRefusalNamesEveryOneAtOnceInProjectFileOrder) {
 
 // What the check cannot know it does not name: the project's own table
 // before its columns are read, a table whose columns could not be read,
-// and a relation to another project whose pages the output folder holds.
+// and a relation to another project whose pages no run recorded.
 TEST(ProjectNamesCheck, WhatCannotBeKnownIsNotNamed) {
   {
     Project p;
@@ -204,6 +205,39 @@ TEST(ProjectNamesCheck, WhatCannotBeKnownIsNotNamed) {
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing.front().name, "villages");
   EXPECT_EQ(missing.front().role, "its related table");
+}
+
+// A relation to another project of the output folder (its pages named by
+// its project name) names a foreign field of the table those pages show,
+// as the folder's record of its runs says: a column that table lacks is
+// named with that table's columns.
+TEST(ProjectNamesCheck, ARelatedProjectsForeignFieldIsAColumnOfTheTableItsPagesShow) {
+  testing::TempDir out;
+  testing::writeFile(out / "towns_search_results.asp", "");
+  testing::writeFile(out / kPageOwnersFile, std::string(kPageOwnersGuard) +
+                                                "\r\ntowns_search_results.asp\tCountries\tlogin-table x\r\n");
+  const struct {
+    const char* relation;
+    const char* named;  // the foreign field named missing, or nothing
+  } cases[] = {
+      {"country_code,towns,code", nullptr},
+      {"country_code,towns,name", nullptr},
+      {"country_code,towns,cde", "cde"},
+      {"country_code,towns,population2", "population2"},
+  };
+  for (const auto& c : cases) {
+    Project p;
+    p.m.frmRelations.relatedTablesFieldsList.setItems({c.relation});
+    const auto missing = missingNames(p.m, p.database(relatedProjectPagesIn(out.path())));
+    if (!c.named) {
+      EXPECT_TRUE(missing.empty()) << c.relation;
+      continue;
+    }
+    ASSERT_EQ(missing.size(), 1u) << c.relation;
+    EXPECT_EQ(missing.front().role, "its foreign field");
+    EXPECT_EQ(missing.front().name, c.named);
+    EXPECT_NE(missing.front().text().find(kCountries), std::string::npos) << missing.front().text();
+  }
 }
 
 }  // namespace
