@@ -62,15 +62,22 @@ inline std::optional<std::string> runWineScript(const std::string& script, const
   const std::string language = locale.empty() ? std::string() : "LANG='" + locale + "' LC_ALL='" + locale + "' ";
   const std::string command = "cd '" + prefix.path().string() + "' && " + tmp + language + "WINEPREFIX='" +
                               winePrefix + "' WINEDEBUG=-all " + kWine64 + " cscript //nologo " + name + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return std::nullopt;
-  std::string output;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-  pclose(pipe);
+  // Now and then, on a busy machine, Wine's loader fails to start cscript
+  // at all and says so ("ShellExecuteEx failed"): nothing of the script
+  // ran, so it is run again.
   std::string clean;
-  for (char c : output)
-    if (c != '\r') clean += c;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+    clean.clear();
+    for (char c : output)
+      if (c != '\r') clean += c;
+    if (clean.find("ShellExecuteEx failed") == std::string::npos) break;
+  }
   return clean;
 }
 
