@@ -356,9 +356,9 @@ bool FtpSession::prepareLogOn(const SessionSettings& s, int timeout) {
   try {
     stack_.logOn(s.serverFolder, s.subFolder);
     display_.dirNowLabel = stack_.path();
+    display_.plainFtp = false;
     changed();
     remoteFolderError_ = false;
-    display_.plainFtp = false;
     startCounter();
     writeLogFile();
     setStatus("Connecting");

@@ -283,6 +283,30 @@ TEST_F(FtpPageView, TheHostTestTabMirrorsItsBoxesAndOpensTheTestPage) {
   EXPECT_TRUE(transfer.commands.empty());
 }
 
+// A host test that went in plain FTP says so after it, when its session
+// has ended; the next test clears it and says it again only if it goes so.
+TEST_F(FtpPageView, TheHostTestTabSaysWhenItsFilesWentInPlainFtp) {
+  Wizard w(options());
+  hostTransfer.addFolder("/home/kelo/www");
+  HostTestTab tab(w.model(), w.hostTest());
+  tab.show();
+  for (auto [name, text] : {std::pair{"ftpServer", "example.com"}, {"ftpServerFolder", "www"},
+                            {"ftpUserName", "kelo"}, {"ftpPassword", "secret"}}) {
+    QTest::keyClicks(&child<QLineEdit>(tab, name), text);
+  }
+  BoxAnswerer boxes;
+  for (const bool offersTls : {false, true}) {
+    hostTransfer.offersTls = offersTls;
+    urls.opened.clear();
+    QTest::mouseClick(&tab.goButton(), Qt::LeftButton);
+    (void)QTest::qWaitFor([&] { return !urls.opened.empty() && tab.goButton().isEnabled(); }, 30000);
+    ASSERT_EQ(urls.opened.size(), 1u) << offersTls;
+    EXPECT_EQ(tab.status().text(), "Not Connected");
+    EXPECT_EQ(tab.plainFtpNotice().isVisible(), !offersTls) << offersTls;
+  }
+  EXPECT_EQ(tab.plainFtpNotice().text().toStdString(), plainFtpNotice());
+}
+
 // The Generate page's run, then the FTP page's Upload picture against the
 // loopback FTP server, on the dogs example from the test MariaDB server.
 TEST_F(FtpPageView, TheDogsExampleUploadedFromThePageLandsComplete) {

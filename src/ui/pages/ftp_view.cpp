@@ -9,6 +9,7 @@
 #include "model/project_model.h"
 #include "pages/ftp/ftp_page_logic.h"
 #include "ui/control_bindings.h"
+#include "ui/pages/plain_ftp_label.h"
 #include "ui/page_art.h"
 #include "ui/pages/page_widgets.h"
 
@@ -212,13 +213,7 @@ void FtpView::buildSessionRow() {
   connect(&logOn_, &QPushButton::clicked, this, guarded([this] { logic_.logOn(); }));
   connect(&logOff_, &QPushButton::clicked, this, guarded([this] { logic_.logOff(); }));
   // Beside the session buttons while the session runs in plain FTP.
-  plainFtp_.setTextFormat(Qt::PlainText);
-  plainFtp_.setWordWrap(true);
-  plainFtp_.setFont(pixelFont(10, true));
-  plainFtp_.setText(QString::fromStdString(kelo::plainFtpNotice()));
-  QPalette warning = plainFtp_.palette();
-  warning.setColor(QPalette::WindowText, QColor(192, 0, 0));
-  plainFtp_.setPalette(warning);
+  makePlainFtpLabel(plainFtp_);
   place(plainFtp_, "plainFtpNotice", QRect(8, 243, 250, 32));
 }
 

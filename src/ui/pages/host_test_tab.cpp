@@ -6,6 +6,7 @@
 #include "model/project_model.h"
 #include "pages/start/host_test.h"
 #include "ui/control_bindings.h"
+#include "ui/pages/plain_ftp_label.h"
 
 namespace kelo {
 
@@ -83,7 +84,10 @@ void HostTestTab::buildSessionButtons() {
   go_.setGeometry(272, 4, 70, 24);
   logOff_.setObjectName("cmdLogOff");
   logOff_.setGeometry(272, 32, 70, 24);
-  connect(&go_, &QPushButton::clicked, this, guarded([this] { logic_.go(); }));
+  connect(&go_, &QPushButton::clicked, this, guarded([this] {
+    wentPlain_ = false;
+    logic_.go();
+  }));
   connect(&logOff_, &QPushButton::clicked, this, guarded([this] { logic_.logOff(); }));
 }
 
@@ -108,7 +112,10 @@ void HostTestTab::buildStatus(StartPage& page, int top) {
   seconds_.setFrameShape(QFrame::Box);
   seconds_.setStyleSheet("background-color: #E0E0E0;");
   seconds_.setGeometry(238, top, 56, 22);
-  setMinimumSize(350, top + 28);
+  top += 28;
+  makePlainFtpLabel(plainFtp_);
+  plainFtp_.setGeometry(8, top, 334, 32);
+  setMinimumSize(350, top + 34);
 }
 
 void HostTestTab::refresh() {
@@ -127,6 +134,8 @@ void HostTestTab::refresh() {
   } else if (!d.animation) {
     animation_.stop();
   }
+  if (d.plainFtp) wentPlain_ = true;
+  plainFtp_.setVisible(wentPlain_);
   if (d.counting && !counter_.isActive()) counter_.start();
   if (!d.counting) counter_.stop();
 }

@@ -16,7 +16,7 @@ class HostTest;
 // into the FTP page's box as it changes), the timeout, GO and Log Off, the
 // status, the busy strip and the elapsed seconds. The widgets carry the
 // names of the tab's controls (ftpServer, ..., cmdLogOn, cmdLogOff,
-// lblStatus, setTimeout, seconds).
+// lblStatus, setTimeout, seconds, plainFtpNotice).
 class HostTestTab : public QWidget {
  public:
   HostTestTab(ProjectModel& model, HostTest& logic, QWidget* parent = nullptr);
@@ -24,6 +24,9 @@ class HostTestTab : public QWidget {
   QPushButton& goButton() { return go_; }
   QPushButton& logOffButton() { return logOff_; }
   QLabel& status() { return status_; }
+  // Shown once a test went in plain FTP, until the next GO: the session is
+  // over before the user could read a notice shown only while it runs.
+  QLabel& plainFtpNotice() { return plainFtp_; }
 
  private:
   // The tab's parts, built top to bottom.
@@ -45,6 +48,8 @@ class HostTestTab : public QWidget {
   QLineEdit timeout_{this};
   QLabel secondsLabel_{"Time Elapsed", this};
   QLabel seconds_{this};
+  QLabel plainFtp_{this};
+  bool wentPlain_ = false;
   QTimer animation_;
   QTimer counter_;
   int frame_ = 0;
