@@ -81,34 +81,35 @@ Response getFile(Side& side, const std::string& file) {
   return side.visitor.get(side.site->url(neutral(side, file)));
 }
 
-// The n-th link (from 0) of the last page whose address matches the pattern
-// (".page" for the language's ending), followed.
-Response follow(Side& side, const std::string& pattern, std::size_t n) {
+namespace {
+
+// The n-th address (from 0) the last page holds in `form` (a pattern whose
+// one group is the address, "ADDRESS" where the side's pattern goes),
+// followed; `what` names it when there is none.
+Response followNth(Side& side, const std::string& form, const std::string& pattern, std::size_t n, const char* what) {
   static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
   const std::string literal = std::regex_replace(neutral(side, pattern), special, "\\$&");
-  const std::regex link("(?:href|src)=['\"]([^'\"]*" + literal + "[^'\"]*)['\"]");
+  std::string expression = form;
+  expression.replace(expression.find("ADDRESS"), 7, "[^'\"]*" + literal + "[^'\"]*");
+  const std::regex address(expression);
   std::vector<std::string> found;
-  for (std::sregex_iterator it(side.last.body.begin(), side.last.body.end(), link), end; it != end; ++it)
+  for (std::sregex_iterator it(side.last.body.begin(), side.last.body.end(), address), end; it != end; ++it)
     found.push_back(htmlDecoded((*it)[1].str()));
   if (found.size() <= n) {
-    ADD_FAILURE() << "no link " << pattern << " #" << n << " on the page:\n" << side.last.body;
+    ADD_FAILURE() << "no " << what << " " << pattern << " #" << n << " on the page:\n" << side.last.body;
     return {};
   }
   return side.visitor.get(side.site->url(found[n]));
 }
 
+}  // namespace
+
+Response follow(Side& side, const std::string& pattern, std::size_t n) {
+  return followNth(side, "(?:href|src)=['\"](ADDRESS)['\"]", pattern, n, "link");
+}
+
 Response followPopup(Side& side, const std::string& pattern, std::size_t n) {
-  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-  const std::string literal = std::regex_replace(neutral(side, pattern), special, "\\$&");
-  const std::regex call("newWindow\\('([^']*" + literal + "[^']*)'\\)");
-  std::vector<std::string> found;
-  for (std::sregex_iterator it(side.last.body.begin(), side.last.body.end(), call), end; it != end; ++it)
-    found.push_back(htmlDecoded((*it)[1].str()));
-  if (found.size() <= n) {
-    ADD_FAILURE() << "no pop-up " << pattern << " #" << n << " on the page:\n" << side.last.body;
-    return {};
-  }
-  return side.visitor.get(side.site->url(found[n]));
+  return followNth(side, "newWindow\\('(ADDRESS)'\\)", pattern, n, "pop-up");
 }
 
 // The link of the last page whose text is `text` ("NEXT"), followed.
