@@ -1,7 +1,6 @@
 #include "run/page_owners.h"
 
 #include <algorithm>
-#include <map>
 
 #include "base/atomic_file.h"
 #include "base/text.h"
@@ -16,9 +15,6 @@ namespace kelo {
 namespace {
 
 namespace fs = std::filesystem;
-
-using Owner = PageOwner;
-using Owners = PageOwners;
 
 bool isFile(const fs::path& path) {
   std::error_code ec;
@@ -77,7 +73,7 @@ std::vector<std::string> loginFilesOfRun(const RunOptions& o) {
 }
 
 std::optional<std::string> otherTablesPageRefusal(const fs::path& outputDir, const RunOptions& options) {
-  const Owners owners = readPageOwners(outputDir);
+  const PageOwners owners = readPageOwners(outputDir);
   if (owners.empty()) return std::nullopt;
   const std::string table = RunSpelling::spelled(options.table.name);
   for (const std::string& file : projectFilesOfRun(options)) {
@@ -111,14 +107,14 @@ std::optional<std::string> otherTablesPageRefusal(const fs::path& outputDir, con
 }
 
 void recordPageOwners(const fs::path& outputDir, const RunOptions& options, const std::vector<std::string>& written) {
-  Owners owners = readPageOwners(outputDir);
+  PageOwners owners = readPageOwners(outputDir);
   const auto own = projectFilesOfRun(options);
   const auto login = loginFilesOfRun(options);
   const std::string table = RunSpelling::spelled(options.table.name);
   const std::string loginTable = loginKeys(options).suffix;
   bool changed = false;
   for (const std::string& file : written) {
-    Owner owner{file, table, {}};
+    PageOwner owner{file, table, {}};
     if (std::find(own.begin(), own.end(), file) != own.end()) {
       if (usesLogin(options)) owner.loginTable = loginTable;
     } else if (std::find(login.begin(), login.end(), file) != login.end()) {
@@ -127,7 +123,7 @@ void recordPageOwners(const fs::path& outputDir, const RunOptions& options, cons
       continue;
     }
     // A record that says it already is left as it is.
-    Owner& kept = owners[lowerAscii(file)];
+    PageOwner& kept = owners[lowerAscii(file)];
     if (kept.file == owner.file && kept.table == owner.table && kept.loginTable == owner.loginTable) continue;
     kept = std::move(owner);
     changed = true;
