@@ -1,6 +1,7 @@
-// The README's "Your own database" followed as it is written, on a database
-// of the test's own (tests/fixtures/own_database): its commands run with
-// this machine's server, user and folders in place of the README's, its
+// The user's guide's "Your own database" (docs/user-guide.md) followed as
+// it is written, on a database of the test's own (tests/fixtures/own_database):
+// its commands run with
+// this machine's server, user and folders in place of the guide's, its
 // project file lines put in as it says, its login table made with its SQL,
 // and the site it gives served by PHP's web server and visited. Then the
 // same projects with each kind of name the database lacks: `--generate`
@@ -42,7 +43,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// A fenced block of the README: its info word, its lines and the line of
+// A fenced block of the guide: its info word, its lines and the line of
 // text before it (which names the file a block of lines goes into).
 struct Block {
   std::string info;
@@ -50,10 +51,10 @@ struct Block {
   std::string before;
 };
 
-// The blocks of the README's section "Your own database", in order.
+// The blocks of the guide's section "Your own database", in order.
 std::vector<Block> readmeBlocks() {
   const std::vector<std::string> lines =
-      linesOf(testing::readFile(fs::path(KELO_SOURCE_MEDIA).parent_path() / "README.md"));
+      linesOf(testing::readFile(fs::path(KELO_SOURCE_MEDIA).parent_path() / "docs" / "user-guide.md"));
   std::vector<Block> blocks;
   bool inSection = false;
   std::string before;
@@ -71,7 +72,7 @@ std::vector<Block> readmeBlocks() {
   return blocks;
 }
 
-// The label of a project file line, as the README tells it: the text after
+// The label of a project file line, as the guide tells it: the text after
 // the value's last comma and blank; none for a line without one.
 std::string labelOf(const std::string& line) {
   const auto at = line.rfind(", ");
@@ -85,7 +86,7 @@ std::string listLabelOf(const std::string& line) {
   return label.substr(0, end);
 }
 
-// Puts the README's lines into a project file's lines by the README's rule.
+// Puts the guide's lines into a project file's lines by the guide's rule.
 void applyReadmeLines(std::vector<std::string>& file, const std::vector<std::string>& block) {
   auto listEnd = [&file](std::size_t from) {
     while (from < file.size() && file[from] != "xxx") ++from;
@@ -197,7 +198,7 @@ class OwnDatabaseE2eTest : public ::testing::Test {
     if (!database_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
   }
 
-  // A README command with this machine's program, server, user and folder.
+  // A guide command with this machine's program, server, user and folder.
   std::string here(std::string text) const {
     const std::vector<std::pair<std::string, std::string>> swaps = {
         {"build/src/kelogen", shellQuoted(KELO_KELOGEN)},
@@ -213,7 +214,7 @@ class OwnDatabaseE2eTest : public ::testing::Test {
         text.replace(at, from.size(), to);
     return text;
   }
-  // A README path ("~/shop/cities/dogsMySQL.sss") in the test's home.
+  // A guide path ("~/shop/cities/dogsMySQL.sss") in the test's home.
   fs::path inHome(const std::string& path) const { return home_.path() / path.substr(2); }
   fs::path projectFile(const std::string& table) const { return home_ / "shop" / table / "dogsMySQL.sss"; }
 
@@ -232,7 +233,7 @@ std::string attribute(const std::string& body, const std::string& pattern) {
 TEST_F(OwnDatabaseE2eTest, TheReadmeFollowedAsWrittenGivesAWorkingSite) {
   const std::vector<std::string>& generate = blocks_[4].lines;
   ASSERT_EQ(generate.size(), 3u);
-  // Before the login table is made, the run names the statement the README
+  // Before the login table is made, the run names the statement the guide
   // gives for it.
   {
     const Ran ran = runShell(here(generate[0]));
@@ -248,7 +249,7 @@ TEST_F(OwnDatabaseE2eTest, TheReadmeFollowedAsWrittenGivesAWorkingSite) {
     ASSERT_EQ(ran.status, 0) << generate[i] << "\n" << ran.out;
     EXPECT_FALSE(contains(ran.out, "Warning")) << ran.out;
   }
-  // PHP's web server on the folder the README serves, on a port of the
+  // PHP's web server on the folder the guide serves, on a port of the
   // tests' own.
   const std::smatch served = [&] {
     std::smatch m;
@@ -266,7 +267,7 @@ TEST_F(OwnDatabaseE2eTest, TheReadmeFollowedAsWrittenGivesAWorkingSite) {
   const Response menu = visitor.get(base + "countries_menu.php");
   EXPECT_EQ(menu.status, 200);
   EXPECT_TRUE(contains(menu.body, "Countries of the shop")) << menu.body;
-  // The relation line, in the README's format, gives the country's frame of
+  // The relation line, in the guide's format, gives the country's frame of
   // its cities, and the frame lists them.
   const Response netherlands = visitor.get(base + "countries_detail.php?key=NLD&itemNumber=0");
   ASSERT_EQ(netherlands.status, 200) << netherlands.body;
@@ -286,7 +287,7 @@ TEST_F(OwnDatabaseE2eTest, TheReadmeFollowedAsWrittenGivesAWorkingSite) {
   EXPECT_TRUE(contains(detail.body, "Netherlands")) << detail.body;
   const Response search = visitor.get(base + "cities_search_form.php");
   EXPECT_TRUE(contains(search.body, ">Belgium<")) << search.body;
-  // Editing asks for a log-in; the README's administrator logs in.
+  // Editing asks for a log-in; the guide's administrator logs in.
   const Response asked = visitor.get(base + "cities_edit_detail.php?key=" + key + "&itemNumber=0");
   EXPECT_TRUE(contains(asked.location, "login_form.php")) << asked.status << " " << asked.location;
   const Response in = logInWithForm(visitor, base + "login.php", "admin", "change-me");
@@ -304,7 +305,7 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
   struct Case {
     const char* what;
     const char* project;
-    std::string from;  // the line as the README has it, or "" when the database changes
+    std::string from;  // the line as the guide has it, or "" when the database changes
     std::string to;
     std::string sql;   // what changes in the database, and back
     std::string undo;
@@ -323,7 +324,7 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
       {"picture", "cities", ", Picture Field", "picture, Picture Field", "", "", {"\"picture, Picture Field\""}},
       {"hyperlink", "cities", ", Hyperlink Field", "site, Hyperlink Field", "", "", {"\"site, Hyperlink Field\""}},
       {"thumbnail", "cities", ", Thumbnails Field", "thumb, Thumbnails Field", "", "", {"\"thumb, Thumbnails Field\""}},
-      // Lines added to lists the README leaves empty.
+      // Lines added to lists the guide leaves empty.
       {"check box", "cities", ", Picture Forced Height", ", Picture Forced Height\r\ncapital, MySQL Checkbox Field 1",
        "", "", {"\"capital, MySQL Checkbox Field 1\""}},
       {"currency", "cities", ", Database Path", ", Database Path\r\npopluation, Currency Field 1", "", "",
