@@ -53,7 +53,7 @@ bool placedEveryLine(const ProjectModel& model) {
   if (misplaced.empty()) return true;
   std::string text = "the project file holds lines that stand where they do not belong; no page is made of them:";
   for (const std::string& line : misplaced) text += "\n  " + line;
-  batchFailure(text + "\nPlease move or remove them (README, \"Your own database\", gives each line's place).");
+  batchFailure(text + "\nPlease move or remove them (docs/user-guide.md, \"Your own database\", gives each line's place).");
   return false;
 }
 

@@ -104,8 +104,8 @@ std::optional<std::string> missingLoginTableWarning(const ProjectModel& model,
   }
   return "Warning: the database \"" + database +
          "\" has no login table, so every log-in on the generated pages will fail until it is made: " + how +
-         " (README, \"" + (access ? "Files the program writes" : "Your own database") +
-         "\"). The pages are generated all the same.";
+         " (" + (access ? "docs/files-written.md" : "docs/user-guide.md, \"Your own database\"") +
+         "). The pages are generated all the same.";
 }
 
 namespace {
