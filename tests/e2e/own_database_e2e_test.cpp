@@ -230,7 +230,7 @@ std::string attribute(const std::string& body, const std::string& pattern) {
   return std::regex_search(body, m, std::regex(pattern)) ? m[1].str() : std::string();
 }
 
-TEST_F(OwnDatabaseE2eTest, TheReadmeFollowedAsWrittenGivesAWorkingSite) {
+TEST_F(OwnDatabaseE2eTest, TheUsersGuideFollowedAsWrittenGivesAWorkingSite) {
   const std::vector<std::string>& generate = blocks_[4].lines;
   ASSERT_EQ(generate.size(), 3u);
   // Before the login table is made, the run names the statement the guide
