@@ -115,7 +115,7 @@ void rebuildHtmlAreaFiles(RunContext& run, const PauseFunction& pause) {
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (i >= kHtmlAreaFirstImage && i < kHtmlAreaFirstPopup) continue;
       if (!writeCarried(site, htmlAreaFolderOf(i), std::string(names[i])))
-        failed.push_back("htmlarea/" + std::string(htmlAreaFolderOf(i)) + "/" + std::string(names[i]));
+        failed.push_back(std::string(htmlAreaFolderOf(i)) + "/" + std::string(names[i]));
     }
   } catch (const std::exception& e) {
     failed.push_back(std::string("htmlarea (") + e.what() + ")");
