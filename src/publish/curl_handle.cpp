@@ -3,6 +3,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -52,13 +53,16 @@ int CurlTransfer::Handle::onProgress(void* self, curl_off_t, curl_off_t, curl_of
 
 curl_socket_t CurlTransfer::Handle::onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
   const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-  if (socket != CURL_SOCKET_BAD) static_cast<Handle*>(self)->connecting.push_back(socket);
+  if (socket != CURL_SOCKET_BAD) {
+    static_cast<Handle*>(self)->connecting.push_back(socket);
+    static_cast<Handle*>(self)->open.push_back(socket);
+  }
   return socket;
 }
 
 int CurlTransfer::Handle::onCloseSocket(void* self, curl_socket_t socket) {
-  auto& open = static_cast<Handle*>(self)->connecting;
-  open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+  for (auto* list : {&static_cast<Handle*>(self)->connecting, &static_cast<Handle*>(self)->open})
+    list->erase(std::remove(list->begin(), list->end(), socket), list->end());
   return ::close(socket);
 }
 
@@ -143,6 +147,20 @@ CURLcode CurlTransfer::Handle::perform() {
     }
     std::vector<curl_waitfd> extra;
     for (const curl_socket_t socket : connecting) extra.push_back(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});
+    // While a data connection is open and curl waits on it alone (as it
+    // does while the connection's TLS is being set up), the server's reply
+    // on the control connection would wait for curl's timer: it is watched.
+    if (open.size() > 1 && connecting.empty()) {
+      fd_set reads, writes, errors;
+      FD_ZERO(&reads);
+      FD_ZERO(&writes);
+      FD_ZERO(&errors);
+      int highest = -1;
+      const curl_socket_t control = open.front();
+      if (curl_multi_fdset(m, &reads, &writes, &errors, &highest) == CURLM_OK && control < FD_SETSIZE &&
+          !FD_ISSET(control, &reads))
+        extra.push_back(curl_waitfd{control, CURL_WAIT_POLLIN, 0});
+    }
     if (curl_multi_wait(m, extra.data(), static_cast<unsigned>(extra.size()), 1000, nullptr) != CURLM_OK) {
       result = CURLE_RECV_ERROR;
       break;

@@ -57,6 +57,8 @@ struct CurlTransfer::Handle {
   std::string refusal;
   // Sockets opened and not yet seen writable: connections under way.
   std::vector<curl_socket_t> connecting;
+  // Every socket open, the oldest first: the control connection's.
+  std::vector<curl_socket_t> open;
   // TLS for control and data (the log-on's first try, and a TLS session),
   // or none (a server that refused it).
   long useSsl = CURLUSESSL_ALL;
