@@ -18,7 +18,11 @@ With KELO_FTP_DROP_IN=NAME:N in the environment, the plain port drops the
 connection in the middle of the N-th upload of a file whose name ends with
 NAME (of the uploads that carry data: an empty one is not counted): half of
 the first piece received is written, then the control and the data
-connection are closed, as a host going away does.
+connection are closed, as a host going away does. With KELO_FTP_STALL_IN=NAME:N
+the N-th such upload stalls instead: the first piece is written, "stalled in
+PATH" logged, and the data connection is read no more, as a host that stopped
+answering in the middle of a file. With KELO_FTP_NO_CHMOD=1 every SITE CHMOD
+is answered "500 Unknown SITE command.", as vsftpd's chmod_enable=NO does.
 """
 import errno
 import logging
@@ -39,6 +43,12 @@ def tell_tls(handler_class, name):
             shown = "PASS ******" if cmd == "PASS" else line
             logging.getLogger("kelo").info("%s %s tls=%s: %s", name, self.remote_ip, secure, shown)
             return super().pre_process_command(line, cmd, arg)
+
+        def ftp_SITE_CHMOD(self, path, mode):
+            if os.environ.get("KELO_FTP_NO_CHMOD"):
+                self.respond("500 Unknown SITE command.")
+                return
+            return super().ftp_SITE_CHMOD(path, mode)
 
         def on_file_received(self, file):
             log_file_mode("received", file)
@@ -68,11 +78,12 @@ class EarlyTlsDataHandler(TLS_DTPHandler):
 
 
 class DroppingDTPHandler(DTPHandler):
-    """Drops the connection in the middle of the chosen upload."""
+    """Drops the connection in the middle of the chosen upload, or stalls it."""
     uploads = 0
 
     def handle_read(self):
-        name, _, nth = os.environ.get("KELO_FTP_DROP_IN", "").partition(":")
+        stall = bool(os.environ.get("KELO_FTP_STALL_IN"))
+        name, _, nth = os.environ.get("KELO_FTP_STALL_IN" if stall else "KELO_FTP_DROP_IN", "").partition(":")
         target = getattr(self.file_obj, "name", "")
         if self.receive and name and target.endswith(name) and self.tot_bytes_received == 0:
             try:
@@ -86,6 +97,10 @@ class DroppingDTPHandler(DTPHandler):
                 self.file_obj.write(chunk[:max(1, len(chunk) // 2)])
                 self.file_obj.flush()
                 DroppingDTPHandler.uploads += 1  # once only
+                if stall:
+                    logging.getLogger("kelo").info("stalled in %s", target)
+                    self.del_channel()
+                    return
                 logging.getLogger("kelo").info("dropped in %s", target)
                 self.cmd_channel.close()
                 return
@@ -127,7 +142,7 @@ def main():
     plain = tell_tls(FTPHandler, "plain")
     plain.authorizer = authorizer
     plain.passive_ports = None
-    if os.environ.get("KELO_FTP_DROP_IN"):
+    if os.environ.get("KELO_FTP_DROP_IN") or os.environ.get("KELO_FTP_STALL_IN"):
         plain.dtp_handler = DroppingDTPHandler
     plain.timeout = 120
 

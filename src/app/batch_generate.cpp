@@ -60,7 +60,9 @@ int runBatchGenerate(int argc, char** argv) {
   for (const auto& file : result.written) std::cout << (outputDir / file).string() << '\n';
   switch (result.outcome) {
     case RunOutcome::Completed:
-      return 0;
+      if (result.failure.empty()) return 0;
+      std::cerr << "kelogen: " << result.failure << " in " << outputDir.string() << '\n';
+      return 1;
     case RunOutcome::Failed:
       if (!result.failure.empty()) std::cerr << "kelogen: " << result.failure << '\n';
       return 1;

@@ -15,6 +15,7 @@
 #include "publish/curl_transfer.h"
 #include "publish/ftp_session.h"
 #include "publish/sent_records.h"
+#include "publish/stop_signals.h"
 #include "services/input_boxes.h"
 
 namespace kelo {
@@ -81,7 +82,7 @@ std::vector<std::function<void(SessionDone)>> laterJobs(FtpSession& session, con
 // loop hands each state the transfer posts to the session, whose answers
 // send the next command. True when every step did all.
 bool runJobs(CurlTransfer& transfer, FtpSession& session, const PublishRun& run,
-             std::vector<std::string>& readyFolders) {
+             std::vector<std::string>& readyFolders, const StopSignals& stops) {
   std::vector<std::function<void(SessionDone)>> steps = laterJobs(session, run, readyFolders);
   std::optional<bool> complete;
   bool allDone = true;
@@ -101,8 +102,15 @@ bool runJobs(CurlTransfer& transfer, FtpSession& session, const PublishRun& run,
     if (!ok) complete = false;
     next(0);
   });
+  bool stopping = false;
   for (;;) {
     transfer.deliverEvents();
+    // A Ctrl-C or SIGTERM: the transfer has cancelled the running command
+    // (and takes its side file away); nothing queued after it goes.
+    if (stops.flag() && !stopping) {
+      stopping = true;
+      session.stop();
+    }
     if (!session.busy() && !transfer.stillExecuting() && !transfer.eventsWaiting()) break;
     transfer.waitForEvents(std::chrono::seconds(1));
   }
@@ -134,11 +142,13 @@ int runBatchPublish(int argc, char** argv) {
   if (!run) return 1;
   ConsoleDialogs dialogs(std::cerr);
 
+  StopSignals stops;
   CurlTransfer transfer;
+  transfer.cancelOn(stops.flag());
   if (args->caFile) {
     std::error_code ec;
     if (!fs::is_regular_file(*args->caFile, ec)) return batchFailure("no certificate file " + *args->caFile);
-    transfer.setCaFile(fs::absolute(*args->caFile).string());
+    transfer.addCaFile(fs::absolute(*args->caFile).string());
     transfer.requireTls("--ca-file names certificates to trust");
   }
   // What earlier runs sent to this server folder, beside each project.
@@ -167,7 +177,7 @@ int runBatchPublish(int argc, char** argv) {
     std::cerr << "kelogen: " << plainFtpNotice() << '\n' << std::flush;
   });
   std::vector<std::string> readyFolders;
-  const bool complete = runJobs(transfer, session, *run, readyFolders);
+  const bool complete = runJobs(transfer, session, *run, readyFolders, stops);
 
   for (const auto& failed : records->save())
     std::cerr << "kelogen: the record of what was sent could not be written to " << failed.string()
@@ -182,6 +192,12 @@ int runBatchPublish(int argc, char** argv) {
     for (const auto& folder : readyFolders) folders += (folders.empty() ? "" : ", ") + folder;
     std::cerr << "kelogen: the pictures are not sent; send them into " << folders
               << " with the wizard's FTP page or any FTP client\n";
+  }
+  if (const int signal = stops.received()) {
+    reportIncomplete(*run, sent, unchanged);
+    std::cerr << "kelogen: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+              << "; what arrived is recorded, and the next publish sends the rest\n";
+    return 128 + signal;
   }
   if (!complete) return reportIncomplete(*run, sent, unchanged);
   return 0;

@@ -62,6 +62,9 @@ class RunContext {
   // The answer of a File Exists box's "Yes to all" (true) or "No to all"
   // (false) for every later page of the run; empty until one is given.
   std::optional<bool> replaceAllExisting;
+  // Files the run could not copy or write in place (the editor's), said
+  // once in a box: the run goes on, and its exit status tells.
+  std::vector<std::string> failedFiles;
   // A page the user chose to keep: it stays part of the site.
   void keep(const std::string& fileName) { kept_.insert(fileName); }
   // Told the name of every file the run is about to write (the Generate

@@ -1,5 +1,9 @@
 #include "publish/curl_handle.h"
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,22 +47,38 @@ std::size_t CurlTransfer::Handle::onRead(char* data, std::size_t size, std::size
 }
 
 int CurlTransfer::Handle::onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<Handle*>(self)->cancel->load() ? 1 : 0;
+  const auto* handle = static_cast<Handle*>(self);
+  return handle->cancel->load() || (handle->interrupt && handle->interrupt->load()) ? 1 : 0;
 }
 
 curl_socket_t CurlTransfer::Handle::onOpenSocket(void* self, curlsocktype, curl_sockaddr* address) {
   const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-  if (socket != CURL_SOCKET_BAD) static_cast<Handle*>(self)->connecting.push_back(socket);
+  if (socket != CURL_SOCKET_BAD) {
+    static_cast<Handle*>(self)->connecting.push_back(socket);
+    static_cast<Handle*>(self)->open.push_back(socket);
+  }
   return socket;
 }
 
 int CurlTransfer::Handle::onCloseSocket(void* self, curl_socket_t socket) {
-  auto& open = static_cast<Handle*>(self)->connecting;
-  open.erase(std::remove(open.begin(), open.end(), socket), open.end());
+  for (auto* list : {&static_cast<Handle*>(self)->connecting, &static_cast<Handle*>(self)->open})
+    list->erase(std::remove(list->begin(), list->end(), socket), list->end());
   return ::close(socket);
 }
 
-void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag) {
+CURLcode CurlTransfer::Handle::onSslContext(CURL*, void* context, void* files) {
+  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
+  const auto& named = *static_cast<const std::vector<std::string>*>(files);
+  for (std::size_t i = 1; i < named.size(); ++i)
+    if (!store || X509_STORE_load_file(store, named[i].c_str()) != 1) {
+      ERR_clear_error();
+      return CURLE_SSL_CACERT_BADFILE;
+    }
+  return CURLE_OK;
+}
+
+void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag,
+                                   const std::atomic<bool>* interruptFlag) {
   CURL* c = curl.get();
   curl_easy_reset(c);
   replies.clear();
@@ -66,6 +86,7 @@ void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, cons
   refusal.clear();
   error[0] = 0;
   cancel = &cancelFlag;
+  interrupt = interruptFlag;
   const std::string url = "ftp://" + hostPart(job.url) + "/" + path;
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
   curl_easy_setopt(c, CURLOPT_USERNAME, job.user.c_str());
@@ -80,7 +101,11 @@ void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, cons
   if (share) curl_easy_setopt(c, CURLOPT_SHARE, share.get());
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!job.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.caFile.c_str());
+  if (!job.caFiles.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.caFiles.front().c_str());
+  if (job.caFiles.size() > 1) {
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &Handle::onSslContext);
+    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, const_cast<std::vector<std::string>*>(&job.caFiles));
+  }
   if (!job.caFolder.empty()) curl_easy_setopt(c, CURLOPT_CAPATH, job.caFolder.c_str());
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   if (job.timeout > 0) {
@@ -122,6 +147,20 @@ CURLcode CurlTransfer::Handle::perform() {
     }
     std::vector<curl_waitfd> extra;
     for (const curl_socket_t socket : connecting) extra.push_back(curl_waitfd{socket, CURL_WAIT_POLLOUT, 0});
+    // While a data connection is open and curl waits on it alone (as it
+    // does while the connection's TLS is being set up), the server's reply
+    // on the control connection would wait for curl's timer: it is watched.
+    if (open.size() > 1 && connecting.empty()) {
+      fd_set reads, writes, errors;
+      FD_ZERO(&reads);
+      FD_ZERO(&writes);
+      FD_ZERO(&errors);
+      int highest = -1;
+      const curl_socket_t control = open.front();
+      if (curl_multi_fdset(m, &reads, &writes, &errors, &highest) == CURLM_OK && control < FD_SETSIZE &&
+          !FD_ISSET(control, &reads))
+        extra.push_back(curl_waitfd{control, CURL_WAIT_POLLIN, 0});
+    }
     if (curl_multi_wait(m, extra.data(), static_cast<unsigned>(extra.size()), 1000, nullptr) != CURLM_OK) {
       result = CURLE_RECV_ERROR;
       break;

@@ -52,10 +52,13 @@ struct CurlTransfer::Handle {
   std::FILE* upload = nullptr;  // the caller's, open while a PUT runs; none: an empty file
   File download;
   const std::atomic<bool>* cancel = nullptr;
+  const std::atomic<bool>* interrupt = nullptr;  // a signal's flag, checked beside `cancel`
   // The reply with which the server refused a quoted command.
   std::string refusal;
   // Sockets opened and not yet seen writable: connections under way.
   std::vector<curl_socket_t> connecting;
+  // Every socket open, the oldest first: the control connection's.
+  std::vector<curl_socket_t> open;
   // TLS for control and data (the log-on's first try, and a TLS session),
   // or none (a server that refused it).
   long useSsl = CURLUSESSL_ALL;
@@ -69,12 +72,15 @@ struct CurlTransfer::Handle {
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onRead(char* data, std::size_t size, std::size_t count, void* self);
+  // Trusts the certificate files after the first (curl's CA file).
+  static CURLcode onSslContext(CURL*, void* context, void* files);
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
   static curl_socket_t onOpenSocket(void* self, curlsocktype, curl_sockaddr* address);
   static int onCloseSocket(void* self, curl_socket_t socket);
 
   // The options every request shares; the caller adds its own.
-  void prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag);
+  void prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag,
+               const std::atomic<bool>* interruptFlag);
   // Runs the prepared request to its end.
   CURLcode perform();
   // The server's last reply line, for the messages.

@@ -108,9 +108,9 @@ CurlTransfer::CurlTransfer() {
   // it is refused.
   for (const char* name : {"CURL_CA_BUNDLE", "SSL_CERT_FILE"})
     if (const char* value = std::getenv(name); value && *value) {
-      caFile_ = value;
-      if (!systemStore(caFile_, false)) tlsRequiredBecause_ = std::string(name) + " names certificates to trust";
-      break;
+      caFiles_.emplace_back(value);
+      if (tlsRequiredBecause_.empty() && !systemStore(value, false))
+        tlsRequiredBecause_ = std::string(name) + " names certificates to trust";
     }
   if (const char* value = std::getenv("SSL_CERT_DIR"); value && *value) {
     caFolder_ = value;
@@ -148,7 +148,7 @@ void CurlTransfer::execute(const FtpCommand& command) {
   {
     std::lock_guard lock(jobMutex_);
     cancelRequested_ = false;
-    job_ = Job{command, url(), userName(), password(), requestTimeout(), caFile_, caFolder_, tlsRequiredBecause_};
+    job_ = Job{command, url(), userName(), password(), requestTimeout(), caFiles_, caFolder_, tlsRequiredBecause_};
   }
   jobReady_.notify_all();
 }
@@ -181,7 +181,7 @@ void CurlTransfer::fail(int curlCode, const std::string& what) {
   const auto code = static_cast<CURLcode>(curlCode);
   const std::string serverText = handle_ ? handle_->lastReply() : std::string();
   const std::string curlText = handle_ && handle_->error[0] ? handle_->error : curl_easy_strerror(code);
-  if (code == CURLE_ABORTED_BY_CALLBACK && cancelRequested_) {
+  if (code == CURLE_ABORTED_BY_CALLBACK && (cancelRequested_ || interrupted())) {
     finishQuietly();
     return;
   }
@@ -262,14 +262,14 @@ bool CurlTransfer::logOn(const Job& job) {
 }
 
 int CurlTransfer::tryLogOn(const Job& job) {
-  handle_->prepare(job, "", cancelRequested_);
+  handle_->prepare(job, "", cancelRequested_, interrupt_);
   curl_easy_setopt(handle_->curl.get(), CURLOPT_NOBODY, 1L);
   return handle_->perform();
 }
 
 void CurlTransfer::perform(const Job& job) {
   if (job.command.verb == FtpVerb::Close) return close();
-  if (cancelRequested_) {
+  if (cancelRequested_ || interrupted()) {
     finishQuietly();
     return;
   }
@@ -308,7 +308,7 @@ void CurlTransfer::close() {
 int CurlTransfer::quote(const Job& job, const std::vector<std::string>& lines, const std::atomic<bool>* cancel) {
   Handle& h = *handle_;
   CURL* c = h.curl.get();
-  h.prepare(job, "", cancel ? *cancel : cancelRequested_);
+  h.prepare(job, "", cancel ? *cancel : cancelRequested_, cancel ? nullptr : interrupt_);
   // "*" lets a command fail without curl closing the connection over it:
   // the refusal is read from the replies instead.
   Handle::Slist list;
@@ -332,7 +332,7 @@ void CurlTransfer::list(const Job& job) {
   CURL* c = h.curl.get();
   const std::string folder = job.command.first.empty() ? cwd_ : resolvePath(cwd_, job.command.first);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    h.prepare(job, urlPath(c, folder, true), cancelRequested_);
+    h.prepare(job, urlPath(c, folder, true), cancelRequested_, interrupt_);
     if (useMlsd_) curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "MLSD");
     post(kStateRequestSent);
     const CURLcode code = h.perform();
@@ -426,7 +426,7 @@ int CurlTransfer::upload(const Job& job, std::FILE* file, std::uintmax_t size, c
   Handle& h = *handle_;
   CURL* c = h.curl.get();
   if (file) std::rewind(file);
-  h.prepare(job, urlPath(c, path, false), cancelRequested_);
+  h.prepare(job, urlPath(c, path, false), cancelRequested_, interrupt_);
   h.upload = file;
   curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
@@ -458,6 +458,17 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
     if (made != CURLE_OK) {
       if (rename) removeSideFile(job, name, made);
       return made;
+    }
+    // A server that refuses the mode would serve the password to anyone
+    // who can read its files: the empty file goes and nothing is sent.
+    if (lastReplyCode(h.replies) / 100 != 2) {
+      const std::string answer = h.lastReply();
+      removeSideFile(job, name, CURLE_QUOTE_ERROR);
+      h.refusal = "The server refused SITE CHMOD 600 for " + target + (answer.empty() ? "" : " (\"" + answer + "\")") +
+                  ", so this file, which holds the database password, was not sent: on the server others could "
+                  "read it. Allow SITE CHMOD on the server (vsftpd: chmod_enable=YES), or send the file another way "
+                  "and make it readable by its owner only.";
+      return CURLE_QUOTE_ERROR;
     }
     append = true;
   }
@@ -522,7 +533,7 @@ void CurlTransfer::get(const Job& job) {
   // Into a side file first, so a failed or cancelled GET leaves an
   // existing local file as it was.
   const std::string part = command.second + ".part";
-  h.prepare(job, urlPath(c, resolvePath(cwd_, command.first), false), cancelRequested_);
+  h.prepare(job, urlPath(c, resolvePath(cwd_, command.first), false), cancelRequested_, interrupt_);
   h.download.reset(std::fopen(part.c_str(), "wb"));
   if (!h.download) {
     finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.second + ")");

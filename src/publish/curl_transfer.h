@@ -37,14 +37,20 @@ class CurlTransfer final : public InternetTransfer {
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
 
-  // Further certificates to trust (a PEM file), besides the system's. By
-  // default the file CURL_CA_BUNDLE or SSL_CERT_FILE names, as curl and
-  // OpenSSL take them; SSL_CERT_DIR names a folder of them.
-  void setCaFile(std::string path) { caFile_ = std::move(path); }
+  // Further certificates to trust (a PEM file). Each file CURL_CA_BUNDLE
+  // and SSL_CERT_FILE name is trusted, whichever others are set (the
+  // system's store too when one of them names it); SSL_CERT_DIR names a
+  // folder of them.
+  void addCaFile(std::string path) { caFiles_.push_back(std::move(path)); }
   // TLS is required, for the reason given ("--ca-file names ..."); a CA
   // file or folder named by a variable requires it from the start, and so
   // does a server address that begins with ftps:// or ftpes://.
   void requireTls(std::string because) { tlsRequiredBecause_ = std::move(because); }
+
+  // A flag a signal handler sets (a Ctrl-C): the running command is
+  // cancelled at once, as by cancel(), and no other starts; a side file it
+  // leaves is still taken away. Outlives the transfer.
+  void cancelOn(const std::atomic<bool>& interrupt) { interrupt_ = &interrupt; }
 
   // Ends the transfer's thread (a running command is abandoned); the
   // destructor does it too. Afterwards no state is posted or woken for.
@@ -61,7 +67,7 @@ class CurlTransfer final : public InternetTransfer {
     std::string user;
     std::string password;
     int timeout = 30;
-    std::string caFile;
+    std::vector<std::string> caFiles;
     std::string caFolder;
     std::string tlsRequiredBecause;
   };
@@ -99,7 +105,7 @@ class CurlTransfer final : public InternetTransfer {
   int quote(const Job& job, const std::vector<std::string>& lines, const std::atomic<bool>* cancel = nullptr);
   void succeeded(std::string reply = {});
 
-  std::string caFile_;
+  std::vector<std::string> caFiles_;
   std::string caFolder_;
   std::string tlsRequiredBecause_;
   std::thread worker_;
@@ -108,6 +114,8 @@ class CurlTransfer final : public InternetTransfer {
   std::optional<Job> job_;
   bool stopping_ = false;
   std::atomic<bool> cancelRequested_{false};
+  const std::atomic<bool>* interrupt_ = nullptr;
+  bool interrupted() const { return interrupt_ && interrupt_->load(); }
   // Set by stop() only: what a cancel leaves to do (a side file to take
   // away) is still done, but not once the transfer stops.
   std::atomic<bool> stopRequested_{false};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ class SendFilter {
   // file is the same still. `listed`: the server's entry for it, nullptr
   // when the listing has none.
   virtual bool wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) = 0;
+  // The server took the whole file (`size` bytes), before any listing: what
+  // a run stopped after it keeps, so the next one does not send it again.
+  virtual void arrived(const std::string& sitePath, std::uintmax_t size) = 0;
   // The file went whole; `listed`: its entry in the listing after it.
   virtual void sent(const std::string& sitePath, const RemoteEntry* listed) = 0;
 };

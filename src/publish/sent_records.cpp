@@ -61,9 +61,9 @@ std::vector<std::string> fields(const std::string& line) {
   return out;
 }
 
-// A local file's size and time of its last change, which stand for its
-// digest while they stay the same; "" for a file changed within the last
-// seconds, whose time a change to come could share.
+// A local file's size and time of its last change as its digest was taken,
+// kept in the record for whoever reads it; "" for a file changed within the
+// last seconds.
 std::string localStamp(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return {};
@@ -152,22 +152,16 @@ bool SentRecords::vouches(const SentFile& file, const std::string& digest, const
   // A server that tells neither size nor time cannot show that it still
   // holds what was sent.
   if (!listed.size && listed.modified.empty()) return false;
+  // A file recorded as it arrived, before any listing, has no time yet: its
+  // size stands for it.
+  if (file.modified.empty()) return listed.size && file.size == listed.size;
   return (!listed.size || file.size == listed.size) && (listed.modified.empty() || file.modified == listed.modified);
 }
 
-std::optional<SentRecords::Digest> SentRecords::digestOf(const std::string& sitePath, const std::string& localPath,
-                                                        const std::vector<std::size_t>& owners) const {
-  // The time first: a change after it shows as another time next run.
+std::optional<SentRecords::Digest> SentRecords::digestOf(const std::string& localPath) const {
+  // The bytes are read every time: an edit can keep the file's size and
+  // time (a copy tool, "touch -r"), and a digest costs little beside a send.
   Digest digest{{}, localStamp(localPath)};
-  for (const std::size_t index : owners) {
-    const auto site = records_[index].sites_.find(site_);
-    if (digest.local.empty() || site == records_[index].sites_.end()) continue;
-    const auto it = site->second.find(sitePath);
-    if (it != site->second.end() && it->second.local == digest.local) {
-      digest.digest = it->second.digest;
-      return digest;
-    }
-  }
   const auto read = fileDigest(localPath);
   if (!read) return std::nullopt;
   digest.digest = *read;
@@ -177,7 +171,7 @@ std::optional<SentRecords::Digest> SentRecords::digestOf(const std::string& site
 bool SentRecords::wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) {
   const auto owners = owners_.find(sitePath);
   if (owners == owners_.end()) return true;
-  const auto digest = digestOf(sitePath, localPath, owners->second);
+  const auto digest = digestOf(localPath);
   // A file that cannot be read is sent: the send says why it fails.
   if (!digest) return true;
   digests_[sitePath] = *digest;
@@ -189,6 +183,7 @@ bool SentRecords::wanted(const std::string& sitePath, const std::string& localPa
       if (it == site->second.end() || !vouches(it->second, digest->digest, *listed)) continue;
       SentFile same = it->second;
       same.local = digest->local;
+      if (same.modified.empty()) same.modified = listed->modified;
       for (const std::size_t other : owners->second) setEntry(records_[other], sitePath, same);
       unchanged_.insert(localPath);
       return false;
@@ -197,6 +192,14 @@ bool SentRecords::wanted(const std::string& sitePath, const std::string& localPa
   // Until the server lists it after the send, no record vouches for it.
   for (const std::size_t index : owners->second) eraseEntry(records_[index], sitePath);
   return true;
+}
+
+void SentRecords::arrived(const std::string& sitePath, std::uintmax_t size) {
+  const auto digest = digests_.find(sitePath);
+  const auto owners = owners_.find(sitePath);
+  if (digest == digests_.end() || owners == owners_.end()) return;
+  for (const std::size_t index : owners->second)
+    setEntry(records_[index], sitePath, SentFile{digest->second.digest, size, {}, digest->second.local});
 }
 
 void SentRecords::sent(const std::string& sitePath, const RemoteEntry* listed) {

@@ -60,6 +60,7 @@ class SentRecords final : public SendFilter {
   }
 
   bool wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) override;
+  void arrived(const std::string& sitePath, std::uintmax_t size) override;
   void sent(const std::string& sitePath, const RemoteEntry* listed) override;
 
   // The local paths of the files left alone, as the job named them.
@@ -75,10 +76,8 @@ class SentRecords final : public SendFilter {
     std::string digest;
     std::string local;
   };
-  // The digest of a file's bytes, read again only when its size or time
-  // differs from what a record of it holds; nothing when it can't be read.
-  std::optional<Digest> digestOf(const std::string& sitePath, const std::string& localPath,
-                                 const std::vector<std::size_t>& owners) const;
+  // The digest of a file's bytes; nothing when it can't be read.
+  std::optional<Digest> digestOf(const std::string& localPath) const;
   static bool vouches(const SentFile& file, const std::string& digest, const RemoteEntry& listed);
   // A record's entry for the run's site set or taken away, the record
   // marked changed when what it says of the server differs.

@@ -1,6 +1,7 @@
 // How the upload jobs send one folder's files: every file, or with the
 // plan's filter only those the server does not hold as last sent, the
 // server's sizes and times of those that went told to the filter after.
+#include <filesystem>
 #include <unordered_map>
 
 #include "publish/upload_jobs.h"
@@ -60,8 +61,14 @@ void UploadJobs::putAndRecord(const std::shared_ptr<const UploadPlan>& plan, Fil
   auto went = std::make_shared<std::vector<std::size_t>>();
   for (const std::size_t i : chosen) {
     const FileSend& file = (*files)[i];
-    s_.command(putCommand(file.localPath, file.remoteName, file.ownerOnly), [this, files, went, i](bool ok) {
+    s_.command(putCommand(file.localPath, file.remoteName, file.ownerOnly), [this, plan, files, went, i](bool ok) {
       if (ok) went->push_back(i);
+      // Recorded now: a run stopped before the listing below keeps it.
+      if (ok && plan->filter) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size((*files)[i].localPath, ec);
+        if (!ec) plan->filter->arrived((*files)[i].sitePath, size);
+      }
       if (!(*files)[i].status.empty()) s_.setStatus((*files)[i].status);
       s_.stepProgress();
     });

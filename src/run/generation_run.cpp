@@ -231,6 +231,10 @@ void writePages(SettledRun& settled, RunContext& run, const WriterTable& writers
   try {
     writeSettledPages(run, writers);
     result.written = run.written();
+    if (!run.failedFiles.empty()) {
+      result.failure = "could not copy or write";
+      for (const auto& file : run.failedFiles) result.failure += " " + file;
+    }
     settled.uploadList = uploadListFor(run);
     result.outcome = RunOutcome::Completed;
   } catch (const RunCancelled&) {

@@ -45,7 +45,8 @@ struct RunResult {
   RunOutcome outcome = RunOutcome::Failed;
   // Files written, in the order written.
   std::vector<std::string> written;
-  // What failed, for the batch command's log; never shown in a box.
+  // What failed, for the batch command's log; never shown in a box. A run
+  // Completed may name files it could not copy: the batch command fails.
   std::string failure;
 };
 

@@ -17,37 +17,6 @@ namespace {
 
 using namespace publishing;
 
-// A server started by scripts/ftp-start in a folder of its own, with
-// `environment` before it; stopped when it goes.
-class OwnServer {
- public:
-  explicit OwnServer(const std::string& environment = {}) {
-    prefix_ = "KELO_TEST_RUNDIR=" + shellQuoted(rundir_.path().string()) + " " + KELO_SCRIPTS_DIR;
-    started_ = std::system((environment + " " + prefix_ + "/ftp-start >/dev/null").c_str()) == 0;
-    if (started_) env = testing::ftpServerEnv(rundir_.path().string());
-  }
-  ~OwnServer() {
-    if (started_) std::system((prefix_ + "/ftp-stop >/dev/null").c_str());
-  }
-  OwnServer(const OwnServer&) = delete;
-  OwnServer& operator=(const OwnServer&) = delete;
-  std::string log() const { return bytes(env->log); }
-  std::optional<testing::FtpServerEnv> env;
-
- private:
-  testing::TempDir rundir_;
-  std::string prefix_;
-  bool started_ = false;
-};
-
-// The lines of `text` holding `part`.
-std::vector<std::string> linesWith(const std::string& text, const std::string& part) {
-  std::vector<std::string> found;
-  for (const auto& line : lines(text))
-    if (line.find(part) != std::string::npos) found.push_back(line);
-  return found;
-}
-
 class PublishSite : public PublishProject {
  protected:
   void SetUp() override {

@@ -245,7 +245,7 @@ TEST_F(FtpServerTest, TlsIsUsedWhenOfferedAndItsCertificateChecked) {
   settings.server = env->tlsAddress();
   {
     CurlTransfer transfer;
-    transfer.setCaFile(env->caFile);
+    transfer.addCaFile(env->caFile);
     auto session = makeSession(transfer);
     ASSERT_TRUE(logOn(*session)) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
     settle(session->transfer());

@@ -109,9 +109,11 @@ TEST_F(SentRecordsTest, AFileWantedAndNotSeenAfterItsSendIsSentAgainNextTime) {
   EXPECT_TRUE(next.wanted("p.php", local("p.php"), &listed));
 }
 
-// The local file's size and time stand for its digest while both stay:
-// only a file changed since, or changed too lately to tell, is read again.
-TEST_F(SentRecordsTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
+// A change is sent whatever the file's size and time: other bytes of the
+// same size with the time put back (as some editors and copy tools leave
+// them) are read and sent. The size and time are kept in the record all the
+// same; the one written just now has none.
+TEST_F(SentRecordsTest, AChangeIsSentWhateverItsSizeAndTime) {
   const std::string site = sentRecordSite(connection());
   const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
   fs::last_write_time(dir / "p.php", hourAgo);
@@ -120,7 +122,6 @@ TEST_F(SentRecordsTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
     first.addProject(dir / "dogs.published", {"p.php", "shared.php"});
     publish(first, {"p.php", "shared.php"}, std::nullopt, listed);
   }
-  // The old file's size and time are kept; the one written just now has none.
   const std::string text = testing::readFile(dir / "dogs.published");
   auto lastField = [&text](const std::string& name) {
     const auto start = text.find("file\t" + name + "\t");
@@ -137,12 +138,35 @@ TEST_F(SentRecordsTest, AFileIsReadAgainOnlyWhenItsSizeOrTimeChanged) {
     return records.wanted("p.php", local("p.php"), &listed);
   };
   EXPECT_FALSE(wanted());
-  // Other bytes of the same size, written later: another time, read again.
   std::string bytes = testing::readFile(dir / "p.php");
   bytes[0] = '#';
   testing::writeFile(dir / "p.php", bytes);
-  fs::last_write_time(dir / "p.php", hourAgo + std::chrono::minutes(1));
+  fs::last_write_time(dir / "p.php", hourAgo);
   EXPECT_TRUE(wanted());
+}
+
+// A file the server took whole is recorded as it arrived, before any
+// listing (a run stopped after it keeps it): the next run leaves it alone
+// while the server lists its size, and learns its time then.
+TEST_F(SentRecordsTest, AFileRecordedAsItArrivedIsLeftAloneWhileTheServerListsItsSize) {
+  const std::string site = sentRecordSite(connection());
+  const auto size = fs::file_size(dir / "p.php");
+  {
+    SentRecords stopped(site, false);
+    stopped.addProject(dir / "dogs.published", {"p.php"});
+    ASSERT_TRUE(stopped.wanted("p.php", local("p.php"), nullptr));
+    stopped.arrived("p.php", size);
+    EXPECT_TRUE(stopped.save().empty());
+  }
+  const RemoteEntry same{"p.php", false, size, "20240102030405"};
+  const RemoteEntry other{"p.php", false, size + 1, "20240102030405"};
+  for (const auto& [entry, wanted] : {std::pair{&other, true}, std::pair{&same, false}}) {
+    SentRecords next(site, false);
+    next.addProject(dir / "dogs.published", {"p.php"});
+    EXPECT_EQ(next.wanted("p.php", local("p.php"), entry), wanted) << entry->size.value_or(0);
+    if (!wanted) EXPECT_TRUE(next.save().empty());
+  }
+  EXPECT_NE(testing::readFile(dir / "dogs.published").find("20240102030405"), std::string::npos);
 }
 
 // Projects published together keep each their own files; a file they share

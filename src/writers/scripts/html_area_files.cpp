@@ -93,31 +93,36 @@ void warnCopyFailed(Dialogs& dialogs) {
 }  // namespace
 
 void rebuildHtmlAreaFiles(RunContext& run, const PauseFunction& pause) {
-  bool ok = true;
+  // What failed, by its path in the output folder.
+  std::vector<std::string> failed;
   try {
     const fs::path site = run.outputDir();
     std::error_code ec;
     if (fs::is_directory(site / "htmlarea", ec)) {
-      ok = removeOldSet(site) && ok;
+      if (!removeOldSet(site)) failed.emplace_back("htmlarea (an earlier editor file could not be deleted)");
       if (pause) pause(1);
     }
-    ok = makeFolders(site) && ok;
+    if (!makeFolders(site)) failed.emplace_back("htmlarea (a folder could not be made)");
 
     const auto& names = htmlAreaFileNames();
     const fs::path pictures = run.dataDir() / "images";
     for (std::size_t i = kHtmlAreaFirstImage; i < kHtmlAreaFirstPopup; ++i) {
       const std::string name(names[i]);
-      ok = copyPicture(pictures / name, site / "htmlarea" / "images" / name) && ok;
+      if (!copyPicture(pictures / name, site / "htmlarea" / "images" / name))
+        failed.push_back("htmlarea/images/" + name);
     }
 
     for (std::size_t i = 0; i < names.size(); ++i) {
       if (i >= kHtmlAreaFirstImage && i < kHtmlAreaFirstPopup) continue;
-      ok = writeCarried(site, htmlAreaFolderOf(i), std::string(names[i])) && ok;
+      if (!writeCarried(site, htmlAreaFolderOf(i), std::string(names[i])))
+        failed.push_back(std::string(htmlAreaFolderOf(i)) + "/" + std::string(names[i]));
     }
-  } catch (const std::exception&) {
-    ok = false;
+  } catch (const std::exception& e) {
+    failed.push_back(std::string("htmlarea (") + e.what() + ")");
   }
-  if (!ok) warnCopyFailed(run.dialogs);
+  if (failed.empty()) return;
+  warnCopyFailed(run.dialogs);
+  run.failedFiles.insert(run.failedFiles.end(), failed.begin(), failed.end());
 }
 
 void writeHtmlAreaFiles(RunContext& run) {

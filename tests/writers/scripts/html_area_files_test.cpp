@@ -119,6 +119,10 @@ TEST_F(HtmlAreaFilesTest, MissingPicturesGiveOneWarningAndTheTextFilesAreStillWr
   EXPECT_TRUE(fs::exists(site("htmlarea/editor.js")));
   for (const auto& name : kPopups) EXPECT_TRUE(fs::exists(site("htmlarea/popups/" + name))) << name;
   EXPECT_FALSE(fs::exists(site("htmlarea/images/ed_about.gif")));
+  // The run names each picture it could not copy: its exit status says so.
+  std::vector<std::string> pictures;
+  for (const auto& name : kImages) pictures.push_back("htmlarea/images/" + name);
+  EXPECT_EQ(run.failedFiles, pictures);
 }
 
 // A folder where a file of the set belongs cannot be replaced: the rest is
@@ -129,6 +133,9 @@ TEST_F(HtmlAreaFilesTest, BlockedEntriesAreReportedOnceAndTheRestIsWritten) {
   rebuildHtmlAreaFiles(f.run, pause);
 
   EXPECT_EQ(f.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.run.failedFiles,
+            (std::vector<std::string>{"htmlarea (an earlier editor file could not be deleted)",
+                                      "htmlarea/images/ed_cut.gif", "htmlarea/popups/custom.html"}));
   EXPECT_TRUE(fs::is_directory(site("htmlarea/images/ed_cut.gif/inside")));
   EXPECT_TRUE(fs::exists(site("htmlarea/images/ed_copy.gif")));
   EXPECT_TRUE(fs::exists(site("htmlarea/popups/select_color.html")));

@@ -1,0 +1,240 @@
+// kelogen --publish where a run meets what hosts and users do to it: a
+// certificate named in one variable while the environment names the system's
+// store in another, a Ctrl-C or SIGTERM in the middle of a file, a server
+// that refuses SITE CHMOD, and an edit that keeps the file's size and time.
+// Also kelogen --generate run four times at once into four folders.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "publish_example.h"
+
+extern char** environ;
+
+namespace kelo::e2e {
+namespace {
+
+using namespace publishing;
+
+const char* const kSystemStore = "/etc/ssl/certs/ca-certificates.crt";
+
+class PublishStops : public PublishProject {
+ protected:
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    KELO_REQUIRE_FTP(testing::ftpServerEnv());
+    makeProject();
+  }
+  std::string publishCommand(const std::string& environment) const {
+    return environment + " " + kelogen() + " --publish " + shellQuoted(project) + " --out " +
+           shellQuoted((dir / "site").string()) + " --password-file " + shellQuoted((dir / "ftp-password").string());
+  }
+  // The run's standard output and error, joined.
+  std::pair<int, std::string> publishJoined(const std::string& environment = {}) {
+    return run(publishCommand(environment) + " 2>&1");
+  }
+  static std::string untrusting() { return "env -u CURL_CA_BUNDLE -u SSL_CERT_FILE -u SSL_CERT_DIR"; }
+  static std::vector<std::string> sentLines(const std::string& out) {
+    std::vector<std::string> sent;
+    for (const auto& line : lines(out))
+      if (line.rfind("/", 0) == 0) sent.push_back(line);
+    return sent;
+  }
+  static void expectNoSideCopy(const fs::path& remote) {
+    for (const auto& entry : fs::recursive_directory_iterator(remote))
+      EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
+  }
+  // The generated files a site holds (not the notes for the user).
+  std::set<std::string> siteFiles(const fs::path& site) const {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(site))
+      if (entry.is_regular_file() && !entry.path().filename().string().starts_with(".kelo_page_owners") &&
+          !entry.path().string().ends_with("_readme.txt"))
+        files.insert(fs::relative(entry.path(), site).string());
+    return files;
+  }
+};
+
+// Whatever the other variable names, SSL_CERT_FILE naming a certificate of
+// its own asks for TLS (a server without it gets neither the user name nor
+// the password) and has that certificate trusted; so does CURL_CA_BUNDLE
+// with SSL_CERT_FILE naming the system's store.
+TEST_F(PublishStops, EachCertificateVariableMeansWhatItSaysWhateverElseIsSet) {
+  if (!fs::exists(kSystemStore)) GTEST_SKIP() << "no system store " << kSystemStore;
+  generate();
+  OwnServer own;
+  ASSERT_TRUE(own.env);
+  const std::string crt = shellQuoted(own.env->caFile);
+  struct Case {
+    std::string label, environment, named;
+  };
+  const Case cases[] = {
+      {"SSL_CERT_FILE", std::string("CURL_CA_BUNDLE=") + kSystemStore + " SSL_CERT_FILE=" + crt, "SSL_CERT_FILE"},
+      {"CURL_CA_BUNDLE", "CURL_CA_BUNDLE=" + crt + " SSL_CERT_FILE=" + kSystemStore, "CURL_CA_BUNDLE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string environment = "env -u SSL_CERT_DIR " + c.environment;
+    pointAt(own.env->address(), own.env->user, own.env->password, "", "plain");
+    const std::size_t logged = own.log().size();
+    const auto [refused, said] = publishJoined(environment);
+    EXPECT_NE(refused, 0);
+    EXPECT_NE(said.find(c.named + " names certificates to trust"), std::string::npos) << said;
+    const std::string commands = own.log().substr(logged);
+    EXPECT_TRUE(linesWith(commands, ": USER").empty()) << commands;
+    EXPECT_TRUE(linesWith(commands, ": PASS").empty()) << commands;
+    EXPECT_FALSE(fs::exists(fs::path(own.env->root) / "plain"));
+
+    const std::string folder = "tls-" + c.label;
+    pointAt(own.env->tlsAddress(), own.env->user, own.env->password, "", folder);
+    const auto [status, out] = publishJoined(environment);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_GT(sentLines(out).size(), 10u) << out;
+    EXPECT_EQ(bytes(fs::path(own.env->root) / folder / "dogs_menu.php"), bytes(dir / "site" / "dogs_menu.php"));
+  }
+}
+
+// SIGINT or SIGTERM while a file is on its way (the server stalls in it):
+// the run takes the side copy away, records what arrived and says so; the
+// next run sends the rest alone.
+TEST_F(PublishStops, AStoppedPublishLeavesNoSideCopyAndTheRerunSendsOnlyTheRest) {
+  const std::string written = generate();
+  const fs::path site = dir / "site";
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    // The first upload of kelo_compat.php that carries data stalls.
+    OwnServer own("KELO_FTP_STALL_IN=kelo_compat.php:1");
+    ASSERT_TRUE(own.env);
+    pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+    const fs::path remote = fs::path(own.env->root) / "dogs";
+    fs::remove(fs::path(project).replace_extension(".published"));
+
+    const std::string command = "exec " + publishCommand(untrusting()) + " >" + shellQuoted((dir / "out").string()) +
+                                " 2>" + shellQuoted((dir / "err").string());
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    // Waits for the server to stall in the file, with a long ceiling.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (linesWith(own.log(), "stalled in").empty() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(linesWith(own.log(), "stalled in").empty()) << own.log();
+    ::kill(pid, signal);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    const std::string err = bytes(dir / "err");
+    EXPECT_NE(err.find("what arrived is recorded"), std::string::npos) << err;
+    expectNoSideCopy(remote);
+    const auto first = sentLines(bytes(dir / "out"));
+    EXPECT_FALSE(first.empty());
+
+    const auto [rerun, out] = publishJoined(untrusting());
+    ASSERT_EQ(rerun, 0) << out;
+    std::set<std::string> sent(first.begin(), first.end());
+    for (const auto& line : sentLines(out)) EXPECT_TRUE(sent.insert(line).second) << "sent again: " << line;
+    EXPECT_EQ(sent.size(), siteFiles(site).size()) << out;
+    for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
+    expectNoSideCopy(remote);
+  }
+}
+
+// vsftpd with chmod_enable=NO answers SITE CHMOD "500 Unknown SITE command.":
+// the connection include, which holds the database password, is not left
+// on the server for others to read, and the run fails naming it and what to
+// do; the other pages go.
+TEST_F(PublishStops, AServerThatRefusesChmodGetsNoReadablePasswordFile) {
+  generate();
+  OwnServer own("KELO_FTP_NO_CHMOD=1");
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  const fs::path remote = fs::path(own.env->root) / "dogs";
+  const auto [status, out] = publishJoined(untrusting());
+  EXPECT_NE(status, 0) << out;
+  for (const char* says : {"SITE CHMOD", "dogs_connect.php", "database password", "chmod_enable=YES"})
+    EXPECT_NE(out.find(says), std::string::npos) << says << "\n" << out;
+  for (const auto& entry : fs::recursive_directory_iterator(remote))
+    if (entry.path().filename().string().find("_connect.") != std::string::npos) {
+      EXPECT_EQ(fs::status(entry.path()).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                fs::perms::none)
+          << entry.path();
+      EXPECT_EQ(fs::file_size(entry.path()), 0u) << entry.path();
+    }
+  EXPECT_EQ(bytes(remote / "dogs_menu.php"), bytes(dir / "site" / "dogs_menu.php"));
+  expectNoSideCopy(remote);
+}
+
+// An edit that keeps the file's size, its time put back after it (as some
+// editors and copy tools do), is sent all the same.
+TEST_F(PublishStops, AChangeThatKeepsSizeAndTimeIsSent) {
+  generate();
+  const auto ftp = testing::ftpServerEnv();
+  const std::string folder = "same-size-" + std::to_string(::getpid());
+  pointAt(ftp->address(), ftp->user, ftp->password, "", folder);
+  const fs::path page = dir / "site" / "dogs_menu.php";
+  const auto then = fs::last_write_time(page) - std::chrono::hours(1);
+  fs::last_write_time(page, then);
+  const auto [first, out] = publishJoined(untrusting());
+  ASSERT_EQ(first, 0) << out;
+
+  std::string text = bytes(page);
+  const auto at = text.find("<");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 1, " ");  // one byte for another: the same size
+  testing::writeFile(page, text);
+  fs::last_write_time(page, then);
+  const auto [second, sent] = publishJoined(untrusting());
+  ASSERT_EQ(second, 0) << sent;
+  EXPECT_EQ(sentLines(sent), std::vector<std::string>{"/" + folder + "/dogs_menu.php"}) << sent;
+  EXPECT_EQ(bytes(fs::path(ftp->root) / folder / "dogs_menu.php"), text);
+  fs::remove_all(fs::path(ftp->root) / folder);
+}
+
+// Four runs at once, each into a folder of its own, of a project with the
+// rich-text editor: each either wrote every file of the editor as the
+// others did or failed.
+TEST_F(PublishStops, FourGenerationsAtOnceIntoFourFoldersEachCopyEveryFile) {
+  {
+    ProjectModel model;
+    testing::ScriptedDialogs quiet;
+    loadProject(model, project, quiet, ErrorLog(dir / "Error.log"));
+    ASSERT_TRUE(model.shared.loadOk);
+    model.frmFormatting.chosenHTMLareaList.setItems({"description"});
+    model.frmSave.saveDir.setPath(fs::path(project).parent_path().string());
+    ASSERT_TRUE(saveProject(model, quiet));
+  }
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    std::string command;
+    for (int i = 0; i < 4; ++i) {
+      const std::string out = shellQuoted((dir / ("site" + std::to_string(i))).string());
+      command += "( " + kelogen() + " --generate " + shellQuoted(project) + " --out " + out + " >/dev/null 2>" +
+                 shellQuoted((dir / ("err" + std::to_string(i))).string()) + "; echo $? >" +
+                 shellQuoted((dir / ("status" + std::to_string(i))).string()) + " ) & ";
+    }
+    ASSERT_EQ(std::system((command + "wait").c_str()), 0);
+    const auto editor = siteFiles(dir / "site0");
+    for (int i = 0; i < 4; ++i) {
+      const fs::path site = dir / ("site" + std::to_string(i));
+      const std::string status = bytes(dir / ("status" + std::to_string(i)));
+      const std::string err = bytes(dir / ("err" + std::to_string(i)));
+      if (status != "0\n") {
+        EXPECT_NE(err.find("could not copy"), std::string::npos) << err;
+        continue;
+      }
+      EXPECT_EQ(err.find("File Copy Error"), std::string::npos) << err;
+      EXPECT_TRUE(fs::exists(site / "htmlarea" / "images" / "ed_about.gif"));
+      for (const auto& file : siteFiles(site))
+        if (file.rfind("htmlarea", 0) == 0) EXPECT_GT(fs::file_size(site / file), 0u) << file;
+      EXPECT_EQ(siteFiles(site).size(), editor.size());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kelo::e2e
