@@ -247,8 +247,6 @@ def _chain_start(masked, end):
             i = j
         else:
             break
-    while i < end and masked[i] == ".":
-        i += 1
     return i if i < end and not masked[i].isdigit() else end
 
 

@@ -29,6 +29,7 @@ class Respell(unittest.TestCase):
         ("If Not (a And InStr(b, \"x\") > 0) Then", "If Not (a And asphHard(InStr(b, \"x\")) > 0) Then"),
         ("If (n = 1) Then", "If (asphHard(n) = 1) Then"),
         ("If x = 1 Then y = 2", "If asphHard(x) = 1 Then y = 2"),
+        ("With rs\n  If .Count = 0 Then x = 1\nEnd With", "With rs\n  If asphHard(.Count) = 0 Then x = 1\nEnd With"),
         # A Select Case whose lists are numbers alone.
         ("Select Case t\r\nCase 1, 2\r\n  a = 1\r\nCase Else\r\nEnd Select",
          "Select Case asphHard(t)\r\nCase 1, 2\r\n  a = 1\r\nCase Else\r\nEnd Select"),
