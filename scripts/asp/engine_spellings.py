@@ -242,9 +242,18 @@ def _chain_start(masked, end):
                 elif masked[j] in "\r\n":
                     return end
                 j -= 1
-            if j < 0 or j == 0 or not (masked[j - 1].isalnum() or masked[j - 1] in "_)"):
+            k = j
+            while k > 0 and masked[k - 1] in " \t":
+                k -= 1  # "Len (b)" calls Len as "Len(b)" does
+            called = k > 0 and (masked[k - 1].isalnum() or masked[k - 1] in "_)")
+            if called and masked[k - 1] != ")":
+                word_start = k
+                while word_start > 0 and (masked[word_start - 1].isalnum() or masked[word_start - 1] == "_"):
+                    word_start -= 1
+                called = masked[word_start:k].lower() not in KEYWORDS
+            if j <= 0 or not called:
                 break  # a parenthesised expression, not a call
-            i = j
+            i = k
         else:
             break
     return i if i < end and not masked[i].isdigit() else end
@@ -258,6 +267,22 @@ def _word_before(masked, at):
     while j > 0 and (masked[j - 1].isalnum() or masked[j - 1] == "_"):
         j -= 1
     return i, masked[j:i].lower()
+
+
+NUMBER_FUNCTIONS = {
+    "abs", "asc", "ascb", "ascw", "cbyte", "ccur", "cdbl", "cint", "clng", "csng", "datediff", "datepart", "day",
+    "fix", "hour", "instr", "instrb", "instrrev", "int", "lbound", "len", "lenb", "minute", "month", "round",
+    "second", "sgn", "strcomp", "ubound", "vartype", "weekday", "year",
+}
+
+
+def _number_already(chain):
+    """A keyword, Err.Number, a collection's Count or a builtin that gives
+    a number: compared as a number already, left as written."""
+    lower = chain.lower()
+    first = re.match(r"\w*", lower).group()
+    return (lower in KEYWORDS or lower == "err.number" or lower.endswith(".count") or
+            (first in NUMBER_FUNCTIONS and lower[len(first):].lstrip().startswith("(")))
 
 
 def _hard_compares(code):
@@ -291,7 +316,7 @@ def _hard_compares(code):
         if in_condition:
             if rest[:1] in ("&", ".", "("):
                 _refuse(code, op_at, "a number joined to more than arithmetic in a comparison")
-            if masked[start:left_end].lower() not in KEYWORDS:
+            if not _number_already(masked[start:left_end]):
                 edits.append((start, left_end))
         elif not word and masked[before - 1:before] == "&":
             _refuse(code, op_at, "a joined text compared with a number")
