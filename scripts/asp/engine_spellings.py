@@ -23,7 +23,9 @@ Everything else of the page is left as it is.
   number the page writes, or against numbers joined by arithmetic):
   VBScript compares a text that reads as a number with such a literal as
   numbers ("1" = 1), Wine as a text and a number, never equal; the left
-  side is read through asphHard(...). A "Select Case x" whose Case lists
+  side is read through asphHard(...). What gives a number already
+  (Err.Number, a collection's Count, Len, InStr and the other numeric
+  builtins) is left as written. A "Select Case x" whose Case lists
   hold numbers alone is written "Select Case asphHard(x)".
 - A comparison with a number this cannot write so (the number first, a
   joined text or a parenthesised expression against it, a number joined
