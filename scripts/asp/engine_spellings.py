@@ -18,10 +18,20 @@ Everything else of the page is left as it is.
 - "f(a)(i)", an item of what a call or a dictionary gives: Wine cannot
   index such a result (Split(a, b)(0) gives "", a Dictionary's array
   item gives ""), so it is read through asphItem(f(a), i).
-- "If name = 1" (=, <>, <, >, <=, >= in a condition, a name against a
-  number written in the page): VBScript compares a text that reads as a
-  number with such a literal as numbers ("1" = 1), Wine as a text and a
-  number, never equal; the name is read through asphHard(name).
+- "If name = 1", "If rs("n") = 1", "Loop Until x.y(2) >= 0" (=, <>, <,
+  >, <=, >= in a condition, a name, a member or a call's result against a
+  number the page writes, or against numbers joined by arithmetic):
+  VBScript compares a text that reads as a number with such a literal as
+  numbers ("1" = 1), Wine as a text and a number, never equal; the left
+  side is read through asphHard(...). What gives a number already
+  (Err.Number, a collection's Count, Len, InStr and the other numeric
+  builtins) is left as written. A "Select Case x" whose Case lists
+  hold numbers alone is written "Select Case asphHard(x)".
+- A comparison with a number this cannot write so (the number first, a
+  joined text or a parenthesised expression against it, a number joined
+  to a text, Case lists mixing numbers with texts or names) is refused:
+  NotRespelled names the construct and its line, and the page is not run
+  on a guess.
 """
 
 import re
@@ -40,9 +50,19 @@ FOR_EACH_CONTENTS = re.compile(r"(\bFor\s+Each\s+\w+\s+In\s+[\w.]+\.Contents)(?=
 OPEN_CALL = re.compile(r"\.Open\b(?!\s*\()[ \t]+", re.I)
 EXECUTE_CALL = re.compile(r"\.Execute\b(?!\s*\()[ \t]+", re.I)
 CALLED_NAME = re.compile(r"(?<![.\w])([A-Za-z_]\w*)\s*\(")
-HARD_COMPARE = re.compile(
-    r"\b(If|ElseIf|And|Or|Not|While|Until)([ \t]+)([A-Za-z_]\w*)([ \t]*(?:=|<>|<=|>=|<|>)[ \t]*-?\d+(?:\.\d+)?)\b"
-    r"(?![ \t]*(?:[.(&+*/\\^-]|Mod\b))", re.I)
+CONDITION_WORDS = {"if", "elseif", "and", "or", "not", "xor", "eqv", "imp", "while", "until"}
+NUMBER = r"(?:-?\d+(?:\.\d+)?(?:E[+-]?\d+)?|&H[0-9A-F]+(?:&|\b))"
+NUMBER_COMPARE = re.compile(r"(=|<>|<=|>=|<|>)([ \t]*)(?=" + NUMBER + ")", re.I)
+NUMBER_FIRST = re.compile(r"(?<![\w.)])" + NUMBER + r"[ \t]*(?:=|<>|<=|>=|<|>)", re.I)
+ARITHMETIC_TAIL = re.compile(r"(?:[ \t]*(?:[-+*/\\^]|\bMod\b)[ \t]*" + NUMBER + ")*", re.I)
+SELECT_CASE = re.compile(r"^([ \t]*Select[ \t]+Case[ \t]+)(.*?)[ \t]*$", re.I)
+CASE_LIST = re.compile(r"^[ \t]*Case[ \t]+(?!Else\b)(.*?)[ \t]*$", re.I)
+END_SELECT = re.compile(r"^[ \t]*End[ \t]+Select\b", re.I)
+
+
+class NotRespelled(Exception):
+    """A spelling the engine would run otherwise than VBScript and this
+    module cannot write as equal code: the construct and its line."""
 
 
 def _masked(code):
@@ -192,12 +212,166 @@ def _class_lists(code):
     return "\n".join(lines)
 
 
+def _line_of(code, at):
+    return code.count("\n", 0, at) + 1
+
+
+def _refuse(code, at, construct):
+    line_start = code.rfind("\n", 0, at) + 1
+    line_end = code.find("\n", at)
+    text = code[line_start:line_end if line_end >= 0 else len(code)].strip()
+    raise NotRespelled("%s, line %d: %s" % (construct, _line_of(code, at), text))
+
+
+def _chain_start(masked, end):
+    """Where the name, member or call chain ending at `end` starts (names,
+    dots, balanced parentheses), or `end` when none ends there."""
+    i = end
+    while i > 0:
+        c = masked[i - 1]
+        if c.isalnum() or c in "_.":
+            i -= 1
+        elif c == ")":
+            depth = 0
+            j = i - 1
+            while j >= 0:
+                if masked[j] == ")":
+                    depth += 1
+                elif masked[j] == "(":
+                    depth -= 1
+                    if depth == 0:
+                        break
+                elif masked[j] in "\r\n":
+                    return end
+                j -= 1
+            k = j
+            while k > 0 and masked[k - 1] in " \t":
+                k -= 1  # "Len (b)" calls Len as "Len(b)" does
+            called = k > 0 and (masked[k - 1].isalnum() or masked[k - 1] in "_)")
+            if called and masked[k - 1] != ")":
+                word_start = k
+                while word_start > 0 and (masked[word_start - 1].isalnum() or masked[word_start - 1] == "_"):
+                    word_start -= 1
+                called = masked[word_start:k].lower() not in KEYWORDS
+            if j <= 0 or not called:
+                break  # a parenthesised expression, not a call
+            i = k
+        else:
+            break
+    return i if i < end and not masked[i].isdigit() else end
+
+
+def _word_before(masked, at):
+    i = at
+    while i > 0 and masked[i - 1] in " \t":
+        i -= 1
+    j = i
+    while j > 0 and (masked[j - 1].isalnum() or masked[j - 1] == "_"):
+        j -= 1
+    return i, masked[j:i].lower()
+
+
+NUMBER_FUNCTIONS = {
+    "abs", "asc", "ascb", "ascw", "cbyte", "ccur", "cdbl", "cint", "clng", "csng", "datediff", "datepart", "day",
+    "fix", "hour", "instr", "instrb", "instrrev", "int", "lbound", "len", "lenb", "minute", "month", "round",
+    "second", "sgn", "strcomp", "ubound", "vartype", "weekday", "year",
+}
+
+
+def _number_already(chain):
+    """A keyword, Err.Number, a collection's Count or a builtin that gives
+    a number: compared as a number already, left as written."""
+    lower = chain.lower()
+    first = re.match(r"\w*", lower).group()
+    return (lower in KEYWORDS or lower == "err.number" or lower.endswith(".count") or
+            (first in NUMBER_FUNCTIONS and lower[len(first):].lstrip().startswith("(")))
+
+
 def _hard_compares(code):
+    """A condition's name, member or call compared with a number, read
+    through asphHard; what is compared with a number otherwise, refused."""
     masked = _masked(code)
-    for match in reversed(list(HARD_COMPARE.finditer(masked))):
-        if match.group(3).lower() in KEYWORDS:
+    for match in NUMBER_FIRST.finditer(masked):
+        before, word = _word_before(masked, match.start())
+        if word in CONDITION_WORDS or (not word and before > 0 and masked[before - 1] == "("):
+            _refuse(code, match.start(), "a number written before its comparison")
+    edits = []
+    for match in NUMBER_COMPARE.finditer(masked):
+        op_at = match.start()
+        if op_at > 0 and masked[op_at - 1] in "<>=":
             continue
-        start, end = match.start(3), match.end(3)
+        number = re.match(NUMBER, masked[match.end():], re.I)
+        after = match.end() + number.end()
+        after += ARITHMETIC_TAIL.match(masked, after).end() - after
+        rest = masked[after:].lstrip(" \t")
+        left_end = op_at
+        while left_end > 0 and masked[left_end - 1] in " \t":
+            left_end -= 1
+        start = _chain_start(masked, left_end)
+        before, word = _word_before(masked, start)
+        if start == left_end:
+            if masked[left_end - 1:left_end] == ")":
+                _refuse(code, op_at, "a parenthesised expression compared with a number")
+            continue  # arithmetic is compared: a number already
+        in_condition = word in CONDITION_WORDS or (
+            not word and masked[before - 1:before] == "(" and _word_before(masked, before - 1)[1] in CONDITION_WORDS)
+        if in_condition:
+            if rest[:1] in ("&", ".", "("):
+                _refuse(code, op_at, "a number joined to more than arithmetic in a comparison")
+            if not _number_already(masked[start:left_end]):
+                edits.append((start, left_end))
+        elif not word and masked[before - 1:before] == "&":
+            _refuse(code, op_at, "a joined text compared with a number")
+    for start, end in reversed(edits):
+        code = code[:start] + "asphHard(" + code[start:end] + ")" + code[end:]
+    return code
+
+
+def _case_items(masked_list):
+    items, depth, start = [], 0, 0
+    for i, c in enumerate(masked_list + ","):
+        if c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+        elif c == "," and depth == 0:
+            items.append(masked_list[start:i].strip())
+            start = i + 1
+    return items
+
+
+def _select_cases(code):
+    """Select Case x, its Case lists numbers alone: Select Case
+    asphHard(x). Numbers beside texts or names in its lists: refused."""
+    masked = _masked(code)
+    statements = []  # (start, end) offsets of each statement
+    for piece in re.finditer(r"[^\n:]+", masked):
+        statements.append((piece.start(), piece.end()))
+    stack = []  # [subject start, subject end, kinds seen, where]
+    edits = []
+    for start, end in statements:
+        text = masked[start:end].rstrip("\r")
+        select = SELECT_CASE.match(text)
+        if select:
+            stack.append([start + select.end(1), start + select.end(2), set(), start])
+            continue
+        if END_SELECT.match(text) and stack:
+            subject_start, subject_end, kinds, where = stack.pop()
+            if "number" in kinds and len(kinds) > 1:
+                _refuse(code, where, "a Select Case whose Case lists hold numbers beside texts or names")
+            if kinds == {"number"}:
+                edits.append((subject_start, subject_end))
+            continue
+        case = CASE_LIST.match(text)
+        if case and stack:
+            for item in _case_items(case.group(1)):
+                if re.fullmatch(NUMBER, item, re.I):
+                    stack[-1][2].add("number")
+                elif item.startswith('"'):
+                    stack[-1][2].add("text")
+                else:
+                    stack[-1][2].add("other")
+    for start, end in sorted(edits, reverse=True):
         code = code[:start] + "asphHard(" + code[start:end] + ")" + code[end:]
     return code
 
@@ -210,4 +384,5 @@ def respell(code):
     code = _pad_calls(code, OPEN_CALL, 5, 1, "")
     code = _pad_calls(code, EXECUTE_CALL, 3, 2, "asphExecute")
     code = _hard_compares(code)
+    code = _select_cases(code)
     return _index_results(code)

@@ -1,7 +1,11 @@
 // Every request, form, hidden-field, session and cookie name the generated
 // pages read or post is one the program declares (PageParameters,
 // SessionNames, CookieNames) or a column's posted name: read from what the
-// runs write (names/site_runs.h), whatever spelled it in the program.
+// runs write (names/site_runs.h), whatever spelled it in the program. A
+// name the check cannot read (built at run time from what it cannot
+// follow) fails, as does a request name the site's pages read that none of
+// its forms or addresses posts, or one posted that no page reads, unless
+// the short lists below name it with the reason.
 // Built a second time against a build whose declared names all carry a
 // mark (KELO_MARKED_NAMES), the same test finds a declared name spelled
 // by hand too: only the declaration's spelling carries the mark.
@@ -12,12 +16,15 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <algorithm>
 #include <vector>
 
+#include "generate/declared_name.h"
 #include "generate/login_keys.h"
 #include "generate/page_names.h"
 #include "generate/session_names.h"
 #include "names/page_name_scan.h"
+#include "names/parser_reads.h"
 #include "names/site_runs.h"
 
 namespace kelo::testing {
@@ -137,34 +144,265 @@ const char* kindName(NameKind kind) {
   return "";
 }
 
-TEST(NamesOnPages, EveryNameAPageReadsOrPostsIsDeclared) {
-  const Declared d = declared();
-  // Each name declared nowhere, with the places the pages spell it (and
-  // the first site that does).
-  std::map<std::tuple<std::string, std::string, bool>, std::map<std::string, std::string>> undeclared;
-  std::size_t checked = 0;
-  for (const GeneratedSite& site : generatedSites()) {
-    const SiteNames names = siteNames(site.options);
-    for (const NameUse& use : namesUsedIn(site.files)) {
-      ++checked;
-      if (isDeclared(use, d, names)) continue;
-      undeclared[{kindName(use.kind), use.name, use.open}].emplace(
-          use.file + ":" + std::to_string(use.line) + " (" + use.place + ")", site.name);
+// A name the pages give by what the check cannot read, and why that is
+// sound: the file it stands in (its path's end), the expression's start.
+struct Unreadable {
+  const char* file;
+  const char* expression;
+  const char* reason;
+};
+const Unreadable kUnreadable[] = {
+    {".php", "\"' . htmlspecialchars($keloName,",
+     "a refused save's or add's form carries back every posted value under the name it was posted by"},
+    {".asp", "\"\"\" & Server.HTMLEncode(keloParam) &",
+     "a refused save's or add's form carries back every posted value under the name it was posted by"},
+    {"kelo_compat.php", "$name",
+     "session_register's stand-in binds the keys its callers name; each call's key is checked there"},
+    {"kelo_compat.php", "",
+     "the old session array's stand-in hands on the key the page uses; each use is checked where the page is"},
+    {".asp", "keloFields(keloFieldAt)",
+     "the administration's refusal walks its list of the login table's fields (username, password, privilege), "
+     "each spelled by its declared name where the list is printed"},
+};
+
+// A request name one side uses and the other never does, and why: read
+// though no form or address of the site posts it, or posted though no
+// page reads it. Each as its declaration spells it (marked in the marked
+// build).
+struct Unmatched {
+  const char* name;
+  NameRole role;
+  const char* reason;
+};
+const Unmatched kUnmatched[] = {
+    {KELO_DECLARED("keloRelated"), NameRole::Read, "another project's detail page links to this results page with it"},
+    {KELO_DECLARED("keloValue"), NameRole::Read, "another project's detail page links to this results page with it"},
+    {KELO_DECLARED("keloSame"), NameRole::Read, "the edit page's return to the detail page; a site without edit pages never sends it"},
+    {KELO_DECLARED("edit"), NameRole::Read, "the edit link's parameter; a site without edit pages never sends it"},
+    {KELO_DECLARED("keloToken"), NameRole::Read, "kelo_request.php serves every page family; a site without record forms never posts it"},
+    {KELO_DECLARED("key"), NameRole::Read, "kelo_request.php serves every page family; a report without links never sends it"},
+    {KELO_DECLARED("add"), NameRole::Posted, "a submit button's name: the page reads its form's fields, not which button sent them"},
+    {KELO_DECLARED("submit"), NameRole::Posted, "a submit button's name: the page reads its form's fields, not which button sent them"},
+    {KELO_DECLARED("update"), NameRole::Posted, "a submit button's name: the page reads its form's fields, not which button sent them"},
+    {KELO_DECLARED("login"), NameRole::Posted, "a submit button's name: the page reads its form's fields, not which button sent them"},
+};
+
+bool unreadableListed(const NameUse& use) {
+  return std::any_of(std::begin(kUnreadable), std::end(kUnreadable), [&](const Unreadable& listed) {
+    const std::string_view expression = listed.expression;
+    return use.file.ends_with(listed.file) &&
+           (expression.empty() ? use.name.empty() : use.name.starts_with(expression));
+  });
+}
+
+bool unmatchedListed(const std::string& name, NameRole role) {
+  return std::any_of(std::begin(kUnmatched), std::end(kUnmatched), [&](const Unmatched& listed) {
+    return name == listed.name && role == listed.role;
+  });
+}
+
+// Whether the name one page uses is met by one another uses: the same, or
+// one an open name starts (the page joins the rest).
+bool meets(const NameUse& a, const NameUse& b) {
+  if (a.open && b.open) return a.name.starts_with(b.name) || b.name.starts_with(a.name);
+  if (a.open) return b.name.starts_with(a.name);
+  if (b.open) return a.name.starts_with(b.name);
+  return a.name == b.name;
+}
+
+// What the check finds on the sites: each fault with the places the
+// pages hold it (and the first site that does).
+using Faults = std::map<std::string, std::map<std::string, std::string>>;
+
+std::string where(const NameUse& use) {
+  return use.file + ":" + std::to_string(use.line) + " (" + use.place + ")";
+}
+
+void checkSite(const GeneratedSite& site, const std::map<std::string, std::string>& files, const Declared& d,
+               Faults& faults, std::size_t& checked) {
+  const SiteNames names = siteNames(site.options);
+  const std::vector<NameUse> uses = namesUsedIn(files);
+  std::vector<const NameUse*> read, posted;
+  for (const NameUse& use : uses) {
+    ++checked;
+    if (use.unread) {
+      if (!unreadableListed(use))
+        faults["the " + std::string(kindName(use.kind)) + " given by `" + use.name +
+               "` cannot be read: name it by a declared name, or list it with the reason"]
+            .emplace(where(use), site.name);
+      continue;
     }
+    if (!isDeclared(use, d, names))
+      faults["the " + std::string(kindName(use.kind)) + " '" + use.name + (use.open ? "..." : "") +
+             "' is declared nowhere"]
+          .emplace(where(use), site.name);
+    if (use.kind == NameKind::Request && use.role == NameRole::Read) read.push_back(&use);
+    if (use.kind == NameKind::Request && use.role == NameRole::Posted) posted.push_back(&use);
   }
+  auto unmatched = [&](const std::vector<const NameUse*>& these, const std::vector<const NameUse*>& others,
+                       NameRole role, const char* fault) {
+    for (const NameUse* use : these) {
+      if (unmatchedListed(use->name, role)) continue;
+      if (std::none_of(others.begin(), others.end(), [&](const NameUse* other) { return meets(*use, *other); }))
+        faults["the request name '" + use->name + (use->open ? "..." : "") + "' is " + fault]
+            .emplace(where(*use), site.name);
+    }
+  };
+  // A column of a type the run does not know (the examples' runs read no
+  // database) has no input in the forms (its label says "unknown"); the
+  // pages still take its value from a refused save's form, which never
+  // carries it.
+  std::set<std::string> typed;
+  for (const Column& column : site.options.fieldLists.columns)
+    if (!column.type.empty() && column.type != "unknown") typed.insert(PageNames::posted(column.name));
+  std::vector<const NameUse*> readTyped = read;
+  std::erase_if(readTyped,
+                [&](const NameUse* use) { return names.posted.contains(use->name) && !typed.contains(use->name); });
+  unmatched(readTyped, posted, NameRole::Read, "read, but no form or address of its site posts it");
+  unmatched(posted, read, NameRole::Posted, "posted, but no page of its site reads it");
+}
+
+std::string reportOf(const Faults& faults) {
   std::ostringstream report;
-  for (const auto& [name, places] : undeclared) {
-    report << "the " << std::get<0>(name) << " '" << std::get<1>(name) << "'" << (std::get<2>(name) ? "..." : "")
-           << " is declared nowhere:\n";
+  for (const auto& [fault, places] : faults) {
+    report << fault << ":\n";
     std::size_t shown = 0;
     for (const auto& [place, site] : places) {
       if (++shown > 10) break;
       report << "    " << place << ", " << site << "\n";
     }
   }
-  EXPECT_TRUE(undeclared.empty()) << report.str();
+  return report.str();
+}
+
+TEST(NamesOnPages, EveryNameAPageReadsOrPostsIsDeclaredReadAndPosted) {
+  const Declared d = declared();
+  Faults faults;
+  std::size_t checked = 0;
+  for (const GeneratedSite& site : generatedSites()) checkSite(site, site.files, d, faults, checked);
+  EXPECT_TRUE(faults.empty()) << reportOf(faults);
   // The runs write pages with names in every place the check reads.
   EXPECT_GT(checked, 1000u);
+}
+
+// PHP's own tokenizer finds no read of a name in the sites' PHP files that
+// the scan above missed, and reads the same literal where one gives it.
+TEST(NamesOnPages, PhpsTokenizerFindsNoReadTheScanMissed) {
+  std::map<std::string, std::string> missed;
+  std::size_t reads = 0;
+  for (const GeneratedSite& site : generatedSites()) {
+    if (!site.options.php()) continue;
+    std::vector<ReadLine> lines;
+    const std::vector<NameUse> uses = namesUsedIn(site.files, &lines);
+    const std::set<ReadLine> scanned(lines.begin(), lines.end());
+    for (const TokenRead& read : phpTokenReads(site.files)) {
+      ++reads;
+      const std::string place = read.at.file + ":" + std::to_string(read.at.line);
+      if (!scanned.contains(read.at)) {
+        missed.emplace(place, std::string("a ") + kindName(read.at.kind) + " read the scan missed, " + site.name);
+        continue;
+      }
+      if (read.name == "?") continue;
+      const bool same = std::any_of(uses.begin(), uses.end(), [&](const NameUse& use) {
+        return use.file == read.at.file && use.line == read.at.line && use.kind == read.at.kind && !use.unread &&
+               use.name == read.name && !use.open;
+      });
+      if (!same) missed.emplace(place, "the scan reads another name than '" + read.name + "', " + site.name);
+    }
+  }
+  std::ostringstream report;
+  for (const auto& [place, what] : missed) report << place << ": " << what << "\n";
+  EXPECT_TRUE(missed.empty()) << report.str();
+  EXPECT_GT(reads, 100u);
+}
+
+// Python's html.parser finds no named form or field in the pages' HTML
+// that the scan above missed, and the same name where the page writes it.
+TEST(NamesOnPages, HtmlParserFindsNoFieldTheScanMissed) {
+  // Every site's files at once (one run of the parser), each under its
+  // site's number.
+  std::map<std::string, std::string> files;
+  std::map<std::string, std::vector<NameUse>> usesOf;
+  for (std::size_t i = 0; i < generatedSites().size(); ++i) {
+    const GeneratedSite& site = generatedSites()[i];
+    for (const auto& [path, text] : site.files) files[std::to_string(i) + "/" + path] = text;
+    usesOf[std::to_string(i)] = namesUsedIn(site.files);
+  }
+  std::map<std::string, std::string> missed;
+  std::size_t fields = 0;
+  for (const HtmlField& field : htmlFields(files)) {
+    ++fields;
+    const std::string siteNumber = field.file.substr(0, field.file.find('/'));
+    const std::string file = field.file.substr(siteNumber.size() + 1);
+    const std::vector<NameUse>& uses = usesOf[siteNumber];
+    const bool unread = field.name == "?";
+    const bool open = field.name.ends_with("...");
+    const std::string name = open ? field.name.substr(0, field.name.size() - 3) : field.name;
+    const bool found = std::any_of(uses.begin(), uses.end(), [&](const NameUse& use) {
+      return use.file == file && use.line >= field.first && use.line <= field.last && use.kind == NameKind::Request &&
+             use.unread == unread && (unread || (use.name == name && use.open == open));
+    });
+    if (!found)
+      missed.emplace(file + ":" + std::to_string(field.first),
+                     "<" + field.tag + " name=\"" + field.name + "\"> the scan missed, " +
+                         generatedSites()[std::stoul(siteNumber)].name);
+  }
+  std::ostringstream report;
+  for (const auto& [place, what] : missed) report << place << ": " << what << "\n";
+  EXPECT_TRUE(missed.empty()) << report.str();
+  EXPECT_GT(fields, 100u);
+}
+
+// The check run on a site with a fault planted in one of its pages: a
+// cookie name spelled by hand (given to the function that joins the
+// account's ID to it; set by its header), a literal of a Select Case over
+// the posted names, a name built from what the check cannot follow, a
+// form field no page reads.
+TEST(NamesOnPages, CheckFindsEachPlantedFault) {
+  struct Plant {
+    bool php;
+    const char* page;  // the page's name's end
+    const char* text;
+    const char* fault;  // what the report says
+  };
+  const Plant plants[] = {
+      {true, "login.php",
+       "<?php keloDeviceKeep($KeloSiteKey, 'keloDevise', array('ID' => 1)); ?>",
+       "the cookie 'keloDevise_...' is declared nowhere"},
+      {false, "login.asp",
+       "<% Response.AddHeader \"Set-Cookie\", \"keloSession=\" & v %>",
+       "the cookie 'keloSession' is declared nowhere"},
+      {false, "_edit_detail.asp",
+       "<% For Each keloPosted In Request.Form\r\nSelect Case keloPosted\r\nCase \"keloRetyr\", \"keloToken\"\r\n"
+       "End Select\r\nNext %>",
+       "the request name 'keloRetyr' is declared nowhere"},
+      {true, "_edit_detail.php",
+       "<?php switch ($keloPosted) { case 'keloShwn': break; } foreach ($HTTP_POST_VARS as $keloPosted => $v) {} ?>",
+       "the request name 'keloShwn' is declared nowhere"},
+      {true, "login.php", "<?php setcookie(keloPrefix() . '_1', 'x'); ?>",
+       "the cookie given by `keloPrefix() . '_1'` cannot be read"},
+      {false, "_detail.asp", "<% x = Session(keloKeyOf(1)) %>",
+       "the session key given by `keloKeyOf(1)` cannot be read"},
+      {true, "_search_form.php", "<form><input name=\"keloNobodyReads\"></form>",
+       "the request name 'keloNobodyReads' is posted, but no page of its site reads it"},
+      {false, "_detail.asp", "<% x = Request.QueryString(\"keloKey7\") %>",
+       "the request name 'keloKey7' is read, but no form or address of its site posts it"},
+  };
+  const Declared d = declared();
+  for (const Plant& plant : plants) {
+    const auto site = std::find_if(generatedSites().begin(), generatedSites().end(), [&](const GeneratedSite& s) {
+      return s.options.php() == plant.php && s.name.starts_with("every feature");
+    });
+    ASSERT_NE(site, generatedSites().end());
+    std::map<std::string, std::string> files = site->files;
+    const auto page = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first.ends_with(plant.page); });
+    ASSERT_NE(page, files.end()) << plant.page;
+    page->second += plant.text;
+    Faults faults;
+    std::size_t checked = 0;
+    checkSite(*site, files, d, faults, checked);
+    EXPECT_NE(reportOf(faults).find(plant.fault), std::string::npos) << plant.text << "\n" << reportOf(faults);
+  }
 }
 
 }  // namespace

@@ -50,13 +50,22 @@ void scanHtmlNames(FileScan& scan) {
     const std::size_t value = skipBlanks(t, eq + 1);
     const std::string tag = tagAround(t, at);
     if (!namesAFormPart(tag)) continue;
-    if (const auto literal = attributeAt(t, value))
-      scan.add(value, NameKind::Request, *literal, tag == "form" ? "a form's name" : "a form field's name");
+    const auto literal = attributeAt(t, value);
+    if (!literal) continue;
+    if (tag == "form") {
+      scan.add(value, NameKind::Request, *literal, "a form's name", NameRole::Reach);
+    } else if (literal->text.empty() && literal->open) {
+      // The page writes the whole name at run time.
+      scan.uses.push_back({scan.path, scan.page.lineOf(value), NameKind::Request, scan.expressionText(value), false,
+                           "a form field's name", NameRole::Posted, true});
+    } else {
+      scan.add(value, NameKind::Request, *literal, "a form field's name", NameRole::Posted);
+    }
   }
   for (std::size_t at = t.find("setAttribute"); at != std::string::npos; at = t.find("setAttribute", at + 1)) {
     const auto arguments = callArguments(t, at + 12);
     if (arguments.size() == 2 && arguments[0].literal && arguments[0].literal->text == "name" && arguments[1].literal)
-      scan.add(arguments[1].at, NameKind::Request, *arguments[1].literal, "a form field's name");
+      scan.add(arguments[1].at, NameKind::Request, *arguments[1].literal, "a form field's name", NameRole::Posted);
   }
 }
 
@@ -77,8 +86,8 @@ void scanQueryParts(FileScan& scan) {
     std::size_t end = start;
     while (end < t.size() && (isWordChar(t[end]) || t[end] == '-')) ++end;
     if (end >= t.size() || t[end] != '=' || (end + 1 < t.size() && t[end + 1] == '=')) continue;
-    scan.uses.push_back(
-        {scan.path, scan.page.lineOf(start), NameKind::Request, t.substr(start, end - start), false, "a query part"});
+    scan.uses.push_back({scan.path, scan.page.lineOf(start), NameKind::Request, t.substr(start, end - start), false,
+                         "a query part", NameRole::Posted});
   }
   // http_build_query(array('name' => ...)).
   for (std::size_t at = t.find("http_build_query"); at != std::string::npos; at = t.find("http_build_query", at + 1)) {
@@ -87,7 +96,7 @@ void scanQueryParts(FileScan& scan) {
     for (const auto& item : callArguments(t, arguments[0].at + 5)) {
       const std::size_t arrow = item.text.find("=>");
       if (arrow == std::string::npos) continue;
-      if (const auto literal = literalAt(t, item.at)) scan.add(item.at, NameKind::Request, *literal, "a query part");
+      if (const auto literal = literalAt(t, item.at)) scan.add(item.at, NameKind::Request, *literal, "a query part", NameRole::Posted);
     }
   }
 }
@@ -167,7 +176,7 @@ void reachField(FileScan& scan, std::size_t at) {
   if (at >= t.size()) return;
   if (t[at] == '[') {
     const std::size_t inside = skipSpace(t, at + 1);
-    if (const auto literal = literalAt(t, inside)) scan.add(inside, NameKind::Request, *literal, kReach);
+    if (const auto literal = literalAt(t, inside)) scan.add(inside, NameKind::Request, *literal, kReach, NameRole::Reach);
     return;
   }
   if (t[at] != '.') return;
@@ -175,7 +184,7 @@ void reachField(FileScan& scan, std::size_t at) {
   if (member == "elements") {
     reachField(scan, at + 1 + member.size());
   } else if (!member.empty() && !kFormMembers.contains(member)) {
-    scan.add(at + 1, NameKind::Request, Literal{member, false}, kReach);
+    scan.add(at + 1, NameKind::Request, Literal{member, false}, kReach, NameRole::Reach);
   }
 }
 
@@ -190,16 +199,16 @@ void reachFromDocument(FileScan& scan, std::size_t after) {
     if (next < t.size() && t[next] == '.') {
       const std::string form = wordAt(t, next + 1);
       if (!form.empty() && !kFormMembers.contains(form))
-        scan.add(next + 1, NameKind::Request, Literal{form, false}, kReach);
+        scan.add(next + 1, NameKind::Request, Literal{form, false}, kReach, NameRole::Reach);
       reachField(scan, next + 1 + form.size());
     } else if (next < t.size() && t[next] == '[') {
       const std::size_t inside = skipSpace(t, next + 1);
-      if (const auto literal = literalAt(t, inside)) scan.add(inside, NameKind::Request, *literal, kReach);
+      if (const auto literal = literalAt(t, inside)) scan.add(inside, NameKind::Request, *literal, kReach, NameRole::Reach);
       const std::size_t close = t.find(']', next);
       if (close != std::string::npos) reachField(scan, close + 1);
     }
   } else if (!member.empty() && !kDocumentMembers.contains(member)) {
-    scan.add(after + 1, NameKind::Request, Literal{member, false}, kReach);
+    scan.add(after + 1, NameKind::Request, Literal{member, false}, kReach, NameRole::Reach);
     reachField(scan, next);
   }
 }
@@ -250,7 +259,7 @@ void scanScriptReaches(FileScan& scan) {
     for (std::size_t at = t.find(call); at != std::string::npos; at = t.find(call, at + 1)) {
       const auto arguments = callArguments(t, at + call.size());
       if (!arguments.empty() && arguments[0].literal)
-        scan.add(arguments[0].at, NameKind::Request, *arguments[0].literal, kReach);
+        scan.add(arguments[0].at, NameKind::Request, *arguments[0].literal, kReach, NameRole::Reach);
     }
   }
   for (const std::string& variable : formVariables(t)) {

@@ -25,10 +25,55 @@ struct NameTaker {
   std::string function;
   std::size_t argument;
   NameKind kind;
+  // What the function joins to the name it is given: a literal, and
+  // whether more.
+  std::string tail;
+  bool open;
   bool operator<(const NameTaker& other) const {
-    return std::tie(function, argument, kind) < std::tie(other.function, other.argument, other.kind);
+    return std::tie(function, argument, kind, tail, open) <
+           std::tie(other.function, other.argument, other.kind, other.tail, other.open);
   }
 };
+
+// Whether `at` in the file lies in a function that has the variable as a
+// parameter.
+bool isParameterAt(const std::vector<FunctionBody>& functions, const FileScan& scan, std::size_t at,
+                   const std::string& variable) {
+  for (const FunctionBody& f : functions) {
+    if (f.file != &scan || at <= f.begin || at >= f.end) continue;
+    for (const std::string& parameter : f.parameters)
+      if (lowerCase(parameter) == lowerCase(variable)) return true;
+  }
+  return false;
+}
+
+// The function (or the file's top) `at` lies in, as the span it covers.
+std::pair<std::size_t, std::size_t> scopeOf(const std::vector<FunctionBody>& functions, const FileScan& scan,
+                                            std::size_t at) {
+  for (const FunctionBody& f : functions)
+    if (f.file == &scan && at > f.begin && at < f.end) return {f.begin, f.end};
+  return {0, std::string::npos};
+}
+
+// A read by a variable given another's value with more joined to it
+// (`$name = $cookie . '_' . $id;` before it, in the same function) is a
+// read by that other variable, open.
+void followJoinedVariables(FileScan& scan, const std::vector<FunctionBody>& functions) {
+  for (VariableRead& read : scan.variableReads) {
+    const auto scope = scopeOf(functions, scan, read.at);
+    for (int depth = 0; depth < 8; ++depth) {
+      const auto joined = scan.joinedFrom.find(read.variable);
+      if (joined == scan.joinedFrom.end()) break;
+      const auto from = std::find_if(joined->second.begin(), joined->second.end(), [&](const JoinedVariable& given) {
+        return given.at < read.at && scopeOf(functions, scan, given.at) == scope;
+      });
+      if (from == joined->second.end()) break;
+      read.variable = from->from;
+      read.tail = from->tail + (from->open ? "" : read.tail);
+      read.open = from->open || read.open;
+    }
+  }
+}
 
 std::vector<std::string> parameterNames(const std::string& list, bool vbScript) {
   std::vector<std::string> names;
@@ -97,6 +142,21 @@ void findFunctions(FileScan& scan, bool vbScript, std::vector<FunctionBody>& fun
 
 // The calls of `function` in the file: where each starts and its
 // arguments.
+// Whether `at` stands in the page's server code (<?php ... ?>, <% ... %>),
+// not in its HTML or its browser's scripts.
+bool inServerCode(const FileScan& scan, std::size_t at) {
+  const std::string& t = scan.page.text;
+  if (t.find("<?") == std::string::npos && t.find("<%") == std::string::npos)
+    return scan.path.ends_with(".php") || scan.path.ends_with(".asp") || scan.path.ends_with(".inc");
+  for (const auto& [open, close] : {std::pair{"<?", "?>"}, std::pair{"<%", "%>"}}) {
+    const std::size_t opened = t.rfind(open, at);
+    if (opened == std::string::npos) continue;
+    const std::size_t closed = t.rfind(close, at);
+    if (closed == std::string::npos || closed < opened) return true;
+  }
+  return false;
+}
+
 std::vector<std::vector<Argument>> callsOf(const FileScan& scan, const std::string& function) {
   std::vector<std::vector<Argument>> calls;
   const std::string& t = scan.page.text;
@@ -106,6 +166,7 @@ std::vector<std::vector<Argument>> callsOf(const FileScan& scan, const std::stri
     if ((at > 0 && (isWordChar(t[at - 1]) || t[at - 1] == '$')) || (after < t.size() && isWordChar(t[after]))) continue;
     const std::size_t before = lower.rfind("function ", at);
     if (before != std::string::npos && skipBlanks(t, before + 9) == at) continue;
+    if (!inServerCode(scan, at)) continue;
     auto arguments = callArguments(t, after);
     if (!arguments.empty()) calls.push_back(std::move(arguments));
   }
@@ -122,21 +183,38 @@ std::set<NameTaker> nameTakers(const std::vector<FunctionBody>& functions) {
       for (std::size_t p = 0; p < f.parameters.size(); ++p) {
         const std::string& parameter = f.parameters[p];
         if (parameter.empty()) continue;
-        auto take = [&](NameKind kind) { more |= takers.insert({f.name, p, kind}).second; };
+        auto take = [&](NameKind kind, const std::string& tail, bool open) {
+          more |= takers.insert({f.name, p, kind, tail, open}).second;
+        };
         for (const VariableRead& read : f.file->variableReads)
-          if (read.at > f.begin && read.at < f.end && read.variable == parameter) take(read.kind);
+          if (read.at > f.begin && read.at < f.end && read.variable == parameter) take(read.kind, read.tail, read.open);
         for (const NameTaker& taker : std::set<NameTaker>(takers)) {
           for (const auto& arguments : callsOf(*f.file, taker.function)) {
             if (arguments.size() > taker.argument && arguments[taker.argument].at > f.begin &&
                 arguments[taker.argument].at < f.end &&
                 lowerCase(arguments[taker.argument].text) == lowerCase(parameter))
-              take(taker.kind);
+              take(taker.kind, taker.tail, taker.open);
           }
         }
       }
     }
   }
   return takers;
+}
+
+// Whether the variable is a member of an item of a loop over an empty
+// list (For Each v In Array() ... v(0)): it names nothing.
+bool walksNothing(const FileScan& scan, const std::string& variable) {
+  const std::size_t index = variable.find_first_of("([");
+  if (index == std::string::npos) return false;
+  const auto given = scan.given.find(variable.substr(0, index));
+  return given != scan.given.end() && given->second.empty();
+}
+
+// The name a caller gives a function that joins its tail to it.
+Literal joinedName(const std::string& given, bool givenOpen, const NameTaker& taker) {
+  if (givenOpen) return Literal{given, true};
+  return Literal{given + taker.tail, taker.open};
 }
 
 bool isPhp(const std::string& path, const std::string& text) {
@@ -151,7 +229,7 @@ bool isText(const std::string& path) {
 
 }  // namespace
 
-std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files) {
+std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files, std::vector<ReadLine>* readLines) {
   std::vector<std::unique_ptr<FileScan>> scans;
   std::vector<FunctionBody> functions;
   for (const auto& [path, text] : files) {
@@ -160,7 +238,10 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
     const bool php = isPhp(path, text);
     const bool vbScript = !php && (path.ends_with(".asp") || path.ends_with(".inc"));
     if (php) scanPhpReads(*scan);
-    if (vbScript) scanVbScriptReads(*scan);
+    if (vbScript) {
+      scanVbScriptReads(*scan);
+      scanVbScriptCookieHeaders(*scan);
+    }
     if (php || vbScript) {
       scanGivenLiterals(*scan, vbScript);
       findFunctions(*scan, vbScript, functions);
@@ -170,24 +251,51 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
     scanScriptReaches(*scan);
     scans.push_back(std::move(scan));
   }
-  std::vector<NameUse> uses;
+  for (auto& scan : scans) followJoinedVariables(*scan, functions);
   for (auto& scan : scans) {
-    // A read by a variable: each literal the file gives the variable.
+    // A read by a variable: each literal the file gives the variable; by a
+    // function's parameter: its callers' (below); by a walk over the
+    // posted names: whatever was posted. Else the check cannot read it.
     for (const VariableRead& read : scan->variableReads) {
+      const std::string place = std::string(readPlace(read.kind)) + " by a variable";
       const auto given = scan->given.find(read.variable);
-      if (given == scan->given.end()) continue;
-      for (const auto& [at, name] : given->second)
-        scan->add(read.at, read.kind, Literal{name, false}, std::string(readPlace(read.kind)) + " by a variable");
+      if (given != scan->given.end()) {
+        for (const auto& [at, name] : given->second)
+          scan->add(read.at, read.kind, name.open ? name : Literal{name.text + read.tail, read.open}, place);
+      } else if (!scan->nameWalkers.contains(read.variable) && !walksNothing(*scan, read.variable) &&
+                 !isParameterAt(functions, *scan, read.at, read.variable)) {
+        scan->unread(read.at, read.kind, scan->expressionText(read.at), place + " given no literal");
+      }
     }
   }
   for (const NameTaker& taker : nameTakers(functions)) {
     for (auto& scan : scans) {
       for (const auto& arguments : callsOf(*scan, taker.function)) {
-        if (arguments.size() > taker.argument && arguments[taker.argument].literal)
-          scan->add(arguments[taker.argument].at, taker.kind, *arguments[taker.argument].literal,
-                    std::string(readPlace(taker.kind)) + " through " + taker.function + "()");
+        if (arguments.size() <= taker.argument) continue;
+        const Argument& argument = arguments[taker.argument];
+        const std::string place = std::string(readPlace(taker.kind)) + " through " + taker.function + "()";
+        const bool vbScript = !isPhp(scan->path, scan->page.text);
+        const NameExpression expression = nameExpressionAt(scan->page.text, argument.at, vbScript);
+        if (expression.form == NameExpression::Form::Literal) {
+          scan->add(argument.at, taker.kind, joinedName(expression.literal.text, expression.open, taker), place);
+        } else if (const auto given = scan->given.find(expression.variable);
+                   expression.form == NameExpression::Form::Variable && given != scan->given.end()) {
+          for (const auto& [at, name] : given->second)
+            scan->add(argument.at, taker.kind,
+                      joinedName(name.text + (name.open ? "" : expression.tail), name.open || expression.open, taker),
+                      place);
+        } else if (expression.form != NameExpression::Form::Variable ||
+                   (!walksNothing(*scan, expression.variable) &&
+                    !isParameterAt(functions, *scan, argument.at, expression.variable))) {
+          scan->unread(argument.at, taker.kind, argument.text, place);
+        }
       }
     }
+  }
+  std::vector<NameUse> uses;
+  for (auto& scan : scans) {
+    if (readLines)
+      for (const auto& [line, kind] : scan->readLines) readLines->push_back({scan->path, line, kind});
   }
   for (auto& scan : scans) uses.insert(uses.end(), scan->uses.begin(), scan->uses.end());
   return uses;

@@ -17,6 +17,11 @@ namespace kelo::testing {
 
 enum class NameKind { Request, Session, Cookie };
 
+// What the page does with a request name: reads it, posts it (a form
+// field, a query part), or reaches a form or a field by it in a script.
+// Session keys and cookies are read.
+enum class NameRole { Read, Posted, Reach };
+
 struct NameUse {
   std::string file;
   std::size_t line = 0;
@@ -27,9 +32,24 @@ struct NameUse {
   bool open = false;
   // Where the page spells it: "a query part", "a session read" ...
   std::string place;
+  NameRole role = NameRole::Read;
+  // The page names it by an expression the check cannot follow to a
+  // literal: `name` holds the expression's text.
+  bool unread = false;
 };
 
-// Every name the files (each by its path under the site) use.
-std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files);
+// A line a file reads a request, session or cookie name on (by a
+// literal, a variable or an expression), as the scan found it.
+struct ReadLine {
+  std::string file;
+  std::size_t line;
+  NameKind kind;
+  auto operator<=>(const ReadLine&) const = default;
+};
+
+// Every name the files (each by its path under the site) use; and, when
+// asked, every line the scan found a read on.
+std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files,
+                                 std::vector<ReadLine>* readLines = nullptr);
 
 }  // namespace kelo::testing

@@ -10,13 +10,14 @@ namespace kelo::testing {
 namespace {
 
 // A name found: its kind ('r'equest, 's'ession, 'c'ookie), its literal and
-// "..." when the page joins more to it.
+// "..." when the page joins more to it; or '?' and the expression the
+// check cannot read.
 using Found = std::set<std::pair<char, std::string>>;
 
 Found namesIn(const std::map<std::string, std::string>& files) {
   Found found;
   for (const NameUse& use : namesUsedIn(files)) {
-    const char kind = use.kind == NameKind::Request ? 'r' : use.kind == NameKind::Session ? 's' : 'c';
+    const char kind = use.unread ? '?' : use.kind == NameKind::Request ? 'r' : use.kind == NameKind::Session ? 's' : 'c';
     found.emplace(kind, use.name + (use.open ? "..." : ""));
   }
   return found;
@@ -56,6 +57,21 @@ const Case kCases[] = {
     {"a.php", "$r = $HTTP_POST_VARS;\nif ($r['keloToken'] == 1) {}\n", {{'r', "keloToken"}}},
     // ... through a variable given the name, a loop over names, a function.
     {"a.php", "$n = 'key';\n$x = $HTTP_GET_VARS[$n];\n", {{'r', "key"}}},
+    {"a.php", "$n = 'key';\n$x = $HTTP_GET_VARS[$n . '_' . $i];\n", {{'r', "key_..."}}},
+    // ... a switch over the posted names.
+    {"a.php",
+     "foreach ($HTTP_POST_VARS as $n => $v)\n  switch ($n) { case 'keloRetry': case \"keloShown\": break; }\n",
+     {{'r', "keloRetry"}, {'r', "keloShown"}}},
+    // A cookie's name built at run time: the literal a caller gives a
+    // function, which joins the rest.
+    {"a.php",
+     "function keep($site, $cookie, $row) {\n  $name = $cookie . '_' . (int)$row['ID'];\n"
+     "  $v = $_COOKIE[$name];\n  setcookie($cookie . '_' . $row['ID'], 1);\n}\nkeep(1, 'keloDevice_1', $r);\n",
+     {{'c', "keloDevice_1_..."}}},
+    // What the check cannot read: a call, a variable given no literal.
+    {"a.php", "setcookie(keloName() . '_', 1);\n$x = $_SESSION[$k];\n$y = $_GET[$a[1]];\n",
+     {{'?', "keloName() . '_'"}, {'?', "$k"}, {'?', "$a[1]"}}},
+    {"a.php", "function f($k) { return $_GET[$k]; }\n$x = f(g());\n", {{'?', "g()"}}},
     {"a.php",
      "foreach (array('keloKey1', 'keloKey2') as $p)\n  if (isset($HTTP_GET_VARS[$p])) {}\n",
      {{'r', "keloKey1"}, {'r', "keloKey2"}}},
@@ -85,6 +101,16 @@ const Case kCases[] = {
      {{'r', "keloKey1"}, {'r', "keloKey2"}}},
     {"a.asp", "For Each n In Request.Form\n  If n <> \"keloRetry\" Then x = 1\nNext\n", {{'r', "keloRetry"}}},
     {"a.asp",
+     "<% For Each n In Request.Form\n  Select Case N\n  Case \"keloRetry\", \"keloShown\" ' \"not\"\n"
+     "    Select Case x\n    Case \"other\"\n    End Select\n  Case Else\n  End Select\nNext %>",
+     {{'r', "keloRetry"}, {'r', "keloShown"}}},
+    {"a.asp",
+     "Response.AddHeader \"Set-Cookie\", \"keloSession_1=\" & v\nResponse.AddHeader \"Set-Cookie\", \"keloDevice_1_\" & "
+     "id & \"=\" & v\n",
+     {{'c', "keloSession_1"}, {'c', "keloDevice_1_..."}}},
+    {"a.asp", "x = Request.Cookies(\"keloDevice_1_\" & CLng(id))\ny = Session(keloKey(1))\nz = Request.Form(k)\n",
+     {{'c', "keloDevice_1_..."}, {'?', "keloKey(1)"}, {'?', "k"}}},
+    {"a.asp",
      "Function keloPosted(name)\n  keloPosted = Request.Form(name) & \"\"\nEnd Function\nx = "
      "keloPosted(\"keloShown\")\n",
      {{'r', "keloShown"}}},
@@ -98,7 +124,10 @@ const Case kCases[] = {
     {"a.php",
      R"(echo "<input type=\"hidden\" name=\"keloSum_" . $n . "\"><textarea name=\"notes\">";)",
      {{'r', "keloSum_..."}, {'r', "notes"}}},
-    {"a.asp", R"(Response.Write "<input name=""keloRetry"" value=1><input name=""" & n & """>")", {{'r', "keloRetry"}}},
+    // A field whose whole name the page writes at run time: not read.
+    {"a.asp",
+     R"(Response.Write "<input name=""keloRetry"" value=1><input name=""" & n & """>")",
+     {{'r', "keloRetry"}, {'?', R"x(""" & n & """>")x"}}},
     {"a.php", R"(<meta name="robots" content="noindex"><a name="top"><iframe name="related">)", {}},
     {"a.js", R"(box.setAttribute('name', 'keloSum_' + n);)", {{'r', "keloSum_..."}}},
     // A script's reach into a form.

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,18 @@ struct VariableRead {
   std::size_t at;
   std::string variable;
   NameKind kind;
+  // The literal joined to the variable's value, and whether more is.
+  std::string tail;
+  bool open = false;
+};
+
+// A variable given another's value with a literal and maybe more joined
+// to it.
+struct JoinedVariable {
+  std::size_t at;
+  std::string from;
+  std::string tail;
+  bool open;
 };
 
 // What one file holds before the variables and functions are followed.
@@ -32,12 +45,47 @@ struct FileScan {
   std::vector<VariableRead> variableReads;
   // The literals the file gives each variable (VBScript's in lower case),
   // with where.
-  std::map<std::string, std::vector<std::pair<std::size_t, std::string>>> given;
+  // An item of a list a loop walks is given as "v(0)" (VBScript), "$v[0]"
+  // (PHP); a literal with more joined to it is given open.
+  std::map<std::string, std::vector<std::pair<std::size_t, Literal>>> given;
+  // The variables a file gives another variable's value with more joined
+  // to it (`$name = $cookie . '_' . $id;`), with where.
+  std::map<std::string, std::vector<JoinedVariable>> joinedFrom;
+  // The variables that walk the request's or the cookies' names (foreach
+  // ($_POST as $name => ...), For Each name In Request.Form): a read by
+  // one reads whatever was posted.
+  std::set<std::string> nameWalkers;
+  // Each line the file reads a name on, however named.
+  std::vector<std::pair<std::size_t, NameKind>> readLines;
 
-  void add(std::size_t at, NameKind kind, const Literal& literal, std::string place) {
+  void add(std::size_t at, NameKind kind, const Literal& literal, std::string place, NameRole role = NameRole::Read) {
     if (literal.text.empty()) return;
-    uses.push_back({path, page.lineOf(at), kind, literal.text, literal.open, std::move(place)});
+    uses.push_back({path, page.lineOf(at), kind, literal.text, literal.open, std::move(place), role});
   }
+  // A name the page gives by what the check cannot read.
+  void unread(std::size_t at, NameKind kind, std::string expression, std::string place) {
+    uses.push_back({path, page.lineOf(at), kind, std::move(expression), false, std::move(place), NameRole::Read, true});
+  }
+  // A read by what `at` holds: a literal, a variable (followed later) or
+  // an expression the check cannot read.
+  void readBy(std::size_t at, NameKind kind, bool vbScript, const std::string& place) {
+    readLines.emplace_back(page.lineOf(at), kind);
+    const NameExpression expression = nameExpressionAt(page.text, at, vbScript);
+    switch (expression.form) {
+      case NameExpression::Form::Literal:
+        add(at, kind, expression.literal, place);
+        break;
+      case NameExpression::Form::Variable:
+        variableReads.push_back({at, expression.variable, kind, expression.tail, expression.open});
+        break;
+      case NameExpression::Form::Unread:
+        unread(at, kind, expressionText(at), place);
+        break;
+    }
+  }
+  // The text of the expression at `at`, to its line's end at most.
+  std::string expressionText(std::size_t at) const;
+
 };
 
 const char* readPlace(NameKind kind);
@@ -50,6 +98,8 @@ void scanPhpReads(FileScan& scan);
 // (.Contents, .Remove) and Response.Cookies, and the loops over the posted
 // names.
 void scanVbScriptReads(FileScan& scan);
+// Response.AddHeader "Set-Cookie", ...: the cookie's name.
+void scanVbScriptCookieHeaders(FileScan& scan);
 // The literals a file gives a variable (`$v = 'x';`, `v = "x"`, a loop over
 // a list of them).
 void scanGivenLiterals(FileScan& scan, bool vbScript);

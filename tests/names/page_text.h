@@ -63,8 +63,23 @@ struct Argument {
 };
 std::vector<Argument> callArguments(const std::string& t, std::size_t at);
 
+// What names a request, session or cookie read: a literal (open when more
+// is joined to it), a variable (open when more is joined to it: `$v .
+// '_'`, `v & "_"`), or an expression the check cannot read.
+struct NameExpression {
+  enum class Form { Literal, Variable, Unread } form = Form::Unread;
+  Literal literal;
+  // PHP's with its "$"; VBScript's in lower case.
+  std::string variable;
+  // The literal joined right after the variable (`$cookie . '_'`).
+  std::string tail;
+  bool open = false;
+};
+NameExpression nameExpressionAt(const std::string& t, std::size_t at, bool vbScript);
+
 // Where the variable is compared with a literal (PHP: ==, ===, !=, !==,
-// in_array($v, array(...)); VBScript, letter case aside: =, <>), and the
+// in_array($v, array(...)), switch ($v) case '...':; VBScript, letter
+// case aside: =, <>, Select Case v ... Case "...", "..."), and the
 // literal.
 std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable,
                                                               bool vbScript);

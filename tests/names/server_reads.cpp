@@ -50,19 +50,13 @@ const char* readPlace(NameKind kind) {
 
 namespace {
 
-// `[index]` after a PHP array: a literal, or a variable read.
+// `[index]` after a PHP array: a literal, a variable read, or what the
+// check cannot read.
 void readPhpIndex(FileScan& scan, std::size_t at, NameKind kind) {
   const std::string& t = scan.page.text;
   at = skipSpace(t, at);
   if (at >= t.size() || t[at] != '[') return;
-  const std::size_t inside = skipSpace(t, at + 1);
-  if (const auto literal = literalAt(t, inside)) {
-    scan.add(inside, kind, *literal, readPlace(kind));
-  } else if (inside < t.size() && t[inside] == '$') {
-    const std::string variable = "$" + wordAt(t, inside + 1);
-    if (skipSpace(t, inside + variable.size()) < t.size() && t[skipSpace(t, inside + variable.size())] == ']')
-      scan.variableReads.push_back({inside, variable, kind});
-  }
+  scan.readBy(skipSpace(t, at + 1), kind, false, readPlace(kind));
 }
 
 // The variable a page names just before `at` as `$v =` or `$v = &`, or
@@ -135,12 +129,15 @@ void scanPhpNameLoops(FileScan& scan) {
     std::optional<NameKind> kind;
     for (const auto& array : kPhpArrays)
       if (t.compare(i, array.name.size(), array.name) == 0 && !isWordChar(t[i + array.name.size()])) kind = array.kind;
+    // $GLOBALS[$source]: one of the request's arrays.
+    if (t.compare(i, 9, "$GLOBALS[") == 0) kind = NameKind::Request;
     if (!kind) continue;
     const std::size_t as = t.find(" as ", i);
     if (as == std::string::npos || as > t.find(')', i)) continue;
     const std::size_t name = skipSpace(t, as + 4);
     if (t[name] != '$') continue;
     const std::string variable = "$" + wordAt(t, name + 1);
+    scan.nameWalkers.insert(variable);
     for (const auto& [where, literal] : comparedLiterals(scan.page, variable, false))
       scan.add(where, *kind, literal, "a comparison with each posted name");
   }
@@ -179,14 +176,25 @@ void scanGivenLiterals(FileScan& scan, bool vbScript) {
       variable = lowerCase(variable);
     }
     const std::size_t value = skipBlanks(t, at + 1);
+    if (const NameExpression joined = nameExpressionAt(t, value, vbScript);
+        joined.form == NameExpression::Form::Variable && joined.open)
+      scan.joinedFrom[variable].push_back({at, joined.variable, joined.tail, joined.open});
     const auto literal = literalAt(t, value);
-    if (!literal || literal->open) continue;
+    if (!literal) continue;
+    if (literal->open) {
+      // A literal and a variable joined to it: `$was = 'keloWas_' . $name;`.
+      const std::size_t join = skipBlanks(t, literal->end);
+      const std::size_t operand = skipBlanks(t, join + 1);
+      const NameExpression rest = nameExpressionAt(t, operand, vbScript);
+      if (rest.form == NameExpression::Form::Variable && !rest.open) scan.given[variable].emplace_back(at, *literal);
+      continue;
+    }
     // The literal is the whole value: the statement ends after it.
     const std::size_t after = skipBlanks(t, literal->end);
     const bool ends =
         after >= t.size() ||
         (vbScript ? (t[after] == '\r' || t[after] == '\n' || t[after] == ':' || t[after] == '\'') : t[after] == ';');
-    if (ends) scan.given[variable].emplace_back(at, literal->text);
+    if (ends) scan.given[variable].emplace_back(at, *literal);
   }
   // foreach (array('a', 'b') as $v); For Each v In Array("a", "b").
   const std::string& search = vbScript ? scan.page.lower : t;
@@ -213,8 +221,20 @@ void scanGivenLiterals(FileScan& scan, bool vbScript) {
       variable = "$" + wordAt(t, name + 1);
       after = as;
     }
-    for (const auto& item : items)
-      if (item.literal && !item.literal->open) scan.given[variable].emplace_back(after, item.literal->text);
+    scan.given[variable];  // Array() walks nothing
+    for (const auto& item : items) {
+      if (item.literal && !item.literal->open) scan.given[variable].emplace_back(after, *item.literal);
+      // A list of lists: each member of each.
+      if (lowerCase(item.text).starts_with("array")) {
+        const auto members = callArguments(t, item.at + 5);
+        for (std::size_t k = 0; k < members.size(); ++k) {
+          const std::string member =
+              vbScript ? variable + "(" + std::to_string(k) + ")" : variable + "[" + std::to_string(k) + "]";
+          if (members[k].literal && !members[k].literal->open)
+            scan.given[member].emplace_back(after, *members[k].literal);
+        }
+      }
+    }
   }
 }
 
@@ -228,18 +248,22 @@ void scanPhpCalls(FileScan& scan) {
     std::string_view function;
     std::size_t argument;
   };
+  // session_register('a', 'b'): each a session key (kelo_compat.php
+  // stands in for it on a PHP without it).
+  for (std::size_t at = t.find("session_register"); at != std::string::npos;
+       at = t.find("session_register", at + 1)) {
+    if ((at > 0 && isWordChar(t[at - 1])) || isWordChar(t[at + 16])) continue;
+    const std::size_t before = t.rfind("function", at);
+    if (before != std::string::npos && skipBlanks(t, before + 8) == at) continue;
+    for (const Argument& argument : callArguments(t, at + 16))
+      scan.readBy(argument.at, NameKind::Session, false, "session_register()");
+  }
   for (const Call call : {Call{"filter_input", 1}, Call{"filter_has_var", 1}, Call{"session_name", 0},
                           Call{"setcookie", 0}, Call{"setrawcookie", 0}}) {
     for (std::size_t at = t.find(call.function); at != std::string::npos; at = t.find(call.function, at + 1)) {
       if ((at > 0 && isWordChar(t[at - 1])) || isWordChar(t[at + call.function.size()])) continue;
       const auto arguments = callArguments(t, at + call.function.size());
       if (arguments.size() <= call.argument) continue;
-      if (call.argument == 0 && arguments[0].text.starts_with("$") &&
-          arguments[0].text == "$" + wordAt(arguments[0].text, 1)) {
-        scan.variableReads.push_back({arguments[0].at, arguments[0].text, NameKind::Cookie});
-        continue;
-      }
-      if (!arguments[call.argument].literal) continue;
       NameKind kind = NameKind::Cookie;
       if (call.argument == 1) {
         const std::string& source = arguments[0].text;
@@ -250,7 +274,7 @@ void scanPhpCalls(FileScan& scan) {
         else
           continue;
       }
-      scan.add(arguments[call.argument].at, kind, *arguments[call.argument].literal, std::string(call.function) + "()");
+      scan.readBy(arguments[call.argument].at, kind, false, std::string(call.function) + "()");
     }
   }
 }
@@ -275,16 +299,7 @@ void scanVbScriptReads(FileScan& scan) {
     if (const std::size_t item = follow(at, "item"); item != std::string::npos) at = item;
     const std::size_t open = skipSpace(t, at);
     if (open >= t.size() || t[open] != '(') return;
-    const std::size_t inside = skipSpace(t, open + 1);
-    if (const auto literal = literalAt(t, inside)) {
-      scan.add(inside, kind, *literal, readPlace(kind));
-    } else {
-      const std::string variable = lowerCase(wordAt(t, inside));
-      const std::size_t after = skipSpace(t, inside + variable.size());
-      if (!variable.empty() && !std::isdigit(static_cast<unsigned char>(variable[0])) && after < t.size() &&
-          (t[after] == ')' || t[after] == '&'))
-        scan.variableReads.push_back({inside, variable, kind});
-    }
+    scan.readBy(skipSpace(t, open + 1), kind, true, readPlace(kind));
   };
   for (const std::string_view anchor : {"request", "session", "response"}) {
     for (std::size_t at = lower.find(anchor); at != std::string::npos; at = lower.find(anchor, at + 1)) {
@@ -321,11 +336,52 @@ void scanVbScriptReads(FileScan& scan) {
     const std::size_t in = skipSpace(t, name + variable.size());
     if (lower.compare(in, 3, "in ") != 0) continue;
     const std::size_t source = skipSpace(t, in + 3);
+    // For Each key In Session.Contents: whatever the session holds.
+    if (lower.compare(source, 16, "session.contents") == 0) scan.nameWalkers.insert(variable);
     if (lower.compare(source, 7, "request") != 0) continue;
     const NameKind kind = lower.compare(source, 15, "request.cookies") == 0 ? NameKind::Cookie : NameKind::Request;
+    scan.nameWalkers.insert(variable);
     for (const auto& [where, literal] : comparedLiterals(scan.page, variable, true))
       scan.add(where, kind, literal, "a comparison with each posted name");
   }
+}
+
+// Response.AddHeader "Set-Cookie", "name=..." (or "name_" & ... & "="):
+// a cookie set by its header.
+void scanVbScriptCookieHeaders(FileScan& scan) {
+  const std::string& t = scan.page.text;
+  const std::string& lower = scan.page.lower;
+  for (std::size_t at = lower.find(".addheader"); at != std::string::npos; at = lower.find(".addheader", at + 1)) {
+    std::size_t i = skipBlanks(t, at + 10);
+    if (i < t.size() && t[i] == '(') i = skipBlanks(t, i + 1);
+    const auto header = literalAt(t, i);
+    if (!header || lowerCase(header->text) != "set-cookie") continue;
+    i = skipBlanks(t, header->end);
+    if (i >= t.size() || t[i] != ',') continue;
+    i = skipBlanks(t, i + 1);
+    const auto value = literalAt(t, i);
+    if (!value) {
+      scan.unread(i, NameKind::Cookie, scan.expressionText(i), "a cookie's header");
+      continue;
+    }
+    const std::size_t equals = value->text.find('=');
+    if (equals == std::string::npos && !value->open) continue;
+    scan.add(i, NameKind::Cookie, Literal{value->text.substr(0, equals), equals == std::string::npos},
+             "a cookie's header");
+  }
+}
+
+std::string FileScan::expressionText(std::size_t at) const {
+  const std::string& t = page.text;
+  int depth = 0;
+  std::size_t end = at;
+  for (; end < t.size() && t[end] != '\n' && t[end] != '\r'; ++end) {
+    const char c = t[end];
+    if (c == '(' || c == '[') ++depth;
+    if ((c == ')' || c == ']') && --depth < 0) break;
+    if ((c == ';' || c == ',') && depth == 0) break;
+  }
+  return t.substr(at, end - at);
 }
 
 void scanPhpReads(FileScan& scan) {

@@ -21,13 +21,19 @@
 namespace kelo {
 namespace {
 
-// The first store of the session value `name` (from the variable of the
-// same name): registering the global, or (the PHP 2.1 form) assigning the
-// session directly.
-Printer::Callback firstStore(Printer& out, const ResultsPlan& plan, const char* name) {
-  return [&out, &plan, name] {
-    out.print({{"name", name}}, plan.directSessionStore ? "$HTTP_SESSION_VARS['«name»_«sessionKeySuffix»'] = $«name»;"
-                                                        : "session_register('«name»_«sessionKeySuffix»');");
+// The first store of the search's WHERE clause or of its order, under its
+// declared session key: registering the global, or (the PHP 2.1 form)
+// assigning the session directly.
+enum class Stored { Where, Order };
+
+Printer::Callback firstStore(Printer& out, const ResultsPlan& plan, Stored stored) {
+  return [&out, &plan, stored] {
+    const bool where = stored == Stored::Where;
+    if (plan.directSessionStore)
+      out.print(where ? "$HTTP_SESSION_VARS['«whereClauseSession»'] = $whereclause;"
+                      : "$HTTP_SESSION_VARS['«fullOrderBySession»'] = $fullOrderBy;");
+    else
+      out.print(where ? "session_register('«whereClauseSession»');" : "session_register('«fullOrderBySession»');");
   };
 }
 
@@ -199,8 +205,8 @@ void writeRunIdentity(Printer& out, const ResultsPlan& plan) {
 void writeSourceStore(Printer& out, const ResultsPlan& plan, const PhpSource& from) {
   out.print({{"sets", from.post ? "this sets" : "sets"},
              {"formBlank", [&] { if (from.post) out.line(""); }},
-             {"storeWhere", firstStore(out, plan, "whereclause")},
-             {"storeOrder", firstStore(out, plan, "fullOrderBy")}},
+             {"storeWhere", firstStore(out, plan, Stored::Where)},
+             {"storeOrder", firstStore(out, plan, Stored::Order)}},
             R"(
     // a related frame's search is its own, a refused one stores nothing: the visitor's stays stored //
     if («keptSearch»)
@@ -419,7 +425,7 @@ void writeFrameDefaultSearch(Printer& out, const ResultsPlan& plan) {
 // The order reused from the session; the default one, stored, for a
 // session without one or a new search.
 void writeReusedOrder(Printer& out, const ResultsPlan& plan) {
-  out.print({{"orderTerms", phpOrderTerms(plan.orderTerms)}, {"storeOrder", firstStore(out, plan, "fullOrderBy")}}, R"(
+  out.print({{"orderTerms", phpOrderTerms(plan.orderTerms)}, {"storeOrder", firstStore(out, plan, Stored::Order)}}, R"(
     if (!isset($HTTP_SESSION_VARS['«fullOrderBySession»']))
     {
         $fullOrderBy = keloOrderBy($keloOrderTerms = «orderTerms»);
@@ -450,7 +456,7 @@ void writeReusedOrder(Printer& out, const ResultsPlan& plan) {
 void writeReusedConditions(Printer& out, const ResultsPlan& plan) {
   out.print({{"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},
-             {"storeWhere", firstStore(out, plan, "whereclause")}},
+             {"storeWhere", firstStore(out, plan, Stored::Where)}},
             R"(
     if (!isset($HTTP_SESSION_VARS['«whereClauseSession»']))
     {
