@@ -3,8 +3,9 @@
 // answered 500 and logged with the page's line), ASP's objects behave as
 // IIS's (the request's values in IIS's order and in UTF-8, the session
 // kept by its cookie, the application shared, Redirect and End), the
-// engine's missing functions are there, and ADODB is answered by MariaDB
-// (types, NULL, a rolled-back transaction, the database's error number).
+// engine's missing functions are there, and ADODB is answered through
+// unixODBC and MariaDB's Connector/ODBC (types, NULL, a rolled-back
+// transaction, the database's error number).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -119,8 +120,9 @@ TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
   ASSERT_TRUE(server.started);
   std::string password;
   for (char c : env->at("KELO_TEST_MYSQL_PASSWORD")) password += c == '}' ? std::string("}}") : std::string(1, c);
-  const std::string connection = "server=" + env->at("KELO_TEST_MYSQL_HOST") + ":" + env->at("KELO_TEST_MYSQL_PORT") +
-                                 ";driver=MySQL;db=" + database + ";uid=" + env->at("KELO_TEST_MYSQL_USER") + ";pwd={" + password + "}";
+  const std::string connection = "Driver={MariaDB ODBC 3.1 Driver};Server=" + env->at("KELO_TEST_MYSQL_HOST") +
+                                 ";Port=" + env->at("KELO_TEST_MYSQL_PORT") + ";Database=" + database +
+                                 ";UID=" + env->at("KELO_TEST_MYSQL_USER") + ";PWD={" + password + "};Charset=utf8mb4";
   HttpClient visitor;
   const Response page = visitor.get(server.url + "database.asp?" + HttpClient::encode({{"connection", connection}}));
   schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");

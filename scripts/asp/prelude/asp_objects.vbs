@@ -15,7 +15,8 @@ Function asphBridge(operation, body)
      If Not IsObject(asphHttp) Then Set asphHttp = CreateObject("WinHttp.WinHttpRequest.5.1")
      asphHttp.Open "POST", asphBridgeUrl & operation, False
      asphHttp.SetRequestHeader "Content-Type", "text/plain; charset=utf-8"
-     asphHttp.Send body & ""
+     ' (A NUL would end the text sent: it goes as Chr(2) "0".)
+     asphHttp.Send Replace(Replace(body & "", Chr(2), Chr(2) & "b"), Chr(0), Chr(2) & "0")
      asphBridge = asphHttp.ResponseText
 End Function
 
