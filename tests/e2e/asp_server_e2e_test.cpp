@@ -132,5 +132,64 @@ TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
             "|error=True;1062;23000|count=2");
 }
 
+// The harness connects as a host's ADO and ODBC driver manager would: by
+// the driver's one installed name with the host and the port apart, or by
+// a DSN; it hands each value as ADO over MariaDB's Connector/ODBC does, and
+// a page stops at Response.End under an error trap.
+TEST(AspServerE2eTest, ConnectsAndHandsValuesAsAdoOverTheDriver) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto env = schema::test::serviceEnv();
+  ASSERT_TRUE(env);
+  const std::string database = "kelo_asp_values_" + std::to_string(::getpid());
+  schema::test::mysqlQuery(*env, "", "CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4");
+  EXPECT_EQ(schema::test::mysqlQuery(*env, database,
+                                     "CREATE TABLE cases (name VARCHAR(20) PRIMARY KEY, d DECIMAL(19,4) NULL, f DOUBLE NULL, "
+                                     "b BIGINT NULL, k BINARY(16) NULL);"
+                                     "INSERT INTO cases (name, d, f, b, k) VALUES "
+                                     "('decimal', 123456789012345.1234, NULL, NULL, NULL),"
+                                     "('decimal, negative', -999999999999999.9999, NULL, NULL, NULL),"
+                                     "('double', NULL, 0.30000000000000004, NULL, NULL),"
+                                     "('bigint', NULL, NULL, 9007199254740993, NULL),"
+                                     "('binary', NULL, NULL, NULL, UNHEX('00FF0D0A2527225C0001020304050607'))"),
+            "");
+  AspServer server(kPages);
+  ASSERT_TRUE(server.started);
+  std::string password;
+  for (char c : env->at("KELO_TEST_MYSQL_PASSWORD")) password += c == '}' ? std::string("}}") : std::string(1, c);
+  const std::string host = env->at("KELO_TEST_MYSQL_HOST"), port = env->at("KELO_TEST_MYSQL_PORT");
+  const std::string account = ";UID=" + env->at("KELO_TEST_MYSQL_USER") + ";PWD={" + password + "}";
+  const std::string pages = "Driver={MariaDB ODBC 3.1 Driver};Server=" + host + ";Port=" + port + ";Database=" + database +
+                            account + ";Charset=utf8mb4";
+  struct Line {
+    const char* what;
+    std::string line;
+    const char* answer;
+  };
+  const Line lines[] = {
+      {"the old line", "server=" + host + ":" + port + ";driver=MySQL;db=" + database + account, "refused"},
+      {"a driver name not installed", "Driver={MariaDB Unicode};Server=" + host + ";Port=" + port + account, "refused"},
+      {"the host and port in one", "Driver={MariaDB ODBC 3.1 Driver};Server=" + host + ":" + port + account, "refused"},
+      {"the pages' line", pages, "opened"},
+      {"a DSN", "DSN=" + env->at("KELO_TEST_MYSQL_DSN") + account, "opened"},
+  };
+  HttpClient visitor;
+  for (const Line& line : lines) {
+    const Response page = visitor.get(server.url + "ado_values.asp?" + HttpClient::encode({{"connection", line.line}}));
+    EXPECT_EQ(page.status, 200) << line.what << server.log();
+    EXPECT_EQ(page.body, line.answer) << line.what;
+  }
+  const Response values =
+      visitor.get(server.url + "ado_values.asp?" + HttpClient::encode({{"connection", pages}, {"values", "1"}}));
+  const Response ended = visitor.get(server.url + "ado_values.asp?" + HttpClient::encode({{"connection", pages}, {"end", "1"}}));
+  const std::string ranOn = schema::test::mysqlQuery(*env, database, "SELECT COUNT(*) FROM cases WHERE name = 'ran on'");
+  schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");
+  EXPECT_EQ(values.body,
+            "opened|bigint:20=9007199254740993|binary:128(16)=16|decimal:131(19,4)=123456789012345.1234"
+            "|decimal, negative:131(19,4)=-999999999999999.9999|double:5=True,False")
+      << server.log();
+  EXPECT_EQ(ended.body, "opened");
+  EXPECT_EQ(ranOn.substr(0, ranOn.find_last_not_of("\r\n") + 1), "0");
+}
+
 }  // namespace
 }  // namespace kelo::e2e
