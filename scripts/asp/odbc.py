@@ -234,9 +234,11 @@ class Statement:
                 return None
             return cell if isinstance(cell, ctypes.Structure) else cell.value
         parts = []
-        chunk = 65536
+        chunk = 4096
         terminator = {SQL_C_WCHAR: 2, SQL_C_CHAR: 1}.get(c_type, 0)
         while True:
+            if parts:
+                chunk = min(chunk * 4, 1 << 22)
             buffer = ctypes.create_string_buffer(chunk)
             done = self._check(_lib.SQLGetData(_H(self.handle), ctypes.c_uint16(number), ctypes.c_int16(c_type), buffer,
                                                _LEN(chunk), ctypes.byref(indicator)))
