@@ -10,10 +10,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "e2e_support.h"
+#include "page_forms.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {
@@ -189,6 +192,39 @@ TEST(AspServerE2eTest, ConnectsAndHandsValuesAsAdoOverTheDriver) {
       << server.log();
   EXPECT_EQ(ended.body, "opened");
   EXPECT_EQ(ranOn.substr(0, ranOn.find_last_not_of("\r\n") + 1), "0");
+}
+
+// A table keyed by BINARY(16), its bytes NUL, CR, LF, quotes and a
+// backslash among them: every record's detail page, reached from the
+// results, answers with its record.
+TEST(AspServerE2eTest, EveryDetailPageOfABinaryKeyedTableAnswers) {
+  KELO_REQUIRE_ASP_E2E();
+  SiteOptions options;
+  options.php = false;
+  options.table = "tokens";
+  options.extraSql =
+      "CREATE TABLE tokens (k BINARY(16) PRIMARY KEY, label VARCHAR(20) NOT NULL);"
+      "INSERT INTO tokens VALUES (UNHEX('00000000000000000000000000000000'), 'row 1'),"
+      "(UNHEX('0A0D2526273F2F5C00FF7E23262B2000'), 'row 2'), (UNHEX('FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF'), 'row 3');";
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const Response results = visitor.get(site->pageUrl("_search_results"));
+  ASSERT_EQ(results.status, 200) << site->serverLog();
+  std::set<std::string> links;
+  const std::regex link("(tokens_detail\\.asp\\?key=[^\"']*)");
+  for (auto it = std::sregex_iterator(results.body.begin(), results.body.end(), link); it != std::sregex_iterator(); ++it)
+    links.insert(htmlDecoded((*it)[1].str()));
+  ASSERT_EQ(links.size(), 3u) << results.body;
+  std::set<std::string> rows;
+  for (const std::string& address : links) {
+    const Response detail = visitor.get(site->url(address));
+    EXPECT_EQ(detail.status, 200) << address << site->serverLog();
+    std::smatch row;
+    if (std::regex_search(detail.body, row, std::regex("(row [0-9])"))) rows.insert(row[1].str());
+  }
+  EXPECT_EQ(rows, (std::set<std::string>{"row 1", "row 2", "row 3"}));
+  EXPECT_TRUE(aspProblems(site->serverLog()).empty()) << site->serverLog();
 }
 
 }  // namespace
