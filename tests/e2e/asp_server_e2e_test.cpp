@@ -105,6 +105,16 @@ TEST(AspServerE2eTest, TheRequestSessionApplicationAndTextBehaveAsOnIis) {
   EXPECT_TRUE(contains(ended.body, "ended"));
   EXPECT_FALSE(contains(ended.body, "never"));
   EXPECT_TRUE(aspProblems(server.log()).empty()) << server.log();
+
+  // After a Flush the head is sent: a header or status fails as IIS's ASP
+  // 0156 (80004005), and a redirect's error follows the text already sent.
+  const Response trapped = visitor.get(server.url + "flushed.asp?trap=1");
+  EXPECT_EQ(trapped.body, "sent|80004005|80004005");
+  EXPECT_EQ(trapped.headers.count("x-late"), 0u);
+  const Response late = visitor.get(server.url + "flushed.asp");
+  EXPECT_EQ(late.status, 200);
+  EXPECT_EQ(late.body.rfind("sent|<html>", 0), 0u) << late.body;
+  EXPECT_TRUE(contains(server.log(), "ASP 0156")) << server.log();
 }
 
 TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
