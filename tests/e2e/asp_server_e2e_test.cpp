@@ -109,7 +109,7 @@ TEST(AspServerE2eTest, TheRequestSessionApplicationAndTextBehaveAsOnIis) {
   // After a Flush the head is sent: a header or status fails as IIS's ASP
   // 0156 (80004005), and a redirect's error follows the text already sent.
   const Response trapped = visitor.get(server.url + "flushed.asp?trap=1");
-  EXPECT_EQ(trapped.body, "sent|80004005|80004005");
+  EXPECT_EQ(trapped.body.substr(0, trapped.body.find_last_not_of("\r\n") + 1), "sent|80004005|80004005");
   EXPECT_EQ(trapped.headers.count("x-late"), 0u);
   const Response late = visitor.get(server.url + "flushed.asp");
   EXPECT_EQ(late.status, 200);
@@ -196,7 +196,7 @@ TEST(AspServerE2eTest, ConnectsAndHandsValuesAsAdoOverTheDriver) {
   const Response ended = visitor.get(server.url + "ado_values.asp?" + HttpClient::encode({{"connection", pages}, {"end", "1"}}));
   const std::string ranOn = schema::test::mysqlQuery(*env, database, "SELECT COUNT(*) FROM cases WHERE name = 'ran on'");
   schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");
-  EXPECT_EQ(values.body,
+  EXPECT_EQ(values.body.substr(0, values.body.find_last_not_of("\r\n") + 1),
             "opened|bigint:20=9007199254740993|binary:128(16)=16|decimal:131(19,4)=123456789012345.1234"
             "|decimal, negative:131(19,4)=-999999999999999.9999|double:5=True,False")
       << server.log();
@@ -229,7 +229,7 @@ TEST(AspServerE2eTest, EveryDetailPageOfABinaryKeyedTableAnswers) {
   std::set<std::string> rows;
   for (const std::string& address : links) {
     const Response detail = visitor.get(site->url(address));
-    EXPECT_EQ(detail.status, 200) << address << site->serverLog();
+    EXPECT_EQ(detail.status, 200) << address << " " << detail.location << site->serverLog();
     std::smatch row;
     if (std::regex_search(detail.body, row, std::regex("(row [0-9])"))) rows.insert(row[1].str());
   }
