@@ -11,6 +11,7 @@ refuses, a page that ends without its end) to STATEDIR/asp.log.
 """
 
 import http.server
+import re
 import os
 import secrets
 import socket
@@ -22,7 +23,7 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from database import Connections  # noqa: E402
+from database import Connections, register_driver  # noqa: E402
 from page_program import PageRefused, translate  # noqa: E402
 from page_run import PageRun, error_answer, windows_path, write_utf16  # noqa: E402
 from site_state import Application, Sessions  # noqa: E402
@@ -33,6 +34,7 @@ PRELUDE_PARTS = ["builtins.vbs", "values.vbs", "asp_objects.vbs", "adodb.vbs"]
 STATIC_TYPES = {".html": "text/html", ".htm": "text/html", ".css": "text/css", ".js": "application/javascript",
                 ".gif": "image/gif", ".jpg": "image/jpeg", ".jpeg": "image/jpeg", ".png": "image/png",
                 ".txt": "text/plain", ".ico": "image/x-icon", ".svg": "image/svg+xml"}
+BRIDGE_ESCAPE = re.compile("\x02([0b])")
 # IIS's own limit of a form ASP reads (maxRequestEntityAllowed).
 MOST_POSTED = 200000
 
@@ -61,6 +63,9 @@ class Harness:
         # link crawl's, as PHP's auto_prepend_file adds it there).
         extra = os.environ.get("KELO_ASP_HEADER", "")
         self.extra_headers = [tuple(part.strip() for part in extra.split(":", 1))] if ":" in extra else []
+        # The run's own ODBC files: the driver by the one name a host
+        # installs it under, and KELO_ASP_ODBCINI's MariaDB DSNs through it.
+        self.odbc = register_driver(os.path.join(self.state, "odbc"), os.environ.get("KELO_ASP_ODBCINI"))
         self.sessions = Sessions()
         self.application = Application()
         self.programs = {}
@@ -89,7 +94,7 @@ class Harness:
 
     def begin_run(self):
         run_id = secrets.token_hex(16)
-        context = {"connections": Connections()}
+        context = {"connections": Connections(self.odbc)}
         self.runs[run_id] = context
         return run_id, context
 
@@ -215,7 +220,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path.startswith("/__kelo_bridge/"):
             body = self._body()
             parts = path.split("/", 3)
-            answer = harness.bridge(parts[2], parts[3], body.decode("utf-8", "replace")) if len(parts) == 4 else None
+            # The prelude sends a NUL as Chr(2) "0" (and Chr(2) as Chr(2) "b").
+            text = BRIDGE_ESCAPE.sub(lambda m: "\x00" if m.group(1) == "0" else "\x02", body.decode("utf-8", "replace"))
+            answer = harness.bridge(parts[2], parts[3], text) if len(parts) == 4 else None
             if answer is None:
                 self._send(404, "Not Found", [], b"")
             else:

@@ -11,7 +11,6 @@ import urllib.parse
 
 from vb_literal import vb_string, read_records
 
-END_NUMBER = -2147202235  # the prelude's Response.End
 IIS_ERROR_PAGE = ("<html><body><h1>500 - Internal server error.</h1>"
                   "<p>There is a problem with the resource you are looking for, and it cannot be displayed.</p></body></html>")
 
@@ -124,16 +123,22 @@ class PageRun:
     def _answer(self, folder, outcome, session):
         page = os.path.relpath(self.page_path, self.harness.root)
         fields = outcome.split("\t")
-        if fields[0] == "error" and len(fields) >= 4 and int(fields[2]) != END_NUMBER:
+        head = read_records(read_utf16(os.path.join(folder, "head.txt")) or "")
+        sent = ("sent", "True") in head
+        if fields[0] == "error" and len(fields) >= 4:
             part, number, line = fields[1], int(fields[2]), int(fields[3] or 0)
             where = self.program.origin(line) if part.endswith("page.vbs") else part
             self.harness.log("ASP error: /%s: %s: %s (%s)" % (page, vb_error_code(number), fields[5] if len(fields) > 5 else "", where))
-            return error_answer()
-        if fields[0] not in ("ok", "error"):
+            if not sent:
+                return error_answer()
+        elif fields[0] != "ok":
             self.harness.log("ASP error: /%s: the page's run ended without its end (%s)" % (page, outcome))
             return error_answer()
-        head = read_records(read_utf16(os.path.join(folder, "head.txt")) or "")
-        body = read_utf16(os.path.join(folder, "body.txt")) or ""
+        parts = int(dict(head).get("parts") or 1)
+        body = "".join(read_utf16(os.path.join(folder, "body.txt.%d" % n)) or "" for n in range(parts))
+        if fields[0] == "error":
+            # The head went with a Flush: IIS can only add its error text.
+            body += IIS_ERROR_PAGE
         answer = Answer()
         codepage = self.codepage
         content_type, charset = "text/html", ""

@@ -3,16 +3,20 @@
 // answered 500 and logged with the page's line), ASP's objects behave as
 // IIS's (the request's values in IIS's order and in UTF-8, the session
 // kept by its cookie, the application shared, Redirect and End), the
-// engine's missing functions are there, and ADODB is answered by MariaDB
-// (types, NULL, a rolled-back transaction, the database's error number).
+// engine's missing functions are there, and ADODB is answered through
+// unixODBC and MariaDB's Connector/ODBC (types, NULL, a rolled-back
+// transaction, the database's error number).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "e2e_support.h"
+#include "page_forms.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {
@@ -101,6 +105,16 @@ TEST(AspServerE2eTest, TheRequestSessionApplicationAndTextBehaveAsOnIis) {
   EXPECT_TRUE(contains(ended.body, "ended"));
   EXPECT_FALSE(contains(ended.body, "never"));
   EXPECT_TRUE(aspProblems(server.log()).empty()) << server.log();
+
+  // After a Flush the head is sent: a header or status fails as IIS's ASP
+  // 0156 (80004005), and a redirect's error follows the text already sent.
+  const Response trapped = visitor.get(server.url + "flushed.asp?trap=1");
+  EXPECT_EQ(trapped.body.substr(0, trapped.body.find_last_not_of("\r\n") + 1), "sent|80004005|80004005");
+  EXPECT_EQ(trapped.headers.count("x-late"), 0u);
+  const Response late = visitor.get(server.url + "flushed.asp");
+  EXPECT_EQ(late.status, 200);
+  EXPECT_EQ(late.body.rfind("sent|<html>", 0), 0u) << late.body;
+  EXPECT_TRUE(contains(server.log(), "ASP 0156")) << server.log();
 }
 
 TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
@@ -119,8 +133,9 @@ TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
   ASSERT_TRUE(server.started);
   std::string password;
   for (char c : env->at("KELO_TEST_MYSQL_PASSWORD")) password += c == '}' ? std::string("}}") : std::string(1, c);
-  const std::string connection = "server=" + env->at("KELO_TEST_MYSQL_HOST") + ":" + env->at("KELO_TEST_MYSQL_PORT") +
-                                 ";driver=MySQL;db=" + database + ";uid=" + env->at("KELO_TEST_MYSQL_USER") + ";pwd={" + password + "}";
+  const std::string connection = "Driver={MariaDB ODBC 3.1 Driver};Server=" + env->at("KELO_TEST_MYSQL_HOST") +
+                                 ";Port=" + env->at("KELO_TEST_MYSQL_PORT") + ";Database=" + database +
+                                 ";UID=" + env->at("KELO_TEST_MYSQL_USER") + ";PWD={" + password + "};Charset=utf8mb4";
   HttpClient visitor;
   const Response page = visitor.get(server.url + "database.asp?" + HttpClient::encode({{"connection", connection}}));
   schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");
@@ -128,6 +143,98 @@ TEST(AspServerE2eTest, AdodbIsAnsweredByTheDatabase) {
   EXPECT_EQ(page.body.substr(0, page.body.find_last_not_of("\r\n") + 1),
             "rows=2|fields=5|1;Currency=12.5;2024-3-5 10;TrueFalseFalse;True;\xC3\x85ngstr\xC3\xB6m \xF0\x9F\x98\x80|2;Currency=0.1;1850-6-1 18;TrueFalseFalse;False;b"
             "|error=True;1062;23000|count=2");
+}
+
+// The harness connects as a host's ADO and ODBC driver manager would: by
+// the driver's one installed name with the host and the port apart, or by
+// a DSN; it hands each value as ADO over MariaDB's Connector/ODBC does, and
+// a page stops at Response.End under an error trap.
+TEST(AspServerE2eTest, ConnectsAndHandsValuesAsAdoOverTheDriver) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto env = schema::test::serviceEnv();
+  ASSERT_TRUE(env);
+  const std::string database = "kelo_asp_values_" + std::to_string(::getpid());
+  schema::test::mysqlQuery(*env, "", "CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4");
+  EXPECT_EQ(schema::test::mysqlQuery(*env, database,
+                                     "CREATE TABLE cases (name VARCHAR(20) PRIMARY KEY, d DECIMAL(19,4) NULL, f DOUBLE NULL, "
+                                     "b BIGINT NULL, k BINARY(16) NULL);"
+                                     "INSERT INTO cases (name, d, f, b, k) VALUES "
+                                     "('decimal', 123456789012345.1234, NULL, NULL, NULL),"
+                                     "('decimal, negative', -999999999999999.9999, NULL, NULL, NULL),"
+                                     "('double', NULL, 0.30000000000000004, NULL, NULL),"
+                                     "('bigint', NULL, NULL, 9007199254740993, NULL),"
+                                     "('binary', NULL, NULL, NULL, UNHEX('00FF0D0A2527225C0001020304050607'))"),
+            "");
+  AspServer server(kPages);
+  ASSERT_TRUE(server.started);
+  std::string password;
+  for (char c : env->at("KELO_TEST_MYSQL_PASSWORD")) password += c == '}' ? std::string("}}") : std::string(1, c);
+  const std::string host = env->at("KELO_TEST_MYSQL_HOST"), port = env->at("KELO_TEST_MYSQL_PORT");
+  const std::string account = ";UID=" + env->at("KELO_TEST_MYSQL_USER") + ";PWD={" + password + "}";
+  const std::string pages = "Driver={MariaDB ODBC 3.1 Driver};Server=" + host + ";Port=" + port + ";Database=" + database +
+                            account + ";Charset=utf8mb4";
+  struct Line {
+    const char* what;
+    std::string line;
+    const char* answer;
+  };
+  const Line lines[] = {
+      {"the old line", "server=" + host + ":" + port + ";driver=MySQL;db=" + database + account, "refused"},
+      {"a driver name not installed", "Driver={MariaDB Unicode};Server=" + host + ";Port=" + port + account, "refused"},
+      {"the host and port in one", "Driver={MariaDB ODBC 3.1 Driver};Server=" + host + ":" + port + account, "refused"},
+      {"the pages' line", pages, "opened"},
+      {"a DSN", "DSN=" + env->at("KELO_TEST_MYSQL_DSN") + account, "opened"},
+  };
+  HttpClient visitor;
+  for (const Line& line : lines) {
+    const Response page = visitor.get(server.url + "ado_values.asp?" + HttpClient::encode({{"connection", line.line}}));
+    EXPECT_EQ(page.status, 200) << line.what << server.log();
+    EXPECT_EQ(page.body, line.answer) << line.what;
+  }
+  const Response values =
+      visitor.get(server.url + "ado_values.asp?" + HttpClient::encode({{"connection", pages}, {"values", "1"}}));
+  const Response ended = visitor.get(server.url + "ado_values.asp?" + HttpClient::encode({{"connection", pages}, {"end", "1"}}));
+  const std::string ranOn = schema::test::mysqlQuery(*env, database, "SELECT COUNT(*) FROM cases WHERE name = 'ran on'");
+  schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");
+  EXPECT_EQ(values.body.substr(0, values.body.find_last_not_of("\r\n") + 1),
+            "opened|bigint:20=9007199254740993|binary:128(16)=16|decimal:131(19,4)=123456789012345.1234"
+            "|decimal, negative:131(19,4)=-999999999999999.9999|double:5=True,False")
+      << server.log();
+  EXPECT_EQ(ended.body, "opened");
+  EXPECT_EQ(ranOn.substr(0, ranOn.find_last_not_of("\r\n") + 1), "0");
+}
+
+// A table keyed by BINARY(16), its bytes NUL, CR, LF, quotes and a
+// backslash among them: every record's detail page, reached from the
+// results, answers with its record.
+TEST(AspServerE2eTest, EveryDetailPageOfABinaryKeyedTableAnswers) {
+  KELO_REQUIRE_ASP_E2E();
+  SiteOptions options;
+  options.php = false;
+  options.table = "tokens";
+  options.extraSql =
+      "CREATE TABLE tokens (k BINARY(16) PRIMARY KEY, label VARCHAR(20) NOT NULL);"
+      "INSERT INTO tokens VALUES (UNHEX('00000000000000000000000000000000'), 'row 1'),"
+      "(UNHEX('0A0D2526273F2F5C00FF7E23262B2000'), 'row 2'), (UNHEX('FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF'), 'row 3');";
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const Response results = visitor.get(site->pageUrl("_search_results"));
+  ASSERT_EQ(results.status, 200) << site->serverLog();
+  std::set<std::string> links;
+  const std::regex link("(tokens_detail\\.asp\\?key=[^\"']*)");
+  for (auto it = std::sregex_iterator(results.body.begin(), results.body.end(), link); it != std::sregex_iterator(); ++it)
+    links.insert(htmlDecoded((*it)[1].str()));
+  ASSERT_EQ(links.size(), 3u) << results.body;
+  std::set<std::string> rows;
+  for (const std::string& address : links) {
+    const Response detail = visitor.get(site->url(address));
+    EXPECT_EQ(detail.status, 200) << address << " " << detail.location << site->serverLog();
+    std::smatch row;
+    if (std::regex_search(detail.body, row, std::regex("(row [0-9])"))) rows.insert(row[1].str());
+  }
+  EXPECT_EQ(rows, (std::set<std::string>{"row 1", "row 2", "row 3"}));
+  EXPECT_TRUE(aspProblems(site->serverLog()).empty()) << site->serverLog();
 }
 
 }  // namespace

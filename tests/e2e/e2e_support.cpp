@@ -133,8 +133,8 @@ std::optional<std::string> missingService() {
 
 std::optional<std::string> missingAspService() {
   if (!fs::exists("/usr/lib/wine/wine64")) return std::string("wine64 is not installed (package wine64)");
-  if (run("/usr/bin/python3 -c 'import pymysql' 2>/dev/null").first != 0)
-    return std::string("PyMySQL is not installed (package python3-pymysql)");
+  if (run("ls /usr/lib/*/odbc/libmaodbc.so >/dev/null 2>&1").first != 0)
+    return std::string("MariaDB's ODBC driver is not installed (package odbc-mariadb)");
   return std::nullopt;
 }
 

@@ -58,6 +58,10 @@ inline std::string goldenSiteKeyMasked(const std::string& text) {
 inline std::string goldenNormalized(std::string text, const GoldenRun& run) {
   goldenReplaceAll(text, run.root, "@ROOT@");
   goldenReplaceAll(text, run.server, "@SERVER@");
+  // The ASP pages' ODBC line names the host and the port apart.
+  if (const auto colon = run.server.rfind(':'); colon != std::string::npos)
+    goldenReplaceAll(text, "Server=" + run.server.substr(0, colon) + ";Port=" + run.server.substr(colon + 1) + ";",
+                     "Server=@HOST@;Port=@PORT@;");
   goldenReplaceAll(text, run.database, "@DATABASE@");
   // The password as an ODBC value in braces ("}" doubled), then as it is.
   std::string braced = "{";

@@ -1,6 +1,6 @@
 ' ADODB's Connection, Recordset, Command and their collections, stood in
 ' by VBScript classes that hand each statement, unchanged, to the harness,
-' which runs it on the MariaDB server the connection string names and
+' which runs it through the ODBC driver the connection string names and
 ' answers with the rows (fields split by Chr(1); a Chr(1) or Chr(2) inside
 ' a value comes as Chr(2) and "a" or "b").
 Const asphAdoFailed = -2147467259        ' 0x80004005, the ODBC provider's failure
@@ -20,7 +20,7 @@ End Function
 Function asphAsk(connection, operation, body)
      Dim asphParts
      asphParts = Split(asphBridge(operation, body), Chr(1))
-     connection.asphErrors.Clear
+     ' (Errors is left as it is until an error replaces it, as ADO leaves it.)
      If asphParts(0) = "E" Then
           connection.asphErrors.Note CLng(asphParts(1)), asphUnescape(asphParts(2)), asphUnescape(asphParts(3))
           Err.Raise asphAdoFailed, "Microsoft OLE DB Provider for ODBC Drivers", asphUnescape(asphParts(3))

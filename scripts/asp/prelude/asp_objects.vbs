@@ -3,7 +3,6 @@
 ' at the page's end (asphFinish); the database and Application are asked
 ' through the harness while the page runs (asphBridge).
 
-Const asphEndNumber = -2147202235   ' vbObjectError + &H4B45: Response.End
 Dim asphBridgeUrl, asphHttp, asphOutFile, asphRunDir, asphSiteRoot, asphPageFolder, asphPagePath
 Dim Request, Response, Server, Session, Application
 Dim asphFso
@@ -15,7 +14,8 @@ Function asphBridge(operation, body)
      If Not IsObject(asphHttp) Then Set asphHttp = CreateObject("WinHttp.WinHttpRequest.5.1")
      asphHttp.Open "POST", asphBridgeUrl & operation, False
      asphHttp.SetRequestHeader "Content-Type", "text/plain; charset=utf-8"
-     asphHttp.Send body & ""
+     ' (A NUL would end the text sent: it goes as Chr(2) "0".)
+     asphHttp.Send Replace(Replace(body & "", Chr(2), Chr(2) & "b"), Chr(0), Chr(2) & "0")
      asphBridge = asphHttp.ResponseText
 End Function
 
@@ -149,57 +149,131 @@ Function asphHttpDate(moment)
      asphHttpDate = WeekdayName(Weekday(moment), True) & ", " & Right("0" & Day(moment), 2) & "-" & MonthName(Month(moment), True) & "-" & Year(moment) & " " & Right("0" & Hour(moment), 2) & ":" & Right("0" & Minute(moment), 2) & ":" & Right("0" & Second(moment), 2) & " GMT"
 End Function
 
+Const asphHeaderError = -2147467259   ' 0x80004005, as IIS's ASP 0156 and its kin
+
 Class AsphResponse
-     Public Buffer
      Public CodePage
-     Public CharSet
-     Public ContentType
-     Public Status
-     Public Expires
-     Public ExpiresAbsolute
-     Public CacheControl
      Public asphEnded
+     Public asphSent
+     Public asphPart
      Public asphHeaders
      Public asphCookieList
      Public asphOut
+     ' (One name a line: Wine's engine takes no list after Private in a class.)
+     Private asphBuffer
+     Private asphStatus
+     Private asphContentType
+     Private asphCharSet
+     Private asphExpires
+     Private asphExpiresAbsolute
+     Private asphCacheControl
      Private Sub Class_Initialize()
-          Buffer = True
-          ContentType = "text/html"
-          Status = "200 OK"
+          asphBuffer = True
+          asphContentType = "text/html"
+          asphStatus = "200 OK"
           asphEnded = False
+          asphSent = False
+          asphPart = 0
           Set asphHeaders = CreateObject("Scripting.Dictionary")
           Set asphCookieList = CreateObject("Scripting.Dictionary")
           asphCookieList.CompareMode = 1
      End Sub
+     ' Once the head has gone to the client (a Flush, or a write with the
+     ' buffer off), IIS refuses to change it: ASP 0156.
+     Private Sub Unsent()
+          If asphSent Then Err.Raise asphHeaderError, "Response object", "ASP 0156: Header Error. The HTTP headers are already written to the client browser. HTTP header modifications must be made before writing page content."
+     End Sub
+     Public Property Get Buffer()
+          Buffer = asphBuffer
+     End Property
+     Public Property Let Buffer(value)
+          If asphSent Then Err.Raise asphHeaderError, "Response object", "ASP 0157: Buffer Changes. Buffering cannot be turned off once it is already turned on."
+          asphBuffer = CBool(value)
+     End Property
+     Public Property Get Status()
+          Status = asphStatus
+     End Property
+     Public Property Let Status(value)
+          Unsent
+          asphStatus = value
+     End Property
+     Public Property Get ContentType()
+          ContentType = asphContentType
+     End Property
+     Public Property Let ContentType(value)
+          Unsent
+          asphContentType = value
+     End Property
+     Public Property Get CharSet()
+          CharSet = asphCharSet
+     End Property
+     Public Property Let CharSet(value)
+          Unsent
+          asphCharSet = value
+     End Property
+     Public Property Get Expires()
+          Expires = asphExpires
+     End Property
+     Public Property Let Expires(value)
+          Unsent
+          asphExpires = value
+     End Property
+     Public Property Get ExpiresAbsolute()
+          ExpiresAbsolute = asphExpiresAbsolute
+     End Property
+     Public Property Let ExpiresAbsolute(value)
+          Unsent
+          asphExpiresAbsolute = value
+     End Property
+     Public Property Get CacheControl()
+          CacheControl = asphCacheControl
+     End Property
+     Public Property Let CacheControl(value)
+          Unsent
+          asphCacheControl = value
+     End Property
+     ' The text goes in parts: each Flush closes one (sent), Clear empties
+     ' only the part not sent yet.
      Private Sub Opened()
-          If Not IsObject(asphOut) Then Set asphOut = asphFso.CreateTextFile(asphOutFile, True, True)
+          If Not IsObject(asphOut) Then Set asphOut = asphFso.CreateTextFile(asphOutFile & "." & asphPart, True, True)
      End Sub
      Public Sub Write(text)
-          If asphEnded Then Exit Sub
           Opened
           asphOut.Write text & ""
+          If Not asphBuffer Then asphSent = True
      End Sub
      Public Sub BinaryWrite(data)
           Write data
      End Sub
      Public Sub AddHeader(name, value)
+          Unsent
           asphHeaders(asphHeaders.Count) = Array(name & "", value & "")
      End Sub
      Public Sub AppendToLog(text)
      End Sub
      Public Sub Clear()
+          If Not asphBuffer Then Err.Raise asphHeaderError, "Response object", "ASP 0159: Buffering Off. Buffering must be on."
           If IsObject(asphOut) Then asphOut.Close
-          Set asphOut = asphFso.CreateTextFile(asphOutFile, True, True)
+          Set asphOut = asphFso.CreateTextFile(asphOutFile & "." & asphPart, True, True)
      End Sub
      Public Sub Flush()
+          If Not asphBuffer Then Err.Raise asphHeaderError, "Response object", "ASP 0159: Buffering Off. Buffering must be on."
+          If IsObject(asphOut) Then
+               asphOut.Close
+               asphOut = Empty
+               asphPart = asphPart + 1
+          End If
+          asphSent = True
      End Sub
-     ' Response.End (the harness writes it so: Wine takes no member named End).
+     ' Response.End (the harness writes it so: Wine takes no member named
+     ' End): the page stops here whatever error trap it has on, as in IIS.
      Public Sub asphEnd()
-          If Not asphEnded Then asphEnded = True
-          Err.Raise asphEndNumber, "Response.End", "the page ended (Response.End)"
+          asphEnded = True
+          asphStop
      End Sub
      ' IIS's own answer to a redirect, then the page's end.
      Public Sub Redirect(address)
+          Unsent
           Clear
           Status = "302 Object moved"
           AddHeader "Location", address & ""
@@ -207,6 +281,7 @@ Class AsphResponse
           asphEnd
      End Sub
      Public Function Cookies(name)
+          Unsent
           If Not asphCookieList.Exists(name & "") Then
                Set asphCookieList(name & "") = New AsphCookie
                asphCookieList(name & "").Name = name & ""
@@ -419,10 +494,23 @@ Sub asphFinish(outcome)
      For Each asphKey In Session.Contents.Keys()
           asphHead = asphHead & asphRecord("session", asphRecord(asphKey, asphEncode(Session(asphKey))))
      Next
+     asphHead = asphHead & asphRecord("sent", Response.asphSent & "") & asphRecord("parts", Response.asphPart + 1 & "")
      If IsObject(Response.asphOut) Then Response.asphOut.Close
      With asphFso.CreateTextFile(asphFso.BuildPath(asphRunDir, "head.txt"), True, True)
           .Write asphHead
           .Close
      End With
      asphDatabaseEnd
+End Sub
+
+' The page stopped where it stands (Response.End, Redirect): its end
+' written as the loader would write it, then the engine's host quits, so
+' no error trap lets the page run on.
+Sub asphStop()
+     asphFinish "ok"
+     With asphFso.CreateTextFile(asphFso.BuildPath(asphRunDir, "outcome.txt"), True, True)
+          .Write "ok"
+          .Close
+     End With
+     asphHost.Quit 0
 End Sub

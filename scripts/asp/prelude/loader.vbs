@@ -17,6 +17,8 @@ Set asphEngine = CreateObject("MSScriptControl.ScriptControl")
 asphEngine.Language = "VBScript"
 asphEngine.AllowUI = False
 asphEngine.Timeout = -1
+' The host, so that Response.End can stop the page (asphStop).
+asphEngine.AddObject "asphHost", WScript, False
 If Err.Number <> 0 Then asphOutcome = "loader" & vbTab & asphStep & vbTab & Err.Number & vbTab & Err.Description
 For asphAt = 1 To WScript.Arguments.Count - 1
      If asphOutcome <> "ok" Then Exit For

@@ -28,6 +28,8 @@
 #include "generate/literals.h"
 #include "generate/asp_page_close.h"
 
+#include "schema/connection_recipe.h"
+
 namespace kelo {
 
 namespace {
@@ -78,6 +80,22 @@ std::string connectionValue(const std::string& value) {
   return EscapingContexts::noSqlName(OutsideText{odbcValue(value)}, "vb");
 }
 
+// The ODBC driver the ASP pages reach MySQL and MariaDB by, under the name
+// MariaDB Connector/ODBC 3.1's installer registers: the one word a host
+// with another driver changes. Connector/ODBC takes the host and the port
+// apart; its character set is utf8mb4, so no character is lost on the way.
+constexpr const char* kAspMySqlDriver = "MariaDB ODBC 3.1 Driver";
+
+void writeMySqlConnectionLine(Printer& out, const ConnectionOptions& connection) {
+  const schema::HostPort server = schema::splitHostPort(connection.server);
+  const auto scope = out.withVars({
+      {"driver", std::string("{") + kAspMySqlDriver + "}"},
+      {"host", connectionValue(server.host)},
+      {"port", server.port ? ";Port=" + std::to_string(*server.port) : std::string()},
+  });
+  out.line(R"(connect.Open "Driver=«driver»;Server=«host»«port»;Database=«database»;UID=«user»;PWD=«password»;Charset=utf8mb4")");
+}
+
 void writeConnectionLine(Printer& out, const ConnectionOptions& connection, ConnectionKind form) {
   const auto scope = out.withVars({
       {"server", connectionValue(connection.server)},
@@ -92,7 +110,7 @@ void writeConnectionLine(Printer& out, const ConnectionOptions& connection, Conn
   });
   switch (form) {
     case ConnectionKind::MySql:
-      out.line(R"(connect.Open "server=«server»;driver=MySQL;db=«database»;uid=«user»;pwd=«password»")");
+      writeMySqlConnectionLine(out, connection);
       out.line("' Refuse a value its column cannot hold, whatever the server's own mode");
       out.line(R"x(connect.Execute "SET SESSION sql_mode = IF(@@SESSION.sql_mode = '', 'STRICT_ALL_TABLES', CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))")x");
       break;

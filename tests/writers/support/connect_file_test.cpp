@@ -44,6 +44,16 @@ TEST(ConnectFileTest, AspLineFollowsDatabaseKind) {
          m.frmDatabase.password.setText("a$b\"c;d");
        },
        "connect_mysql.asp", "connect_mysql.asp"},
+      // The driver takes the host and the port apart: "host:port" is split.
+      {"mysql, server with its port",
+       [](ProjectModel& m) {
+         m.frmLoad.mySqlOption.select();
+         m.frmDatabase.dbserverName.setText("db.example:3307");
+         m.frmDatabase.dbName.setText("shop");
+         m.frmDatabase.userID.setText("web");
+         m.frmDatabase.password.setText("p}w=1 ");
+       },
+       "connect_mysql_port.asp", "connect_mysql_port.asp"},
       {"sql server dsn-less",
        [](ProjectModel& m) {
          m.frmLoad.sqlServerOption.select();

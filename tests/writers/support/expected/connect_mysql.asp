@@ -1,6 +1,6 @@
 <%
 Set connect = Server.CreateObject("ADODB.Connection")   ' Prepare to connect to database
-connect.Open "server=dbhost;driver=MySQL;db=shop;uid=web;pwd={a$b""c;d}"
+connect.Open "Driver={MariaDB ODBC 3.1 Driver};Server=dbhost;Database=shop;UID=web;PWD={a$b""c;d};Charset=utf8mb4"
 ' Refuse a value its column cannot hold, whatever the server's own mode
 connect.Execute "SET SESSION sql_mode = IF(@@SESSION.sql_mode = '', 'STRICT_ALL_TABLES', CONCAT(@@SESSION.sql_mode, ',STRICT_ALL_TABLES'))"
 Dim keloSiteKey, keloLoginTries, keloLoginWindow
