@@ -325,7 +325,6 @@ void FtpSession::logOn(SessionDone done) {
     connection_.endLogOn();
     // Only a log-on the server accepted counts: state 4 and no error.
     if (!connection_.loggedOn() || errorShown_) {
-      // A refusal of TLS said all there is: nothing was sent.
       logOnFailed(transfer_.responseCode() == kCodeTlsRefused);
       if (done) done(false);
       return;
@@ -536,8 +535,7 @@ void FtpSession::commandFailed() {
     transfer_.cancel();
   }
   if (code == kCodeTlsRefused) {
-    // Nothing was sent and no log-on follows: the page says so while the
-    // refusal's box is up.
+    // Nothing was sent and no log-on follows: said while its box is up.
     display_.status = "Not Connected";
     display_.statusConnected = false;
     changed();
