@@ -1,4 +1,5 @@
 #include "app/batch_project.h"
+#include "app/usage.h"
 
 #include <iostream>
 
@@ -11,23 +12,29 @@ namespace kelo {
 
 std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command) {
   BatchArgs args;
+  bool named = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == command && hasValue && args.project.empty()) {
-      args.project = argv[++i];
+    if (arg == command && hasValue && !named) {
+      named = true;
+      args.projects.push_back(argv[++i]);
     } else if (arg == "--out" && hasValue && !args.out) {
       args.out = argv[++i];
+    } else if (arg == "--language" && hasValue && !args.language) {
+      args.language = argv[++i];
+    } else if (named && !looksLikeOption(arg)) {
+      args.projects.push_back(arg);
     } else {
       return std::nullopt;
     }
   }
-  if (args.project.empty()) return std::nullopt;
+  if (args.projects.empty()) return std::nullopt;
   return args;
 }
 
 int batchFailure(const std::string& message, std::ostream& err) {
-  err << "kelogen: " << message << '\n';
+  err << programName() << ": " << message << '\n';
   return 1;
 }
 

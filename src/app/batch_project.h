@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelo {
 
@@ -15,16 +16,17 @@ class Dialogs;
 class ProjectModel;
 
 struct BatchArgs {
-  std::string project;
+  std::vector<std::string> projects;  // in the order given
   std::optional<std::string> out;
+  std::optional<std::string> language;  // "php" or "asp": the pages' language, whatever the project says
 };
 
-// The command's own option with the project file ("--generate PROJECT") and
-// "--out DIR", each at most once; nullopt for any other word or a missing
-// project. (--publish reads its own: publish_projects.h.)
+// The command's own option with its project files ("--generate PROJECT..."),
+// "--out DIR" and "--language php|asp", each at most once; nullopt for any
+// other word or no project. (--publish reads its own: publish_projects.h.)
 std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command);
 
-// Says "kelogen: message" (on standard error, or `err`); the exit code of
+// Says "kelogen: message" (the program's name: app/usage.h) (on standard error, or `err`); the exit code of
 // a command that failed.
 int batchFailure(const std::string& message, std::ostream& err = std::cerr);
 

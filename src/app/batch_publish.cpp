@@ -11,6 +11,7 @@
 #include "app/batch_project.h"
 #include "app/console_dialogs.h"
 #include "app/publish_projects.h"
+#include "app/usage.h"
 #include "base/app_paths.h"
 #include "publish/curl_transfer.h"
 #include "publish/ftp_session.h"
@@ -126,7 +127,7 @@ int reportIncomplete(const PublishRun& run, const std::set<std::string>& sent, c
     const std::string path = local.lexically_normal().string();
     if (!sent.count(path) && !unchanged.count(path)) missing += "\n  " + shown;
   }
-  if (!missing.empty()) std::cerr << "kelogen: not sent or not completed:" << missing << '\n';
+  if (!missing.empty()) std::cerr << programName() << ": not sent or not completed:" << missing << '\n';
   return batchFailure("the upload did not complete");
 }
 
@@ -135,7 +136,7 @@ int reportIncomplete(const PublishRun& run, const std::set<std::string>& sent, c
 int runBatchPublish(int argc, char** argv) {
   const auto args = parsePublishArgs(argc, argv);
   if (!args) {
-    std::cerr << "usage: kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE] [--ca-file FILE] [--all]\n";
+    std::cerr << publishUsageLine() << '\n';
     return 2;
   }
   auto run = loadPublishRun(*args);
@@ -174,23 +175,23 @@ int runBatchPublish(int argc, char** argv) {
   session.setOnChange([&] {
     if (saidPlain || !session.display().plainFtp) return;
     saidPlain = true;
-    std::cerr << "kelogen: " << plainFtpNotice() << '\n' << std::flush;
+    std::cerr << programName() << ": " << plainFtpNotice() << '\n' << std::flush;
   });
   std::vector<std::string> readyFolders;
   const bool complete = runJobs(transfer, session, *run, readyFolders, stops);
 
   for (const auto& failed : records->save())
-    std::cerr << "kelogen: the record of what was sent could not be written to " << failed.string()
+    std::cerr << programName() << ": the record of what was sent could not be written to " << failed.string()
               << "; the next publish sends every file again\n";
   std::set<std::string> unchanged;
   for (const auto& path : records->unchanged()) unchanged.insert(fs::path(path).lexically_normal().string());
   if (!unchanged.empty())
-    std::cerr << "kelogen: " << unchanged.size() << " file" << (unchanged.size() == 1 ? " is" : "s are")
+    std::cerr << programName() << ": " << unchanged.size() << " file" << (unchanged.size() == 1 ? " is" : "s are")
               << " on the server as last sent and went unsent (--all sends every file)\n";
   if (!readyFolders.empty()) {
     std::string folders;
     for (const auto& folder : readyFolders) folders += (folders.empty() ? "" : ", ") + folder;
-    std::cerr << "kelogen: the pictures are not sent; send them into " << folders
+    std::cerr << programName() << ": the pictures are not sent; send them into " << folders
               << " with the wizard's FTP page or any FTP client\n";
   }
   if (const int signal = stops.received()) {

@@ -1,5 +1,7 @@
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/batch_generate.h"
 #include "app/example_command.h"
@@ -8,9 +10,6 @@
 #ifdef KELO_FULL_PROGRAM
 #include "app/batch_publish.h"
 #include "ui/wizard_app.h"
-#elif defined(KELO_PUBLISH_PROGRAM)
-#include "app/batch_publish.h"
-#include "app/full_program.h"
 #else
 #include "app/full_program.h"
 #endif
@@ -26,7 +25,7 @@ bool hasOption(int argc, char** argv, std::string_view option) {
 // kelogen hands --publish over to kelogen-publish and the wizard to
 // kelogen-full (full_program.h), which run them themselves.
 int publish([[maybe_unused]] int argc, char** argv) {
-#if defined(KELO_FULL_PROGRAM) || defined(KELO_PUBLISH_PROGRAM)
+#ifdef KELO_FULL_PROGRAM
   return kelo::runBatchPublish(argc, argv);
 #else
   return kelo::runPublishProgram(argv);
@@ -41,15 +40,13 @@ int wizard([[maybe_unused]] int argc, char** argv) {
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")) {
     kelo::printUsage(std::cout);
     return 0;
   }
   if (hasOption(argc, argv, "--version")) {
-    std::cout << kelo::versionString() << '\n';
+    std::cout << "kelogen " << kelo::versionString() << '\n';
     return 0;
   }
   if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
@@ -64,4 +61,16 @@ int main(int argc, char** argv) {
     }
   }
   return wizard(argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // "--out=DIR" as "--out DIR", for every command and for the programs
+  // kelogen hands over to.
+  std::vector<std::string> args = kelo::splitOptionValues(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& arg : args) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+  return run(static_cast<int>(args.size()), pointers.data());
 }

@@ -267,7 +267,7 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
     // A project beside an output folder that sends from another is no
     // project of that folder's; one that could not be read is left out.
     if (onlyFrom[i] && (!project.ok || !sameFolder(project.folder, *onlyFrom[i]))) {
-      if (!project.ok) std::cerr << project.said << "kelogen: " << file.string() << " is left out\n";
+      if (!project.ok) std::cerr << project.said << programName() << ": " << file.string() << " is left out\n";
       continue;
     }
     std::cerr << project.said << std::flush;

@@ -64,10 +64,22 @@ std::optional<std::string> keyNotUniqueNotice(const ProjectModel& m) {
   std::string text = "The unique key " + field + " does not identify one record of the table " + table + ": ";
   text += keys.empty() ? "the table has no primary key or unique index."
                        : "the table's key is " + joined(keys.front(), ", ") + ".";
-  text +=
-      "\r\n\r\nThe pages delete and change only the record they show, but records that share a value of " + field +
-      " may be taken for one another.";
-  if (!single.empty()) text += " Fields whose values are unique: " + joined(single, ", ") + ".";
+  // The pages carry the primary key's other columns beside the key field
+  // (generate/run_options.cpp, rowKeyColumns): without one, the field alone.
+  std::vector<std::string> carried;
+  for (const std::string& column : m.frmTables.primaryKeyList.items())
+    if (!equalIgnoringCase(column, field)) carried.push_back(column);
+  const std::string line = "the Unique Key box of the Table page, project file line \"" + field + ", unique key\"";
+  const std::string unique = single.empty() ? "" : " (fields whose values are unique: " + joined(single, ", ") + ")";
+  if (!m.frmTables.primaryKeyList.empty()) {
+    text += "\r\n\r\nThe pages carry " + joined(carried, ", ") + " beside " + field +
+            " in every link, so each page shows, changes and deletes only its own record. To have the links name "
+            "one field alone, choose a field whose values are unique" + unique + " in " + line + ".";
+    return text;
+  }
+  text += "\r\n\r\nThe pages find a record by " + field + " alone: records that share a value of " + field +
+          " may be taken for one another, and a change or a deletion may reach another of them than the one shown. "
+          "Choose a field whose values are unique" + unique + " in " + line + ", or give the table a primary key.";
   return text;
 }
 

@@ -325,7 +325,7 @@ void FtpSession::logOn(SessionDone done) {
     connection_.endLogOn();
     // Only a log-on the server accepted counts: state 4 and no error.
     if (!connection_.loggedOn() || errorShown_) {
-      logOnFailed();
+      logOnFailed(transfer_.responseCode() == kCodeTlsRefused);
       if (done) done(false);
       return;
     }
@@ -400,9 +400,9 @@ void FtpSession::loggedOn(const SessionSettings& s, const SessionDone& done) {
   });
 }
 
-void FtpSession::logOnFailed() {
+void FtpSession::logOnFailed(bool told) {
   stopFtpAnimation();
-  message("Logon attempt failed.", MessageStyle::Exclamation, "Login Failure", true, ShadowLevel::Darkest);
+  if (!told) message("Logon attempt failed.", MessageStyle::Exclamation, "Login Failure", true, ShadowLevel::Darkest);
   transfer_.cancel();
   setStatus("Not Connected");
   display_.statusConnected = false;
@@ -533,6 +533,12 @@ void FtpSession::commandFailed() {
     display_.statusConnected = false;
     setSessionControls(false);
     transfer_.cancel();
+  }
+  if (code == kCodeTlsRefused) {
+    // Nothing was sent and no log-on follows: said while its box is up.
+    display_.status = "Not Connected";
+    display_.statusConnected = false;
+    changed();
   }
   if (code != kCodeEmptyArgument && code != kCodeRefused) {
     errorShown_ = true;

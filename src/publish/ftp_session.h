@@ -233,7 +233,9 @@ class FtpSession : private JobSession {
   std::optional<int> logOnTimeout(const SessionSettings& s);
   bool prepareLogOn(const SessionSettings& s, int timeout);
   void loggedOn(const SessionSettings& s, const SessionDone& done);
-  void logOnFailed();
+  // `told`: the failure's own box was shown already (a refusal of TLS),
+  // and no second box follows it.
+  void logOnFailed(bool told = false);
   void clearListing() override;
   void popStack();
   void pushStack(const std::string& piece);

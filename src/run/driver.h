@@ -17,6 +17,12 @@ class AfterRunView {
  public:
   virtual ~AfterRunView() = default;
   virtual void showAfterRun(const RunContext& run) = 0;
+  // A run that stopped before its end (Cancel at a File Exists box):
+  // `report` says so and names the shared files it had rewritten.
+  virtual void showStoppedRun(const RunContext& run, const std::string& report) {
+    (void)run;
+    (void)report;
+  }
 };
 
 enum class DriverOutcome { Completed, InputCheckFailed };

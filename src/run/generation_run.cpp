@@ -134,6 +134,7 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const GenerationS
     refusal = "The output folder (Generate Path) " + *missing +
               " does not exist. Please create it, or choose the folder to generate into.";
   if (!refusal) refusal = dateFormatRefusal(model);
+  if (!refusal) refusal = frameSizeRefusal(model);
   // The pages are named after the project, or after a slug of the table's
   // name when the project has none (a project loaded from a file may name
   // any table); the login table is never a data table, and a base name is
@@ -154,12 +155,23 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const GenerationS
     }
     refusal = projectNamesRefusal(model, database);
   }
+  // A relation's frame, once its names are sound, must find its page.
+  RelatedPagesCheck related;
+  if (!refusal) {
+    std::vector<ProjectPages> makers = projectsBeside(services.projectFolder);
+    for (const auto& later : services.laterInTheRun)
+      if (auto pages = projectPagesOf(later)) makers.push_back(std::move(*pages));
+    related = relatedPagesCheck(model, outputDir, makers, services.laterInTheRun);
+    refusal = related.refusal;
+  }
   if (refusal) {
     dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.failure = *refusal;
     result.outcome = RunOutcome::InputCheckFailed;
     return true;
   }
+  if (related.notice)
+    tell(dialogs, *related.notice, MessageStyle::Information, "Related Pages");
   return false;
 }
 
@@ -316,6 +328,8 @@ RunResult finishGeneration(ProjectModel& model, Dialogs& dialogs, const SettledR
     model.frmFTP.ftpUploadList.setItems(settled.uploadList);
   } else if (result.outcome == RunOutcome::Failed) {
     tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
+  } else if (result.outcome == RunOutcome::Stopped && view && settled.context) {
+    view->showStoppedRun(*settled.context, stoppedRunReport(*settled.context));
   }
   releaseGeneratePage(model);
   return result;
@@ -333,6 +347,19 @@ RunResult startGeneration(ProjectModel& model, Dialogs& dialogs, const WriterTab
     throw;
   }
   return finishGeneration(model, dialogs, *settled, services.view);
+}
+
+std::string stoppedRunReport(const RunContext& run) {
+  const std::vector<std::string>& written = run.written();
+  std::string text = "The run stopped at your Cancel before it wrote every page: ";
+  text += written.empty() ? std::string("it wrote no file.")
+                          : std::to_string(written.size()) + (written.size() == 1 ? " file" : " files") +
+                                " written before it stay as written (listed below).";
+  const std::vector<std::string> shared = sharedFilesAmong(run.options(), written);
+  if (shared.empty()) return text + " It rewrote none of the files the folder's projects share.";
+  text += " Of the files every project in the folder shares, it had already rewritten ";
+  for (std::size_t i = 0; i < shared.size(); ++i) text += (i == 0 ? "" : ", ") + shared[i];
+  return text + ". Generate again to finish the run.";
 }
 
 SettledRun::SettledRun() = default;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -34,12 +35,22 @@ struct GenerationServices {
   // names are checked against; none: the project's list of tables, and no
   // other table's columns.
   std::function<DatabaseNames()> databaseNamesNow;
+  // The project file's folder: the projects in it and beside it may make
+  // the pages a relation's frame shows (none: no project is looked for).
+  std::filesystem::path projectFolder;
+  // The project files the same command generates after this one.
+  std::set<std::filesystem::path> laterInTheRun;
 };
 
 // Stopped: Close stopped the wait for a run on a worker; the files written
 // so far stay.
 enum class RunOutcome { Completed, InputCheckFailed, TemplateRefused, Failed, Busy, Stopped };
 std::ostream& operator<<(std::ostream& out, RunOutcome outcome);  // by name
+
+// What the Generate page says of a run stopped before its end: that it
+// stopped, what it wrote, and which of the files the folder's projects
+// share it had already rewritten (the other projects' pages read them).
+std::string stoppedRunReport(const RunContext& run);
 
 struct RunResult {
   RunOutcome outcome = RunOutcome::Failed;

@@ -51,6 +51,15 @@ std::vector<std::string> projectFilesOfRun(const RunOptions& o) {
   return names;
 }
 
+std::vector<std::string> sharedFilesAmong(const RunOptions& options, const std::vector<std::string>& written) {
+  std::vector<std::string> own = projectFilesOfRun(options);
+  for (std::string& file : own) file = lowerAscii(file);
+  std::vector<std::string> shared;
+  for (const std::string& file : written)
+    if (std::find(own.begin(), own.end(), lowerAscii(file)) == own.end()) shared.push_back(file);
+  return shared;
+}
+
 std::vector<std::string> loginFilesOfRun(const RunOptions& o) {
   const std::string& ext = o.pageExt;
   std::vector<std::string> names;

@@ -31,6 +31,11 @@ namespace kelo {
 // writes (its pages, includes, stylesheet, readme and tooltips).
 std::vector<std::string> projectFilesOfRun(const RunOptions& options);
 
+// Those of `written` that are not named after the pages' base name: the
+// files the folder's projects share (includes, the tooltip engine, the
+// log-in and administration files), in the order written.
+std::vector<std::string> sharedFilesAmong(const RunOptions& options, const std::vector<std::string>& written);
+
 // The log-in and administration files a run with these options writes.
 std::vector<std::string> loginFilesOfRun(const RunOptions& options);
 

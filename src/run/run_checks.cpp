@@ -7,6 +7,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/relations_lookups.h"
+#include "pages/wizard/number_boxes.h"
 #include "run/driver.h"
 #include "schema/login_table.h"
 #include "schema/wizard_connection.h"
@@ -33,6 +34,26 @@ std::optional<std::string> dateFormatRefusal(const ProjectModel& model) {
   }
   return "The date format \"" + format + "\" is not one the pages can show or read: every date would be left " +
          "empty. Please choose " + offered + " on the Field Display/Notes page.";
+}
+
+std::optional<std::string> frameSizeRefusal(const ProjectModel& model) {
+  const RelationsPage& r = model.frmRelations;
+  if (r.relatedTablesFieldsList.empty() || r.Link.value()) return std::nullopt;
+  const struct {
+    const TextBox& box;
+    const char* caption;
+    bool percent;
+  } sizes[] = {{r.IframeWidth, "Width", true}, {r.IframeHeight, "Height", false}};
+  for (const auto& size : sizes) {
+    const std::string& text = size.box.text();
+    if (size.percent ? holdsNumberOrPercent(text) : holdsWholeNumber(text)) continue;
+    return "The related tables' frame " + lowerAscii(size.caption) + " \"" + text + "\" (Relations page, its " +
+           size.caption + " box; project file line \"" + text + ", Relations Preference (Iframe " + size.caption +
+           ")\") is not a number of pixels" + (size.percent ? " or a percentage" : "") +
+           ": the browser would drop it and the frame would get no " + lowerAscii(size.caption) +
+           ". Please enter a whole number there, or leave it empty.";
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> tableNamesNow(const schema::BackendOpener& open, const ProjectModel& model) {

@@ -12,6 +12,7 @@
 
 #include "model/field_lists_check.h"  // fieldListsRefusal: the Fields page's lists, checked by every run too
 #include "model/project_names_check.h"
+#include "model/related_pages.h"  // relatedPagesCheck: a relation's frame, checked by the Relations page too
 #include "schema/wizard_connection.h"
 
 namespace kelo {
@@ -27,6 +28,11 @@ std::optional<std::string> missingOutputFolder(const ProjectModel& model, const 
 // another than the three the Field Display/Notes page offers), named with
 // the three; an empty format is no formatting and passes.
 std::optional<std::string> dateFormatRefusal(const ProjectModel& model);
+
+// A relation's frame width or height that is no number (a width may end in
+// "%"), named with its line: the browser would drop it and the frame get
+// no size. Read only when the project shows relations in frames.
+std::optional<std::string> frameSizeRefusal(const ProjectModel& model);
 
 // Log-in pages on a database whose table list has no `login` table: every
 // log-in would fail until it is made. The warning names the database and

@@ -186,6 +186,7 @@ void Wizard::generate() {
   run.progress = [&view](const std::string& fileName) { view.writing(fileName); };
   run.finishing = [&view] { view.finishing(); };
   run.tablesNow = [this] { return tableNamesNow(options_.openDatabase, model_); };
+  run.projectFolder = model_.frmSave.saveDir.path();
   run.databaseNamesNow = [this, outputDir = run.outputDir] {
     return kelo::databaseNamesNow(options_.openDatabase, model_, outputDir);
   };

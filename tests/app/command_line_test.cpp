@@ -30,9 +30,9 @@ std::string quoted(const std::string& text) {
 
 // Runs kelogen without a display, so that a wrongly opened wizard fails
 // instead of showing a window.
-Outcome runKelogen(const std::vector<std::string>& args) {
+Outcome runProgram(const std::string& program, const std::vector<std::string>& args) {
   TempDir tmp;
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(KELO_KELOGEN);
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quoted(program);
   for (const auto& a : args) command += " " + quoted(a);
   command += " >" + quoted((tmp / "out").string()) + " 2>" + quoted((tmp / "err").string()) + " </dev/null";
   const int raw = std::system(command.c_str());
@@ -43,10 +43,14 @@ Outcome runKelogen(const std::vector<std::string>& args) {
   return o;
 }
 
+Outcome runKelogen(const std::vector<std::string>& args) { return runProgram(KELO_KELOGEN, args); }
+Outcome runPublish(const std::vector<std::string>& args) { return runProgram(KELO_KELOGEN_PUBLISH, args); }
+
 void expectFullUsage(const std::string& text) {
-  for (const char* form : {"usage: kelogen [PROJECT.sss]", "kelogen --generate PROJECT.sss [--out DIR]",
+  for (const char* form : {"usage: kelogen [PROJECT.sss]", "kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]",
                            "kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE]",
-                           "kelogen --write-example KIND FOLDER", "-h, --help", "--version", "opens the wizard"})
+                           "kelogen --write-example KIND FOLDER", "-h, --help", "--version", "opens the wizard",
+                           "Exit status:\n  0 ", "\n  2 ", "--option VALUE or --option=VALUE"})
     EXPECT_NE(text.find(form), std::string::npos) << "the usage lacks \"" << form << "\":\n" << text;
 }
 
@@ -57,6 +61,11 @@ TEST(CommandLine, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
     const Outcome o = runKelogen(args);
     EXPECT_EQ(o.status, 0);
     expectFullUsage(o.out);
+    // Its first line says what the program is.
+    EXPECT_EQ(o.out.substr(0, o.out.find('\n')).find(std::string("kelogen ") + std::string(kelo::versionString()) +
+                                                      ": makes a web application"),
+              0u)
+        << o.out;
     EXPECT_EQ(o.err, "");
   }
 }
@@ -73,11 +82,73 @@ TEST(CommandLine, AnUnknownOptionPrintsTheUsageOnStandardErrorAndExitsTwo) {
   }
 }
 
-TEST(CommandLine, VersionPrintsTheVersionAlone) {
-  const Outcome o = runKelogen({"--version"});
-  EXPECT_EQ(o.status, 0);
-  EXPECT_EQ(o.out, std::string(kelo::versionString()) + "\n");
-  EXPECT_EQ(o.err, "");
+TEST(CommandLine, VersionPrintsTheProgramsNameAndVersion) {
+  for (const auto& [program, name] : {std::pair{KELO_KELOGEN, "kelogen"}, {KELO_KELOGEN_PUBLISH, "kelogen-publish"}}) {
+    const Outcome o = runProgram(program, {"--version"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, std::string(name) + " " + std::string(kelo::versionString()) + "\n");
+    EXPECT_EQ(o.err, "");
+  }
+}
+
+// "--option=value" is the same as "--option value".
+TEST(CommandLine, AnOptionsValueMayFollowAnEqualsSign) {
+  TempDir dir;
+  const std::string missing = (dir / "missing.sss").string();
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--generate=" + missing}, {"--generate", missing, "--out=" + (dir / "out").string()},
+           {"--generate=" + missing, "--language=asp"}}) {
+    SCOPED_TRACE(args.front());
+    const Outcome o = runKelogen(args);
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_EQ(o.err, "kelogen: no project file " + missing + "\n");
+  }
+  const Outcome wrong = runKelogen({"--generate=" + missing, "--language=perl"});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_NE(wrong.err.find("--language takes php or asp"), std::string::npos) << wrong.err;
+}
+
+// kelogen-publish is a program of its own: its help, its name in its
+// messages, publishing only; kelogen --publish still speaks as kelogen.
+TEST(CommandLine, KelogenPublishIsAProgramOfItsOwn) {
+  const Outcome help = runPublish({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.find(std::string("kelogen-publish ") + std::string(kelo::versionString()) + ": uploads the web application"),
+            0u)
+      << help.out;
+  for (const char* part : {"usage: kelogen-publish PROJECT.sss|FOLDER... [--out DIR]", "--password-file FILE",
+                           "--ca-file FILE", "--all", "Exit status:"})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part << "\n" << help.out;
+  for (const char* other : {"--generate", "--write-example", "wizard", "usage: kelogen ["})
+    EXPECT_EQ(help.out.find(other), std::string::npos) << other << "\n" << help.out;
+
+  TempDir dir;
+  const std::string missing = (dir / "missing.sss").string();
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string said;
+  } cases[] = {
+      {"nothing", {}, 2, "kelogen-publish: no project to publish\nusage: kelogen-publish PROJECT.sss|FOLDER..."},
+      {"a generation", {"--generate", missing}, 2, "kelogen-publish: unknown option --generate"},
+      {"kelogen's word for it", {"--publish", missing}, 2, "kelogen-publish: unknown option --publish"},
+      {"a missing project", {missing}, 1, "kelogen-publish: "},
+      {"a missing value", {missing, "--out"}, 2, "usage: kelogen-publish PROJECT.sss|FOLDER..."},
+      {"a value after an equals sign", {missing, "--password-file=" + missing}, 1,
+       "kelogen-publish: cannot read the password file " + missing},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = runPublish(c.args);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.find(c.said), 0u) << o.err;
+    EXPECT_EQ(o.err.find("kelogen:"), std::string::npos) << o.err;
+  }
+  const Outcome throughKelogen = runKelogen({"--publish", missing});
+  EXPECT_EQ(throughKelogen.status, 1);
+  EXPECT_EQ(throughKelogen.err.find("kelogen: "), 0u) << throughKelogen.err;
 }
 
 TEST(CommandLine, CommandsWithMissingValuesAreUsageErrors) {

@@ -132,6 +132,12 @@ TEST_F(DetailE2eTest, ShowsTheRecordAskedForAndWalksTheStoredSearch) {
     m.frmMySQL.checkboxFieldsList.setItems({"active"});
     m.frmRelations.relatedTablesFieldsList.setItems({"name,gifts,item_name"});
     m.frmRelations.Link.select();
+    // The gifts project's results page, which the link names, is in the
+    // folder (a run refuses a link to a page no project makes); only the
+    // link to it is looked at.
+    const std::filesystem::path folder = m.frmGenerate.generateDir.path();
+    std::filesystem::create_directories(folder);
+    testing::writeFile(folder / "gifts_search_results.php", "<?php http_response_code(204);\n");
   };
   serve(options);
   const auto found = records(*site, "SELECT id, name FROM items WHERE price > 50 ORDER BY price");

@@ -141,6 +141,12 @@ TEST_P(GoldenCopy, GeneratedFilesEqualTheKeptCopies) {
                        " --user " + shellQuoted(env_.at("KELO_TEST_MYSQL_USER")) + " --password-file " +
                        shellQuoted(passwordFile.string()) + " >" + shellQuoted(project.string())),
             0);
+  // The painters' detail page frames the photos' pages: their project is
+  // beside it, as the example writes them, to be generated next.
+  if (c.example == "painters_mysql")
+    ASSERT_EQ(runCommand(prefix + " --write-example photos_mysql " + shellQuoted((root_ / "project").string()) +
+                         " >/dev/null"),
+              0);
   std::string projectFile = fileText(project);
   while (!projectFile.empty() && (projectFile.back() == '\n' || projectFile.back() == '\r')) projectFile.pop_back();
   chooseLanguage(projectFile, c.php);

@@ -1,7 +1,6 @@
-// The user's guide's "Your own database" (docs/user-guide.md) followed as
-// it is written, on a database of the test's own (tests/fixtures/own_database):
-// its commands run with
-// this machine's server, user and folders in place of the guide's, its
+// The README's "Your own database" followed as it is written, on a database
+// of the test's own (tests/fixtures/own_database): its commands run with
+// this machine's server, user and folders in place of the README's, its
 // project file lines put in as it says, its login table made with its SQL,
 // and the site it gives served by PHP's web server and visited. Then the
 // same projects with each kind of name the database lacks: `--generate`
@@ -43,7 +42,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// A fenced block of the guide: its info word, its lines and the line of
+// A fenced block of the README: its info word, its lines and the line of
 // text before it (which names the file a block of lines goes into).
 struct Block {
   std::string info;
@@ -51,28 +50,41 @@ struct Block {
   std::string before;
 };
 
-// The blocks of the guide's section "Your own database", in order.
-std::vector<Block> readmeBlocks() {
-  const std::vector<std::string> lines =
-      linesOf(testing::readFile(fs::path(KELO_SOURCE_MEDIA).parent_path() / "docs" / "user-guide.md"));
+// The blocks of the user's documents' section of that title (a heading
+// of any level, up to the next of its level or above), in order: in the
+// README, else in a document of docs/.
+std::vector<Block> readmeBlocks(const std::string& title = "Your own database") {
+  const fs::path top = fs::path(KELO_SOURCE_MEDIA).parent_path();
+  std::vector<fs::path> documents{top / "README.md"};
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(top / "docs", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".md") documents.push_back(it->path());
   std::vector<Block> blocks;
-  bool inSection = false;
-  std::string before;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].starts_with("## ")) inSection = lines[i] == "## Your own database";
-    if (!inSection) continue;
-    if (!lines[i].starts_with("```")) {
-      if (!lines[i].empty()) before = lines[i];
-      continue;
+  for (const fs::path& document : documents) {
+    const std::vector<std::string> lines = linesOf(testing::readFile(document));
+    std::size_t level = 0;  // the section's heading level while in it
+    std::string before;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const std::size_t hashes = lines[i].find_first_not_of('#');
+      if (hashes > 0 && hashes != std::string::npos && lines[i][hashes] == ' ') {
+        if (level > 0 && hashes <= level) level = 0;
+        if (lines[i].substr(hashes + 1) == title) level = hashes;
+      }
+      if (level == 0) continue;
+      if (!lines[i].starts_with("```")) {
+        if (!lines[i].empty()) before = lines[i];
+        continue;
+      }
+      Block block{lines[i].substr(3), {}, before};
+      for (++i; i < lines.size() && lines[i] != "```"; ++i) block.lines.push_back(lines[i]);
+      blocks.push_back(block);
     }
-    Block block{lines[i].substr(3), {}, before};
-    for (++i; i < lines.size() && lines[i] != "```"; ++i) block.lines.push_back(lines[i]);
-    blocks.push_back(block);
+    if (!blocks.empty()) break;
   }
   return blocks;
 }
 
-// The label of a project file line, as the guide tells it: the text after
+// The label of a project file line, as the README tells it: the text after
 // the value's last comma and blank; none for a line without one.
 std::string labelOf(const std::string& line) {
   const auto at = line.rfind(", ");
@@ -86,7 +98,7 @@ std::string listLabelOf(const std::string& line) {
   return label.substr(0, end);
 }
 
-// Puts the guide's lines into a project file's lines by the guide's rule.
+// Puts the README's lines into a project file's lines by the README's rule.
 void applyReadmeLines(std::vector<std::string>& file, const std::vector<std::string>& block) {
   auto listEnd = [&file](std::size_t from) {
     while (from < file.size() && file[from] != "xxx") ++from;
@@ -194,14 +206,16 @@ class OwnDatabaseE2eTest : public ::testing::Test {
     }
   }
   void TearDown() override {
+    if (aspStarted_) runShell(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-stop") + " " + shellQuoted((home_ / "shop" / "asp-server").string()));
     if (serverStarted_) runShell(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-stop") + " " + shellQuoted((home_ / "php").string()));
     if (!database_.empty()) schema::test::mysqlQuery(env_, "", "DROP DATABASE IF EXISTS `" + database_ + "`");
   }
 
-  // A guide command with this machine's program, server, user and folder.
+  // A README command with this machine's program, server, user and folder.
   std::string here(std::string text) const {
     const std::vector<std::pair<std::string, std::string>> swaps = {
         {"build/src/kelogen", shellQuoted(KELO_KELOGEN)},
+        {"scripts/", shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/")},
         {"~/shop.password", shellQuoted((home_ / "shop.password").string())},
         {"~/shop", shellQuoted((home_ / "shop").string())},
         {"--host 127.0.0.1 --port 3306", "--host " + shellQuoted(env_.at("KELO_TEST_MYSQL_HOST")) + " --port " +
@@ -214,7 +228,7 @@ class OwnDatabaseE2eTest : public ::testing::Test {
         text.replace(at, from.size(), to);
     return text;
   }
-  // A guide path ("~/shop/cities/dogsMySQL.sss") in the test's home.
+  // A README path ("~/shop/cities/dogsMySQL.sss") in the test's home.
   fs::path inHome(const std::string& path) const { return home_.path() / path.substr(2); }
   fs::path projectFile(const std::string& table) const { return home_ / "shop" / table / "dogsMySQL.sss"; }
 
@@ -223,6 +237,7 @@ class OwnDatabaseE2eTest : public ::testing::Test {
   std::string database_;
   std::vector<Block> blocks_;
   bool serverStarted_ = false;
+  bool aspStarted_ = false;
 };
 
 std::string attribute(const std::string& body, const std::string& pattern) {
@@ -233,7 +248,7 @@ std::string attribute(const std::string& body, const std::string& pattern) {
 TEST_F(OwnDatabaseE2eTest, TheUsersGuideFollowedAsWrittenGivesAWorkingSite) {
   const std::vector<std::string>& generate = blocks_[4].lines;
   ASSERT_EQ(generate.size(), 3u);
-  // Before the login table is made, the run names the statement the guide
+  // Before the login table is made, the run names the statement the README
   // gives for it.
   {
     const Ran ran = runShell(here(generate[0]));
@@ -249,7 +264,7 @@ TEST_F(OwnDatabaseE2eTest, TheUsersGuideFollowedAsWrittenGivesAWorkingSite) {
     ASSERT_EQ(ran.status, 0) << generate[i] << "\n" << ran.out;
     EXPECT_FALSE(contains(ran.out, "Warning")) << ran.out;
   }
-  // PHP's web server on the folder the guide serves, on a port of the
+  // PHP's web server on the folder the README serves, on a port of the
   // tests' own.
   const std::smatch served = [&] {
     std::smatch m;
@@ -267,7 +282,7 @@ TEST_F(OwnDatabaseE2eTest, TheUsersGuideFollowedAsWrittenGivesAWorkingSite) {
   const Response menu = visitor.get(base + "countries_menu.php");
   EXPECT_EQ(menu.status, 200);
   EXPECT_TRUE(contains(menu.body, "Countries of the shop")) << menu.body;
-  // The relation line, in the guide's format, gives the country's frame of
+  // The relation line, in the README's format, gives the country's frame of
   // its cities, and the frame lists them.
   const Response netherlands = visitor.get(base + "countries_detail.php?key=NLD&itemNumber=0");
   ASSERT_EQ(netherlands.status, 200) << netherlands.body;
@@ -287,7 +302,7 @@ TEST_F(OwnDatabaseE2eTest, TheUsersGuideFollowedAsWrittenGivesAWorkingSite) {
   EXPECT_TRUE(contains(detail.body, "Netherlands")) << detail.body;
   const Response search = visitor.get(base + "cities_search_form.php");
   EXPECT_TRUE(contains(search.body, ">Belgium<")) << search.body;
-  // Editing asks for a log-in; the guide's administrator logs in.
+  // Editing asks for a log-in; the README's administrator logs in.
   const Response asked = visitor.get(base + "cities_edit_detail.php?key=" + key + "&itemNumber=0");
   EXPECT_TRUE(contains(asked.location, "login_form.php")) << asked.status << " " << asked.location;
   const Response in = logInWithForm(visitor, base + "login.php", "admin", "change-me");
@@ -305,7 +320,7 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
   struct Case {
     const char* what;
     const char* project;
-    std::string from;  // the line as the guide has it, or "" when the database changes
+    std::string from;  // the line as the README has it, or "" when the database changes
     std::string to;
     std::string sql;   // what changes in the database, and back
     std::string undo;
@@ -324,7 +339,7 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
       {"picture", "cities", ", Picture Field", "picture, Picture Field", "", "", {"\"picture, Picture Field\""}},
       {"hyperlink", "cities", ", Hyperlink Field", "site, Hyperlink Field", "", "", {"\"site, Hyperlink Field\""}},
       {"thumbnail", "cities", ", Thumbnails Field", "thumb, Thumbnails Field", "", "", {"\"thumb, Thumbnails Field\""}},
-      // Lines added to lists the guide leaves empty.
+      // Lines added to lists the README leaves empty.
       {"check box", "cities", ", Picture Forced Height", ", Picture Forced Height\r\ncapital, MySQL Checkbox Field 1",
        "", "", {"\"capital, MySQL Checkbox Field 1\""}},
       {"currency", "cities", ", Database Path", ", Database Path\r\npopluation, Currency Field 1", "", "",
@@ -351,6 +366,10 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
        {"its relational field \"cities\"", "its related table \"country_code\""}},
       {"relation foreign field", "countries", "code,cities,country_code", "code,cities,countrycode", "", "",
        {"its foreign field \"countrycode\""}},
+      {"frame height", "countries", ", Relations Preference (Iframe Height)",
+       "-40, Relations Preference (Iframe Height)", "", "",
+       {"The related tables' frame height \"-40\" (Relations page, its Height box; project file line \"-40, "
+        "Relations Preference (Iframe Height)\") is not a number of pixels: the browser would drop it"}},
       {"a column renamed since", "cities", "", "", "ALTER TABLE cities RENAME COLUMN population TO pop",
        "ALTER TABLE cities RENAME COLUMN pop TO population",
        {"\"population, Detail Field 4\"", "\"population, Results Column Field 3\""}},
@@ -386,6 +405,155 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
                              " --out " + shellQuoted((home_ / "sound").string()));
     EXPECT_EQ(ran.status, 0) << project << "\n" << ran.out;
   }
+}
+
+// A relation's frame is the related table's results page, which the
+// related project writes into the same folder under its project's name.
+// A frame that would answer "not found" is refused by its line: no project
+// beside makes the page, or the one that does names its pages otherwise.
+TEST_F(OwnDatabaseE2eTest, ARelationWhosePagesNoProjectMakesIsRefusedByItsLine) {
+  const fs::path countries = projectFile("countries");
+  const std::string relationLine =
+      "A relation (Relations page; project file line \"code,cities,country_code\") names the pages of \"cities\" "
+      "(cities_search_results)";
+  auto generate = [&](const fs::path& project, const fs::path& out) {
+    return runShell(shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(project.string()) + " --out " +
+                    shellQuoted(out.string()));
+  };
+  // The cities project elsewhere: nothing beside the countries one makes
+  // its pages.
+  {
+    const fs::path away = home_ / "elsewhere";
+    fs::create_directories(away);
+    fs::rename(home_ / "shop" / "cities", away / "cities");
+    const fs::path out = home_ / "alone";
+    const Ran ran = generate(countries, out);
+    EXPECT_EQ(ran.status, 1) << ran.out;
+    EXPECT_TRUE(contains(ran.out, relationLine + ", but the output folder " + out.string() +
+                                      " does not hold them and no project beside this one makes them"))
+        << ran.out;
+    EXPECT_TRUE(contains(ran.out, "Generate the project of the table cities into " + out.string() +
+                                      " under its table's name"))
+        << ran.out;
+    EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out));
+    fs::rename(away / "cities", home_ / "shop" / "cities");
+  }
+  // The cities project named "towns": its pages are towns_..., before the
+  // countries run and after it alike.
+  const fs::path cities = projectFile("cities");
+  const std::string sound = testing::readFile(cities);
+  std::string towns = sound;
+  const auto at = towns.find("\r\n, Project File Name\r\n");
+  ASSERT_NE(at, std::string::npos);
+  towns.replace(at + 2, 1, "towns,");
+  testing::writeFile(cities, towns);
+  const fs::path out = home_ / "named";
+  {
+    const Ran ran = generate(countries, out);
+    EXPECT_EQ(ran.status, 1) << ran.out;
+    EXPECT_TRUE(contains(ran.out, relationLine + ", but the project " + cities.string() +
+                                      ", whose table is cities, names its pages \"towns_...\" (its line \"towns, "
+                                      "Project File Name\")"))
+        << ran.out;
+  }
+  {
+    const Ran child = generate(cities, out);
+    ASSERT_EQ(child.status, 0) << child.out;
+    EXPECT_TRUE(fs::exists(out / "towns_search_results.php"));
+    fs::remove_all(home_ / "shop" / "cities");
+    const Ran ran = generate(countries, out);
+    EXPECT_EQ(ran.status, 1) << ran.out;
+    EXPECT_TRUE(contains(ran.out, relationLine + ", but the output folder " + out.string() +
+                                      " holds that table's pages as \"towns_search_results.php\""))
+        << ran.out;
+    EXPECT_FALSE(fs::exists(out / "countries_detail.php"));
+  }
+}
+
+// A parent generated before its child is told to generate the child next,
+// and runs; then the child, and the parent's frame lists the child's
+// records. One command given both, parent first, says nothing of it.
+TEST_F(OwnDatabaseE2eTest, AParentGeneratedBeforeItsChildFramesItOnceTheChildIsGenerated) {
+  std::string sql;
+  for (const std::string& line : blocks_[3].lines) sql += line + "\n";
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_, sql), "");
+  const fs::path site = home_ / "site";
+  const std::string kelogen = shellQuoted(KELO_KELOGEN);
+  const Ran parent = runShell(kelogen + " --generate " + shellQuoted(projectFile("countries").string()) + " --out " +
+                              shellQuoted(site.string()));
+  ASSERT_EQ(parent.status, 0) << parent.out;
+  EXPECT_TRUE(contains(parent.out, "Generate next, into the same folder, the project\r\n  " +
+                                       projectFile("cities").string() + " (the frame of \"code,cities,country_code\")"))
+      << parent.out;
+  const Ran child = runShell(kelogen + " --generate=" + shellQuoted(projectFile("cities").string()) + " --out=" +
+                             shellQuoted(site.string()));
+  ASSERT_EQ(child.status, 0) << child.out;
+  const Ran both = runShell(kelogen + " --generate " + shellQuoted(projectFile("countries").string()) + " " +
+                            shellQuoted(projectFile("cities").string()) + " --out " +
+                            shellQuoted((home_ / "both").string()));
+  EXPECT_EQ(both.status, 0) << both.out;
+  EXPECT_FALSE(contains(both.out, "Generate next")) << both.out;
+  EXPECT_TRUE(fs::exists(home_ / "both" / "cities_search_results.php"));
+
+  const Ran started = runShell("KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+                               shellQuoted(site.string()) + " " + shellQuoted((home_ / "php").string()));
+  ASSERT_EQ(started.status, 0) << started.out;
+  serverStarted_ = true;
+  const std::string base = envFile(home_ / "php" / "php.env").at("KELO_PHP_URL") + "/";
+  HttpClient visitor;
+  const Response netherlands = visitor.get(base + "countries_detail.php?key=NLD&itemNumber=0");
+  ASSERT_EQ(netherlands.status, 200) << netherlands.body;
+  const std::string frame = attribute(netherlands.body, "<iframe class='links' src='([^']*)'");
+  ASSERT_TRUE(frame.starts_with("cities_search_results.php?")) << frame;
+  const Response cities = visitor.get(base + frame);
+  ASSERT_EQ(cities.status, 200);
+  EXPECT_TRUE(contains(cities.body, "Amsterdam") && contains(cities.body, "Utrecht")) << cities.body;
+  for (const std::string& line : phpProblems(testing::readFile(home_ / "php" / "php.log")))
+    ADD_FAILURE() << "PHP said: " << line;
+}
+
+// The README's ASP recipe followed as written, on the projects of "Your
+// own database": both generated as ASP pages by one command, served as IIS
+// would, visited as the PHP site is.
+TEST_F(OwnDatabaseE2eTest, TheAspRecipeFollowedAsWrittenGivesAWorkingSite) {
+  KELO_REQUIRE_ASP_E2E();
+  const std::vector<Block> asp = readmeBlocks("Your own database as ASP pages");
+  ASSERT_EQ(asp.size(), 2u) << "the section's blocks: generate, serve";
+  ASSERT_EQ(asp[0].lines.size(), 1u);
+  ASSERT_EQ(asp[1].lines.size(), 1u);
+  std::string sql;
+  for (const std::string& line : blocks_[3].lines) sql += line + "\n";
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_, sql), "");
+  const Ran generated = runShell(here(asp[0].lines[0]));
+  ASSERT_EQ(generated.status, 0) << generated.out;
+  EXPECT_FALSE(contains(generated.out, "Warning") || contains(generated.out, "Generate next")) << generated.out;
+  const Ran started = runShell(here(asp[1].lines[0]));
+  aspStarted_ = true;
+  ASSERT_EQ(started.status, 0) << started.out;
+  std::smatch served;
+  ASSERT_TRUE(std::regex_search(started.out, served, std::regex("on (127\\.0\\.0\\.1:[0-9]+)"))) << started.out;
+  const std::string base = "http://" + served[1].str() + "/";
+  HttpClient visitor;
+  const Response menu = visitor.get(base + "countries_menu.asp");
+  EXPECT_EQ(menu.status, 200);
+  EXPECT_TRUE(contains(menu.body, "Countries of the shop")) << menu.body;
+  const Response netherlands = visitor.get(base + "countries_detail.asp?key=NLD&itemNumber=0");
+  ASSERT_EQ(netherlands.status, 200) << netherlands.body;
+  const std::string frame = attribute(netherlands.body, "<iframe class='links' src='([^']*)'");
+  EXPECT_TRUE(frame.starts_with("cities_search_results.asp?keloRelated=country_code&keloValue=NLD")) << frame;
+  const Response cities = visitor.get(base + frame);
+  ASSERT_EQ(cities.status, 200);
+  EXPECT_TRUE(contains(cities.body, "Amsterdam") && contains(cities.body, "Utrecht")) << cities.body;
+  EXPECT_FALSE(contains(cities.body, "Gent")) << cities.body;
+  const Response search = visitor.get(base + "cities_search_form.asp");
+  EXPECT_TRUE(contains(search.body, ">Belgium<")) << search.body;
+  const Response in = logInWithForm(visitor, base + "login.asp", "admin", "change-me");
+  EXPECT_TRUE(in.status == 302 || in.status == 200) << in.status;
+  const std::string amsterdam = schema::test::mysqlQuery(env_, database_, "SELECT id FROM cities WHERE name = 'Amsterdam'");
+  const Response edit =
+      visitor.get(base + "cities_edit_detail.asp?key=" + amsterdam.substr(0, amsterdam.find('\n')) + "&itemNumber=0");
+  ASSERT_EQ(edit.status, 200);
+  EXPECT_TRUE(contains(edit.body, "Amsterdam") && contains(edit.body, ">Iceland<")) << edit.body;
 }
 
 }  // namespace

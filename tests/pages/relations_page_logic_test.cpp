@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "model/project_model.h"
+#include "model/projectfile/project_writer.h"
 #include "pages/save/save_page_logic.h"
 #include "pages/wizard/exit_wizard.h"
 #include "schema/fake_backend.h"
@@ -323,6 +324,7 @@ TEST_F(RelationsFixture, NextRefusesAFrameSizeThatIsNotANumber) {
       {"wide", "300", "Please enter a number in the Width field and try again."},
       {"100%", "tall", "Please enter a number in the Height field and try again."},
       {"%", "300", "Please enter a number in the Width field and try again."},
+      {"100%", "-40", "Please enter a number in the Height field and try again."},
       {"100%", "300", nullptr},
       {"640", "", nullptr},
   };
@@ -340,6 +342,61 @@ TEST_F(RelationsFixture, NextRefusesAFrameSizeThatIsNotANumber) {
     } else {
       EXPECT_EQ(fakes.windows.shownPage(), PageId::Design);
     }
+  }
+}
+
+// A relation's frame is the related table's results page, which its own
+// project writes into the same folder under its project's name: Next
+// refuses a relation whose page neither the output folder holds nor a
+// project beside this one makes, naming its line; a project beside that
+// makes it lets Next go on (the run then says to generate it next).
+TEST_F(RelationsFixture, NextRefusesARelationWhosePagesNoProjectMakes) {
+  namespace fs = std::filesystem;
+  testing::TempDir dir;
+  const fs::path site = dir / "site";
+  for (const fs::path& folder : {site, dir / "shop" / "customers", dir / "shop" / "orders"}) fs::create_directories(folder);
+  m.frmGenerate.generateDir.setPath(site.string());
+  m.frmSave.saveDir.setPath((dir / "shop" / "customers").string());
+  m.frmTables.tableName.setText("customers");
+  r.relatedTablesFieldsList.setItems({"ID,orders,customer"});
+  auto ordersProject = [&](const std::string& name) {
+    ProjectModel orders;
+    orders.frmTables.tableName.setText("orders");
+    orders.frmLoad.projectFile.setText(name);
+    testing::writeFile(dir / "shop" / "orders" / "orders.sss", encodeProject(orders).text);
+  };
+  const std::string line = "A relation (Relations page; project file line \"ID,orders,customer\") names the pages of "
+                           "\"orders\" (orders_search_results), but ";
+  const struct {
+    const char* what;
+    std::optional<std::string> ordersName;  // the orders project beside, by its project name
+    std::string refusal;                    // "": Next goes on
+  } cases[] = {
+      {"no project beside", std::nullopt,
+       line + "the output folder " + site.string() + " does not hold them and no project beside this one makes them"},
+      {"one named otherwise", "shoporders",
+       line + "the project " + (dir / "shop" / "orders" / "orders.sss").string() +
+           ", whose table is orders, names its pages \"shoporders_...\" (its line \"shoporders, Project File Name\")"},
+      {"one under its table's name", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.ordersName) ordersProject(*c.ordersName);
+    fakes.dialogs.shown.clear();
+    if (fakes.windows.shownPage() != PageId::Relations) fakes.windows.change(*fakes.windows.shownPage(), PageId::Relations);
+    logic.next();
+    if (c.refusal.empty()) {
+      EXPECT_EQ(fakes.windows.shownPage(), PageId::Design);
+      continue;
+    }
+    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+    EXPECT_EQ(lastBox().prompt.find(c.refusal), 0u) << lastBox().prompt;
+    EXPECT_NE(lastBox().prompt.find("Generate the project of the table orders into " + site.string() +
+                                    " under its table's name"),
+              std::string::npos)
+        << lastBox().prompt;
+    EXPECT_EQ(fakes.windows.shownPage(), PageId::Relations);
+    EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,customer"}));
   }
 }
 

@@ -199,31 +199,43 @@ TEST(TablePageNext, OnlyANumericKeyIsAdvisedToBeAutoNumbered) {
 }
 
 // A key field that does not identify a record of the table is said, naming
-// the table's key, and Next goes on: the user may keep it.
+// the table's key, what the pages do with it and the line that changes it,
+// and Next goes on: the user may keep it.
 TEST(TablePageNext, SaysWhenTheKeyFieldDoesNotIdentifyARecord) {
   using Keys = std::optional<std::vector<std::vector<std::string>>>;
+  const std::string line = " in the Unique Key box of the Table page, project file line ";
   const struct {
     const char* what;
     Keys keys;
+    std::vector<std::string> primary;  // the primary key's columns
     std::string field;
     std::string said;  // "": no word of it
   } cases[] = {
-      {"one column of a two-column key", Keys{{{"id", "name"}}}, "id",
-       "The unique key id does not identify one record of the table dogs: the table's key is id, name."},
-      {"the primary key", Keys{{{"id"}}}, "id", ""},
-      {"a unique index of one column", Keys{{{"id"}, {"name"}}}, "name", ""},
-      {"a column of neither, with a one-column key to offer", Keys{{{"id"}}}, "name",
-       "the table's key is id.\r\n\r\nThe pages delete and change only the record they show, but records that share "
-       "a value of name may be taken for one another. Fields whose values are unique: id."},
-      {"a table without keys", Keys{std::vector<std::vector<std::string>>{}}, "name",
-       "the table has no primary key or unique index."},
-      {"keys the database could not tell", std::nullopt, "name", ""},
+      {"one column of a two-column key", Keys{{{"id", "name"}}}, {"id", "name"}, "id",
+       "The unique key id does not identify one record of the table dogs: the table's key is id, name.\r\n\r\n"
+       "The pages carry name beside id in every link, so each page shows, changes and deletes only its own record. "
+       "To have the links name one field alone, choose a field whose values are unique" + line + "\"id, unique key\"."},
+      {"the primary key", Keys{{{"id"}}}, {"id"}, "id", ""},
+      {"a unique index of one column", Keys{{{"id"}, {"name"}}}, {"id"}, "name", ""},
+      {"a column of neither, with a one-column key to offer", Keys{{{"id"}}}, {"id"}, "name",
+       "the table's key is id.\r\n\r\nThe pages carry id beside name in every link, so each page shows, changes and "
+       "deletes only its own record. To have the links name one field alone, choose a field whose values are unique "
+       "(fields whose values are unique: id)" + line + "\"name, unique key\"."},
+      {"a unique index but no primary key", Keys{{{"weight"}}}, {}, "name",
+       "the table's key is weight.\r\n\r\nThe pages find a record by name alone: records that share a value of name "
+       "may be taken for one another, and a change or a deletion may reach another of them than the one shown. "
+       "Choose a field whose values are unique (fields whose values are unique: weight)" + line +
+           "\"name, unique key\", or give the table a primary key."},
+      {"a table without keys", Keys{std::vector<std::vector<std::string>>{}}, {}, "name",
+       "the table has no primary key or unique index.\r\n\r\nThe pages find a record by name alone"},
+      {"keys the database could not tell", std::nullopt, {"id"}, "name", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SchemaPagesBench b(3, true);
     b.chooseTable("dogs");
     setTableKeys(b.m, c.keys);
+    b.m.frmTables.primaryKeyList.setItems(c.primary);
     b.table.chooseKey(keyIndex(b.m, c.field));
     b.fake.dialogs.shown.clear();
     ASSERT_TRUE(b.table.next());

@@ -515,6 +515,10 @@ TEST_F(FtpServerTest, ARefusalOfTlsIsNeverPassedOverInSilence) {
       EXPECT_TRUE(logLines(log, ": USER").empty()) << log;
       EXPECT_TRUE(logLines(log, ": PASS").empty()) << log;
       EXPECT_FALSE(session->display().plainFtp);
+      // The refusal is the one box, and the page says the session is over.
+      EXPECT_EQ(dialogs.prompts.size(), 1u) << ::testing::PrintToString(dialogs.prompts);
+      EXPECT_EQ(session->display().status, "Not Connected");
+      EXPECT_FALSE(session->display().statusConnected);
     } else {
       ASSERT_TRUE(on) << (dialogs.prompts.empty() ? "" : dialogs.prompts[0]);
       EXPECT_TRUE(saidFirst.value_or(false));

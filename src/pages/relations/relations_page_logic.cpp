@@ -7,6 +7,7 @@
 #include "model/lookups.h"
 #include "model/project_model.h"
 #include "model/projectfile/related_readers.h"
+#include "model/related_pages.h"
 #include "model/relations_lookups.h"
 #include "model/stored_column_names.h"
 #include "pages/wizard/project_names_notice.h"
@@ -227,6 +228,16 @@ void RelationsPageLogic::next() {
     relations.setVisible(true);
   }
   for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
+  // A frame whose page neither the output folder holds nor a project beside
+  // this one makes would answer "not found": refused here as by the run.
+  if (const std::string& folder = m_.frmGenerate.generateDir.path(); !folder.empty() && !relations.empty()) {
+    const auto check = relatedPagesCheck(m_, folder, projectsBeside(m_.frmSave.saveDir.path()));
+    if (check.refusal) {
+      services_.dialogs.msgBox(
+          messageBox(*check.refusal, MessageStyle::Exclamation, "Relations Reminder", ShadowLevel::Soft));
+      return;
+    }
+  }
 
   for (const Relation& related : relationsOf(relations))
     services_.dialogs.msgBox(messageBox("Remember when building your pages for table/project:" + related.relatedTable +

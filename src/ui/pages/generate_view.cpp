@@ -250,6 +250,16 @@ void GenerateView::showAfterRun(const RunContext& run) {
   model_.frmGenerate.WebBrowser1.setVisible(true);
   browser_.setSource(QUrl::fromLocalFile(QString::fromStdString(afterRunPage_.string())));
   if (browser_.toPlainText().isEmpty()) browser_.setPlainText("Generating finished.");
+  showWritten(run);
+}
+
+void GenerateView::showStoppedRun(const RunContext& run, const std::string& report) {
+  model_.frmGenerate.WebBrowser1.setVisible(true);
+  browser_.setPlainText(fromStd(report));
+  showWritten(run);
+}
+
+void GenerateView::showWritten(const RunContext& run) {
   written_.clear();
   for (const std::string& name : run.written()) written_.addItem(fromStd(name));
   writtenCaption_.setText(run.written().size() == 1 ? QString("1 file written by this run:")

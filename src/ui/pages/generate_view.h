@@ -33,6 +33,7 @@ class GenerateView : public WizardPage, public AfterRunView {
   // After a run that reached the driver's end: the after-run page over the
   // page choices, the run's files, the output folder's files refreshed.
   void showAfterRun(const RunContext& run) override;
+  void showStoppedRun(const RunContext& run, const std::string& report) override;
   // Between two files of a run (the files are written on a worker): the
   // page says which file is being written.
   void writing(const std::string& fileName);
@@ -67,6 +68,8 @@ class GenerateView : public WizardPage, public AfterRunView {
 
   void showFiles();
   void showAfterRunDisplay();
+  // The list of the run's files under its caption, and the folder's files.
+  void showWritten(const RunContext& run);
   void placeRawPages();
 
   ProjectModel& model_;

@@ -450,6 +450,7 @@ TEST_F(GenerateOnDesktop, CancelAtTheFirstFileExistsBoxStopsTheRunAndYesToAllAns
   };
   picture("generate-after-a-run.png");
 
+  const std::map<std::string, fs::file_time_type> beforeTheRun = siteFiles();
   std::map<std::string, fs::file_time_type> atTheBox;
   bool resultsShownAtTheBox = true;
   {
@@ -467,6 +468,21 @@ TEST_F(GenerateOnDesktop, CancelAtTheFirstFileExistsBoxStopsTheRunAndYesToAllAns
   EXPECT_TRUE(gen.generateButton().isVisible());
   EXPECT_TRUE(gen.generateButton().isEnabled());
   EXPECT_FALSE(gen.status().isVisible()) << gen.status().text().toStdString();
+  // The result panel says that the run stopped, and names each file the
+  // folder's projects share that it had rewritten before the Cancel.
+  ASSERT_TRUE(gen.browser().isVisible());
+  EXPECT_TRUE(gen.writtenList().isVisible());
+  const std::string report = gen.browser().toPlainText().toStdString();
+  EXPECT_EQ(report.find("The run stopped at your Cancel before it wrote every page"), 0u) << report;
+  int rewritten = 0;
+  for (const auto& [name, written] : atTheBox) {
+    const auto before = beforeTheRun.find(name);
+    if (name.find("dogs_") == 0 || before == beforeTheRun.end() || before->second == written) continue;
+    ++rewritten;
+    EXPECT_NE(report.find(name), std::string::npos) << name << " is not named:\n" << report;
+  }
+  if (rewritten == 0) EXPECT_NE(report.find("It rewrote none of the files"), std::string::npos) << report;
+  picture("generate-after-a-cancel.png");
 
   {
     BoxScript script({[&](MessageBalloon& box) {

@@ -1,0 +1,122 @@
+#include "model/related_pages.h"
+
+#include <algorithm>
+
+#include "base/errors.h"
+#include "base/page_file_name.h"
+#include "base/text.h"
+#include "model/page_owner_record.h"
+#include "model/project_model.h"
+#include "model/project_names_check.h"
+#include "model/projectfile/record_cursor.h"
+#include "model/projectfile/record_table.h"
+#include "model/relations_lookups.h"
+
+namespace kelo {
+
+namespace fs = std::filesystem;
+
+std::optional<ProjectPages> projectPagesOf(const fs::path& file) {
+  ProjectPages pages{file, {}, {}, {}};
+  try {
+    RecordCursor cursor = RecordCursor::open(file.string(), "kelogen");
+    cursor.skipRecords(1, 5);
+    pages.table = recordValue(projectRecord(6), cursor.next());
+  } catch (const KeloError&) {
+    return std::nullopt;
+  }
+  try {
+    RecordCursor cursor = RecordCursor::open(file.string(), "kelogen");
+    cursor.skipRecords(1, 98);
+    pages.nameLine = recordValue(projectRecord(99), cursor.next());
+  } catch (const KeloError&) {
+    // An older, shorter file names its pages after the table.
+  }
+  pages.baseName = pageBaseNameOf(pages.nameLine, pages.table);
+  return pages;
+}
+
+namespace {
+
+void addProjectsIn(const fs::path& folder, std::vector<ProjectPages>& found) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError) || lowerAscii(it->path().extension().string()) != ".sss") continue;
+    if (auto pages = projectPagesOf(it->path())) found.push_back(std::move(*pages));
+  }
+}
+
+std::string relationLine(const Relation& relation) {
+  return "A relation (Relations page; project file line \"" + entryOf(relation) + "\")";
+}
+
+}  // namespace
+
+std::vector<ProjectPages> projectsBeside(const fs::path& projectFolder) {
+  std::vector<ProjectPages> found;
+  if (projectFolder.empty()) return found;
+  fs::path folder = fs::absolute(projectFolder).lexically_normal();
+  if (folder.filename().empty()) folder = folder.parent_path();
+  addProjectsIn(folder, found);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_directory(typeError) && it->path() != folder) addProjectsIn(it->path(), found);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.file < b.file; });
+  return found;
+}
+
+RelatedPagesCheck relatedPagesCheck(const ProjectModel& model, const fs::path& outputDir,
+                                    const std::vector<ProjectPages>& beside, const std::set<fs::path>& laterInTheRun) {
+  RelatedPagesCheck check;
+  const std::string ownName = pageBaseNameOf(model.frmLoad.projectFile.text(), model.frmTables.tableName.text());
+  const auto pagesThere = relatedProjectPagesIn(outputDir);
+  const PageOwners owners = readPageOwners(outputDir);
+  const std::string folder = outputDir.string();
+  std::string refused, next;
+  for (const Relation& relation : relationsOf(model.frmRelations.relatedTablesFieldsList)) {
+    const std::string& related = relation.relatedTable;
+    if (related.empty()) continue;
+    const std::string name = pageNameSlug(related);
+    // The run's own pages, or pages another run wrote there.
+    if (name == ownName || pagesThere(related)) continue;
+    const std::string results = name + "_search_results";
+    const auto maker = std::find_if(beside.begin(), beside.end(), [&](const auto& p) { return p.baseName == name; });
+    if (maker != beside.end()) {
+      if (!laterInTheRun.count(maker->file))
+        next += "\r\n  " + maker->file.string() + " (the frame of \"" + entryOf(relation) + "\")";
+      continue;
+    }
+    std::string why;
+    const auto other = std::find_if(beside.begin(), beside.end(),
+                                    [&](const auto& p) { return equalIgnoringCase(p.table, related); });
+    const auto recorded = std::find_if(owners.begin(), owners.end(), [&](const auto& owner) {
+      const std::string& file = owner.second.file;
+      return equalIgnoringCase(owner.second.table, related) && file.find("_search_results.") != std::string::npos;
+    });
+    if (other != beside.end()) {
+      why = " names the pages of \"" + related + "\" (" + results + "), but the project " + other->file.string() +
+            ", whose table is " + other->table + ", names its pages \"" + other->baseName + "_...\" (its line \"" +
+            other->nameLine + ", Project File Name\")";
+    } else if (recorded != owners.end()) {
+      why = " names the pages of \"" + related + "\" (" + results + "), but the output folder " + folder +
+            " holds that table's pages as \"" + recorded->second.file + "\"";
+    } else {
+      why = " names the pages of \"" + related + "\" (" + results + "), but the output folder " + folder +
+            " does not hold them and no project beside this one makes them";
+    }
+    refused += (refused.empty() ? "" : "\r\n") + relationLine(relation) + why +
+               ": its frame would answer \"not found\". Generate the project of the table " + related +
+               " into " + folder + " under its table's name (its \", Project File Name\" line empty, or \"" + name +
+               "\"), or remove the relation.";
+  }
+  if (!refused.empty()) check.refusal = refused;
+  if (!next.empty())
+    check.notice = "The detail page's frames show pages that are not in " + folder +
+                   " yet. Generate next, into the same folder, the project" + next;
+  return check;
+}
+
+}  // namespace kelo
