@@ -47,9 +47,11 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 inline constexpr std::string_view kAspColumnsRecordset = "keloColumns";
 
 // The same for the table (its name as the database has it) of another page
-// that reads values against their columns (the search results page).
+// that reads values against their columns (the search results page); on
+// ASP keloChoices too (the page Dims it with keloLists): the catalogue's
+// facts of the ENUM, SET and unsigned decimal columns.
 void writePhpColumnFacts(Printer& out, const DbName& table);
-void writeAspColumnFacts(Printer& out, const DbName& table);
+void writeAspColumnFacts(Printer& out, const DbName& table, Database database);
 
 // ASP, after writeAspColumnFacts and keloControl (text_checks.h): the
 // search page's keloUnsearchable(name, value), the twin of PHP's: why a
