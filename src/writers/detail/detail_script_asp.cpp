@@ -110,8 +110,8 @@ void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts)
   const Database database = run.options().sqlDialect();
   out.print({{"pattern", kLookupNumberPattern}}, R"X(
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
-    Set keloLookupNumber = New RegExp
-    keloLookupNumber.Pattern = "«pattern»"
+    Set keloLinkedNumber = New RegExp
+    keloLinkedNumber.Pattern = "«pattern»"
   )X");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
@@ -197,7 +197,7 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
     Dim pageNumber, backToSearch, fullOrderBy, keloIfr
     Dim previousurl, nexturl, longPages, intPages
-    Dim keloDigits, keloLookupNumber, keloCount, keloSearch, keloRecord
+    Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
     Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
     Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
     Dim keloOrderTerms, keloCounted
@@ -356,7 +356,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   const RunOptions& options = run.options();
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "keloOrderTerms", "keloCounted", "nexturl", "longPages", "intPages", "keloDigits", "keloLookupNumber", "keloCount", "keloSearch", "keloRecord",
+                                    "keloOrderTerms", "keloCounted", "nexturl", "longPages", "intPages", "keloDigits", "keloLinkedNumber", "keloCount", "keloSearch", "keloRecord",
                                     "keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg", "keloBefore",
                                     "keloQuery", "keloCommand", "keloNeighbours", "keloArg", "keloBadRequest",
                                     "keloParam"});

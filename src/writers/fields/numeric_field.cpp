@@ -57,7 +57,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   // A stored value that is a number goes into the statement bare.
   void writeAspKindDetailLookup(Printer& out, Database, const Printer::Callback& found) const override {
     out.print({{"found", found}}, R"(
-      If keloLookupNumber.Test(«value» & "") Then
+      If keloLinkedNumber.Test(«value» & "") Then
            keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value», connect
            «found»
       End If

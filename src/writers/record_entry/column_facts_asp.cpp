@@ -1,6 +1,8 @@
 // ASP's checks of a value against its column, before any SQL.
 
 #include "writers/record_entry/column_facts.h"
+
+#include <optional>
 #include "writers/common/asp_error_trap.h"
 #include "writers/common/number_ranges.h"
 #include "writers/common/number_refusals.h"
@@ -41,7 +43,11 @@ void writeAspTextLength(Printer& out) {
 
 // What the recordset does not tell, from MySQL's catalogue: an ENUM's or a
 // SET's list, and a decimal's sign (UNSIGNED). Elsewhere none.
-void writeAspCatalogueFacts(Printer& out, const DbName& table, Database database) {
+void writeAspCatalogueFacts(Printer& out, const DbName& table, std::optional<Database> database) {
+  if (!database) {
+    out.line(R"(Set keloChoices = Server.CreateObject("Scripting.Dictionary"))");
+    return;
+  }
   const auto read = [&] {
     if (database != Database::MySql) return;
     const auto scope = out.withVars({{"table", OutsideText{table}}});
@@ -153,7 +159,7 @@ void writeAspAfterCleaningFunction(Printer& out) {
 
 }  // namespace
 
-void writeAspColumnFacts(Printer& out, const DbName& table, Database database) {
+void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Database> database) {
   out.print({{"table", OutsideText{table}},
              {"catalogue", [&] { writeAspCatalogueFacts(out, table, database); }},
              {"numberRange", [&] { writeAspNumberRange(out); }},

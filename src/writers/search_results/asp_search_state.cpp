@@ -64,7 +64,7 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
   const auto columnFacts = [&] {
     if (aspResultsRecordsets(plan).empty()) return;
     out.line("Dim keloColumns, keloChoices, keloLists, keloNumber, keloControl");
-    writeAspColumnFacts(out, plan.table, *plan.rules.database);
+    writeAspColumnFacts(out, plan.table, std::nullopt);
     writeAspNumberTest(out);
     if (!searchChecksTexts(plan)) return;
     writeAspControlPattern(out);
