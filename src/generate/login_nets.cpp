@@ -43,33 +43,11 @@ void writePhpLoginNets(Printer& out) {
   )");
 }
 
-void writeAspLoginNets(Printer& out) {
-  const std::vector<Printer::VarList> nets = netsOf("keloLoginTries", false);
-  out.print({{"addressPrefix", loginKeyPrefix(LoginCount::Address)},
-             {"addressLimit", loginLimitExpression(LoginCount::Address, "keloLoginTries")},
-             {"nets", out.joined(nets, R"("«prefix»" & Left(keloNet, «digits») & "::/«bits» " & «limit»)", " & vbLf & ")}},
-            R"(
-    ' The keys a log-in's address is counted by, as "key limit" lines: an
-    ' IPv6 address by its nets (their leading bytes in hex, as PHP's
-    ' keloLoginNets writes them), any other whole: an IPv4 address, one
-    ' mapped into IPv6, or a text no address reads as.
-    Function keloLoginNets(keloText)
-         Dim keloNetGroups, keloNet, keloNetAt
-         keloNetGroups = keloIpv6Groups(keloText)
-         If Not IsEmpty(keloNetGroups) Then
-              If keloNetGroups(0) + keloNetGroups(1) + keloNetGroups(2) + keloNetGroups(3) + keloNetGroups(4) = 0 And keloNetGroups(5) = 65535 Then keloNetGroups = Empty
-         End If
-         If IsEmpty(keloNetGroups) Then
-              keloLoginNets = "«addressPrefix»" & keloText & " " & «addressLimit»
-              Exit Function
-         End If
-         keloNet = ""
-         For keloNetAt = 0 To 7
-              keloNet = keloNet & LCase(Right("000" & Hex(keloNetGroups(keloNetAt)), 4))
-         Next
-         keloLoginNets = «nets»
-    End Function
+namespace {
 
+// An IPv6 address's groups, as the log-in nets read them.
+void writeAspIpv6Groups(Printer& out) {
+  out.print(R"(
     ' An IPv6 address's eight 16-bit groups, read as inet_pton reads it: hex
     ' groups of one to four digits parted by ":", one "::" standing for one
     ' zero group or more, the last two groups perhaps an IPv4 address's four
@@ -140,7 +118,12 @@ void writeAspLoginNets(Printer& out) {
          End If
          keloIpv6Groups = keloV6Groups
     End Function
+  )");
+}
 
+// A number in base 10 or 16, which the groups are read with.
+void writeAspNumberIn(Printer& out) {
+  out.print(R"(
     ' A text's number in base 10 or 16 (its digits only, in either case), or
     ' -1 when another character is in it.
     Function keloNumberIn(keloText, keloBase)
@@ -156,6 +139,39 @@ void writeAspLoginNets(Printer& out) {
          Next
     End Function
   )");
+}
+
+}  // namespace
+
+void writeAspLoginNets(Printer& out) {
+  const std::vector<Printer::VarList> nets = netsOf("keloLoginTries", false);
+  out.print({{"addressPrefix", loginKeyPrefix(LoginCount::Address)},
+             {"addressLimit", loginLimitExpression(LoginCount::Address, "keloLoginTries")},
+             {"nets", out.joined(nets, R"("«prefix»" & Left(keloNet, «digits») & "::/«bits» " & «limit»)", " & vbLf & ")}},
+            R"(
+    ' The keys a log-in's address is counted by, as "key limit" lines: an
+    ' IPv6 address by its nets (their leading bytes in hex, as PHP's
+    ' keloLoginNets writes them), any other whole: an IPv4 address, one
+    ' mapped into IPv6, or a text no address reads as.
+    Function keloLoginNets(keloText)
+         Dim keloNetGroups, keloNet, keloNetAt
+         keloNetGroups = keloIpv6Groups(keloText)
+         If Not IsEmpty(keloNetGroups) Then
+              If keloNetGroups(0) + keloNetGroups(1) + keloNetGroups(2) + keloNetGroups(3) + keloNetGroups(4) = 0 And keloNetGroups(5) = 65535 Then keloNetGroups = Empty
+         End If
+         If IsEmpty(keloNetGroups) Then
+              keloLoginNets = "«addressPrefix»" & keloText & " " & «addressLimit»
+              Exit Function
+         End If
+         keloNet = ""
+         For keloNetAt = 0 To 7
+              keloNet = keloNet & LCase(Right("000" & Hex(keloNetGroups(keloNetAt)), 4))
+         Next
+         keloLoginNets = «nets»
+    End Function
+  )");
+  writeAspIpv6Groups(out);
+  writeAspNumberIn(out);
 }
 
 }  // namespace kelo

@@ -62,10 +62,7 @@ constexpr WriterRow kRows[] = {
      writeGlobalStyles},
     {WriterId::ProjectStyles, "writeProjectStyles", [](const O& o) { return !o.layout.writeGlobalStyles; },
      writeProjectStyles},
-    // PHP pages format their dates themselves; ASP pages on an Access file
-    // need it for a Date/Time column.
-    {WriterId::MysqlDateFile, "writeMysqlDateFile",
-     [](const O& o) { return !o.php() && (o.sqlDialect() == Database::MySql || aspAccessDates(o)); }, writeMysqlDateFile},
+    {WriterId::MysqlDateFile, "writeMysqlDateFile", aspSiteHasMysqlDate, writeMysqlDateFile},
     {WriterId::LoginFormPage, "writeLoginFormPage", loginPages, writeLoginFormPage},
     {WriterId::LoginCheckPage, "writeLoginCheckPage", loginPages, writeLoginCheckPage},
     {WriterId::LoginInvalidPage, "writeLoginInvalidPage", loginPages, writeLoginInvalidPage},

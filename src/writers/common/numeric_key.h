@@ -14,4 +14,9 @@ std::string phpNumericKeyTest(const std::string& expression);
 // VBScript: the pattern of such a key for a RegExp.
 inline constexpr const char* kAspNumericKeyPattern = R"(^[-+]?\d+$)";
 
+// A look-up field's stored value that goes bare into the look-up's
+// statement (a number column's): digits, with a minus sign and decimals;
+// PCRE's and VBScript's alike (PHP anchors its end with /D).
+inline constexpr const char* kLookupNumberPattern = R"(^-?[0-9]+(\.[0-9]+)?$)";
+
 }  // namespace kelo

@@ -18,4 +18,9 @@ void writeAspControlPattern(Printer& out) {
   )");
 }
 
+std::string richTextLineEnds(Script script, const std::string& value) {
+  if (script == Script::Php) return "preg_replace('/\\r\\n?/', \"\\n\", " + value + ")";
+  return "Replace(Replace(" + value + ", vbCrLf, vbLf), vbCr, vbLf)";
+}
+
 }  // namespace kelo

@@ -4,8 +4,10 @@
 // end; one home for the pattern, the checks and their reasons.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "generate/run_options.h"
 #include "generate/printer.h"
 
 namespace kelo {
@@ -19,6 +21,13 @@ inline constexpr std::string_view kNotUtf8Reason =
     "holds bytes that are not text (not UTF-8): type it again, or paste it from another program.";
 inline constexpr std::string_view kControlCharacterReason =
     "holds a control character (a NUL byte, say), which a text may not hold.";
+
+// A rich text's line ends as one (LF): a browser posts a text area's as
+// CR LF, the markup means the same either way, and the stored text, its
+// cleaning and the edit form's comparison of it count on LF alone. An
+// expression of the language over the expression `value`. A plain text
+// (a memo) is stored as posted.
+std::string richTextLineEnds(Script script, const std::string& value);
 
 // PHP: the two checks of the text $value in a function that returns the
 // reason it is refused.

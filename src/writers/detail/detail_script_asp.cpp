@@ -15,6 +15,7 @@
 #include "writers/common/default_search.h"
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
+#include "writers/common/item_number.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "generate/asp_page_close.h"
@@ -107,9 +108,10 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
   const Database database = run.options().sqlDialect();
-  out.print(R"X(
+  out.print({{"pattern", kLookupNumberPattern}}, R"X(
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
-    keloDigits.Pattern = "^-?\d+(\.\d+)?$"
+    Set keloLinkedNumber = New RegExp
+    keloLinkedNumber.Pattern = "«pattern»"
   )X");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
@@ -195,7 +197,7 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
     Dim pageNumber, backToSearch, fullOrderBy, keloIfr
     Dim previousurl, nexturl, longPages, intPages
-    Dim keloDigits, keloCount, keloSearch, keloRecord
+    Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
     Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
     Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
     Dim keloOrderTerms, keloCounted
@@ -213,6 +215,7 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
               [&] {
                 if (!facts.pictureField.empty()) declarations.dim(pictureVariable(facts));
               }},
+             {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
              {"pageNumber", [&] { writeAspResultsPageNumber(out, facts.perPage); }},
              {"query", requestCollection(Script::Asp, RequestSource::Query)},
              {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Detail))}},
@@ -222,13 +225,7 @@ void writeAspDetailRequest(Printer& out, const DetailFacts& facts, VbDeclaration
     «pictureDim»
     itemNumber = «from»("«itemNumberParam»")
     key = «from»("«keyParam»")
-    Set keloDigits = New RegExp
-    keloDigits.Pattern = "^\d{1,9}$"
-    If keloDigits.Test(itemNumber) Then
-         itemNumber = CLng(itemNumber)
-    Else
-         itemNumber = 0
-    End If
+    «itemNumberCheck»
     «pageNumber»
     backToSearch = "«pageBaseName»_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)
   )X");
@@ -359,7 +356,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   const RunOptions& options = run.options();
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "keloOrderTerms", "keloCounted", "nexturl", "longPages", "intPages", "keloDigits", "keloCount", "keloSearch", "keloRecord",
+                                    "keloOrderTerms", "keloCounted", "nexturl", "longPages", "intPages", "keloDigits", "keloLinkedNumber", "keloCount", "keloSearch", "keloRecord",
                                     "keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg", "keloBefore",
                                     "keloQuery", "keloCommand", "keloNeighbours", "keloArg", "keloBadRequest",
                                     "keloParam"});

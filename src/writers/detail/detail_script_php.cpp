@@ -7,6 +7,7 @@
 #include "generate/run_context.h"
 #include "writers/common/default_search.h"
 #include "writers/common/iframe_flag.h"
+#include "writers/common/item_number.h"
 #include "writers/common/stored_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
@@ -196,14 +197,12 @@ void writePhpDetailOpening(Printer& out, const RunContext& run) {
 
 // What the request asks for: the place in the search and the record's key.
 void writePhpDetailRequest(Printer& out, const RowKey& rowKey) {
+  const std::string from = requestCollection(Script::Php, recordRequestSource(RecordPage::Detail));
   out.print({{"rowKeyRequest", [&] { writePhpRowKeyRequest(out, rowKey); }},
-             {"from", requestCollection(Script::Php, recordRequestSource(RecordPage::Detail))}},
+             {"from", from},
+             {"itemNumber", phpItemNumber(from)}},
             R"(
-    $itemNumber = 0;
-    if (isset(«from»['«itemNumberParam»']))
-         $itemNumber = (int)«from»['«itemNumberParam»'];
-    if ($itemNumber < 0)
-         $itemNumber = 0;
+    $itemNumber = «itemNumber»;
     $key = "";
     if (isset(«from»['«keyParam»']))
     {

@@ -22,4 +22,8 @@ bool aspAccessDates(const RunOptions& options) {
                      [&](const FieldFacts& field) { return !aspAccessDateTimeForm(options, *fieldKindRules(field)).empty(); });
 }
 
+bool aspSiteHasMysqlDate(const RunOptions& options) {
+  return !options.php() && (options.sqlDialect() == Database::MySql || aspAccessDates(options));
+}
+
 }  // namespace kelo

@@ -16,5 +16,9 @@ struct RunOptions;
 std::string aspAccessDateTimeForm(const RunOptions& options, const FieldKindRules& field);
 // The table has such a column: its pages include mysql_date.asp.
 bool aspAccessDates(const RunOptions& options);
+// The site has mysql_date.asp, which its results pages include: ASP pages
+// on MySQL (their dates), or on an Access file with such a column; PHP
+// pages format their dates themselves.
+bool aspSiteHasMysqlDate(const RunOptions& options);
 
 }  // namespace kelo

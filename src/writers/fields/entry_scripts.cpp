@@ -19,8 +19,8 @@ void writePhpRichTextClean(Printer& out, const EntryRules& rules) {
   if (!*rules.richText) return;
   // Line breaks as one: a browser posts a text area's as CR LF, and the
   // markup means the same either way.
-  out.print(R"(
-    «var» = preg_replace('/\r\n?/', "\n", «var»);
+  out.print({{"oneLineEnd", richTextLineEnds(Script::Php, out.written("var"))}}, R"(
+    «var» = «oneLineEnd»;
     $keloTyped = «var»;
     if ($keloValid && keloUnfit($keloColumns, '«col:php»', «var», false, «var») == "")
          «var» = kelo_clean_html(«var»);)");
@@ -53,7 +53,8 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
     // Too long as posted, or the post no longer valid: refused below
     // without cleaning (see writePhpRichTextClean).
     if (*rules.richText) {
-      out.print(R"(
+      out.print({{"oneLineEnd", richTextLineEnds(Script::Asp, out.written("var"))}}, R"(
+        «var» = «oneLineEnd»
         keloTyped = «var»
         If keloValid And Len(«var») <= KeloCleanMost Then
              If keloUnfit("«col:vb»", «var», False) = "" Then «var» = KeloCleanHtml(«var»)
@@ -114,6 +115,11 @@ void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules&
   // Only a text holds markup: a number or a date is checked as one.
   if (text) writePhpRichTextClean(out, rules);
   if (text) out.print({{"label", *target.label}}, R"($keloTexts['«col:php»'] = array('«label»', «var»);)");
+  // A field with no empty value of its own is read as it is.
+  if (!*rules.empty) {
+    given();
+    return;
+  }
   // A required field of blanks only (any white space, a non-breaking space
   // among them) is empty.
   out.print({{"empty", *rules.empty},

@@ -5,6 +5,10 @@
 #include "writers/fields/field_kind_writer.h"
 #include "writers/fields/field_scripts.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace kelo {
 
 using namespace field_scripts;
@@ -13,50 +17,80 @@ namespace {
 
 constexpr std::string_view kNotYesNo = "not a yes/no value (tick the box, or leave it unticked).";
 
+// What a check box posts and what is stored: "1" ticked, "0" the hidden
+// input before it; no value at all (a form without the hidden input) is
+// unticked. ASP reads a ticked box with its hidden input as "0, 1" (PHP
+// keeps the last, "1"). Any other value is refused.
+struct CheckBoxPost {
+  std::string_view posted;
+  std::string_view stored;
+};
+constexpr std::array<CheckBoxPost, 2> kCheckBoxPosts{{{"0", "0"}, {"1", "1"}}};
+constexpr std::string_view kAspTickedWithHidden = "0, 1";
+constexpr std::string_view kUnticked = "0";
+
 }  // namespace
 
+// How a posted field reaches SQL, in both languages: a binary by its kind
+// (no input), a text of the MySQL memo list as a text, a check box by its
+// values, any other by its kind.
+FieldKindWriter::EntryRoute FieldKindWriter::entryRoute() const {
+  if (facts().isBinary()) return EntryRoute::Kind;
+  if (facts().inMysqlMemoList()) return EntryRoute::Text;
+  if (rules_.entryCheckBox()) return EntryRoute::CheckBox;
+  return EntryRoute::Kind;
+}
+
 void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const {
-  if (facts().isBinary()) {
-    writePhpKindEntry(out, rules, target);
-  } else if (facts().inMysqlMemoList()) {
-    writePhpTextEntry(out, names_, rules, target);
-  } else if (rules_.entryCheckBox()) {
-    // Only the box's own values: "1" ticked, "0" the hidden input before it.
-    writePhpPlainRead(out);
-    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}), R"(
-      if (!isset($HTTP_POST_VARS['«key»']))
-           «var» = "0";
-      if («var» === "0" || «var» === "1")
-           «list» = «list» . "«prefix»" . «var» . ",";
-      else
-      {
-           «refusal»
-      })");
-  } else {
-    writePhpKindEntry(out, rules, target);
+  switch (entryRoute()) {
+    case EntryRoute::Kind:
+      return writePhpKindEntry(out, rules, target);
+    case EntryRoute::Text:
+      return writePhpTextEntry(out, names_, rules, target);
+    case EntryRoute::CheckBox:
+      break;
   }
+  std::vector<Printer::VarList> tests;
+  for (const CheckBoxPost& p : kCheckBoxPosts) tests.push_back({{"posted", p.posted}});
+  writePhpPlainRead(out);
+  out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }},
+                               {"taken", out.joined(tests, "«var» === \"«posted»\"", " || ")},
+                               {"unticked", kUnticked}}),
+            R"(
+    if (!isset($HTTP_POST_VARS['«key»']))
+         «var» = "«unticked»";
+    if («taken»)
+         «list» = «list» . "«prefix»" . «var» . ",";
+    else
+    {
+         «refusal»
+    })");
 }
 
 void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const {
-  if (facts().isBinary()) {
-    writeAspKindEntry(out, rules, target);
-  } else if (facts().inMysqlMemoList()) {
-    writeAspTextEntry(out, names_, rules, target);
-  } else if (rules_.entryCheckBox()) {
-    // Only the box's own values: "1" ticked, "0" the hidden input before it
-    // (sent with a ticked box, both come as "0, 1").
-    writeAspPlainRead(out);
-    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}}), R"(
-      If «var» = "" Or «var» = "0" Then
-           «list» = «list» + "«prefix»0,"
-      ElseIf «var» = "1" Or «var» = "0, 1" Then
-           «list» = «list» + "«prefix»1,"
-      Else
-           «refusal»
-      End If)");
-  } else {
-    writeAspKindEntry(out, rules, target);
+  switch (entryRoute()) {
+    case EntryRoute::Kind:
+      return writeAspKindEntry(out, rules, target);
+    case EntryRoute::Text:
+      return writeAspTextEntry(out, names_, rules, target);
+    case EntryRoute::CheckBox:
+      break;
   }
+  const auto cases = [&] {
+    for (const CheckBoxPost& p : kCheckBoxPosts) {
+      const std::string also = p.stored == "1" ? " Or «var» = \"" + std::string(kAspTickedWithHidden) + "\"" : "";
+      out.print({{"posted", p.posted}, {"stored", p.stored}}, "ElseIf «var» = \"«posted»\"" + also + R"( Then
+           «list» = «list» + "«prefix»«stored»,")");
+    }
+  };
+  writeAspPlainRead(out);
+  out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}, {"cases", cases}, {"unticked", kUnticked}}), R"(
+    If Request.Form("«key»").Count = 0 Then
+         «list» = «list» + "«prefix»«unticked»,"
+    «cases»
+    Else
+         «refusal»
+    End If)");
 }
 
 // The forms give such a field no input: an insert leaves it NULL.

@@ -113,6 +113,9 @@ class FieldKindWriter {
   // writes).
   void writePhpEntryValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) const;
   void writeAspEntryValue(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const;
+  // Which of the entry's ways a posted field takes (entry_values.cpp).
+  enum class EntryRoute { Kind, Text, CheckBox };
+  EntryRoute entryRoute() const;
 
  protected:
   FieldKindWriter(const FieldKindRules& rules, const FieldNames& names) : rules_(rules), names_(names) {}

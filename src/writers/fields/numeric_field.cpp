@@ -1,5 +1,6 @@
 // The numeric kind's rules and printing.
 
+#include "writers/common/numeric_key.h"
 #include "writers/fields/field_kinds.h"
 #include "writers/fields/text_field.h"
 #include "generate/literals.h"
@@ -56,15 +57,15 @@ class NumericFieldWriter : public OrderedFieldWriter {
   // A stored value that is a number goes into the statement bare.
   void writeAspKindDetailLookup(Printer& out, Database, const Printer::Callback& found) const override {
     out.print({{"found", found}}, R"(
-      If keloDigits.Test(«value» & "") Then
+      If keloLinkedNumber.Test(«value» & "") Then
            keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value», connect
            «found»
       End If
     )");
   }
   void writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const override {
-    out.print({{"found", found}}, R"(
-      if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
+    out.print({{"found", found}, {"pattern", kLookupNumberPattern}}, R"(
+      if (preg_match('/«pattern»/D', $keloLookupKey))
       {
            $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . $keloLookupKey . " LIMIT 1", $Link);
            «found»

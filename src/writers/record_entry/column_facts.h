@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include <optional>
 #include <string>
 
 #include "generate/printer.h"
@@ -47,9 +48,12 @@ void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 inline constexpr std::string_view kAspColumnsRecordset = "keloColumns";
 
 // The same for the table (its name as the database has it) of another page
-// that reads values against their columns (the search results page).
+// that reads values against their columns (the search results page); on
+// ASP keloChoices too (the page Dims it with keloLists): the catalogue's
+// facts of the ENUM, SET and unsigned decimal columns, read from the
+// database `catalogue` names (none: an empty list).
 void writePhpColumnFacts(Printer& out, const DbName& table);
-void writeAspColumnFacts(Printer& out, const DbName& table);
+void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Database> catalogue);
 
 // ASP, after writeAspColumnFacts and keloControl (text_checks.h): the
 // search page's keloUnsearchable(name, value), the twin of PHP's: why a

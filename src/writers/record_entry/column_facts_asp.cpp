@@ -1,66 +1,15 @@
 // ASP's checks of a value against its column, before any SQL.
 
 #include "writers/record_entry/column_facts.h"
+
+#include <optional>
 #include "writers/common/asp_error_trap.h"
+#include "writers/common/number_ranges.h"
 #include "writers/common/number_refusals.h"
 #include "writers/common/text_checks.h"
 
 namespace kelo {
 namespace {
-
-// keloUnfit's range of a number: its digits compared as text with its
-// column's type's bounds, or a decimal's digits before the point.
-void writeAspNumberRange(Printer& out) {
-  out.print(R"X(
-    ' The column's range, its digits compared as text: no number
-    ' is too long to be read.
-    digits = value
-    If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
-    If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
-    Do While Left(digits, 1) = "0"
-         digits = Mid(digits, 2)
-    Loop
-    top = ""
-    Select Case column.Type
-    Case 16                            ' tinyint
-         top = "127"
-         low = "128"
-    Case 17
-         top = "255"
-    Case 2                             ' smallint
-         top = "32767"
-         low = "32768"
-    Case 18
-         top = "65535"
-    Case 3                             ' int
-         top = "2147483647"
-         low = "2147483648"
-    Case 19
-         top = "4294967295"
-    Case 20                            ' bigint
-         top = "9223372036854775807"
-         low = "9223372036854775808"
-    Case 21
-         top = "18446744073709551615"
-    Case 14, 131
-         If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
-    End Select
-    If top <> "" Then
-         If low = "" Then
-              If Left(value, 1) = "-" And digits <> "" Then
-                   keloUnfit = "too small for its field, which takes no number below 0."
-              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                   keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
-              End If
-         Else
-              If Left(value, 1) = "-" Then
-                   If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-              ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                   keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-              End If
-         End If
-    End If)X");
-}
 
 // keloUnfit's length of a text: characters, or a long text's UTF-8 bytes.
 void writeAspTextLength(Printer& out) {
@@ -92,17 +41,28 @@ void writeAspTextLength(Printer& out) {
     End Select)X");
 }
 
-// Only MySQL's catalogue tells an ENUM's or a SET's list.
-void writeAspEnumLists(Printer& out, const RecordFacts& facts) {
-  if (facts.database != Database::MySql) return;
+// What the recordset does not tell, from MySQL's catalogue: an ENUM's or a
+// SET's list, and a decimal's sign (UNSIGNED). Elsewhere none.
+void writeAspCatalogueFacts(Printer& out, const DbName& table, std::optional<Database> database) {
+  if (!database) {
+    out.line(R"(Set keloChoices = Server.CreateObject("Scripting.Dictionary"))");
+    return;
+  }
   const auto read = [&] {
+    if (database != Database::MySql) return;
+    const auto scope = out.withVars({{"table", OutsideText{table}}});
     writeAspTrapped(out, R"X(
-      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND DATA_TYPE IN ('enum', 'set')")
+      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND (DATA_TYPE IN ('enum', 'set') OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
       If Err.Number <> 0 Then Set keloLists = Nothing)X",
                     {.number = ""});
   };
   // A list that cannot be read leaves the database to refuse a value.
-  out.print({{"table", facts.table}, {"read", read}}, R"X(
+  out.print({{"read", read}}, R"X(
+    ' Each ENUM's, SET's and unsigned decimal's type, from the catalogue:
+    ' a value outside a list, or below 0, is refused, its field named,
+    ' before any SQL.
+    Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+    keloChoices.CompareMode = 1
     Set keloLists = Nothing
     «read»
     If Not keloLists Is Nothing Then
@@ -132,6 +92,7 @@ void writeAspOutsideFunction(Printer& out) {
          ' The column's type, COLUMN_TYPE and character set.
          keloChoice = keloChoices(name)
          keloKind = keloChoice(0)
+         If keloKind <> "enum" And keloKind <> "set" Then Exit Function
          keloWide = keloChoice(2) = "utf8mb4" Or keloChoice(2) = "utf16" Or keloChoice(2) = "utf16le" Or keloChoice(2) = "utf32"
          keloListed = Mid(keloChoice(1), InStr(keloChoice(1), "(") + 2)
          keloListed = Left(keloListed, Len(keloListed) - 2)
@@ -198,8 +159,9 @@ void writeAspAfterCleaningFunction(Printer& out) {
 
 }  // namespace
 
-void writeAspColumnFacts(Printer& out, const DbName& table) {
+void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Database> database) {
   out.print({{"table", OutsideText{table}},
+             {"catalogue", [&] { writeAspCatalogueFacts(out, table, database); }},
              {"numberRange", [&] { writeAspNumberRange(out); }},
              {"textLength", [&] { writeAspTextLength(out); }},
              {"notWhole", std::string(kNotAWholeNumber)},
@@ -214,9 +176,10 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
     If Err.Number <> 0 Then Set keloColumns = Nothing
     Err.Clear
     On Error GoTo 0
+    «catalogue»
     ' Why a value does not fit its column, in the visitor's words; "" when it fits.
     Function keloUnfit(name, value, number)
-         Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals, keloForm
+         Dim column, places, point, bytes, keloCharAt, c, digits, top, low, range, keloUnsigned, keloFact, keloDecimals, keloForm
          keloUnfit = ""
          If keloColumns Is Nothing Then Exit Function
          On Error Resume Next
@@ -268,18 +231,9 @@ void writeAspColumnFacts(Printer& out, const DbName& table) {
 }
 
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts) {
-  writeAspColumnFacts(out, facts.table);
-  out.print({{"readLists", [&] { writeAspEnumLists(out, facts); }},
-             {"outsideFunction", [&] { writeAspOutsideFunction(out); }},
-             {"afterCleaningFunction", [&] { writeAspAfterCleaningFunction(out); }}},
-            R"X(
-    ' The list of each ENUM and SET column, from the catalogue: a value
-    ' outside it is refused, its field and the list named, before any SQL.
-    Set keloChoices = Server.CreateObject("Scripting.Dictionary")
-    keloChoices.CompareMode = 1
-    «readLists»
-    «outsideFunction»
-    «afterCleaningFunction»)X");
+  writeAspColumnFacts(out, facts.table, facts.database);
+  writeAspOutsideFunction(out);
+  writeAspAfterCleaningFunction(out);
 }
 
 void writeAspUnsearchableFunction(Printer& out) {

@@ -3,41 +3,12 @@
 #include "writers/record_entry/column_facts.h"
 
 #include "generate/site_numbers.h"
+#include "writers/common/number_ranges.h"
 #include "writers/common/number_refusals.h"
 #include "writers/common/text_checks.h"
 
 namespace kelo {
 namespace {
-
-// keloUnfit's range of a number: its digits compared as text with its
-// column's bounds.
-void writePhpNumberRange(Printer& out) {
-  out.print(R"X(
-    // The column's range, its digits compared as text: no number
-    // is too long to be read.
-    $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
-    $negative = $value[0] === '-';
-    $digits = ltrim($value, '+-');
-    if (($point = strpos($digits, '.')) !== false)
-         $digits = substr($digits, 0, $point);
-    $digits = ltrim($digits, '0');
-    if ($unsigned && $negative && preg_match('/[1-9]/', $value))
-         return 'too small for its field, which takes no number below 0.';
-    if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
-         return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
-    // Each whole-number type's largest value, its smallest (as
-    // digits after the minus sign) and its largest unsigned.
-    $limits = array('tinyint' => array('127', '128', '255'), 'smallint' => array('32767', '32768', '65535'),
-         'mediumint' => array('8388607', '8388608', '16777215'), 'int' => array('2147483647', '2147483648', '4294967295'),
-         'integer' => array('2147483647', '2147483648', '4294967295'),
-         'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
-    if (isset($limits[$type]))
-    {
-         $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
-         if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
-              return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
-    })X");
-}
 
 // keloUnfit's list of an ENUM or SET column.
 void writePhpTextChoices(Printer& out) {

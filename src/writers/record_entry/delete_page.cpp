@@ -22,6 +22,7 @@
 #include "writers/record_entry/record_values.h"
 #include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/record_refusals.h"
+#include "writers/record_entry/refusal_texts.h"
 #include "generate/literals.h"
 #include "writers/common/request_source.h"
 
@@ -30,7 +31,6 @@ namespace {
 
 // What the page says when it deleted nothing; the expired form and the
 // changed record in the words the add and update pages use.
-constexpr const char* kRecordGoneReason = "The record was not found: it may have been deleted meanwhile.";
 constexpr const char* kStillUsedReason = "This record is still used by other records, so it was not deleted.";
 constexpr const char* kNotDeletedReason =
     "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
@@ -40,12 +40,14 @@ constexpr const char* kNotDeletedReason =
 // to go back to, the guard, the connection and the key's SQL.
 void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFacts& facts, std::optional<int> perPage) {
   const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Delete); };
+  const std::string from = requestCollection(Script::Php, recordRequestSource(RecordPage::Delete));
   out.print({{"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"resultsScreen", [&] { writePhpResultsScreen(out, perPage, " "); }},
              {"guard", guard},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
              {"keySql", [&] { writePhpKeySql(out, facts); }},
-             {"from", requestCollection(Script::Php, recordRequestSource(RecordPage::Delete))}},
+             {"from", from},
+             {"itemNumber", phpItemNumber(from)}},
             R"(
     <?php
 
@@ -60,9 +62,7 @@ void writePhpDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 
     if (isset(«from»['«itemNumberParam»']))
     {
-     $itemNumber = (int)«from»['«itemNumberParam»'];
-     if ($itemNumber < 0)
-         $itemNumber = 0;
+     $itemNumber = «itemNumber»;
      if ($itemNumber == 0)
      {
      $screen = 1;

@@ -16,6 +16,7 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
+#include "writers/record_entry/refusal_texts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/shown_values.h"
@@ -339,6 +340,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   };
   out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"changed", kRecordChangedReason},
+             {"gone", std::string(ownText(kRecordGoneReason))},
              {"bothRows", bothRows},
              {"refusals",
               [&] { writePhpRefusalReasons(out, run, facts.record, "($keloFound && $Query != \"\")"); }}},
@@ -357,7 +359,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
     }
     // A key that is not one (key[]=5 among them) names no record.
     if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || !$keloFound))
-         $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
+         $keloRefused[] = '«gone»';
     «refusals»)");
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generate/run_context.h"
+#include "writers/common/item_number.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/request_source.h"
 #include "writers/record_entry/record_values.h"
@@ -14,38 +15,11 @@ void writePhpRecordConnect(Printer& out, const RunContext& run) {
   writePhpConnect(out, {run.pageBaseName() + "_connect.php", true, true});
 }
 
-namespace {
-
-// $itemNumber as a whole number from 0 up, 0 when the request names none,
-// read from «from»; braced: the read stands in braces (the update page has
-// always had them).
-void writePhpItemNumber(Printer& out, bool braced) {
-  const auto read = [&] {
-    if (braced) {
-      out.print(R"(
-        {
-        $itemNumber = (int)«from»['«itemNumberParam»'];
-        }
-        )");
-    } else {
-      const auto indent = out.withIndent(5);
-      out.print(R"($itemNumber = (int)«from»['«itemNumberParam»'];)");
-    }
-  };
-  out.print({{"read", read}}, R"(
-    $itemNumber = 0;
-    if (isset(«from»['«itemNumberParam»']))
-    «read»
-    if ($itemNumber < 0)
-         $itemNumber = 0;
-    )");
-}
-
-}  // namespace
 
 void writePhpRecordRequest(Printer& out, bool updatePage) {
-  const auto from = out.withVars(
-      {{"from", requestCollection(Script::Php, recordRequestSource(updatePage ? RecordPage::Update : RecordPage::EditForm))}});
+  const std::string collection =
+      requestCollection(Script::Php, recordRequestSource(updatePage ? RecordPage::Update : RecordPage::EditForm));
+  const auto from = out.withVars({{"from", collection}});
   const auto keyRead = [&] {
     if (updatePage) {
       out.print(R"(
@@ -66,28 +40,16 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
     // The order's terms, when they made the stored text.
     out.line(R"($keloOrderTerms = keloStoredOrder(isset($HTTP_SESSION_VARS['«orderTermsSession»']) ? $HTTP_SESSION_VARS['«orderTermsSession»'] : null, $fullOrderBy);)");
   };
-  out.print({{"itemNumber", [&] { writePhpItemNumber(out, updatePage); }},
+  out.print({{"itemNumber", phpItemNumber(collection)},
              {"keyRead", keyRead},
              {"storedSearch", storedSearch}},
             R"(
-    «itemNumber»
+    $itemNumber = «itemNumber»;
     $key = "";
     if (isset(«from»['«keyParam»']) && is_string(«from»['«keyParam»']))
     «keyRead»
     «storedSearch»
     $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];
-    )");
-}
-
-void writeAspItemNumber(Printer& out, std::string_view fallback) {
-  out.print({{"fallback", fallback}}, R"(
-    Set keloDigits = New RegExp
-    keloDigits.Pattern = "^\d{1,9}$"
-    If keloDigits.Test(itemNumber) Then
-         itemNumber = CLng(itemNumber)
-    Else
-         itemNumber = «fallback»
-    End If
     )");
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "generate/printer.h"
+#include "writers/common/item_number.h"
 
 namespace kelo {
 
@@ -19,10 +20,6 @@ void writePhpRecordConnect(Printer& out, const RunContext& run);
 // ($whereclause, $fullOrderBy, $total_results). The update page (updatePage)
 // braces its reads and reads the search's condition before its order.
 void writePhpRecordRequest(Printer& out, bool updatePage);
-
-// itemNumber as a whole number when it is 1 to 9 digits (CLng: past 32,767
-// records CInt overflowed), else fallback (a VBScript expression).
-void writeAspItemNumber(Printer& out, std::string_view fallback);
 
 // keloNumber: the regular expression of a number as the pages accept it.
 void writeAspNumberTest(Printer& out);

@@ -1,6 +1,7 @@
 #include "writers/record_entry/record_values.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "writers/common/numeric_key.h"
@@ -41,6 +42,22 @@ constexpr std::string_view kRequired = "required, it may not be left empty.";
 
 using Refusal = std::function<void(const std::string&)>;
 
+// What an empty value of a field is, in both languages: refused where the
+// field is required, left to the column's default where the insert may,
+// else NULL; a field neither required nor nullable (a check box, the
+// auto-numbered key) is not tested for empty: its kind reads its value.
+enum class EmptyValue { Refused, LeftToDefault, Null };
+std::optional<EmptyValue> emptyValueOf(const RecordField& field) {
+  if (field.required) return EmptyValue::Refused;
+  if (!field.nullable) return std::nullopt;
+  return field.emptyLeftOut ? EmptyValue::LeftToDefault : EmptyValue::Null;
+}
+
+// The empty value's lines, none where the field has none.
+Printer::Callback emptyOf(const RecordField& field, Printer::Callback write) {
+  return emptyValueOf(field) ? std::move(write) : Printer::Callback{};
+}
+
 // What the field kinds' value rules read of the page and the field, with
 // the page's refusals and the field's empty value.
 EntryRules entryRules(const RecordFacts& facts, const RecordField& field, Refusal refuse, Refusal refuseWith,
@@ -67,15 +84,16 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   const EntryRules rules = entryRules(
       facts, field, [&](const std::string& reason) { writePhpRefusal(out, label, reason); },
       [&](const std::string& expression) { writePhpRefusalWith(out, label, expression); },
-      [&] {
-        if (field.required) {
-          writePhpRefusal(out, label, std::string(kRequired));
-        } else if (field.emptyLeftOut) {
-          out.print(R"(// left to the database's default)");
-        } else {
-          out.print(appending(target), R"(«list» = «list» . "«prefix»NULL,";)");
+      emptyOf(field, [&] {
+        switch (*emptyValueOf(field)) {
+          case EmptyValue::Refused:
+            return writePhpRefusal(out, label, std::string(kRequired));
+          case EmptyValue::LeftToDefault:
+            return out.print(R"(// left to the database's default)");
+          case EmptyValue::Null:
+            return out.print(appending(target), R"(«list» = «list» . "«prefix»NULL,";)");
         }
-      });
+      }));
   const auto value = [&] { field.generator().writePhpEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {
@@ -95,22 +113,19 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   // writePhpFieldValue).
   const std::string label = out.inContexts(field.label(), "vb");
   const AspEntryTarget target{.list = list, .prefix = prefix, .text = aspSqlText(field.var(), facts.database)};
-  // A field neither required nor nullable is not tested for empty.
-  Printer::Callback empty;
-  if (field.required || field.nullable) {
-    empty = [&] {
-      if (field.required) {
-        writeAspRefusal(out, label, std::string(kRequired));
-      } else if (field.emptyLeftOut) {
-        out.print(R"(' left to the database's default)");
-      } else {
-        out.print(appending(target), R"(«list» = «list» + "«prefix»NULL,")");
-      }
-    };
-  }
+  const Printer::Callback empty = emptyOf(field, [&] {
+    switch (*emptyValueOf(field)) {
+      case EmptyValue::Refused:
+        return writeAspRefusal(out, label, std::string(kRequired));
+      case EmptyValue::LeftToDefault:
+        return out.print(R"(' left to the database's default)");
+      case EmptyValue::Null:
+        return out.print(appending(target), R"(«list» = «list» + "«prefix»NULL,")");
+    }
+  });
   const EntryRules rules = entryRules(
       facts, field, [&](const std::string& reason) { writeAspRefusal(out, label, reason); },
-      [&](const std::string& expression) { writeAspRefusalWith(out, label, expression); }, std::move(empty));
+      [&](const std::string& expression) { writeAspRefusalWith(out, label, expression); }, empty);
   const auto value = [&] { field.generator().writeAspEntryValue(out, rules, target); };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {

@@ -20,7 +20,7 @@ Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const st
       if (f.autoKey || !f.stored()) continue;
       out.print({{"name", f.name()}, {"reason", refusalNaming(f.label(), reason)}},
                 R"X(
-        If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then keloRefused = "«reason:vb»")X");
+        If InStr(keloError, "'«name:vb»' at row") > 0 Or InStr(keloError, "`«name:vb»` at row") > 0 Then keloRefused = "«reason:vb»")X");
     }
   };
 }
@@ -33,7 +33,7 @@ Printer::Callback aspNamedMember(Printer& out, const RecordFacts& facts) {
     for (const auto& f : facts.fields) {
       if (f.autoKey || !f.stored() || f.facts().kind != FieldKind::Text) continue;
       out.print({{"name", f.name()}, {"label", f.label()}, {"value", f.var()}}, R"X(
-        If InStr(connect.Errors(0).Description, "'«name:vb»' at row") > 0 Or InStr(connect.Errors(0).Description, "`«name:vb»` at row") > 0 Then
+        If InStr(keloError, "'«name:vb»' at row") > 0 Or InStr(keloError, "`«name:vb»` at row") > 0 Then
              If keloOutside("«name:vb»", «value», True) <> "" Then keloRefused = "«label:vb»: " & keloOutside("«name:vb»", «value», True)
         End If)X");
     }
@@ -177,9 +177,9 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
                             const std::string& notFound) {
   const auto notFoundReason = [&] {
     if (notFound.empty()) return;
-    out.print({{"test", notFound}}, R"X(
+    out.print({{"test", notFound}, {"gone", std::string(ownText(kRecordGoneReason))}}, R"X(
       ElseIf «test» Then
-           keloRefused = "The record was not found: it may have been deleted meanwhile.")X");
+           keloRefused = "«gone»")X");
   };
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"expired", std::string(ownText(kExpiredFormReason))},

@@ -66,8 +66,10 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
          $keloRefused[] = '«expired»';
     elseif ($keloErrno == 1406 || $keloErrno == 1265)
     {
+         // The column the database names, when it names one: no other
+         // was refused.
          foreach ($keloTexts as $keloName => $keloText)
-              if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
+              if (($keloNamedColumn === null || $keloName === $keloNamedColumn) && ($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
                    $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
          if (count($keloRefused) == 0 && $keloNamed != '')
               $keloRefused[] = $keloNamed . 'too long for its field.';

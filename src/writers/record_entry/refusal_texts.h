@@ -10,6 +10,7 @@ inline constexpr const char* kStillReferredReason =
     "This record is still used by other records, so it was not changed.";
 inline constexpr const char* kNothingGivenReason =
     "Nothing was added: this database needs at least one field filled in.";
+inline constexpr const char* kRecordGoneReason = "The record was not found: it may have been deleted meanwhile.";
 inline constexpr const char* kTakenReason = "This record already exists: a value that must be unique is already taken.";
 
 }  // namespace kelo

@@ -63,8 +63,8 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
   // pages read a number; a text one for what can find nothing.
   const auto columnFacts = [&] {
     if (aspResultsRecordsets(plan).empty()) return;
-    out.line("Dim keloColumns, keloNumber, keloControl");
-    writeAspColumnFacts(out, plan.table);
+    out.line("Dim keloColumns, keloChoices, keloLists, keloNumber, keloControl");
+    writeAspColumnFacts(out, plan.table, std::nullopt);
     writeAspNumberTest(out);
     if (!searchChecksTexts(plan)) return;
     writeAspControlPattern(out);

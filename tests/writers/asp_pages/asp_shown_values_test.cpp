@@ -187,5 +187,33 @@ TEST(AspShownValuesTest, TheResultsDetailAndEditPagesShowValuesAsPhpDoesWhatever
   }
 }
 
+// A DOUBLE column's value as the database writes it (and PHP prints): the
+// fewest digits that read back as the same double, in decimals from 1e-15
+// to 1e16, else with an exponent; CStr's 15 digits are not enough.
+TEST(AspShownValuesTest, ADoubleIsShownAsTheDatabaseWritesIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"3.141592653589793", "3.141592653589793"}, {"0.30000000000000004", "0.30000000000000004"},
+      {"1e300", "1e300"}, {"0.00000000025", "0.00000000025"}, {"-2.5e-16", "-2.5e-16"}, {"1e15", "1e15"},
+      {"100000000000000", "100000000000000"}, {"1234567890123456.5", "1234567890123456.5"}, {"9007199254740992", "9.007199254740992e15"},
+      {"12345678901234567", "1.2345678901234568e16"}, {"0.1", "0.1"}, {"-1.5", "-1.5"}, {"100", "100"},
+      {"0.000012345678901234568", "0.000012345678901234568"},
+      {"1e-300", "1e-300"}, {"0", "0"}, {"1/3", "0.3333333333333333"},
+      {"0.00000012345678901234566", "0.00000012345678901234566"},
+  };
+  std::string script = pageProcedures() + kStandIns;
+  std::string expected;
+  for (const auto& [stored, shown] : cases) {
+    script += "WScript.Echo \"[\" & keloShownNumber(keloTestNumber(CDbl(" + std::string(stored) + "), 5, 0)) & \"]\"\n";
+    expected += "[" + std::string(shown) + "]\n";
+  }
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the shown values are not run");
+  for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
+    const auto output = runVbscript("Dim keloNumber\n" + script + "WScript.Echo \"done\"\n", locale);
+    ASSERT_TRUE(output.has_value());
+    EXPECT_EQ(*output, expected + "done\n") << locale;
+  }
+}
+
 }  // namespace
 }  // namespace kelo::testing
+

@@ -257,7 +257,7 @@ TEST(FieldGeneratorTableTest, ADetailLookUpQuotesAllButANumber) {
     return text;
   };
   const std::string number = lookup("price");
-  EXPECT_NE(number.find("preg_match('/^-?[0-9]+(\\.[0-9]+)?$/', $keloLookupKey)"), std::string::npos) << number;
+  EXPECT_NE(number.find("preg_match('/^-?[0-9]+(\\.[0-9]+)?$/D', $keloLookupKey)"), std::string::npos) << number;
   EXPECT_NE(number.find("= \" . $keloLookupKey . \" LIMIT 1"), std::string::npos) << number;
   EXPECT_NE(number.find("found();"), std::string::npos) << number;
   for (const std::string f : {"title", "born", "alive"}) {

@@ -150,7 +150,7 @@ TEST(FieldKindInputs, EachKindPrintsFromTheInputsItIsGiven) {
       EXPECT_TRUE(has(lookUp, php ? "SELECT `shown name` FROM `other rows` WHERE `other id` = "
                                   : "SELECT [shown name] FROM [other rows] WHERE [other id] = "))
           << lookUp;
-      EXPECT_EQ(has(lookUp, php ? "preg_match(" : "keloDigits.Test(stored"), c.numberLookUp) << lookUp;
+      EXPECT_EQ(has(lookUp, php ? "preg_match(" : "keloLinkedNumber.Test(stored"), c.numberLookUp) << lookUp;
 
       // The add and update pages' value.
       const std::string entry = printed(php, [&](Printer& out) {

@@ -60,9 +60,9 @@ TEST_F(AspTypedValuesTest, ValuesAreTakenOnlyAsTheirFieldsHoldThem) {
     testing::expectBalancedAndDeclaredOnce(text);
     EXPECT_TRUE(has(text, R"(keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$")")) << text;
     EXPECT_FALSE(has(text, "[eE]"));
-    // A yes/no: the box's own values only; ticked, the hidden 0 and the box
-    // come as "0, 1".
-    const auto unticked = text.find("If vaccinated = \"\" Or vaccinated = \"0\" Then\r\n");
+    // A yes/no: the box's own values only, none posted unticked; ticked,
+    // the hidden 0 and the box come as "0, 1".
+    const auto unticked = text.find("If Request.Form(\"vaccinated\").Count = 0 Then\r\n");
     ASSERT_NE(unticked, std::string::npos) << text;
     EXPECT_LT(text.find(page == "dogs_add.asp" ? "insertfield + \"0,\"" : "updatefield + \"vaccinated=0,\"", unticked),
               text.find("ElseIf", unticked));
@@ -134,13 +134,13 @@ TEST_F(AspTypedValuesTest, EveryRefusalNamesItsField) {
     testing::expectBalancedAndDeclaredOnce(text);
     for (const std::string part :
          {"top = \"2147483647\"", "low = \"2147483648\"", "top = \"18446744073709551615\"",
-          "If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = \"too large for its field, at most \"",
-          "keloUnfit = \"too large or too small for its field, which takes -\" & low & \" to \" & top & \".\"",
+          "If Len(digits) > column.Precision - places Then keloUnfit = \"too large for its field, at most \"",
+          "range = \"too large or too small for its field, which takes -2147483648 to 2147483647.\"",
           "keloUnfit = \"too small for its field, which takes no number below 0.\"",
           ".Pattern = \"^[\\s\\u00A0\\u1680\\u2000-\\u200A\\u2028\\u2029\\u202F\\u205F\\u3000]*$\"",
           "If keloBlank(name) Then",
           "ElseIf keloNative = 1264 Then",
-          "If InStr(connect.Errors(0).Description, \"'price' at row\") > 0 Or InStr(connect.Errors(0).Description, \"`price` at row\") > 0 Then keloRefused = \"Price: too large or too small for its field.\"",
+          "If InStr(keloError, \"'price' at row\") > 0 Or InStr(keloError, \"`price` at row\") > 0 Then keloRefused = \"Price: too large or too small for its field.\"",
           "Then keloRefused = \"Notes: holds characters its field cannot store.\"",
           "Then keloRefused = \"Name: too long for its field.\"",
           "Response.CodePage = 65001\r\n", "Response.CharSet = \"utf-8\"\r\n"})

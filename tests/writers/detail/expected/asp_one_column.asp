@@ -21,7 +21,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits, keloCount, keloSearch, keloRecord
+Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloOrderTerms, keloCounted
@@ -238,7 +238,8 @@ For Each keloBefore In Array(True, False)
      keloNeighbours.Close
 Next
 Set keloLookup = Server.CreateObject("ADODB.Recordset")
-keloDigits.Pattern = "^-?\d+(\.\d+)?$"
+Set keloLinkedNumber = New RegExp
+keloLinkedNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloShown0 = name
 If name & "" <> "" And name & "" <> " " Then
      keloLookupText = "'" & Replace(Replace(name & "", "\", "\\"), "'", "''") & "'"
@@ -251,7 +252,7 @@ If name & "" <> "" And name & "" <> " " Then
      keloLookup.Close
 End If
 keloShown1 = vaccinated
-If keloDigits.Test(vaccinated & "") Then
+If keloLinkedNumber.Test(vaccinated & "") Then
      keloLookup.Open "SELECT wording FROM vaccinations WHERE code = " & vaccinated, connect
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then

@@ -46,11 +46,7 @@ exit;
 if (isset($HTTP_GET_VARS['keloIfr']))
     $keloIfr = 1;
 
-$itemNumber = 0;
-if (isset($HTTP_GET_VARS['itemNumber']))
-     $itemNumber = (int)$HTTP_GET_VARS['itemNumber'];
-if ($itemNumber < 0)
-     $itemNumber = 0;
+$itemNumber = (isset($HTTP_GET_VARS['itemNumber']) && is_string($HTTP_GET_VARS['itemNumber']) && preg_match('/^\d{1,9}$/D', $HTTP_GET_VARS['itemNumber']) ? (int)$HTTP_GET_VARS['itemNumber'] : 0);
 $key = "";
 if (isset($HTTP_GET_VARS['key']))
 {
@@ -177,7 +173,7 @@ if ($keloLookupKey !== "" && $keloLookupKey !== " ")
 }
 $keloShown[1] = $vaccinated;
 $keloLookupKey = (string)$Row['vaccinated'];
-if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/', $keloLookupKey))
+if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloLookupKey))
 {
      $keloLookup = mysql_query("SELECT wording FROM vaccinations WHERE code = " . $keloLookupKey . " LIMIT 1", $Link);
      $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;

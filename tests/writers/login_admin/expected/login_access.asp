@@ -201,7 +201,6 @@ Function keloLoginNets(keloText)
      Next
      keloLoginNets = "a" & Left(keloNet, 16) & "::/64 " & 4 * keloLoginTries & vbLf & "b" & Left(keloNet, 14) & "::/56 " & 8 * keloLoginTries & vbLf & "e" & Left(keloNet, 12) & "::/48 " & 16 * keloLoginTries
 End Function
-
 ' An IPv6 address's eight 16-bit groups, read as inet_pton reads it: hex
 ' groups of one to four digits parted by ":", one "::" standing for one
 ' zero group or more, the last two groups perhaps an IPv4 address's four
@@ -272,7 +271,6 @@ Function keloIpv6Groups(keloText)
      End If
      keloIpv6Groups = keloV6Groups
 End Function
-
 ' A text's number in base 10 or 16 (its digits only, in either case), or
 ' -1 when another character is in it.
 Function keloNumberIn(keloText, keloBase)

@@ -53,9 +53,22 @@ keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
 If Err.Number <> 0 Then Set keloColumns = Nothing
 Err.Clear
 On Error GoTo 0
+' Each ENUM's, SET's and unsigned decimal's type, from the catalogue:
+' a value outside a list, or below 0, is refused, its field named,
+' before any SQL.
+Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+keloChoices.CompareMode = 1
+Set keloLists = Nothing
+If Not keloLists Is Nothing Then
+     Do Until keloLists.EOF
+          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
+          keloLists.MoveNext
+     Loop
+     keloLists.Close
+End If
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals, keloForm
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, range, keloUnsigned, keloFact, keloDecimals, keloForm
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -108,43 +121,63 @@ Function keloUnfit(name, value, number)
                digits = Mid(digits, 2)
           Loop
           top = ""
+          low = ""
+          keloUnsigned = False
           Select Case column.Type
           Case 16                            ' tinyint
                top = "127"
                low = "128"
+               range = "too large or too small for its field, which takes -128 to 127."
           Case 17
                top = "255"
-          Case 2                             ' smallint
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 255."
+          Case 2                            ' smallint
                top = "32767"
                low = "32768"
+               range = "too large or too small for its field, which takes -32768 to 32767."
           Case 18
                top = "65535"
-          Case 3                             ' int
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 65535."
+          Case 3                            ' int
                top = "2147483647"
                low = "2147483648"
+               range = "too large or too small for its field, which takes -2147483648 to 2147483647."
           Case 19
                top = "4294967295"
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 4294967295."
           Case 20                            ' bigint
                top = "9223372036854775807"
                low = "9223372036854775808"
+               range = "too large or too small for its field, which takes -9223372036854775808 to 9223372036854775807."
           Case 21
                top = "18446744073709551615"
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 18446744073709551615."
           Case 14, 131
-               If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+               ' The recordset tells no decimal's sign; the catalogue does.
+               If keloChoices.Exists(name) Then
+                    keloFact = keloChoices(name)
+                    keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
+               End If
           End Select
+          If keloUnsigned And Left(value, 1) = "-" Then
+               With New RegExp
+                    .Pattern = "[1-9]"
+                    If .Test(value) Then keloUnfit = "too small for its field, which takes no number below 0."
+               End With
+               If keloUnfit <> "" Then Exit Function
+          End If
+          If column.Type = 14 Or column.Type = 131 Then
+               If Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+          End If
           If top <> "" Then
-               If low = "" Then
-                    If Left(value, 1) = "-" And digits <> "" Then
-                         keloUnfit = "too small for its field, which takes no number below 0."
-                    ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                         keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
-                    End If
-               Else
-                    If Left(value, 1) = "-" Then
-                         If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                    ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                         keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                    End If
+               If Left(value, 1) = "-" And low <> "" Then
+                    If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = range
+               ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                    keloUnfit = range
                End If
           End If
      ElseIf column.DefinedSize > 0 Then
@@ -175,10 +208,6 @@ Function keloUnfit(name, value, number)
           End Select
      End If
 End Function
-' The list of each ENUM and SET column, from the catalogue: a value
-' outside it is refused, its field and the list named, before any SQL.
-Set keloChoices = Server.CreateObject("Scripting.Dictionary")
-keloChoices.CompareMode = 1
 ' Why a value is not one its ENUM or SET column takes; "" when it is, or
 ' the column has no list. The database compares without case or
 ' trailing blanks, and takes a position in the list (ENUM) or a sum of
@@ -194,6 +223,7 @@ Function keloOutside(name, value, refused)
      ' The column's type, COLUMN_TYPE and character set.
      keloChoice = keloChoices(name)
      keloKind = keloChoice(0)
+     If keloKind <> "enum" And keloKind <> "set" Then Exit Function
      keloWide = keloChoice(2) = "utf8mb4" Or keloChoice(2) = "utf16" Or keloChoice(2) = "utf16le" Or keloChoice(2) = "utf32"
      keloListed = Mid(keloChoice(1), InStr(keloChoice(1), "(") + 2)
      keloListed = Left(keloListed, Len(keloListed) - 2)
@@ -329,10 +359,12 @@ Else
 End If
 fieldname = fieldname + "vaccinated,"
 vaccinated = Request.Form("vaccinated") & ""
-If vaccinated = "" Or vaccinated = "0" Then
+If Request.Form("vaccinated").Count = 0 Then
      insertfield = insertfield + "0,"
+ElseIf vaccinated = "0" Then
+           insertfield = insertfield + "0,"
 ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
-     insertfield = insertfield + "1,"
+           insertfield = insertfield + "1,"
 Else
      keloValid = False
      keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf

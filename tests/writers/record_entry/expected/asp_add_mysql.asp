@@ -109,9 +109,26 @@ keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
 If Err.Number <> 0 Then Set keloColumns = Nothing
 Err.Clear
 On Error GoTo 0
+' Each ENUM's, SET's and unsigned decimal's type, from the catalogue:
+' a value outside a list, or below 0, is refused, its field named,
+' before any SQL.
+Set keloChoices = Server.CreateObject("Scripting.Dictionary")
+keloChoices.CompareMode = 1
+Set keloLists = Nothing
+On Error Resume Next
+Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND (DATA_TYPE IN ('enum', 'set') OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
+If Err.Number <> 0 Then Set keloLists = Nothing
+On Error GoTo 0
+If Not keloLists Is Nothing Then
+     Do Until keloLists.EOF
+          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
+          keloLists.MoveNext
+     Loop
+     keloLists.Close
+End If
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, keloDecimals, keloForm
+     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, range, keloUnsigned, keloFact, keloDecimals, keloForm
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -164,43 +181,63 @@ Function keloUnfit(name, value, number)
                digits = Mid(digits, 2)
           Loop
           top = ""
+          low = ""
+          keloUnsigned = False
           Select Case column.Type
           Case 16                            ' tinyint
                top = "127"
                low = "128"
+               range = "too large or too small for its field, which takes -128 to 127."
           Case 17
                top = "255"
-          Case 2                             ' smallint
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 255."
+          Case 2                            ' smallint
                top = "32767"
                low = "32768"
+               range = "too large or too small for its field, which takes -32768 to 32767."
           Case 18
                top = "65535"
-          Case 3                             ' int
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 65535."
+          Case 3                            ' int
                top = "2147483647"
                low = "2147483648"
+               range = "too large or too small for its field, which takes -2147483648 to 2147483647."
           Case 19
                top = "4294967295"
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 4294967295."
           Case 20                            ' bigint
                top = "9223372036854775807"
                low = "9223372036854775808"
+               range = "too large or too small for its field, which takes -9223372036854775808 to 9223372036854775807."
           Case 21
                top = "18446744073709551615"
+               keloUnsigned = True
+               range = "too large or too small for its field, which takes 0 to 18446744073709551615."
           Case 14, 131
-               If places >= 0 And Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+               ' The recordset tells no decimal's sign; the catalogue does.
+               If keloChoices.Exists(name) Then
+                    keloFact = keloChoices(name)
+                    keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
+               End If
           End Select
+          If keloUnsigned And Left(value, 1) = "-" Then
+               With New RegExp
+                    .Pattern = "[1-9]"
+                    If .Test(value) Then keloUnfit = "too small for its field, which takes no number below 0."
+               End With
+               If keloUnfit <> "" Then Exit Function
+          End If
+          If column.Type = 14 Or column.Type = 131 Then
+               If Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+          End If
           If top <> "" Then
-               If low = "" Then
-                    If Left(value, 1) = "-" And digits <> "" Then
-                         keloUnfit = "too small for its field, which takes no number below 0."
-                    ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                         keloUnfit = "too large or too small for its field, which takes 0 to " & top & "."
-                    End If
-               Else
-                    If Left(value, 1) = "-" Then
-                         If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                    ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                         keloUnfit = "too large or too small for its field, which takes -" & low & " to " & top & "."
-                    End If
+               If Left(value, 1) = "-" And low <> "" Then
+                    If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = range
+               ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                    keloUnfit = range
                End If
           End If
      ElseIf column.DefinedSize > 0 Then
@@ -231,22 +268,6 @@ Function keloUnfit(name, value, number)
           End Select
      End If
 End Function
-' The list of each ENUM and SET column, from the catalogue: a value
-' outside it is refused, its field and the list named, before any SQL.
-Set keloChoices = Server.CreateObject("Scripting.Dictionary")
-keloChoices.CompareMode = 1
-Set keloLists = Nothing
-On Error Resume Next
-Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND DATA_TYPE IN ('enum', 'set')")
-If Err.Number <> 0 Then Set keloLists = Nothing
-On Error GoTo 0
-If Not keloLists Is Nothing Then
-     Do Until keloLists.EOF
-          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
-          keloLists.MoveNext
-     Loop
-     keloLists.Close
-End If
 ' Why a value is not one its ENUM or SET column takes; "" when it is, or
 ' the column has no list. The database compares without case or
 ' trailing blanks, and takes a position in the list (ENUM) or a sum of
@@ -262,6 +283,7 @@ Function keloOutside(name, value, refused)
      ' The column's type, COLUMN_TYPE and character set.
      keloChoice = keloChoices(name)
      keloKind = keloChoice(0)
+     If keloKind <> "enum" And keloKind <> "set" Then Exit Function
      keloWide = keloChoice(2) = "utf8mb4" Or keloChoice(2) = "utf16" Or keloChoice(2) = "utf16le" Or keloChoice(2) = "utf32"
      keloListed = Mid(keloChoice(1), InStr(keloChoice(1), "(") + 2)
      keloListed = Left(keloListed, Len(keloListed) - 2)
@@ -422,10 +444,12 @@ Else
 End If
 fieldname = fieldname + "vaccinated,"
 vaccinated = Request.Form("vaccinated") & ""
-If vaccinated = "" Or vaccinated = "0" Then
+If Request.Form("vaccinated").Count = 0 Then
      insertfield = insertfield + "0,"
+ElseIf vaccinated = "0" Then
+           insertfield = insertfield + "0,"
 ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
-     insertfield = insertfield + "1,"
+           insertfield = insertfield + "1,"
 Else
      keloValid = False
      keloRefused = keloRefused & "Vaccinated: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
@@ -499,18 +523,18 @@ If keloRefused = "" Then
           keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
      ElseIf keloNative = 1406 Or keloNative = 1265 Then
           keloRefused = "A text is too long for its field."
-          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: too long for its field."
-          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: too long for its field."
-          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: too long for its field."
-          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: too long for its field."
-          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: too long for its field."
-          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: too long for its field."
-          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: too long for its field."
-          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: too long for its field."
-          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then
+          If InStr(keloError, "'id' at row") > 0 Or InStr(keloError, "`id` at row") > 0 Then keloRefused = "Dog No: too long for its field."
+          If InStr(keloError, "'name' at row") > 0 Or InStr(keloError, "`name` at row") > 0 Then keloRefused = "Name: too long for its field."
+          If InStr(keloError, "'born' at row") > 0 Or InStr(keloError, "`born` at row") > 0 Then keloRefused = "Born: too long for its field."
+          If InStr(keloError, "'price' at row") > 0 Or InStr(keloError, "`price` at row") > 0 Then keloRefused = "Price: too long for its field."
+          If InStr(keloError, "'breed_id' at row") > 0 Or InStr(keloError, "`breed_id` at row") > 0 Then keloRefused = "Breed: too long for its field."
+          If InStr(keloError, "'vaccinated' at row") > 0 Or InStr(keloError, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: too long for its field."
+          If InStr(keloError, "'notes' at row") > 0 Or InStr(keloError, "`notes` at row") > 0 Then keloRefused = "Notes: too long for its field."
+          If InStr(keloError, "'owner' at row") > 0 Or InStr(keloError, "`owner` at row") > 0 Then keloRefused = "Owner: too long for its field."
+          If InStr(keloError, "'name' at row") > 0 Or InStr(keloError, "`name` at row") > 0 Then
                If keloOutside("name", name, True) <> "" Then keloRefused = "Name: " & keloOutside("name", name, True)
           End If
-          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then
+          If InStr(keloError, "'owner' at row") > 0 Or InStr(keloError, "`owner` at row") > 0 Then
                If keloOutside("owner", owner, True) <> "" Then keloRefused = "Owner: " & keloOutside("owner", owner, True)
           End If
      ElseIf keloNative = 1062 Or keloNative = 1586 Then
@@ -591,34 +615,34 @@ If keloRefused = "" Then
           keloRefused = "A required field was left empty."
      ElseIf keloNative = 1366 Then
           keloRefused = "A text holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: holds characters its field cannot store."
-          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: holds characters its field cannot store."
+          If InStr(keloError, "'id' at row") > 0 Or InStr(keloError, "`id` at row") > 0 Then keloRefused = "Dog No: holds characters its field cannot store."
+          If InStr(keloError, "'name' at row") > 0 Or InStr(keloError, "`name` at row") > 0 Then keloRefused = "Name: holds characters its field cannot store."
+          If InStr(keloError, "'born' at row") > 0 Or InStr(keloError, "`born` at row") > 0 Then keloRefused = "Born: holds characters its field cannot store."
+          If InStr(keloError, "'price' at row") > 0 Or InStr(keloError, "`price` at row") > 0 Then keloRefused = "Price: holds characters its field cannot store."
+          If InStr(keloError, "'breed_id' at row") > 0 Or InStr(keloError, "`breed_id` at row") > 0 Then keloRefused = "Breed: holds characters its field cannot store."
+          If InStr(keloError, "'vaccinated' at row") > 0 Or InStr(keloError, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: holds characters its field cannot store."
+          If InStr(keloError, "'notes' at row") > 0 Or InStr(keloError, "`notes` at row") > 0 Then keloRefused = "Notes: holds characters its field cannot store."
+          If InStr(keloError, "'owner' at row") > 0 Or InStr(keloError, "`owner` at row") > 0 Then keloRefused = "Owner: holds characters its field cannot store."
      ElseIf keloNative = 1264 Then
           keloRefused = "A number is too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: too large or too small for its field."
-          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: too large or too small for its field."
+          If InStr(keloError, "'id' at row") > 0 Or InStr(keloError, "`id` at row") > 0 Then keloRefused = "Dog No: too large or too small for its field."
+          If InStr(keloError, "'name' at row") > 0 Or InStr(keloError, "`name` at row") > 0 Then keloRefused = "Name: too large or too small for its field."
+          If InStr(keloError, "'born' at row") > 0 Or InStr(keloError, "`born` at row") > 0 Then keloRefused = "Born: too large or too small for its field."
+          If InStr(keloError, "'price' at row") > 0 Or InStr(keloError, "`price` at row") > 0 Then keloRefused = "Price: too large or too small for its field."
+          If InStr(keloError, "'breed_id' at row") > 0 Or InStr(keloError, "`breed_id` at row") > 0 Then keloRefused = "Breed: too large or too small for its field."
+          If InStr(keloError, "'vaccinated' at row") > 0 Or InStr(keloError, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: too large or too small for its field."
+          If InStr(keloError, "'notes' at row") > 0 Or InStr(keloError, "`notes` at row") > 0 Then keloRefused = "Notes: too large or too small for its field."
+          If InStr(keloError, "'owner' at row") > 0 Or InStr(keloError, "`owner` at row") > 0 Then keloRefused = "Owner: too large or too small for its field."
      ElseIf keloNative = 1292 Then
           keloRefused = "A date is not one its field takes."
-          If InStr(connect.Errors(0).Description, "'id' at row") > 0 Or InStr(connect.Errors(0).Description, "`id` at row") > 0 Then keloRefused = "Dog No: not a date its field takes."
-          If InStr(connect.Errors(0).Description, "'name' at row") > 0 Or InStr(connect.Errors(0).Description, "`name` at row") > 0 Then keloRefused = "Name: not a date its field takes."
-          If InStr(connect.Errors(0).Description, "'born' at row") > 0 Or InStr(connect.Errors(0).Description, "`born` at row") > 0 Then keloRefused = "Born: not a date its field takes."
-          If InStr(connect.Errors(0).Description, "'price' at row") > 0 Or InStr(connect.Errors(0).Description, "`price` at row") > 0 Then keloRefused = "Price: not a date its field takes."
-          If InStr(connect.Errors(0).Description, "'breed_id' at row") > 0 Or InStr(connect.Errors(0).Description, "`breed_id` at row") > 0 Then keloRefused = "Breed: not a date its field takes."
-          If InStr(connect.Errors(0).Description, "'vaccinated' at row") > 0 Or InStr(connect.Errors(0).Description, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: not a date its field takes."
-          If InStr(connect.Errors(0).Description, "'notes' at row") > 0 Or InStr(connect.Errors(0).Description, "`notes` at row") > 0 Then keloRefused = "Notes: not a date its field takes."
-          If InStr(connect.Errors(0).Description, "'owner' at row") > 0 Or InStr(connect.Errors(0).Description, "`owner` at row") > 0 Then keloRefused = "Owner: not a date its field takes."
+          If InStr(keloError, "'id' at row") > 0 Or InStr(keloError, "`id` at row") > 0 Then keloRefused = "Dog No: not a date its field takes."
+          If InStr(keloError, "'name' at row") > 0 Or InStr(keloError, "`name` at row") > 0 Then keloRefused = "Name: not a date its field takes."
+          If InStr(keloError, "'born' at row") > 0 Or InStr(keloError, "`born` at row") > 0 Then keloRefused = "Born: not a date its field takes."
+          If InStr(keloError, "'price' at row") > 0 Or InStr(keloError, "`price` at row") > 0 Then keloRefused = "Price: not a date its field takes."
+          If InStr(keloError, "'breed_id' at row") > 0 Or InStr(keloError, "`breed_id` at row") > 0 Then keloRefused = "Breed: not a date its field takes."
+          If InStr(keloError, "'vaccinated' at row") > 0 Or InStr(keloError, "`vaccinated` at row") > 0 Then keloRefused = "Vaccinated: not a date its field takes."
+          If InStr(keloError, "'notes' at row") > 0 Or InStr(keloError, "`notes` at row") > 0 Then keloRefused = "Notes: not a date its field takes."
+          If InStr(keloError, "'owner' at row") > 0 Or InStr(keloError, "`owner` at row") > 0 Then keloRefused = "Owner: not a date its field takes."
      ElseIf keloNative = 1451 Or keloNative = 1217 Then
           ' Other records refer to it; the database names their table as
           ' `database`.`table`.

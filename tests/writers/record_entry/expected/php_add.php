@@ -97,17 +97,19 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
                return 'too small for its field, which takes no number below 0.';
           if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
                return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
-          // Each whole-number type's largest value, its smallest (as
-          // digits after the minus sign) and its largest unsigned.
-          $limits = array('tinyint' => array('127', '128', '255'), 'smallint' => array('32767', '32768', '65535'),
-               'mediumint' => array('8388607', '8388608', '16777215'), 'int' => array('2147483647', '2147483648', '4294967295'),
-               'integer' => array('2147483647', '2147483648', '4294967295'),
-               'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
+          // Each whole-number type's largest value, its smallest (as digits
+          // after the minus sign), its largest unsigned, and the refusals.
+          $limits = array('tinyint' => array('127', '128', '255', 'too large or too small for its field, which takes -128 to 127.', 'too large or too small for its field, which takes 0 to 255.'),
+               'smallint' => array('32767', '32768', '65535', 'too large or too small for its field, which takes -32768 to 32767.', 'too large or too small for its field, which takes 0 to 65535.'),
+               'mediumint' => array('8388607', '8388608', '16777215', 'too large or too small for its field, which takes -8388608 to 8388607.', 'too large or too small for its field, which takes 0 to 16777215.'),
+               'int' => array('2147483647', '2147483648', '4294967295', 'too large or too small for its field, which takes -2147483648 to 2147483647.', 'too large or too small for its field, which takes 0 to 4294967295.'),
+               'integer' => array('2147483647', '2147483648', '4294967295', 'too large or too small for its field, which takes -2147483648 to 2147483647.', 'too large or too small for its field, which takes 0 to 4294967295.'),
+               'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615', 'too large or too small for its field, which takes -9223372036854775808 to 9223372036854775807.', 'too large or too small for its field, which takes 0 to 18446744073709551615.'));
           if (isset($limits[$type]))
           {
                $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
                if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
-                    return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
+                    return $limits[$type][$unsigned ? 4 : 3];
           }
           return '';
      }
@@ -391,8 +393,10 @@ if (!((isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['
      $keloRefused[] = 'The form has expired or did not come from this site: open it again and send it once more.';
 elseif ($keloErrno == 1406 || $keloErrno == 1265)
 {
+     // The column the database names, when it names one: no other
+     // was refused.
      foreach ($keloTexts as $keloName => $keloText)
-          if (($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
+          if (($keloNamedColumn === null || $keloName === $keloNamedColumn) && ($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
                $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
      if (count($keloRefused) == 0 && $keloNamed != '')
           $keloRefused[] = $keloNamed . 'too long for its field.';

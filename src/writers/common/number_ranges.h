@@ -1,0 +1,46 @@
+// The range of a number column, one table printed into both languages:
+// each whole-number type's bounds (as digits, compared as text: no number
+// is too long to be read), the refusals' sentences, and an unsigned
+// column's floor, a decimal's included.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "generate/printer.h"
+
+namespace kelo {
+
+struct WholeNumberType {
+  std::string_view name;          // the catalogue's DATA_TYPE
+  int adoType;                    // ADO's Field.Type of the column, signed
+  int adoUnsignedType;            // and unsigned (0: ADO has none of its own)
+  std::string_view top;           // the largest value
+  std::string_view low;           // the smallest, as digits after the minus sign
+  std::string_view unsignedTop;   // the largest unsigned value
+};
+
+// MEDIUMINT reaches ADO as an INT (adInteger) and its catalogue name is
+// PHP's alone; "integer" is INT's other name.
+inline constexpr std::array<WholeNumberType, 6> kWholeNumberTypes{{
+    {"tinyint", 16, 17, "127", "128", "255"},
+    {"smallint", 2, 18, "32767", "32768", "65535"},
+    {"mediumint", 0, 0, "8388607", "8388608", "16777215"},
+    {"int", 3, 19, "2147483647", "2147483648", "4294967295"},
+    {"integer", 0, 0, "2147483647", "2147483648", "4294967295"},
+    {"bigint", 20, 21, "9223372036854775807", "9223372036854775808", "18446744073709551615"},
+}};
+
+// The refusals, in the visitor's words.
+inline constexpr std::string_view kBelowZeroReason = "too small for its field, which takes no number below 0.";
+std::string outOfRangeReason(const WholeNumberType& type, bool unsignedColumn);
+
+// The range checks of keloUnfit (column_facts.h), after a number's form
+// and decimals passed: PHP's over $type, $column (the catalogue's row),
+// $value and $decimal; ASP's over column (the recordset's field), name,
+// value and places, with unsigned decimals in keloChoices.
+void writePhpNumberRange(Printer& out);
+void writeAspNumberRange(Printer& out);
+
+}  // namespace kelo
