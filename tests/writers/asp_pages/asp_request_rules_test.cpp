@@ -362,8 +362,8 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
   // The search form shows none of the values a refused request sent.
   const auto reads = form.find("If Not keloBadRequest Then\r\n");
   ASSERT_NE(reads, std::string::npos);
-  EXPECT_GT(form.find(" = Trim(Request("), reads);
-  EXPECT_LT(form.rfind(" = Trim(Request("), form.find("End If", reads));
+  EXPECT_GT(form.find(" = Trim(keloRequestValue("), reads);
+  EXPECT_LT(form.rfind(" = Trim(keloRequestValue("), form.find("End If", reads));
 }
 
 TEST_F(AspRequestRulesTest, ARefusedRecordGoesBackToItsFormWithWhatTheVisitorTyped) {
