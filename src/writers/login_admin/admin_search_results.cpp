@@ -35,7 +35,6 @@ ChapterPaging adminChapterPaging(const RunContext& run) {
 void writePhpOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writePhpPageOpen(out, run); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_results", AdminReturn::AsRequested); }},
-             {"requestValue", [&] { writeAspRequestValueFunction(out); }},
              {"paging",
               [&] {
                 if (rows) {

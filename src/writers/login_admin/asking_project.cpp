@@ -45,9 +45,9 @@ void writeAskingProjectRead(Printer& out, const RunContext& run, AskingCompany c
   // longest first: "t_edit_detail" is the edit form of "t" before it is the
   // detail page of "t_edit". A base name is taken only when that project's
   // connection include stands beside this page.
-  Printer::VarList vars = {{"pageKey", returnPageKey(run.options())},
-                           {"returnCompany", loginKeys(run.options()).returnCompany},
-                           {"own", run.pageBaseName()}};
+  Printer::VarList vars = {{"pageKey", returnPageKey(run.options())}, {"own", run.pageBaseName()}};
+  if (!run.options().php() && company == AskingCompany::Read)
+    vars.emplace_back("returnCompany", loginKeys(run.options()).returnCompany);
   for (auto& line : companyLines(out, run, company)) vars.push_back(std::move(line));
   if (run.options().php()) {
     out.print(vars, R"(
