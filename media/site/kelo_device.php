@@ -49,7 +49,7 @@ if (!function_exists('keloDeviceKeep')) {
         if (PHP_VERSION_ID >= 70300) {
             setcookie($cookie . '_' . (int)$row['ID'], $value, keloCookieOptions($expires));
         } else {
-            setcookie($cookie . '_' . (int)$row['ID'], $value, $expires, '', '', keloCookieSecure(), true);
+            setcookie($cookie . '_' . (int)$row['ID'], $value, $expires, keloCookiePath(), '', keloCookieSecure(), true);
         }
     }
 }

@@ -15,11 +15,17 @@ constexpr std::string_view kAspOverHttps =
 
 std::string phpBool(bool value) { return value ? "true" : "false"; }
 
+// A device token's Path: the folder of the page that set it, written only
+// when its characters need no encoding (else the browser's own default,
+// the same folder).
+constexpr std::string_view kCookieFolder = R"(^/([A-Za-z0-9._~-]+/)*$)";
+
 }  // namespace
 
 void writePhpCookieFlags(Printer& out) {
   const CookieFlags& flags = kLoginCookieFlags;
   out.print({{"overHttps", kPhpOverHttps},
+             {"folder", kCookieFolder},
              {"httpOnly", phpBool(flags.httpOnly)},
              {"httpOnlyIni", flags.httpOnly ? "1" : "0"},
              {"sameSite", flags.sameSite},
@@ -31,10 +37,19 @@ void writePhpCookieFlags(Printer& out) {
             return «overHttps»;
         }
     }
+    if (!function_exists('keloCookiePath')) {
+        function keloCookiePath()
+        {
+            $folder = isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '';
+            $at = strrpos($folder, '/');
+            $folder = $at === false ? '' : substr($folder, 0, $at + 1);
+            return preg_match('#«folder»#', $folder) ? $folder : '';
+        }
+    }
     if (!function_exists('keloCookieOptions')) {
         function keloCookieOptions($expires)
         {
-            return array('expires' => $expires, 'httponly' => «httpOnly», 'secure' => «secure», 'samesite' => '«sameSite»');
+            return array('expires' => $expires, 'path' => keloCookiePath(), 'httponly' => «httpOnly», 'secure' => «secure», 'samesite' => '«sameSite»');
         }
     }
     if (PHP_VERSION_ID >= 70300 && session_status() === PHP_SESSION_NONE) {
@@ -51,7 +66,10 @@ void writeAspCookieFlags(Printer& out) {
   const CookieFlags& flags = kLoginCookieFlags;
   const std::string always = out.filled({{"httpOnly", flags.httpOnly ? "; HttpOnly" : ""}, {"sameSite", flags.sameSite}},
                                         "«httpOnly»; SameSite=«sameSite»");
-  out.print({{"overHttps", kAspOverHttps}, {"always", always}, {"secure", flags.secureOverHttps ? "; Secure" : ""}},
+  out.print({{"overHttps", kAspOverHttps},
+             {"always", always},
+             {"secure", flags.secureOverHttps ? "; Secure" : ""},
+             {"folder", kCookieFolder}},
             R"(
     ' The flags every cookie of the log-in ends with: out of reach of the
     ' page's scripts, not sent with a form another site posts, and over
@@ -59,6 +77,17 @@ void writeAspCookieFlags(Printer& out) {
     Function keloCookieFlags()
          keloCookieFlags = "«always»"
          If «overHttps» Then keloCookieFlags = keloCookieFlags & "«secure»"
+    End Function
+
+    ' A device token's Path: the folder of this page.
+    Function keloCookiePath()
+         Dim keloFolder, keloFolderPattern
+         keloFolder = Request.ServerVariables("SCRIPT_NAME") & ""
+         keloFolder = Left(keloFolder, InStrRev(keloFolder, "/"))
+         Set keloFolderPattern = New RegExp
+         keloFolderPattern.Pattern = "«folder»"
+         keloCookiePath = ""
+         If keloFolderPattern.Test(keloFolder) Then keloCookiePath = "; Path=" & keloFolder
     End Function
   )");
 }

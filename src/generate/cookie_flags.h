@@ -21,13 +21,17 @@ struct CookieFlags {
 
 inline constexpr CookieFlags kLoginCookieFlags{true, "Lax", true};
 
+// A device token is the folder's (Path: the folder of the page that set
+// it), so another folder's site on the same login table never gets it.
+//
 // PHP (kelo_cookies.php, at its marked line): keloCookieSecure(), whether
-// the request came over HTTPS; keloCookieOptions($expires), setcookie's
-// options; and the session cookie's flags, set before any page starts its
-// session.
+// the request came over HTTPS; keloCookiePath(), the folder; keloCookieOptions($expires),
+// a device token's setcookie options; and the session cookie's flags, set
+// before any page starts its session.
 void writePhpCookieFlags(Printer& out);
 
-// ASP: keloCookieFlags(), the text a Set-Cookie header ends with.
+// ASP: keloCookieFlags(), the text a Set-Cookie header ends with, and
+// keloCookiePath(), a device token's "; Path=" and its folder.
 void writeAspCookieFlags(Printer& out);
 
 }  // namespace kelo

@@ -99,6 +99,8 @@ LoginKeys loginKeys(const RunOptions& options) {
   keys.loginToken = S::key(S::kLoginToken, keys.suffix);
   keys.sessionCookie = S::key(S::kSessionCookie, keys.suffix);
   keys.denied = S::key(S::kDenied, keys.suffix);
+  keys.returnCompany = S::key(S::kReturnCompany, keys.suffix);
+  keys.company = options.layout.companyName;
   keys.device = S::key(S::kDevice, keys.suffix);
   keys.adminPage = S::key(S::kAdminPage, keys.suffix);
   keys.whereClause = S::key(S::kAdminWhereClause, keys.suffix);
@@ -159,8 +161,12 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
              {"sessionCookie", keys.sessionCookie},
              {"print", [&] { writeAspUserFingerprint(out, "CLng(Session(\"" + keys.user + "\"))", "keloLevelName", "keloLevelPass"); }}},
             R"(
-      Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+      Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt, keloBrowser
       keloLevel = ""
+      ' Only the browser that logged in sends the session's own token: a
+      ' request without it (a session ID planted or guessed) is not logged in,
+      ' and leaves the log-in as it is.
+      keloBrowser = Session("«sessionCookie»") & "" <> "" And Request.Cookies("«sessionCookie»") & "" = Session("«sessionCookie»") & ""
       If IsNumeric(Session("«user»") & "") Then  ' the level as the login table holds it now
            Set keloLevelRows = Nothing
            On Error Resume Next
@@ -180,8 +186,6 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
       If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
            «print»
            If Session("«fingerprint»") & "" <> keloPrint Then keloLevel = ""
-           ' and still the browser that logged in: it sends the session's own token
-           If Session("«sessionCookie»") & "" = "" Or Request.Cookies("«sessionCookie»") & "" <> Session("«sessionCookie»") & "" Then keloLevel = ""
       End If
       If IsNumeric(keloLevel) Then
            Session("«privilege»") = CDbl(keloLevel)

@@ -44,6 +44,11 @@ struct LoginKeys {
   // Set when a guard turned a logged-in visitor away for want of level; the
   // login form says so once.
   std::string denied;
+  // ASP: the company name of the project whose guard stored the page to
+  // return to, stored beside it: the shared log-in form is titled with it.
+  std::string returnCompany;
+  // That name of this project (the designer's text).
+  std::string company;
   // The administration pages: the page to return to after their login, and
   // the stored search and its count.
   std::string adminPage;
@@ -103,7 +108,9 @@ void writePhpLevelReread(Printer& out, const LoginKeys& keys, const std::string&
 
 // ASP: the same, over the page's open connection `connect` (the connection
 // include comes before these lines). A failed query logs out as a missing
-// user does.
+// user does. keloBrowser: whether the request sends the session's own token
+// (a cookie only the browser that logged in holds); the guard lets no other
+// in, and such a request leaves the log-in as it is.
 void writeAspLevelReread(Printer& out, const LoginKeys& keys);
 
 }  // namespace kelo

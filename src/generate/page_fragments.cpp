@@ -1,6 +1,7 @@
 #include "generate/page_fragments.h"
 
 #include "generate/php_site_includes.h"
+#include "generate/literals.h"
 #include "generate/login_keys.h"
 #include "generate/run_context.h"
 #include "services/version.h"
@@ -177,6 +178,10 @@ void writeGeneratedBanner(Printer& out, const RunContext& run) {
 void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
   if (guard.storeReturnPage) {
     out.print({{"key", guard.sessionKey}, {"page", guard.returnPage}}, R"(Session("«key»") = «page»)");
+    // The shared log-in form is titled for the project that asked.
+    if (guard.loginForm == "login_form")
+      out.print({{"key", guard.keys.returnCompany}, {"company", vbStringText(guard.keys.company)}},
+                R"(Session("«key»") = "«company»")");
   }
   writeAspLevelReread(out, guard.keys);
   // A privilege that is not a number (a NULL one taken from the login table
@@ -188,7 +193,7 @@ void writeAspLoginGuard(Printer& out, const LoginGuard& guard) {
              {"loginForm", guard.loginForm},
              {"close", [&] { writeAspClose(out, ""); }}},
             R"(
-    If Not IsNumeric(Session("«privilege»") & "") Then ' Not logged in at all...
+    If Not IsNumeric(Session("«privilege»") & "") Or Not keloBrowser Then ' Not logged in at all...
          «close»
          Response.Redirect ("«loginForm».asp") ' Send him/her to the login page!
          Response.End

@@ -51,7 +51,8 @@ struct SessionNames {
   // The log-in side's (LoginKeys): the visitor's level, ID and user
   // fingerprint, the log-in forms' token, ASP's session cookie, the device
   // cookies, the mark of a visitor turned away, the page a log-in returns
-  // to, and the administration pages' return page, search and counts.
+  // to and (ASP) the company name of its project, and the administration
+  // pages' return page, search and counts.
   static constexpr std::string_view kPrivilege = KELO_DECLARED("SSS_privilege_");
   static constexpr std::string_view kUser = KELO_DECLARED("SSS_user_");
   static constexpr std::string_view kFingerprint = KELO_DECLARED("SSS_pass_");
@@ -60,6 +61,7 @@ struct SessionNames {
   static constexpr std::string_view kDevice = KELO_DECLARED("keloDevice_");
   static constexpr std::string_view kDenied = KELO_DECLARED("SSS_denied_");
   static constexpr std::string_view kReturnPage = KELO_DECLARED("SSS_page_");
+  static constexpr std::string_view kReturnCompany = KELO_DECLARED("SSS_company_");
   static constexpr std::string_view kAdminPage = KELO_DECLARED("SSS_page_admin_");
   static constexpr std::string_view kAdminWhereClause = KELO_DECLARED("whereclause_admin_");
   static constexpr std::string_view kAdminTotalResults = KELO_DECLARED("total_results_admin_");
@@ -77,7 +79,7 @@ struct SessionNames {
             {kTotalResults},  {kTotalChanged},    {kAllRecords},         {kSearchAgain},  {kSearchTyped},
             {kSearchRefused}, {kKey},             {kItemNumber},         {kChangeToken},  {kTotalQueryTail, true},
             {kMenuPage},      {kPrivilege},       {kUser},               {kFingerprint},  {kLoginToken},
-            {kSessionCookie}, {kDevice},          {kDenied},             {kReturnPage},   {kAdminPage},
+            {kSessionCookie}, {kDevice},          {kDenied},             {kReturnPage},   {kReturnCompany}, {kAdminPage},
             {kAdminWhereClause}, {kAdminTotalResults}, {kAdminQuery},    {kAdminCount}};
   }
 

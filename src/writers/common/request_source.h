@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "generate/printer.h"
 #include "generate/run_options.h"
 
 namespace kelo {
@@ -24,5 +25,12 @@ RequestSource recordRequestSource(RecordPage page);
 // The language's collection of the source: "$HTTP_GET_VARS",
 // "Request.QueryString" ...
 std::string requestCollection(Script script, RequestSource source);
+
+// A search's values, the administration's user search's too, come from the
+// posted form or the address (a link, the form's action): PHP reads both,
+// the form's over the address's. ASP reads them through the page's
+// keloRequestValue("name"), which writeAspRequestValueFunction defines: the
+// same two, never a cookie of the name, as a bare Request(...) would.
+void writeAspRequestValueFunction(Printer& out);
 
 }  // namespace kelo

@@ -140,7 +140,8 @@ class RowKeyParts {
         const auto part = out_.withVars({{"p", RowKey::parameter(i)},
                                          {"table", table_},
                                          {"name", key_.columns[i]},
-                                         {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)}});
+                                         {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)},
+                                         {"stored", aspStoredKeyText(key_.form(i), "rs(\"" + out_.inContexts(key_.columns[i], "vb") + "\").Value")}});
         out_.print(text);
       }
     };
@@ -156,17 +157,17 @@ class RowKeyParts {
 // The key's text as a link carries it, and the test of a record against
 // the parts the request names.
 void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
-  out.print({{"arg", parts.each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(keloStoredKey(rs("«name:vb»").Value)))")},
+  out.print({{"arg", parts.each(R"(keloRowArg = keloRowArg & "&«p»=" & Server.URLEncode(«stored»))")},
              {"matches", parts.each(R"(
                   If Request.QueryString("«p»").Count = 1 Then
-                       If keloStoredKey(rs("«name:vb»").Value) <> Request.QueryString("«p»") & "" Then keloRowMatches = False
+                       If «stored» <> Request.QueryString("«p»") & "" Then keloRowMatches = False
                   End If)")}},
             R"X(
 
     ' The rest of the table's key: with the key field it names one row of
     ' those that share the key field. A link carries a date as
-    ' year-month-day and time, which every server reads back
-    ' (keloStoredKey).
+    ' year-month-day, a date-time with its time, which every server reads
+    ' back (keloStoredKey).
     Function keloRowArg(rs)
          keloRowArg = ""
          «arg»
@@ -197,7 +198,7 @@ void writeAspRowKeyValueReaders(Printer& out) {
 
     Function keloRowDate(value, mark)
          With New RegExp
-              .Pattern = "^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}$"
+              .Pattern = "^\d{4}-\d{2}-\d{2}( \d{2}:\d{2}:\d{2})?$"
               If .Test(value & "") Then
                    keloRowDate = mark & value & mark
               Else

@@ -85,7 +85,9 @@ std::string aspNumberKeyPattern(KeyForm form) {
 bool aspCarriesMoment(KeyForm form) { return form == KeyForm::Date || form == KeyForm::DateTime; }
 
 std::string aspStoredKeyText(KeyForm form, const std::string& value) {
-  return Printer::filledAlone({{"value", value}}, aspCarriesMoment(form) ? "keloStoredKey(«value»)" : R"(«value» & "")");
+  if (!aspCarriesMoment(form)) return Printer::filledAlone({{"value", value}}, R"(«value» & "")");
+  return Printer::filledAlone({{"value", value}, {"withTime", form == KeyForm::DateTime ? "True" : "False"}},
+                              "keloStoredKey(«value», «withTime»)");
 }
 
 std::string StoredKey::phpSelect(const Printer& out) const {

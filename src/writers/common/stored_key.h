@@ -41,10 +41,10 @@ std::string aspKeyFormPattern(KeyForm form);
 // decimal's with its fraction, any other's sign and digits.
 std::string aspNumberKeyPattern(KeyForm form);
 
-// ASP: a date or a date-time key travels as year-month-day and time
-// (keloStoredKey, the site's kelo_stored_key.asp, which the page includes:
-// aspStoredKeyIncluded); every other as its text. value: the VBScript
-// expression of the stored value.
+// ASP: a date key travels as year-month-day, a date-time one with its time,
+// as PHP's links carry them (keloStoredKey, the site's kelo_stored_key.asp,
+// which the page includes: aspStoredKeyIncluded); every other as its text.
+// value: the VBScript expression of the stored value.
 bool aspCarriesMoment(KeyForm form);
 std::string aspStoredKeyText(KeyForm form, const std::string& value);
 // VBScript: the pattern of such a date key.

@@ -44,7 +44,7 @@ void writeHyperlinkBlock(Printer& out, const RunContext& run, const DetailFacts&
             )",
                    R"(
               <%
-              If «var» <> "" AND «var» <> " " Then
+              If «var» & "" <> "" AND «var» & "" <> " " Then
               %>
                           «cell»<a class="hyperlink" «target» href="«mailto»«base»«value»">«text»</a>«cellEnd»
               <%

@@ -63,8 +63,8 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   const KeyForm keyForm = storedKeyOf(run.options()).form;
   if (aspCarriesMoment(keyForm)) {
     // The links carry the key as the database knows it.
-    out.print({{"recordset", recordset}, {"column", run.options().table.uniqueKey}},
-              R"(key = keloStoredKey(«recordset»("«column:vb»").Value))");
+    out.print({{"stored", aspStoredKeyText(keyForm, recordset + "(\"" + out.inContexts(run.options().table.uniqueKey, "vb") + "\").Value")}},
+              "key = «stored»");
   } else {
     read("key", run.options().table.uniqueKey);
   }

@@ -382,7 +382,7 @@ class DateFieldWriter : public OrderedFieldWriter {
       «lowerConverted»
        newID = 1
       End If
-      «var2» = Trim(Request("«key2»"))
+      «var2» = Trim(keloRequestValue("«key2»"))
       «rangeCheck»
       If «var2» <> "" Then
       «upperConverted»

@@ -69,11 +69,13 @@ void FieldKindWriter::writePhpKindDetailLookup(Printer& out, const Printer::Call
   )");
 }
 
-// The kinds but the number look their value up as a text.
+// The kinds but the number look their value up as a text. A NULL is read as
+// "" (& ""): a comparison with Null is Null, which not every engine's And
+// takes as False.
 void FieldKindWriter::writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,
                                                const Printer::Callback& missing) const {
   out.print({{"found", found}, {"missing", missing}}, R"(
-    If «var» <> "" AND «var» <> " " Then
+    If «var» & "" <> "" AND «var» & "" <> " " Then
          query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = '" + «text» + "'"
          «found»
     Else

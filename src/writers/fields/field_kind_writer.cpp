@@ -42,7 +42,7 @@ void FieldKindWriter::declareAsp(VbDeclarations& dims, const SearchRules& rules)
 // A yes/no criterion is "1", "0" or empty (Any); writeAspCheckBoxCondition
 // turns any other value into a search that finds nothing.
 void FieldKindWriter::writeAspRead(Printer& out, const SearchRules& rules) const {
-  out.line("«var» = Trim(Request(\"«key»\"))");
+  out.line("«var» = Trim(keloRequestValue(\"«key»\"))");
   if (!aspYesNoSearch()) {
     writeAspKindRead(out, rules);
     return;

@@ -42,10 +42,11 @@ class NumericFieldWriter : public OrderedFieldWriter {
  public:
   NumericFieldWriter(const FieldKindRules& rules, const FieldNames& names) : OrderedFieldWriter(rules, names) {}
 
+  // A NULL is read as "" (& ""), as the text kinds read it.
   void writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,
                                 const Printer::Callback& missing) const override {
     out.print({{"found", found}, {"missing", missing}}, R"(
-      If «var» <> "" AND «var» <> " " AND keloNumber.Test(«var» & "") Then
+      If «var» & "" <> "" AND «var» & "" <> " " AND keloNumber.Test(«var» & "") Then
            query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = " + CStr(«var»)
            «found»
       Else
@@ -107,7 +108,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
     writeAspNumberFormCheck(out, names().variable, false);
     writeAspNewSearchTest(out, names().variable);
     if (!facts().isRange()) return;
-    out.line("«var2» = Trim(Request(\"«key2»\"))");
+    out.line("«var2» = Trim(keloRequestValue(\"«key2»\"))");
     writeAspNumberFormCheck(out, names().upper, true);
     writeAspNewSearchTest(out, names().upper);
   }

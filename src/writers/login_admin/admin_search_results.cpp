@@ -14,6 +14,7 @@
 #include "writers/common/chapter_paging.h"
 #include "writers/common/query_parts.h"
 #include "writers/common/refused_request.h"
+#include "writers/common/request_source.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "generate/literals.h"
@@ -169,6 +170,7 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
 void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_results", AdminReturn::AsRequested); }},
+             {"requestValue", [&] { writeAspRequestValueFunction(out); }},
              {"pagingDims",
               [&] {
                 if (rows) out.line("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton, i");
@@ -179,7 +181,8 @@ void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> row
     «pagingDims»
     lineIndex = 0
     «guard»
-    pageNumber = Request("«pageNumberParam»")
+    «requestValue»
+    pageNumber = keloRequestValue("«pageNumberParam»")
     If IsNumeric(pageNumber) Then
          pageNumber = CDbl(pageNumber)
          If pageNumber < 1 Then pageNumber = 1
@@ -200,8 +203,8 @@ void writeAspQuery(Printer& out, const RunContext& run) {
              {"privilegeCheck", [&] { writeAspPrivilegeCheck(out, "privilege"); }}},
             R"~(
     ' Get the form information in local variables
-    username = Trim(Request("«usernameField»"))
-    privilege = Trim(Request("«privilegeField»"))
+    username = Trim(keloRequestValue("«usernameField»"))
+    privilege = Trim(keloRequestValue("«privilegeField»"))
     «escapeUsername»
     If privilege <> "" Then
     «privilegeCheck»
@@ -487,15 +490,15 @@ void writeChapterRow(Printer& out, const RunContext& run) {
   out.line("</table>");
 }
 
-// The server part, then the head the page's language has always had.
+// The server part, then the head: the administration's, whichever
+// project of the folder wrote the page last.
 void writeServerPartAndHead(Printer& out, const RunContext& run, std::optional<int> rows) {
   if (run.options().php()) {
     writePhpServerPart(out, run, rows);
-    writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
   } else {
     writeAspServerPart(out, run, rows);
-    writeAdminPageHead(out, {.title = out.inContexts(run.options().table.name, "html"), .capitals = true});
   }
+  writeAdminPageHead(out, {.title = "Admin Search Results", .headElement = true, .capitals = true});
 }
 
 // PHP: the addresses of the pages before and after this one.

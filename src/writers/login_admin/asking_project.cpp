@@ -22,7 +22,7 @@ Printer::VarList companyLines(Printer& out, const RunContext& run, AskingCompany
           {"askingCompany", [&out, php, read] {
              if (!read) return;
              if (!php) {
-               out.line("If keloProject <> \"«own»\" Then keloCompany = \"\"");
+               out.line("If keloProject <> \"«own»\" Then keloCompany = Session(\"«returnCompany»\") & \"\"");
                return;
              }
              out.print(R"(
@@ -46,6 +46,8 @@ void writeAskingProjectRead(Printer& out, const RunContext& run, AskingCompany c
   // detail page of "t_edit". A base name is taken only when that project's
   // connection include stands beside this page.
   Printer::VarList vars = {{"pageKey", returnPageKey(run.options())}, {"own", run.pageBaseName()}};
+  if (!run.options().php() && company == AskingCompany::Read)
+    vars.emplace_back("returnCompany", loginKeys(run.options()).returnCompany);
   for (auto& line : companyLines(out, run, company)) vars.push_back(std::move(line));
   if (run.options().php()) {
     out.print(vars, R"(
@@ -74,8 +76,8 @@ void writeAskingProjectRead(Printer& out, const RunContext& run, AskingCompany c
   out.print(vars, R"(
     <%
     ' The project whose page sent the visitor here, by the page kept to
-    ' return to (and, for a title, its company name: another project's
-    ' shows none, as its header); else this page's own.
+    ' return to (and, for a title, its company name, which its page kept
+    ' beside it); else this page's own.
     Dim keloProject, keloCompany, keloAsked, keloEnd, keloBase, keloFiles
     keloProject = "«own»"
     «ownCompany»

@@ -163,7 +163,7 @@ void writeAspCheckOutcome(Printer& out) {
       If keloDevice = "" Then keloDevice = Replace(«aspNewToken», "-", "")
       keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
       «deviceMac»
-      Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookieFlags()
+      Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookiePath() & keloCookieFlags()
       ' Back to the page that asked: a page beside this one, as a page of the
       ' site stored it, never an address from elsewhere; else the menu.
       keloReturn = Session("«pageKey»") & ""

@@ -167,7 +167,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"keyRead", aspCarriesMoment(facts.keyForm)
-                             ? "keloStoredKey(recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\").Value)"
+                             ? aspStoredKeyText(facts.keyForm, "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\").Value")
                              : "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")"},
              {"fieldValues", fieldValues},
              {"shownValues",

@@ -13,6 +13,7 @@
 #include "writers/common/session_release.h"
 #include "generate/page_names.h"
 #include "generate/vbscript_names.h"
+#include "writers/common/request_source.h"
 #include "writers/search_form/search_form_parts.h"
 #include "generate/literals.h"
 
@@ -20,9 +21,9 @@ namespace kelo {
 namespace {
 
 // The page's own variables: no field variable may take their names.
-constexpr std::array<std::string_view, 12> kPageNames = {
+constexpr std::array<std::string_view, 13> kPageNames = {
     "connect",        "query",     "query2",          "recordset",      "recordset2", "key",
-    "itemnumber",     "kelobadrequest", "keloparam", "keloagainrefused", "keloagaintyped", "kelotyped"};
+    "itemnumber",     "kelobadrequest", "keloparam", "keloagainrefused", "keloagaintyped", "kelotyped", "kelorequestvalue"};
 
 namespace {
 
@@ -72,9 +73,10 @@ void writeAspPreambleReads(Printer& out, const RunContext& run, const std::vecto
   const auto fieldReads = [&] {
     for (const auto* field : declared) {
       out.print({{"var", names.variable(field->name)}, {"field", PageNames::posted(field->name)}},
-                R"(«var» = Trim(Request("«field»")))");
+                R"(«var» = Trim(keloRequestValue("«field»")))");
     }
   };
+  writeAspRequestValueFunction(out);
   out.print({{"fieldReads", fieldReads}}, R"(
     If Not keloBadRequest Then
     «fieldReads»

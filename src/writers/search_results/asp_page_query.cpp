@@ -287,7 +287,7 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
     for (const auto& field : plan.search) {
       for (const auto& key : field.generator().searchKeys(plan.dialect)) pairs.push_back({{"key", key}});
     }
-    out.print({{"pairs", out.joined(pairs, R"("«key»", Request("«key»") & "")", ", ")},
+    out.print({{"pairs", out.joined(pairs, R"("«key»", keloRequestValue("«key»"))", ", ")},
                {"close", [&] { writeAspClose(out, aspResultsRecordsets(plan)); }}},
               R"(
       ' A criterion the page could not read sends the visitor back to the

@@ -356,7 +356,7 @@ void writeDeclarations(Printer& out, const ResultsPlan& plan) {
 // first page.
 void writePageNumber(Printer& out) {
   out.print(R"(
-    pageNumber = Request("«pageNumberParam»")
+    pageNumber = keloRequestValue("«pageNumberParam»")
     If IsNumeric(pageNumber) Then
          pageNumber = CDbl(pageNumber)
     Else
@@ -455,7 +455,7 @@ void writeNewSearch(Printer& out, const ResultsPlan& plan) {
     If newID = 1 Then
      begin_search = 1
     Else
-     begin_search = Request("«beginSearchParam»")
+     begin_search = keloRequestValue("«beginSearchParam»")
     End If
     keloRelated = Request.QueryString("«relatedParam»") & ""
     keloUnrelated = ""
@@ -497,6 +497,7 @@ void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan&
   writeScriptStart(out, plan);
   writeDeclarations(out, plan);
   writeConnectionAndGuard(out, run, plan);
+  writeAspRequestValueFunction(out);
   writePageNumber(out);
   writeNewSearch(out, plan);
 }

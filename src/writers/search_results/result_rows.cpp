@@ -213,7 +213,7 @@ void writeThumbnailCell(Printer& out, const RunContext& run, const ResultsPlan& 
               </td>
   )", R"(
               <td width="20%" class="«thumbClass»">
-    <%If recordset("«thumbField:vb»") <> "" AND recordset("«thumbField:vb»") <> " " Then%>
+    <%If recordset("«thumbField:vb»") & "" <> "" AND recordset("«thumbField:vb»") & "" <> " " Then%>
     «picture»
     <%Else%>
     no image available

@@ -126,7 +126,12 @@ void writeAspLogOut(Printer& out, const RunContext& run, const std::string& addr
                                 address.empty() ? "<%=Server.HTMLEncode(rooturl)%>" : out.inContexts(OutsideText{address}, "html"));
               }}},
             R"(
-    If Not keloBadRequest And Session("«loginToken»") & "" <> "" And Request.Form("«loginTokenParam»") & "" = Session("«loginToken»") & "" Then
+    ' A request without the session's own token (a session ID planted or
+    ' guessed) is not the browser that logged in: it neither logs out nor
+    ' sees the button's token.
+    If Session("«sessionCookie»") & "" <> "" And Request.Cookies("«sessionCookie»") & "" <> Session("«sessionCookie»") & "" Then
+         keloGone = ""
+    ElseIf Not keloBadRequest And Session("«loginToken»") & "" <> "" And Request.Form("«loginTokenParam»") & "" = Session("«loginToken»") & "" Then
          keloGone = ""
          For Each keloKey In Session.Contents  ' this login table's keys and this application's
               If Right(keloKey, Len("«loginSuffix»")) = "«loginSuffix»" Or Right(keloKey, Len("«runSuffix»")) = "«runSuffix»" Then keloGone = keloGone & keloKey & vbTab

@@ -78,20 +78,22 @@ TEST(AspKeyForms, ADateKeyTravelsAsTheDatabaseKnowsItAndADecimalWithItsFraction)
       EXPECT_NE(results.find(R"(Server.URLEncode(recordset("k") & ""))"), std::string::npos) << results;
       continue;
     }
-    // Every link of the results and the neighbours carries the stored form.
-    EXPECT_NE(results.find(R"(Server.URLEncode(keloStoredKey(recordset("k").Value)))"), std::string::npos) << results;
-    EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset("k").Value))"), std::string::npos) << detail;
-    EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset1("k").Value))"), std::string::npos) << detail;
-    EXPECT_NE(edit.find(R"(key = keloStoredKey(recordset("k").Value))"), std::string::npos) << edit;
+    // Every link of the results and the neighbours carries the stored form:
+    // a date alone, a date-time with its time, as PHP's links carry them.
+    const std::string time = c.sqlType == "date" ? ", False)" : ", True)";
+    EXPECT_NE(results.find(R"(Server.URLEncode(keloStoredKey(recordset("k").Value)" + time), std::string::npos) << results;
+    EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset("k").Value)" + time), std::string::npos) << detail;
+    EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset1("k").Value)" + time), std::string::npos) << detail;
+    EXPECT_NE(edit.find(R"(key = keloStoredKey(recordset("k").Value)" + time), std::string::npos) << edit;
     for (const std::string& page : {detail, edit})
-      EXPECT_NE(page.find(R"(Server.URLEncode(keloStoredKey(keloNeighbours("k").Value)))"), std::string::npos) << page;
+      EXPECT_NE(page.find(R"(Server.URLEncode(keloStoredKey(keloNeighbours("k").Value)" + time), std::string::npos) << page;
     // Each page that writes a key includes the site's function once, and
     // defines none of its own.
     for (const std::string& page : {results, detail, edit}) {
       EXPECT_EQ(count(page, R"(<!--#include file="kelo_stored_key.asp" -->)"), 1u);
       EXPECT_EQ(count(page, "Function keloStoredKey"), 0u);
     }
-    EXPECT_EQ(count(siteFileAsWritten("kelo_stored_key.asp"), "Function keloStoredKey(value)"), 1u);
+    EXPECT_EQ(count(siteFileAsWritten("kelo_stored_key.asp"), "Function keloStoredKey(value, withTime)"), 1u);
     // A key is taken only as year-month-day (and time), compared as a date.
     const std::string mark = c.access ? "#" : "'";
     const std::string pattern = R"(keloDigits.Pattern = "^\d{4}-\d{1,2}-\d{1,2}( \d{2}:\d{2}:\d{2})?$")";

@@ -93,7 +93,7 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
     const std::string include = "<!--#include file=\"" + connect + "\" -->";
     const std::string reread = "connect.Execute(\"SELECT privilege, password, username FROM login WHERE ID = \" & CLng(Session(\"" +
                                keys_->user + "\")))";
-    const std::string test = "If Not IsNumeric(Session(\"" + keys_->privilege + "\") & \"\") Then";
+    const std::string test = "If Not IsNumeric(Session(\"" + keys_->privilege + "\") & \"\") Or Not keloBrowser Then";
     // One connection, one fresh read of the level, one test, in that order.
     EXPECT_EQ(count(page, include), 1u);
     EXPECT_EQ(count(page, reread), 1u);
@@ -293,14 +293,15 @@ TEST_F(AspRequestRulesTest, EachLogInIssuesTheSessionsOwnTokenThatEveryGuardAsks
     EXPECT_LT(found, page.find(set));
     EXPECT_LT(page.find(cookie), failed);
   }
-  const std::string asked = "If Session(\"" + key + "\") & \"\" = \"\" Or Request.Cookies(\"" + key + "\") & \"\" <> Session(\"" + key +
-                            "\") & \"\" Then keloLevel = \"\"";
+  const std::string asked = "keloBrowser = Session(\"" + key + "\") & \"\" <> \"\" And Request.Cookies(\"" + key +
+                            "\") & \"\" = Session(\"" + key + "\") & \"\"";
   for (const auto& [name, connect] : kGuarded) {
     SCOPED_TRACE(name);
     const std::string& page = pages.at(name);
     EXPECT_EQ(count(page, asked), 1u);
-    // Before the level is kept, so a session without it is logged out.
-    EXPECT_LT(page.find(asked), page.find("Session(\"" + keys_->privilege + "\") = CDbl(keloLevel)"));
+    // A request without it is let in nowhere, and removes no key of the
+    // session's log-in.
+    EXPECT_LT(page.find(asked), page.find("Or Not keloBrowser Then"));
   }
   // The log-out removes the login table's keys (the token's among them, by
   // its suffix) and ends the cookie.
@@ -362,8 +363,8 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
   // The search form shows none of the values a refused request sent.
   const auto reads = form.find("If Not keloBadRequest Then\r\n");
   ASSERT_NE(reads, std::string::npos);
-  EXPECT_GT(form.find(" = Trim(Request("), reads);
-  EXPECT_LT(form.rfind(" = Trim(Request("), form.find("End If", reads));
+  EXPECT_GT(form.find(" = Trim(keloRequestValue("), reads);
+  EXPECT_LT(form.rfind(" = Trim(keloRequestValue("), form.find("End If", reads));
 }
 
 TEST_F(AspRequestRulesTest, ARefusedRecordGoesBackToItsFormWithWhatTheVisitorTyped) {

@@ -15,6 +15,7 @@ std::string aspRowKeyFunctions(Database database) {
   key.table = "pet list";
   key.columns = {"tag", "born on", "o'name"};
   key.typeWords = {"numeric", "date", "text"};
+  key.forms = {KeyForm::Whole, KeyForm::Date, KeyForm::Text};
   StringLineSink sink;
   Printer out(sink, {});
   out.setSqlNames(database == Database::MySql ? SqlNames::MySql : SqlNames::Bracketed);
@@ -74,8 +75,10 @@ TEST(AspRowKey, EachPartReachesSqlAsItsKindAndEveryFunctionNamesEachPart) {
     EXPECT_NE(text.find(c.textSql), std::string::npos) << c.server;
     // A column's name is VBScript text inside the record's field access.
     EXPECT_NE(text.find(R"(rs("o'name").Value)"), std::string::npos) << c.server;
-    // A link carries a part as the site's keloStoredKey writes it.
-    EXPECT_NE(text.find(R"(Server.URLEncode(keloStoredKey(rs("o'name").Value)))"), std::string::npos) << c.server;
+    // A link carries a text part as it is, a date as the site's
+    // keloStoredKey writes it.
+    EXPECT_NE(text.find(R"(Server.URLEncode(rs("o'name").Value & ""))"), std::string::npos) << c.server;
+    EXPECT_NE(text.find(R"(Server.URLEncode(keloStoredKey(rs("born on").Value, False)))"), std::string::npos) << c.server;
     for (const char* function : {"keloRowArg", "keloRowMatches", "keloRowNumber", "keloRowDate", "keloRowSql",
                                  "keloRowComplete", "keloRowRequestArg"}) {
       EXPECT_NE(text.find(std::string("Function ") + function + "("), std::string::npos) << c.server << function;

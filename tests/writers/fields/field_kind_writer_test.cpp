@@ -192,7 +192,7 @@ TEST(FieldKindWriterTest, AYesNoFieldIsSearchedAsAnyYesOrNo) {
   const auto mysql = rulesOf(Database::MySql, true);
   // A value none of the form's own ("", "1", "0") is named.
   const std::string aspRead =
-      "f = Trim(Request(\"f\"))\nIf f <> \"\" And f <> \"0\" And f <> \"1\" Then keloRefused = keloRefused & "
+      "f = Trim(keloRequestValue(\"f\"))\nIf f <> \"\" And f <> \"0\" And f <> \"1\" Then keloRefused = keloRefused & "
       "\"f: not a yes/no value (Any, Yes or No).\" & vbCrLf\nIf f <> \"\" Then\n newID = 1\nEnd If\n";
   const std::string aspCondition = "If f = \"1\" Then\n     whereclause = whereclause & \"t.f <> 0 AND \"\n"
                                    "ElseIf f = \"0\" Then\n     whereclause = whereclause & \"t.f = 0 AND \"\n"

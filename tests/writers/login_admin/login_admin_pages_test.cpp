@@ -126,7 +126,7 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
     std::vector<std::string> parts;
   } cases[] = {
       {"admin_edit_detail.asp",
-       {number, position, "If Not IsNumeric(Session(\"" + loginKeys(f.run.options()).privilege + "\") & \"\") Then",
+       {number, position, "If Not IsNumeric(Session(\"" + loginKeys(f.run.options()).privilege + "\") & \"\") Or Not keloBrowser Then",
         "<% If Not recordset.EOF Then %>", "<p><div align=\"center\"><b>Sorry, this individual could not be found.</b></div>",
         "value=\"<%=Server.HTMLEncode(username & \"\")%>\"", "<input type=\"password\" name=\"password\" value=\"\">",
         "<input type=\"hidden\" name=\"itemNumber\" value=\"<%=itemNumber%>\">",

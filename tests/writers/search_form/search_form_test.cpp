@@ -143,7 +143,7 @@ TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
                                       "Dim connect, query, query2, recordset, recordset2, key, itemNumber",
                                       "Dim breed", "Dim size_cm", "Dim keloAgainRefused, keloAgainTyped"}));
   EXPECT_EQ(linesStartingWith(page, "breed = ").size(), 1u);
-  EXPECT_EQ(linesStartingWith(page, "size_cm = "), (std::vector<std::string>{"size_cm = Trim(Request(\"size_cm\"))"}));
+  EXPECT_EQ(linesStartingWith(page, "size_cm = "), (std::vector<std::string>{"size_cm = Trim(keloRequestValue(\"size_cm\"))"}));
   EXPECT_TRUE(linesStartingWith(page, "key = ").empty());
   // Every field is still on the form, under the name it is posted by.
   EXPECT_NE(page.find("name=\"kf_first_20name\" value=\"<%=Server.HTMLEncode(keloTyped(\"kf_first_20name\"))%>\">"),

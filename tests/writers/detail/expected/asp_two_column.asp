@@ -310,7 +310,7 @@ End If
             <td class="data3" width="48%" valign="top"> 
             <span class="fieldname2">Web Site</span><br>
 <%
-If website <> "" AND website <> " " Then
+If website & "" <> "" AND website & "" <> " " Then
 %>
             <a class="hyperlink"  target="_blank" href="http://dogs.example/<%=Server.HTMLEncode(website & "")%>"><%=Server.HTMLEncode(website & "")%></a>
 <%

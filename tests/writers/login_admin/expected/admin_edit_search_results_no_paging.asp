@@ -21,8 +21,12 @@ lineIndex = 0
 <!--#include file="admin_connect.asp" -->
 <%
 Session("SSS_page_admin_fa24826dd086434d") = "admin_edit_search_results.asp?" & Request.ServerVariables("QUERY_STRING")
-Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt, keloBrowser
 keloLevel = ""
+' Only the browser that logged in sends the session's own token: a
+' request without it (a session ID planted or guessed) is not logged in,
+' and leaves the log-in as it is.
+keloBrowser = Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
      Set keloLevelRows = Nothing
      On Error Resume Next
@@ -51,8 +55,6 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
-     ' and still the browser that logged in: it sends the session's own token
-     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -61,7 +63,7 @@ Else
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Or Not keloBrowser Then ' Not logged in at all...
      keloClose Array()
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -71,7 +73,14 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-pageNumber = Request("pageNumber")
+Function keloRequestValue(keloName)
+     If Request.Form(keloName).Count > 0 Then
+          keloRequestValue = Request.Form(keloName) & ""
+     Else
+          keloRequestValue = Request.QueryString(keloName) & ""
+     End If
+End Function
+pageNumber = keloRequestValue("pageNumber")
 If IsNumeric(pageNumber) Then
      pageNumber = CDbl(pageNumber)
      If pageNumber < 1 Then pageNumber = 1
@@ -81,8 +90,8 @@ Else
      pageNumber = 1
 End If
 ' Get the form information in local variables
-username = Trim(Request("username"))
-privilege = Trim(Request("privilege"))
+username = Trim(keloRequestValue("username"))
+privilege = Trim(keloRequestValue("privilege"))
 username = Replace(username, "'", "''")
 If privilege <> "" Then
 If IsNumeric(privilege) Then  ' a level from 1 to 5, nothing else: any other value stores nothing
@@ -118,8 +127,10 @@ allRecords = recordset.RecordCount
 Session("allRecords_admin_fa24826dd086434d") = allRecords
 %>
 <HTML>
-<title>dogs</title>
+<head>
+<title>Admin Search Results</title>
 <link rel="stylesheet" href="admin_styles.css" type="text/css">
+</head>
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <!--#include file="admin_header.inc" -->
 

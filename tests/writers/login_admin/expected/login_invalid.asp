@@ -18,8 +18,8 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 %>
 <%
 ' The project whose page sent the visitor here, by the page kept to
-' return to (and, for a title, its company name: another project's
-' shows none, as its header); else this page's own.
+' return to (and, for a title, its company name, which its page kept
+' beside it); else this page's own.
 Dim keloProject, keloCompany, keloAsked, keloEnd, keloBase, keloFiles
 keloProject = "dogs"
 keloAsked = Split(Session("SSS_page_fa24826dd086434d") & "?", "?")(0)

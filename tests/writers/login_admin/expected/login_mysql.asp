@@ -106,7 +106,7 @@ If found = True Then
   keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
   keloPrint = keloHmacText(keloSiteKey, CStr(CLng(keloFound(1))) & vbLf & (UBound(keloUtf8(keloFound(2))) + 1) & ":" & keloFound(2) & keloFound(3))
   keloPrint = keloHmacText(keloSiteKey, "device" & vbLf & CStr(CLng(keloFound(1))) & vbLf & keloPrint & vbLf & keloDevice & vbLf & CStr(CDbl(keloIssued)))
-  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookieFlags()
+  Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookiePath() & keloCookieFlags()
   ' Back to the page that asked: a page beside this one, as a page of the
   ' site stored it, never an address from elsewhere; else the menu.
   keloReturn = Session("SSS_page_fa24826dd086434d") & ""
@@ -293,6 +293,17 @@ End Function
 Function keloCookieFlags()
      keloCookieFlags = "; HttpOnly; SameSite=Lax"
      If Request.ServerVariables("HTTPS") & "" <> "" And LCase(Request.ServerVariables("HTTPS") & "") <> "off" Then keloCookieFlags = keloCookieFlags & "; Secure"
+End Function
+
+' A device token's Path: the folder of this page.
+Function keloCookiePath()
+     Dim keloFolder, keloFolderPattern
+     keloFolder = Request.ServerVariables("SCRIPT_NAME") & ""
+     keloFolder = Left(keloFolder, InStrRev(keloFolder, "/"))
+     Set keloFolderPattern = New RegExp
+     keloFolderPattern.Pattern = "^/([A-Za-z0-9._~-]+/)*$"
+     keloCookiePath = ""
+     If keloFolderPattern.Test(keloFolder) Then keloCookiePath = "; Path=" & keloFolder
 End Function
 %>
 <!--#include file="kelo_hmac.asp" -->

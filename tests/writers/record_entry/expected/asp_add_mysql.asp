@@ -50,8 +50,13 @@ Function keloBlank(value)
      End With
 End Function
 Session("SSS_page_fa24826dd086434d") = "dogs_add_form.asp"
-Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+Session("SSS_company_fa24826dd086434d") = "Acme "
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt, keloBrowser
 keloLevel = ""
+' Only the browser that logged in sends the session's own token: a
+' request without it (a session ID planted or guessed) is not logged in,
+' and leaves the log-in as it is.
+keloBrowser = Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
      Set keloLevelRows = Nothing
      On Error Resume Next
@@ -80,8 +85,6 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
-     ' and still the browser that logged in: it sends the session's own token
-     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -90,7 +93,7 @@ Else
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Or Not keloBrowser Then ' Not logged in at all...
      keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End

@@ -68,8 +68,13 @@ keloToken = Session("keloToken_dogs_57")
 <!--#include file="kelo_clean.asp" -->
 <%
 Session("SSS_page_fa24826dd086434d") = "dogs_edit_detail.asp?" & Request.ServerVariables("QUERY_STRING")
-Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+Session("SSS_company_fa24826dd086434d") = "Acme "
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt, keloBrowser
 keloLevel = ""
+' Only the browser that logged in sends the session's own token: a
+' request without it (a session ID planted or guessed) is not logged in,
+' and leaves the log-in as it is.
+keloBrowser = Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
      Set keloLevelRows = Nothing
      On Error Resume Next
@@ -98,8 +103,6 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
-     ' and still the browser that logged in: it sends the session's own token
-     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -108,7 +111,7 @@ Else
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Or Not keloBrowser Then ' Not logged in at all...
      keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -568,7 +571,7 @@ If keloFound Then
             <td width="78%" valign="top" class="data3">
               <select name="breed_id">
 <%
-If breed_id <> "" AND breed_id <> " " AND keloNumber.Test(breed_id & "") Then
+If breed_id & "" <> "" AND breed_id & "" <> " " AND keloNumber.Test(breed_id & "") Then
      query2 = "Select * from breeds WHERE id = " + CStr(breed_id)
      recordset2.Open query2, connect
      Do While Not recordset2.EOF

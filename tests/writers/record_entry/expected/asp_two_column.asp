@@ -500,7 +500,7 @@ If keloFound Then
             <span class="fieldname2">Colour</span><br>
               <select name="colour">
 <%
-If colour <> "" AND colour <> " " Then
+If colour & "" <> "" AND colour & "" <> " " Then
      query2 = "Select * from colours WHERE code = '" + Replace(Replace(colour, "\", "\\"), "'", "''") + "'"
      recordset2.Open query2, connect
      Do While Not recordset2.EOF

@@ -28,12 +28,19 @@ Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recor
 Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
+Function keloRequestValue(keloName)
+     If Request.Form(keloName).Count > 0 Then
+          keloRequestValue = Request.Form(keloName) & ""
+     Else
+          keloRequestValue = Request.QueryString(keloName) & ""
+     End If
+End Function
 If Not keloBadRequest Then
-breed = Trim(Request("breed"))
-born = Trim(Request("born"))
-kind = Trim(Request("kind"))
-active = Trim(Request("active"))
-weight = Trim(Request("weight"))
+breed = Trim(keloRequestValue("breed"))
+born = Trim(keloRequestValue("born"))
+kind = Trim(keloRequestValue("kind"))
+active = Trim(keloRequestValue("active"))
+weight = Trim(keloRequestValue("weight"))
 End If
 ' A search the results page refused comes back once: its reasons, and
 ' the values as they were typed for the inputs (keloTyped).

@@ -28,8 +28,13 @@ Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
 Session("SSS_page_fa24826dd086434d") = "dogs_search_form.asp"
-Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt
+Session("SSS_company_fa24826dd086434d") = "Acme"
+Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt, keloBrowser
 keloLevel = ""
+' Only the browser that logged in sends the session's own token: a
+' request without it (a session ID planted or guessed) is not logged in,
+' and leaves the log-in as it is.
+keloBrowser = Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
      Set keloLevelRows = Nothing
      On Error Resume Next
@@ -58,8 +63,6 @@ If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the sessi
      Loop
      keloPrint = CStr(keloAt(1)) & "-" & CStr(keloAt(2))
      If Session("SSS_pass_fa24826dd086434d") & "" <> keloPrint Then keloLevel = ""
-     ' and still the browser that logged in: it sends the session's own token
-     If Session("keloSession_fa24826dd086434d") & "" = "" Or Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then keloLevel = ""
 End If
 If IsNumeric(keloLevel) Then
      Session("SSS_privilege_fa24826dd086434d") = CDbl(keloLevel)
@@ -68,7 +71,7 @@ Else
      Session.Contents.Remove("SSS_privilege_fa24826dd086434d")
      Session.Contents.Remove("SSS_pass_fa24826dd086434d")
 End If
-If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Then ' Not logged in at all...
+If Not IsNumeric(Session("SSS_privilege_fa24826dd086434d") & "") Or Not keloBrowser Then ' Not logged in at all...
      keloClose Array()
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
@@ -78,11 +81,18 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 1 Then ' If person has 
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
+Function keloRequestValue(keloName)
+     If Request.Form(keloName).Count > 0 Then
+          keloRequestValue = Request.Form(keloName) & ""
+     Else
+          keloRequestValue = Request.QueryString(keloName) & ""
+     End If
+End Function
 If Not keloBadRequest Then
-name = Trim(Request("name"))
-born = Trim(Request("born"))
-neutered = Trim(Request("neutered"))
-weight = Trim(Request("weight"))
+name = Trim(keloRequestValue("name"))
+born = Trim(keloRequestValue("born"))
+neutered = Trim(keloRequestValue("neutered"))
+weight = Trim(keloRequestValue("weight"))
 End If
 ' A search the results page refused comes back once: its reasons, and
 ' the values as they were typed for the inputs (keloTyped).

@@ -25,7 +25,12 @@ If rootPattern.Test(root) Then
      If rootFiles.FileExists(Server.MapPath(root + "_menu.asp")) Then rooturl = root + "_menu.asp"
      Set rootFiles = Nothing
 End If
-If Not keloBadRequest And Session("keloLogin_fa24826dd086434d") & "" <> "" And Request.Form("keloLogin") & "" = Session("keloLogin_fa24826dd086434d") & "" Then
+' A request without the session's own token (a session ID planted or
+' guessed) is not the browser that logged in: it neither logs out nor
+' sees the button's token.
+If Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" <> Session("keloSession_fa24826dd086434d") & "" Then
+     keloGone = ""
+ElseIf Not keloBadRequest And Session("keloLogin_fa24826dd086434d") & "" <> "" And Request.Form("keloLogin") & "" = Session("keloLogin_fa24826dd086434d") & "" Then
      keloGone = ""
      For Each keloKey In Session.Contents  ' this login table's keys and this application's
           If Right(keloKey, Len("_fa24826dd086434d")) = "_fa24826dd086434d" Or Right(keloKey, Len("_dogs_57")) = "_dogs_57" Then keloGone = keloGone & keloKey & vbTab
@@ -65,5 +70,16 @@ Response.Redirect(rooturl)
 Function keloCookieFlags()
      keloCookieFlags = "; HttpOnly; SameSite=Lax"
      If Request.ServerVariables("HTTPS") & "" <> "" And LCase(Request.ServerVariables("HTTPS") & "") <> "off" Then keloCookieFlags = keloCookieFlags & "; Secure"
+End Function
+
+' A device token's Path: the folder of this page.
+Function keloCookiePath()
+     Dim keloFolder, keloFolderPattern
+     keloFolder = Request.ServerVariables("SCRIPT_NAME") & ""
+     keloFolder = Left(keloFolder, InStrRev(keloFolder, "/"))
+     Set keloFolderPattern = New RegExp
+     keloFolderPattern.Pattern = "^/([A-Za-z0-9._~-]+/)*$"
+     keloCookiePath = ""
+     If keloFolderPattern.Test(keloFolder) Then keloCookiePath = "; Path=" & keloFolder
 End Function
 %>
