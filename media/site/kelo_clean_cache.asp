@@ -12,8 +12,9 @@
 ' it writes it, so regenerated rules never show what older ones wrote). At
 ' most KeloCleanCacheMost entries and KeloCleanCacheMebibytes MiB are kept
 ' (the oldest go first; the server keeps two bytes a character), each of a
-' value of KeloCleanRemember characters or more.
-Const KeloCleanRemember = [kelo:keptFrom]
+' value of KeloCleanRemember characters or more (fewer than the PHP pages
+' keep from: VBScript cleans a tag a hundred times slower).
+Const KeloCleanRemember = [kelo:aspKeptFrom]
 Const KeloCleanCacheMost = [kelo:keptValues]
 Const KeloCleanCacheMebibytes = [kelo:keptMebibytes]
 

@@ -57,7 +57,7 @@ inline constexpr long long kShownDigestDigits = 32;
 // the "&" before the next.
 inline constexpr long long kPostedFieldMarks = 2;
 
-inline constexpr std::array<SiteNumber, 21> kSiteNumbers{{
+inline constexpr std::array<SiteNumber, 22> kSiteNumbers{{
     // The most of a rich text the pages store and show: a longer one is
     // refused on save, and one stored before shows its beginning.
     {"richTextMost", 262144, SiteNumberUnit::TextLength},
@@ -80,8 +80,12 @@ inline constexpr std::array<SiteNumber, 21> kSiteNumbers{{
     {"keptMarkupTimes", 8, SiteNumberUnit::Times},
     // ... after a header line of at most this many bytes.
     {"keptHeaderMost", 200, SiteNumberUnit::Bytes},
-    // ASP keeps the markup in the site's Application: this many at most.
+    // ASP keeps the markup in the site's Application: this many at most ...
     {"keptValues", 16, SiteNumberUnit::Entries},
+    // ... each of a value this long or longer: VBScript spends on a tag what
+    // PHP spends on a hundred (Wine's a millisecond), so a value of a few
+    // hundred characters of markup already costs more than the comparison.
+    {"aspKeptFrom", 512, SiteNumberUnit::TextLength},
 
     // PHP's store of failed log-ins (kelo_login_store.php), one small file
     // a slot: an account's keys are this many slots of a folder of its own

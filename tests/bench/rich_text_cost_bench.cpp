@@ -9,7 +9,11 @@
 // - a 7 MB nested save with a valid change token: answered below 500, and
 //   nothing stored that the pages cannot show;
 // - a 7 MB nested save whose change token has expired, against a page that
-//   only reads the same posted body: goal at most 3x.
+//   only reads the same posted body: goal at most 3x;
+// - on an ASP site (the ASP server of scripts/asp-start), the detail page
+//   of 8,190 and of 65,000 characters of nested markup, each shown before,
+//   against a plain detail page: goal at most 2x; the first showing of
+//   each is printed beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +34,7 @@ namespace {
 
 constexpr int kRuns = 7;
 constexpr double kGoal = 3.0;
+constexpr double kAspGoal = 2.0;
 
 // Record 1 is plain; 2 and 3 hold 2 MB of nested markup, as stored before
 // the pages refused a value that long.
@@ -68,7 +73,7 @@ std::string repeated(const std::string& piece, std::size_t bytes) {
 
 // The medians of two requests taking turns, printed with their ratio.
 void compare(const std::string& what, const std::function<void()>& measured, const std::string& against,
-             const std::function<void()>& baseline) {
+             const std::function<void()>& baseline, double goal = kGoal) {
   std::vector<double> mine;
   std::vector<double> theirs;
   measured();  // each once before, so neither pays for a first request
@@ -79,8 +84,8 @@ void compare(const std::string& what, const std::function<void()>& measured, con
   }
   const double ratio = median(mine) / median(theirs);
   std::printf("bench: %s: %.1f ms, %s %.1f ms: %.2fx (goal <= %.1fx)\n", what.c_str(), median(mine), against.c_str(),
-              median(theirs), ratio, kGoal);
-  EXPECT_LE(ratio, kGoal) << what;
+              median(theirs), ratio, goal);
+  EXPECT_LE(ratio, goal) << what;
 }
 
 TEST(RichTextCostBench, ShowingAndSavingNestedMarkupCostAFewPlainPages) {
@@ -131,6 +136,55 @@ TEST(RichTextCostBench, ShowingAndSavingNestedMarkupCostAFewPlainPages) {
       "7 MB nested save with an expired token", [&] { visitor.post(site->url(base + "_add.php"), expired); },
       "a page that only reads it", [&] { visitor.post(site->url("kelo_reads_only.php"), expired); });
   EXPECT_EQ(site->query("SELECT id, MD5(notes) FROM pieces ORDER BY id"), before);
+  expectCleanServerLog(*site);
+}
+
+// Record 1 is plain; 2 holds 8,190 characters of nested markup (a value
+// too short to have its cleaned markup kept, once), 3 holds 65,000.
+constexpr const char* kAspTables = R"~(
+CREATE TABLE pieces (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(40) NOT NULL,
+  notes TEXT NULL) DEFAULT CHARSET=utf8mb4;
+INSERT INTO pieces (title, notes) VALUES ('Plain', '<p>A <b>plain</b> piece</p>'),
+  ('Nested 8,190', LEFT(REPEAT('<b><i><u>', 1000), 8190)), ('Nested 65,000', LEFT(REPEAT('<b><i><u>', 7300), 65000));
+)~";
+
+TEST(RichTextCostBench, AnAspDetailPageOfNestedMarkupCostsAtMostTwoPlainOnes) {
+  KELO_REQUIRE_ASP_E2E();
+  SiteOptions options;
+  options.table = "pieces";
+  options.php = false;
+  options.extraSql = kAspTables;
+  options.adjust = [](ProjectModel& m) {
+    m.frmMySQL.memoFieldsList.setItems({"notes"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  const auto detail = [&](const char* key) {
+    return [&, key] {
+      const auto r = visitor.get(site->url(base + "_detail.asp?key=" + key));
+      EXPECT_EQ(r.status, 200) << key;
+    };
+  };
+  // The first showing cleans the value: asked by curl, which waits longer
+  // than the visitor's 30 seconds.
+  for (const char* key : {"2", "3"}) {
+    const std::string command =
+        "curl -s -o /dev/null -w '%{http_code}' --max-time 600 '" + site->url(base + "_detail.asp?key=" + key) + "'";
+    std::string status;
+    const double ms = millisecondsOf([&] {
+      if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[16] = {};
+        status = std::fgets(buffer, sizeof buffer, pipe) ? buffer : "";
+        pclose(pipe);
+      }
+    });
+    std::printf("bench: ASP detail page of record %s, shown the first time: %.1f ms (status %s)\n", key, ms, status.c_str());
+  }
+  compare("ASP detail page of 8,190 characters of nested markup", detail("2"), "a plain detail page", detail("1"), kAspGoal);
+  compare("ASP detail page of 65,000 characters of nested markup", detail("3"), "a plain detail page", detail("1"), kAspGoal);
   expectCleanServerLog(*site);
 }
 

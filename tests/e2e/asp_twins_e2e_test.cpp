@@ -2,10 +2,13 @@
 // DD/MM/YYYY project with log-in, administration and a related frame.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e_support.h"
+#include "generate/privilege.h"
 #include "model/project_model.h"
 #include "twins.h"
 
@@ -15,19 +18,22 @@ namespace {
 using namespace twins;
 
 // A table keyed by three columns, with a number, a decimal, a text and a
-// memo; a login table with an administrator and a reader.
+// memo, one name holding every markup character (a cell written without
+// escaping shows other text); a login table with an administrator and a
+// user of each level below.
 constexpr const char* kKeyedByThree = R"(
 CREATE TABLE k3 (a INT NOT NULL, b CHAR(3) NOT NULL, c DATE NOT NULL, name VARCHAR(40) NOT NULL,
   qty INT NULL, price DECIMAL(8,2) NULL, note TEXT NULL, PRIMARY KEY (a, b, c)) DEFAULT CHARSET=utf8mb4;
 INSERT INTO k3 VALUES (1, 'abc', '2024-03-05', 'Anchor', 13, 7.75, 'first line'),
   (1, 'abc', '2024-03-06', 'Anchor twin', 14, 12.50, NULL),
   (1, 'xyz', '2024-03-05', 'Crème brûlée', 2, 0.10, 'sweet'),
-  (2, 'abc', '2023-12-31', 'Boat', NULL, NULL, 'blue'),
+  (2, 'abc', '2023-12-31', 'Boat <b>"Sea''s"</b> &amp; A&B', NULL, NULL, 'blue'),
   (3, 'pqr', '2022-01-01', 'Ångström 😀', 7, 99.99, 'far');
 CREATE TABLE login (ID INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, username VARCHAR(40) NOT NULL,
   password VARCHAR(15) NOT NULL, privilege INT NOT NULL, indusr INT NULL, indtable VARCHAR(50) NULL,
   indcap INT NULL);
-INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5), ('reader', 'Secret1', 1);
+INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5), ('reader', 'Secret1', 1),
+  ('modifier', 'Secret2', 2), ('adder', 'Secret3', 3), ('deleter', 'Secret4', 4);
 )";
 
 SiteOptions keyedOptions(bool php) {
@@ -151,6 +157,74 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"the user deleted", [](Side& s) { return postDelete(s, "user"); }},
   };
   runTwins(php, asp, steps, {"k3", "login"});
+}
+
+// Each guarded page asked by a logged-in user of every level below the one
+// it asks: refused as the PHP twin refuses, nothing written. The forms
+// posted are the administrator's, kept from before.
+TEST(AspTwinsE2eTest, AUserBelowAPagesLevelIsRefusedAsByThePhpTwin) {
+  KELO_REQUIRE_ASP_E2E();
+  Side php{generateSite(keyedOptions(true))};
+  Side asp{generateSite(keyedOptions(false))};
+  ASSERT_TRUE(php.site && asp.site);
+  struct Asked {
+    GuardedPage page;
+    const char* what;
+    std::function<Response(Side&)> request;
+  };
+  const std::vector<Asked> pages = {
+      {GuardedPage::EditForm, "the edit form", [](Side& s) { return get(s, "_edit_detail", "?itemNumber=1"); }},
+      {GuardedPage::Update, "a change saved", [](Side& s) { return postForm(s, "edit", {{"qty", "99"}}, "edit"); }},
+      {GuardedPage::AddForm, "the add form", [](Side& s) { return get(s, "_add_form"); }},
+      {GuardedPage::Add, "a record added", [](Side& s) {
+         return postForm(s, "add", {{"a", "9"}, {"b", "low"}, {"c", "01/01/2020"}, {"name", "Refused"}}, "add form");
+       }},
+      {GuardedPage::Delete, "a record deleted", [](Side& s) { return postDelete(s, "doomed"); }},
+      {GuardedPage::Administration, "the administration's menu", [](Side& s) { return getFile(s, "admin_menu.page"); }},
+      {GuardedPage::Administration, "its search form", [](Side& s) { return getFile(s, "admin_edit_search_form.page"); }},
+      {GuardedPage::Administration, "its users", [](Side& s) {
+         return s.visitor.post(s.site->url(neutral(s, "admin_edit_search_results.page")),
+                               {{"username", ""}, {"password", ""}, {"begin_search", "1"}});
+       }},
+      {GuardedPage::Administration, "its add form", [](Side& s) { return getFile(s, "admin_add_form.page"); }},
+      {GuardedPage::Administration, "a user added", [](Side& s) {
+         s.last = s.kept["user add"];
+         return postFields(s, "add", {{"username", "intruder"}, {"password", "Pw9"}, {"privilege", "5"}});
+       }},
+      {GuardedPage::Administration, "a user's edit form", [](Side& s) { return getFile(s, "admin_edit_detail.page?ID=2&itemNumber=2"); }},
+      {GuardedPage::Administration, "a user's level raised", [](Side& s) {
+         s.last = s.kept["user"];
+         return postFields(s, "main", {{"privilege", "5"}});
+       }},
+      {GuardedPage::Administration, "a user deleted", [](Side& s) { return postDelete(s, "user"); }},
+  };
+  std::vector<Step> steps = {
+      {"the administrator's log-in", [](Side& s) { return logIn(s, "login.page", "boss", "Secret5"); }},
+      {"an edit form kept", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=1")); }},
+      {"a record's edit form kept for its delete", [](Side& s) { return keep(s, "doomed", get(s, "_edit_detail", "?itemNumber=3")); }},
+      {"the add form kept", [](Side& s) { return keep(s, "add form", get(s, "_add_form")); }},
+      {"the administration's user add form kept", [](Side& s) { return keep(s, "user add", getFile(s, "admin_add_form.page")); }},
+      {"a user's edit form kept", [](Side& s) { return keep(s, "user", getFile(s, "admin_edit_detail.page?ID=2&itemNumber=2")); }},
+      {"the log-out", [](Side& s) { return postFields(s, "keloLogout", {}); }},
+  };
+  const std::vector<std::pair<const char*, const char*>> users = {
+      {"reader", "Secret1"}, {"modifier", "Secret2"}, {"adder", "Secret3"}, {"deleter", "Secret4"}};
+  for (std::size_t i = 0; i < users.size(); ++i) {
+    const int level = static_cast<int>(i) + 1;
+    const auto [user, password] = users[i];
+    steps.push_back({user, [user, password](Side& s) { return logIn(s, "login.page", user, password); }});
+    for (const auto& asked : pages)
+      if (levelOf(thresholdOf(asked.page)) > level) steps.push_back({asked.what, asked.request});
+    steps.push_back({"the user's log-out", [](Side& s) { return getFile(s, "logout.page"); }});
+    steps.push_back({"the log-out's form posted", [](Side& s) { return postFields(s, "keloLogout", {}); }});
+  }
+  const std::string rowsBefore = php.site->query("SELECT * FROM k3 ORDER BY a, b, c");
+  const std::string usersBefore = php.site->query("SELECT * FROM login ORDER BY ID");
+  runTwins(php, asp, steps, {"k3", "login"});
+  for (const Side* side : {&php, &asp}) {
+    EXPECT_EQ(side->site->query("SELECT * FROM k3 ORDER BY a, b, c"), rowsBefore) << side->site->ext();
+    EXPECT_EQ(side->site->query("SELECT * FROM login ORDER BY ID"), usersBefore) << side->site->ext();
+  }
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ std::string checksum(const Site& site, const std::string& table) {
 }  // namespace
 
 std::string seen(const std::string& body) {
-  // The window's title is left out: the ASP administration's results page
-  // has always been titled by the table, the PHP one "Admin Search Results".
-  static const std::regex hidden(
-      R"((<script[\s\S]*?</script>)|(<style[\s\S]*?</style>)|(<!--[\s\S]*?-->)|(<title>[\s\S]*?</title>))",
-      std::regex::icase);
-  std::string text = std::regex_replace(body, hidden, " ");
+  // The window's title counts as the page's first words.
+  static const std::regex title(R"(<title>([\s\S]*?)</title>)", std::regex::icase);
+  std::string text = std::regex_replace(body, title, " title: $1 | ");
+  static const std::regex hidden(R"((<script[\s\S]*?</script>)|(<style[\s\S]*?</style>)|(<!--[\s\S]*?-->))",
+                                 std::regex::icase);
+  text = std::regex_replace(text, hidden, " ");
   static const std::regex tag("<[^>]*>");
   // (IIS's Server.HTMLEncode writes é as &#233;, PHP as é: a reader sees é.)
   text = htmlDecoded(std::regex_replace(text, tag, " "));

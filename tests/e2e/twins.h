@@ -19,8 +19,8 @@
 
 namespace kelo::e2e::twins {
 
-// What a reader sees of a page: its text without markup, scripts, styles
-// and the window's title, entities and character references decoded,
+// What a reader sees of a page: the window's title, then its text without
+// markup, scripts and styles, entities and character references decoded,
 // blanks collapsed, page names without their language's ending, a wait's
 // seconds as N.
 std::string seen(const std::string& body);
