@@ -355,6 +355,12 @@ void CurlTransfer::list(const Job& job) {
 // MLST of each file, on the control connection, where the server lists with
 // MLSD; else, or when it refuses one, the folder's listing.
 void CurlTransfer::facts(const Job& job) {
+  // No name: nothing to ask (the log-on of a run that lists no page).
+  if (job.command.names.empty()) {
+    post(kStateReceiving);
+    post(kStateResponseReceived);
+    return finishListing({});
+  }
   if (useMlsd_) {
     std::vector<std::string> lines;
     for (const auto& name : job.command.names) lines.push_back("MLST " + resolvePath(cwd_, name));
