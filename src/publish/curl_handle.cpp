@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "publish/ftp_paths.h"
 
@@ -71,8 +72,14 @@ X509_STORE* CurlTransfer::Handle::trustStore() {
   Store store(X509_STORE_new());
   if (!store) return nullptr;
   for (const auto& file : trustFiles)
-    if (X509_STORE_load_file(store.get(), file.c_str()) != 1) return nullptr;
-  if (!trustFolder.empty() && X509_STORE_load_path(store.get(), trustFolder.c_str()) != 1) return nullptr;
+    if (X509_STORE_load_file(store.get(), file.c_str()) != 1) {
+      unreadable = "error setting certificate file: " + file;
+      return nullptr;
+    }
+  if (!trustFolder.empty() && X509_STORE_load_path(store.get(), trustFolder.c_str()) != 1) {
+    unreadable = "error setting certificate path: " + trustFolder;
+    return nullptr;
+  }
   // As curl sets its own: a certificate of the list vouches for itself.
   X509_STORE_set_flags(store.get(), X509_V_FLAG_PARTIAL_CHAIN);
   trusted = std::move(store);
@@ -120,6 +127,7 @@ void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, cons
   replies.clear();
   body.clear();
   refusal.clear();
+  unreadable.clear();
   error[0] = 0;
   cancel = &cancelFlag;
   interrupt = interruptFlag;
@@ -202,6 +210,8 @@ CURLcode CurlTransfer::Handle::perform() {
       if (fd.revents != 0) connecting.erase(std::remove(connecting.begin(), connecting.end(), fd.fd), connecting.end());
   }
   curl_multi_remove_handle(m, c);
+  // The certificate file that could not be read is named, as curl names its own.
+  if (!unreadable.empty()) std::snprintf(error, sizeof error, "%s", unreadable.c_str());
   return result;
 }
 

@@ -67,6 +67,7 @@ struct CurlTransfer::Handle {
   std::vector<std::string> trustFiles;
   std::string trustFolder;
   Store trusted;
+  std::string unreadable;  // what trustStore() could not read, said as the error
   // TLS for control and data (the log-on's first try, and a TLS session),
   // or none (a server that refused it).
   long useSsl = CURLUSESSL_ALL;
