@@ -155,6 +155,9 @@ int runBatchPublish(int argc, char** argv) {
   // What earlier runs sent to this server folder, beside each project.
   auto records = std::make_shared<SentRecords>(sentRecordSite(run->settings), args->all);
   for (auto& project : run->projects) records->addProject(std::move(project.record), project.sitePaths);
+  std::vector<std::string> local;
+  for (const auto& [shown, path] : plannedFiles(*run)) local.push_back(path.string());
+  records->readAhead(std::move(local));
   run->plan.filter = records;
   for (auto& more : run->moreDatabases) more.filter = records;
 

@@ -25,9 +25,8 @@ int runBeside(const char* program, char** argv) {
   std::cerr << "kelogen: cannot start " << beside.string() << ": " << std::strerror(error) << '\n';
   // scripts/run-example builds only the command line, which the examples need.
   if (error == ENOENT)
-    std::cerr << "kelogen: the wizard is in kelogen-full and --publish in kelogen-publish; in a build folder,\n"
-                 "build them with\n"
-                 "  cmake --build build --target kelogen-full kelogen-publish\n";
+    std::cerr << "kelogen: the wizard is in kelogen-full; in a build folder, build it with\n"
+                 "  cmake --build build --target kelogen-full\n";
   return 127;
 }
 
@@ -35,6 +34,5 @@ int runBeside(const char* program, char** argv) {
 
 int runFullProgram(char** argv) { return runBeside("kelogen-full", argv); }
 
-int runPublishProgram(char** argv) { return runBeside("kelogen-publish", argv); }
 
 }  // namespace kelo

@@ -11,6 +11,7 @@
 #include "app/batch_publish.h"
 #include "ui/wizard_app.h"
 #else
+#include "app/batch_publish.h"
 #include "app/full_program.h"
 #endif
 
@@ -22,16 +23,9 @@ bool hasOption(int argc, char** argv, std::string_view option) {
   return false;
 }
 
-// kelogen hands --publish over to kelogen-publish and the wizard to
-// kelogen-full (full_program.h), which run them themselves.
-int publish([[maybe_unused]] int argc, char** argv) {
-#ifdef KELO_FULL_PROGRAM
-  return kelo::runBatchPublish(argc, argv);
-#else
-  return kelo::runPublishProgram(argv);
-#endif
-}
+int publish(int argc, char** argv) { return kelo::runBatchPublish(argc, argv); }
 
+// kelogen hands the wizard to kelogen-full (full_program.h).
 int wizard([[maybe_unused]] int argc, char** argv) {
 #ifdef KELO_FULL_PROGRAM
   return kelo::runWizard(argc, argv);

@@ -57,7 +57,7 @@ void printUsage(std::ostream& out) {
          "                           (PHP pages need a MySQL project)\n"
          "  --publish PROJECT.sss|FOLDER...\n"
          "                           upload the generated site to the project's FTP server without a\n"
-         "                           window (kelogen-publish does it; see kelogen-publish --help): from\n"
+         "                           window (as kelogen-publish does; see kelogen-publish --help): from\n"
          "                           the output folder (or DIR), the FTP password read from FILE (\"-\":\n"
          "                           standard input) when given; prints each file sent. Several projects\n"
          "                           (a FOLDER: each project file in it; an output folder: the project\n"
@@ -83,7 +83,8 @@ void printUsage(std::ostream& out) {
          "  0    done (the wizard: closed)\n"
          "  1    a project refused or a run, an upload or an example that failed (said why)\n"
          "  2    a command line kelogen does not take (an unknown option, a missing value)\n"
-         "  127  kelogen-full (the wizard) or kelogen-publish (--publish) not found beside kelogen\n";
+         "  127  kelogen-full (the wizard) not found beside kelogen\n"
+         "  130, 143  --publish stopped by SIGINT or SIGTERM (what arrived is recorded)\n";
 }
 
 void printPublishUsage(std::ostream& out) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "publish/ftp_paths.h"
 
@@ -66,15 +67,57 @@ int CurlTransfer::Handle::onCloseSocket(void* self, curl_socket_t socket) {
   return ::close(socket);
 }
 
-CURLcode CurlTransfer::Handle::onSslContext(CURL*, void* context, void* files) {
-  X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(context));
-  const auto& named = *static_cast<const std::vector<std::string>*>(files);
-  for (std::size_t i = 1; i < named.size(); ++i)
-    if (!store || X509_STORE_load_file(store, named[i].c_str()) != 1) {
-      ERR_clear_error();
-      return CURLE_SSL_CACERT_BADFILE;
+X509_STORE* CurlTransfer::Handle::trustStore() {
+  if (trusted) return trusted.get();
+  Store store(X509_STORE_new());
+  if (!store) return nullptr;
+  for (const auto& file : trustFiles)
+    if (X509_STORE_load_file(store.get(), file.c_str()) != 1) {
+      unreadable = "error setting certificate file: " + file;
+      return nullptr;
     }
+  if (!trustFolder.empty() && X509_STORE_load_path(store.get(), trustFolder.c_str()) != 1) {
+    unreadable = "error setting certificate path: " + trustFolder;
+    return nullptr;
+  }
+  // As curl sets its own: a certificate of the list vouches for itself.
+  X509_STORE_set_flags(store.get(), X509_V_FLAG_PARTIAL_CHAIN);
+  trusted = std::move(store);
+  return trusted.get();
+}
+
+CURLcode CurlTransfer::Handle::onSslContext(CURL*, void* context, void* self) {
+  X509_STORE* store = static_cast<Handle*>(self)->trustStore();
+  if (!store) {
+    ERR_clear_error();
+    return CURLE_SSL_CACERT_BADFILE;
+  }
+  SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(context), store);
   return CURLE_OK;
+}
+
+void CurlTransfer::Handle::trust(const Job& job) {
+  CURL* c = curl.get();
+  std::vector<std::string> files = job.caFiles;
+  std::string folder = job.caFolder;
+  // What is not named is curl's own default, as curl would take it.
+  char* builtIn = nullptr;
+  if (files.empty() && curl_easy_getinfo(c, CURLINFO_CAINFO, &builtIn) == CURLE_OK && builtIn)
+    files.emplace_back(builtIn);
+  builtIn = nullptr;
+  if (folder.empty() && curl_easy_getinfo(c, CURLINFO_CAPATH, &builtIn) == CURLE_OK && builtIn) folder = builtIn;
+  if (files != trustFiles || folder != trustFolder) {
+    trustFiles = std::move(files);
+    trustFolder = std::move(folder);
+    trusted.reset();
+  }
+  // The certificates are read once, at the first TLS connection, into a
+  // store every later one shares: read by curl, the files (a whole system
+  // bundle) would be read again for each data connection.
+  curl_easy_setopt(c, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &Handle::onSslContext);
+  curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, this);
 }
 
 void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag,
@@ -84,6 +127,7 @@ void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, cons
   replies.clear();
   body.clear();
   refusal.clear();
+  unreadable.clear();
   error[0] = 0;
   cancel = &cancelFlag;
   interrupt = interruptFlag;
@@ -101,12 +145,7 @@ void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, cons
   if (share) curl_easy_setopt(c, CURLOPT_SHARE, share.get());
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!job.caFiles.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, job.caFiles.front().c_str());
-  if (job.caFiles.size() > 1) {
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_FUNCTION, &Handle::onSslContext);
-    curl_easy_setopt(c, CURLOPT_SSL_CTX_DATA, const_cast<std::vector<std::string>*>(&job.caFiles));
-  }
-  if (!job.caFolder.empty()) curl_easy_setopt(c, CURLOPT_CAPATH, job.caFolder.c_str());
+  trust(job);
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   if (job.timeout > 0) {
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(job.timeout));
@@ -171,6 +210,8 @@ CURLcode CurlTransfer::Handle::perform() {
       if (fd.revents != 0) connecting.erase(std::remove(connecting.begin(), connecting.end(), fd.fd), connecting.end());
   }
   curl_multi_remove_handle(m, c);
+  // The certificate file that could not be read is named, as curl names its own.
+  if (!unreadable.empty()) std::snprintf(error, sizeof error, "%s", unreadable.c_str());
   return result;
 }
 

@@ -3,6 +3,7 @@
 // The curl transfer's own handle (curl_transfer.h), for its sources only.
 
 #include <curl/curl.h>
+#include <openssl/x509_vfy.h>
 
 #include <atomic>
 #include <cstdio>
@@ -59,6 +60,14 @@ struct CurlTransfer::Handle {
   std::vector<curl_socket_t> connecting;
   // Every socket open, the oldest first: the control connection's.
   std::vector<curl_socket_t> open;
+  struct StoreDeleter {
+    void operator()(X509_STORE* store) const { X509_STORE_free(store); }
+  };
+  using Store = std::unique_ptr<X509_STORE, StoreDeleter>;
+  std::vector<std::string> trustFiles;
+  std::string trustFolder;
+  Store trusted;
+  std::string unreadable;  // what trustStore() could not read, said as the error
   // TLS for control and data (the log-on's first try, and a TLS session),
   // or none (a server that refused it).
   long useSsl = CURLUSESSL_ALL;
@@ -72,8 +81,13 @@ struct CurlTransfer::Handle {
   static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self);
   static std::size_t onRead(char* data, std::size_t size, std::size_t count, void* self);
-  // Trusts the certificate files after the first (curl's CA file).
-  static CURLcode onSslContext(CURL*, void* context, void* files);
+  // Gives the connection the store of the certificates to trust.
+  static CURLcode onSslContext(CURL*, void* context, void* self);
+  // The job's certificate files and folder (none: curl's own) are those
+  // trusted, in one store kept from connection to connection.
+  void trust(const Job& job);
+  // The store, read when first asked; none when a file could not be read.
+  X509_STORE* trustStore();
   static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
   static curl_socket_t onOpenSocket(void* self, curlsocktype, curl_sockaddr* address);
   static int onCloseSocket(void* self, curl_socket_t socket);

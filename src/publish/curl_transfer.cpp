@@ -255,7 +255,7 @@ bool CurlTransfer::logOn(const Job& job) {
     loginFolder_ = cwd_;
   }
   loggedOn_ = true;
-  useMlsd_ = true;
+  useMlsd_ = mlsdOffered(handle_->replies);
   renames_ = true;
   post(kStateConnected);
   return true;
@@ -263,8 +263,30 @@ bool CurlTransfer::logOn(const Job& job) {
 
 int CurlTransfer::tryLogOn(const Job& job) {
   handle_->prepare(job, "", cancelRequested_, interrupt_);
-  curl_easy_setopt(handle_->curl.get(), CURLOPT_NOBODY, 1L);
-  return handle_->perform();
+  CURL* c = handle_->curl.get();
+  curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+  // The server's features say whether it lists with MLSD: one line here
+  // instead of a refused MLSD and its data connection at the first listing.
+  Handle::Slist features(curl_slist_append(nullptr, "*FEAT"));
+  curl_easy_setopt(c, CURLOPT_QUOTE, features.get());
+  const int code = handle_->perform();
+  curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
+  return code;
+}
+
+bool CurlTransfer::mlsdOffered(const std::vector<std::string>& replies) {
+  bool answered = false;
+  for (const auto& line : replies) {
+    if (line.rfind("211", 0) == 0) answered = true;
+    // A feature line: a blank, then the feature (MLST brings MLSD with it).
+    if (line.size() >= 5 && line[0] == ' ' &&
+        std::equal(line.begin() + 1, line.begin() + 5, "MLST", [](char a, char b) {
+          return std::toupper(static_cast<unsigned char>(a)) == b;
+        }))
+      return true;
+  }
+  // A server that said nothing of its features is asked.
+  return !answered;
 }
 
 void CurlTransfer::perform(const Job& job) {
@@ -355,6 +377,12 @@ void CurlTransfer::list(const Job& job) {
 // MLST of each file, on the control connection, where the server lists with
 // MLSD; else, or when it refuses one, the folder's listing.
 void CurlTransfer::facts(const Job& job) {
+  // No name: nothing to ask (the log-on of a run that lists no page).
+  if (job.command.names.empty()) {
+    post(kStateReceiving);
+    post(kStateResponseReceived);
+    return finishListing({});
+  }
   if (useMlsd_) {
     std::vector<std::string> lines;
     for (const auto& name : job.command.names) lines.push_back("MLST " + resolvePath(cwd_, name));

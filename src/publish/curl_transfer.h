@@ -79,6 +79,8 @@ class CurlTransfer final : public InternetTransfer {
   // One log-on request (a connection, its TLS as the handle asks, USER and
   // PASS); the curl code.
   int tryLogOn(const Job& job);
+  // True unless the log-on's answer to FEAT lists no MLST.
+  static bool mlsdOffered(const std::vector<std::string>& replies);
   void fail(int curlCode, const std::string& what);
 
   // One function per verb; each ends the command with finishOk() or a

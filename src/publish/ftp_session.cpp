@@ -321,7 +321,10 @@ void FtpSession::logOn(SessionDone done) {
   clearListing();
   errorShown_ = false;
   connection_.startLogOn();
-  command(dirCommand(), [this, s, done](bool) {
+  // The log-on lists where it lands for the page; without the page, a
+  // listing nobody reads would cost a data connection (and its TLS): the
+  // log-on asks for the facts of no file, which logs on and sends nothing.
+  command(listsForThePage_ ? dirCommand() : factsCommand({}), [this, s, done](bool) {
     connection_.endLogOn();
     // Only a log-on the server accepted counts: state 4 and no error.
     if (!connection_.loggedOn() || errorShown_) {

@@ -158,13 +158,32 @@ bool SentRecords::vouches(const SentFile& file, const std::string& digest, const
   return (!listed.size || file.size == listed.size) && (listed.modified.empty() || file.modified == listed.modified);
 }
 
-std::optional<SentRecords::Digest> SentRecords::digestOf(const std::string& localPath) const {
-  // The bytes are read every time: an edit can keep the file's size and
+std::optional<SentRecords::Digest> SentRecords::readDigest(const std::string& localPath) {
+  // The bytes are read every run: an edit can keep the file's size and
   // time (a copy tool, "touch -r"), and a digest costs little beside a send.
   Digest digest{{}, localStamp(localPath)};
   const auto read = fileDigest(localPath);
   if (!read) return std::nullopt;
   digest.digest = *read;
+  return digest;
+}
+
+void SentRecords::readAhead(std::vector<std::string> localPaths) {
+  ahead_ = std::async(std::launch::async, [paths = std::move(localPaths)] {
+    Digests digests;
+    for (const auto& path : paths)
+      digests.emplace(std::filesystem::path(path).lexically_normal().string(), readDigest(path));
+    return digests;
+  });
+}
+
+std::optional<SentRecords::Digest> SentRecords::digestOf(const std::string& localPath) {
+  if (ahead_.valid()) readAhead_ = ahead_.get();
+  // Each taken once: a file asked for again is read again.
+  const auto it = readAhead_.find(std::filesystem::path(localPath).lexically_normal().string());
+  if (it == readAhead_.end()) return readDigest(localPath);
+  auto digest = std::move(it->second);
+  readAhead_.erase(it);
   return digest;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -59,6 +60,11 @@ class SentRecords final : public SendFilter {
     addProject(SentRecord::read(std::move(recordFile)), sitePaths);
   }
 
+  // Starts taking the digests of these local files on a thread of its own,
+  // while the run logs on and lists the server's folders; wanted() takes
+  // each from there (read again when it was not among them).
+  void readAhead(std::vector<std::string> localPaths);
+
   bool wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) override;
   void arrived(const std::string& sitePath, std::uintmax_t size) override;
   void sent(const std::string& sitePath, const RemoteEntry* listed) override;
@@ -76,8 +82,10 @@ class SentRecords final : public SendFilter {
     std::string digest;
     std::string local;
   };
+  using Digests = std::map<std::string, std::optional<Digest>>;  // by local path, made normal
   // The digest of a file's bytes; nothing when it can't be read.
-  std::optional<Digest> digestOf(const std::string& localPath) const;
+  static std::optional<Digest> readDigest(const std::string& localPath);
+  std::optional<Digest> digestOf(const std::string& localPath);
   static bool vouches(const SentFile& file, const std::string& digest, const RemoteEntry& listed);
   // A record's entry for the run's site set or taken away, the record
   // marked changed when what it says of the server differs.
@@ -90,6 +98,8 @@ class SentRecords final : public SendFilter {
   std::map<std::string, std::vector<std::size_t>> owners_;  // site path: the records that own it
   std::map<std::string, Digest> digests_;                   // site path: the digest of what is sent
   std::set<std::string> unchanged_;
+  std::future<Digests> ahead_;  // readAhead's, until the first wanted()
+  Digests readAhead_;
 };
 
 // The site a record keeps its files under: the server's host (and port),
