@@ -15,9 +15,9 @@
 
 namespace kelo {
 
-// keloClose, and keloTrim (PHP's trim) and keloShownNumber (a stored
-// number as the database writes it) beside it: the connection include's
-// procedures, which every page that connects loads.
+// keloClose, and keloTrim (asp_trim.h) and keloShownNumber
+// (asp_shown_numbers.h) beside it: the connection include's procedures,
+// which every page that connects loads.
 void writeAspPageProcedures(Printer& out);
 
 // The call, before a stop or at the page's end: recordsets is the page's

@@ -1,5 +1,7 @@
 #include "writers/login_admin/admin_refusals.h"
 
+#include "writers/login_admin/account_checks.h"
+
 #include <utility>
 #include <vector>
 
@@ -43,12 +45,59 @@ void writeRefusalBranches(Printer& out, Script pages, const std::string& number)
 
 }  // namespace
 
+namespace {
+
+// The checks of one field, printed as an if chain in the table's order: PHP's over
+// $keloText, $keloLabel, $keloLength and the limits read into $keloLimits;
+// ASP's over keloText, keloLabel and keloLimit (0: none read).
+void writeFieldChecks(Printer& out, Script script, bool passwordRequired) {
+  const bool php = script == Script::Php;
+  bool first = true;
+  for (const FieldRefusal& refusal : kFieldRefusals) {
+    std::string test;
+    switch (refusal.check) {
+      case FieldCheck::Empty:
+        test = php ? out.filled({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""}},
+                                "trim($keloText) == \"\" && ($keloName == 'username' || «passwordChecked»)")
+                   : out.filled({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"}},
+                                R"(keloTrim(keloText) = "" And (keloName = "«usernameField»" Or «passwordChecked»))");
+        break;
+      case FieldCheck::ControlCharacter:
+        test = php ? "preg_match('/" + std::string(kControlCharacters) + "/', $keloText)" : "keloControl.Test(keloText)";
+        break;
+      case FieldCheck::TooLong:
+        test = php ? "isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName]"
+                   : "keloLimit > 0 And Len(keloText) > keloLimit";
+        break;
+    }
+    const std::string reason = php ? fieldRefusalText(script, refusal, "$keloLabel", "$keloLimits[$keloName]", "$keloLength")
+                                   : fieldRefusalText(script, refusal, "keloLabel", "keloLimit", "Len(keloText)");
+    const char* form = php ? (first ? "\nif («test»)\n     $keloRefused[] = «reason»;"
+                                     : "\nelseif («test»)\n     $keloRefused[] = «reason»;")
+                           : (first ? "\nIf «test» Then\n     keloRefused = keloRefused & «reason» & vbCrLf"
+                                    : "\nElseIf «test» Then\n     keloRefused = keloRefused & «reason» & vbCrLf");
+    out.print({{"test", test}, {"reason", reason}}, form);
+    first = false;
+  }
+  if (!php) out.line("End If");
+}
+
+// A field's label from its name, the table's: PHP's over $keloName, ASP's
+// over keloName.
+std::string fieldLabel(Printer& out, Script script) {
+  return out.filled({{"username", kUsernameLabel}, {"password", kPasswordLabel}},
+                    script == Script::Php ? "$keloLabel = ($keloName == 'username') ? '«username»' : '«password»';"
+                                          : R"(If keloName = "«usernameField»" Then keloLabel = "«username»" Else keloLabel = "«password»")");
+}
+
+}  // namespace
+
 void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
   const auto range = out.withVars(privilegeRangeVars());
-  out.print({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""},
-             {"nameTaken", kNameTakenNote},
-             {"controlCharacters", kControlCharacters},
-             {"controlReason", kControlCharacterReason}},
+  out.print({{"checks", [&] { writeFieldChecks(out, Script::Php, passwordRequired); }},
+             {"label", fieldLabel(out, Script::Php)},
+             {"privilege", out.filled({}, kPrivilegeRefusal)},
+             {"nameTaken", kNameTakenNote}},
             R"X(
     // Why the account is refused, each reason naming its field; the limits
     // are the login table's own, read from the database's catalogue.
@@ -63,18 +112,14 @@ void writePhpAccountRefusals(Printer& out, bool passwordRequired) {
          $keloLength = preg_match_all('/./su', $keloText);
          if ($keloLength === false)
               $keloLength = strlen($keloText);
-         $keloLabel = ($keloName == 'username') ? 'Username' : 'Password';
-         if (trim($keloText) == "" && ($keloName == 'username' || «passwordChecked»))
-              $keloRefused[] = $keloLabel . ': required, it may not be left empty (blanks alone do not count).';
-         elseif (preg_match('/«controlCharacters»/', $keloText))
-              $keloRefused[] = $keloLabel . ': «controlReason»';
-         elseif (isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName])
-              $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
+         «label»
+         «checks»
     }
-    if ($username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
-         $keloRefused[] = '«nameTaken»';
     if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
-         $keloRefused[] = 'Privilege: not a level from «lowestLevel» to «highestLevel».';
+         $keloRefused[] = '«privilege»';
+    // The name another user has: asked only of an account no other reason refuses.
+    if (count($keloRefused) == 0 && $username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
+         $keloRefused[] = '«nameTaken»';
     if (count($keloRefused) > 0)
          $keloAccountOk = false;
   )X");
@@ -183,10 +228,11 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
                     {.number = ""});
   };
   const auto range = out.withVars(privilegeRangeVars());
-  out.print({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"},
+  out.print({{"checks", [&] { writeFieldChecks(out, Script::Asp, passwordRequired); }},
+             {"label", fieldLabel(out, Script::Asp)},
+             {"privilege", out.filled({}, kPrivilegeRefusal)},
              {"limits", limits},
-             {"controlPattern", [&] { writeAspControlPattern(out); }},
-             {"controlReason", kControlCharacterReason}},
+             {"controlPattern", [&] { writeAspControlPattern(out); }}},
             R"X(
     ' Why the account is refused, each reason naming its field; the limits
     ' are the login table's own, read from an empty recordset of it.
@@ -197,18 +243,12 @@ void writeAspAccountRefusals(Printer& out, bool passwordRequired) {
     «limits»
     For Each keloName In Array("«usernameField»", "«passwordField»")
          keloText = Request.Form(keloName) & ""
-         If keloName = "«usernameField»" Then keloLabel = "Username" Else keloLabel = "Password"
+         «label»
          keloLimit = 0
          If Not keloLimits Is Nothing Then keloLimit = keloLimits.Fields(keloName).DefinedSize
-         If keloTrim(keloText) = "" And (keloName = "«usernameField»" Or «passwordChecked») Then
-              keloRefused = keloRefused & keloLabel & ": required, it may not be left empty (blanks alone do not count)." & vbCrLf
-         ElseIf keloControl.Test(keloText) Then
-              keloRefused = keloRefused & keloLabel & ": «controlReason»" & vbCrLf
-         ElseIf keloLimit > 0 And Len(keloText) > keloLimit Then
-              keloRefused = keloRefused & keloLabel & ": too long, at most " & keloLimit & " characters (" & Len(keloText) & " typed)." & vbCrLf
-         End If
+         «checks»
     Next
-    If Not keloPrivilegeOk Then keloRefused = keloRefused & "Privilege: not a level from «lowestLevel» to «highestLevel»." & vbCrLf
+    If Not keloPrivilegeOk Then keloRefused = keloRefused & "«privilege»" & vbCrLf
     If keloRefused <> "" Then keloAccountOk = False
   )X");
 }

@@ -44,13 +44,15 @@ struct UserRefusal {
 const std::vector<UserRefusal>& userRefusals();
 
 // PHP, right after the account check (writePhpAccountCheck) on the open
-// connection: each reason in $keloRefused, checked before any SQL: the
-// name or password empty (an update may leave the password empty), the
-// name taken, the name or password holding a control character (a NUL, an
-// ESC: no one could type it at the log-in) or longer than its column (read from the
-// database's catalogue, counted in characters), the privilege not a level
-// from 1 to 5 (writePhpPostedUser's $keloPrivilegeOk); any reason makes
-// $keloAccountOk false. The trimmed name is kept in $keloTypedName.
+// connection: each reason in $keloRefused, checked before any SQL, in the
+// order and words of account_checks.h: each of the name and the password
+// empty (an update may leave the password empty), holding a control
+// character (a NUL, an ESC: no one could type it at the log-in) or longer
+// than its column (read from the database's catalogue, counted in
+// characters); the privilege not a level from 1 to 5 (writePhpPostedUser's
+// $keloPrivilegeOk); then, when no other reason stands, the name taken.
+// Any reason makes $keloAccountOk false. The trimmed name is kept in
+// $keloTypedName.
 void writePhpAccountRefusals(Printer& out, bool passwordRequired);
 
 // An add or update posted without one of its form's fields is an incomplete
@@ -83,10 +85,10 @@ std::string phpLevelTicked(Printer& out, const RunContext& run, const std::strin
 
 // ASP, before the name-taken check
 // (writeAspNameTakenCheck, which adds its own reason): keloRefused gets a
-// line per reason, the name or password empty (an update may leave the
-// password empty), holding a control character, or longer than its column
-// (the DefinedSize of an empty recordset of the login table, in
-// characters); any reason makes keloAccountOk false. Declares nothing: the
+// line per reason, in PHP's order and words (account_checks.h), the
+// lengths' limits the DefinedSize of an empty recordset of the login table,
+// in characters; any reason makes keloAccountOk false, so the name is
+// asked after only of an account no other reason refuses. Declares nothing: the
 // page Dims keloRefused, keloLimits, keloName, keloText, keloLabel,
 // keloLimit and keloControl.
 void writeAspAccountRefusals(Printer& out, bool passwordRequired);

@@ -122,5 +122,124 @@ TEST(AdminRefusalsTest, TheDatabasesRefusalIsNamedByItsNumberAsPhpNamesItNeverBy
     EXPECT_EQ(aspReasons(asp.run, asp.output(page)), expected) << page;
 }
 
+// The account's own refusals, before any statement: each language's checks
+// taken out of its add page and run on a table of posted accounts, with a
+// login table whose name and password hold 8 characters and a count of
+// users holding the name. Both name the same reasons in the same order,
+// and the name taken only of an account no other reason refuses.
+struct Account {
+  const char* username;  // \1 stands for a control character
+  const char* password;
+  bool privilegeOk;
+  int taken;  // users holding the name
+  const char* reasons;  // joined by |
+};
+
+const Account kAccounts[] = {
+    {"", "", true, 0,
+     "Username: required, it may not be left empty (blanks alone do not count).|"
+     "Password: required, it may not be left empty (blanks alone do not count)."},
+    {"ann", "  ", true, 0, "Password: required, it may not be left empty (blanks alone do not count)."},
+    {"ann\1", "pw", true, 0, "Username: holds a control character (a NUL byte, say), which a text may not hold."},
+    {"annabella", "pw", true, 1, "Username: too long, at most 8 characters (9 typed)."},
+    {"ann", "pw", false, 1, "Privilege: not a level from 1 to 5."},
+    {"ann", "password1", false, 1, "Password: too long, at most 8 characters (9 typed).|Privilege: not a level from 1 to 5."},
+    {"ann", "pw", true, 1, "Username: this name is already taken by another user."},
+    {"ann", "pw", true, 0, ""},
+};
+
+std::string spelled(const char* text, bool php) {
+  std::string out = php ? "\"" : "\"\"";
+  for (const char* c = text; *c; ++c) out += *c == '\1' ? (php ? std::string("\\x01") : std::string("\" & Chr(1) & \"")) : std::string(1, *c);
+  return php ? out + "\"" : "\"" + out.substr(2) + "\"";
+}
+
+std::string aspAccountReasons(const std::string& page) {
+  const std::string check = between(page, "' No empty or all-blank name", "' A level from");
+  const std::string refusals = between(page, "' Why the account is refused", "keloMissing = \"\"");
+  std::string vbs = R"(Dim posted, taken, username, password, keloAccountOk, keloPrivilegeOk, Request, connect
+Dim keloRefused, keloLimits, keloName, keloText, keloLabel, keloLimit, keloControl, keloSame
+Function keloTrim(t)
+keloTrim = Trim(t)
+End Function
+Class FakeRequest
+Public Function Form(name)
+Form = posted(name)
+End Function
+End Class
+Class FakeField
+Public DefinedSize
+End Class
+Class FakeLimits
+Public Function Fields(name)
+Dim f
+Set f = New FakeField
+f.DefinedSize = 8
+Set Fields = f
+End Function
+End Class
+Class FakeCount
+Public Default Function Item(i)
+Item = taken
+End Function
+End Class
+Class FakeConnection
+Public Function execute(sql)
+If InStr(sql, "COUNT") > 0 Then Set execute = New FakeCount Else Set execute = New FakeLimits
+End Function
+End Class
+Set Request = New FakeRequest
+Set connect = New FakeConnection
+Set posted = CreateObject("Scripting.Dictionary")
+Function reasonsOf(name, pass, privilegeOk, count)
+posted("username") = name
+posted("password") = pass
+taken = count
+username = name
+password = pass
+keloPrivilegeOk = privilegeOk
+)" + check + refusals +
+                    "reasonsOf = Replace(keloRefused, vbCrLf, \"|\")\n"
+                    "If Right(reasonsOf, 1) = \"|\" Then reasonsOf = Left(reasonsOf, Len(reasonsOf) - 1)\n"
+                    "End Function\n";
+  for (const Account& a : kAccounts)
+    vbs += "WScript.Echo reasonsOf(" + spelled(a.username, false) + ", " + spelled(a.password, false) + ", " +
+           (a.privilegeOk ? "True" : "False") + ", " + std::to_string(a.taken) + ")\n";
+  const auto output = runVbscript(vbs + "WScript.Echo \"done\"\n");
+  return output ? *output : std::string("Wine did not run");
+}
+
+std::string phpAccountReasons(const GenerationFixture& f, const std::string& page) {
+  const std::string check = between(page, "// No empty or all-blank name", "$keloMissing = array();");
+  std::string php = R"(function mysql_query($q, $l) { return strpos($q, 'COUNT') !== false ? 'count' : 'facts'; }
+function mysql_real_escape_string($t, $l) { return addslashes($t); }
+function mysql_fetch_row($r) {
+  global $keloTaken, $testFacts;
+  return $r == 'count' ? array($keloTaken) : array_shift($testFacts);
+}
+function reasonsOf($username, $password, $keloPrivilegeOk, $taken) {
+  global $keloTaken, $testFacts;
+  $keloTaken = $taken;
+  $testFacts = array(array('username', '8'), array('password', '8'));
+  $Link = null;
+)" + check + "return implode('|', $keloRefused);\n}\n";
+  for (const Account& a : kAccounts)
+    php += "echo reasonsOf(" + spelled(a.username, true) + ", " + spelled(a.password, true) + ", " +
+           (a.privilegeOk ? "true" : "false") + ", " + std::to_string(a.taken) + "), \"\\n\";\n";
+  writeFile(f.dir / "accounts.php", "<?php\n" + php + "echo \"done\\n\";\n");
+  return runPhp(shellQuoted((f.dir / "accounts.php").string()), f.dir.path());
+}
+
+TEST(AdminRefusalsTest, BothLanguagesRefuseAnAccountForTheSameReasonsInTheSameOrder) {
+  std::string expected;
+  for (const Account& a : kAccounts) expected += std::string(a.reasons) + "\n";
+  expected += "done\n";
+  const AdminRun php(true);
+  if (phpInstalled()) EXPECT_EQ(phpAccountReasons(php, php.output("admin_add.php")), expected);
+  const AdminRun asp(false);
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP account checks are not run");
+  EXPECT_EQ(aspAccountReasons(asp.output("admin_add.asp")), expected);
+}
+
 }  // namespace
 }  // namespace kelo::testing

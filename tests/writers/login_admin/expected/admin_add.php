@@ -95,10 +95,11 @@ foreach (array('username' => $username, 'password' => $password) as $keloName =>
      elseif (isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName])
           $keloRefused[] = $keloLabel . ': too long, at most ' . $keloLimits[$keloName] . ' characters (' . $keloLength . ' typed).';
 }
-if ($username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
-     $keloRefused[] = 'Username: this name is already taken by another user.';
 if (isset($keloPrivilegeOk) && !$keloPrivilegeOk)
      $keloRefused[] = 'Privilege: not a level from 1 to 5.';
+// The name another user has: asked only of an account no other reason refuses.
+if (count($keloRefused) == 0 && $username != "" && isset($keloSameRow) && $keloSameRow && (int)$keloSameRow[0] > 0)
+     $keloRefused[] = 'Username: this name is already taken by another user.';
 if (count($keloRefused) > 0)
      $keloAccountOk = false;
 $keloMissing = array();
