@@ -20,6 +20,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e_support.h"
@@ -143,7 +144,7 @@ TEST_P(GoldenCopy, GeneratedFilesEqualTheKeptCopies) {
             0);
   // The painters' detail page frames the photos' pages: their project is
   // beside it, as the example writes them, to be generated next.
-  if (c.example == "painters_mysql")
+  if (std::string_view(c.example) == "painters_mysql")
     ASSERT_EQ(runCommand(prefix + " --write-example photos_mysql " + shellQuoted((root_ / "project").string()) +
                          " >/dev/null"),
               0);
