@@ -144,10 +144,11 @@ TEST_P(GoldenCopy, GeneratedFilesEqualTheKeptCopies) {
             0);
   // The painters' detail page frames the photos' pages: their project is
   // beside it, as the example writes them, to be generated next.
-  if (std::string_view(c.example) == "painters_mysql")
+  if (std::string_view(c.example) == "painters_mysql") {
     ASSERT_EQ(runCommand(prefix + " --write-example photos_mysql " + shellQuoted((root_ / "project").string()) +
                          " >/dev/null"),
               0);
+  }
   std::string projectFile = fileText(project);
   while (!projectFile.empty() && (projectFile.back() == '\n' || projectFile.back() == '\r')) projectFile.pop_back();
   chooseLanguage(projectFile, c.php);

@@ -145,7 +145,7 @@ std::string fieldValueCode(Printer& out, const RunContext& run, const DetailFact
   return out.filled(value, R"(<%=Server.HTMLEncode(«value» & "")%>)");
 }
 
-std::string pictureSizeAttributes(const Printer& out, const DetailFacts& facts) {
+std::string pictureSizeAttributes(const DetailFacts& facts) {
   std::vector<Printer::VarList> attributes;
   if (!facts.pictureWidth.empty())
     attributes.push_back({{"name", "width"}, {"value", OutsideText{facts.pictureWidth}}});

@@ -121,7 +121,7 @@ DetailFacts detailFacts(const RunContext& run);
 // The picture's width and height attributes (" width=\"…\" height=\"…\""),
 // each value written as HTML text, so no typed quote can end it and add an
 // attribute of its own; empty when neither is forced.
-std::string pictureSizeAttributes(const Printer& out, const DetailFacts& facts);
+std::string pictureSizeAttributes(const DetailFacts& facts);
 
 // The script variable (without PHP's "$") that holds the picture's file
 // name: "img_" and the picture field's variable (PageNames::pictureVariable).

@@ -118,7 +118,7 @@ void writePictureColumn(Printer& out, const RunContext& run, const DetailFacts& 
   writeIfPicture(out, run, facts, "If", [&] {
     const auto indent = out.withIndent(5);
     out.print({{"source", run.options().pictures.folder + "/" + pictureSource(out, run, facts)},
-               {"size", pictureSizeAttributes(out, facts)},
+               {"size", pictureSizeAttributes(facts)},
                {"linkStart",
                 [&] {
                   if (facts.picturePopup) out.line("<a class='nhdatalink' href='«source»' target='_blank'>");

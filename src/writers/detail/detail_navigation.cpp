@@ -117,7 +117,7 @@ void writeBottomPicture(Printer& out, const RunContext& run, const DetailFacts& 
                 writeIfPicture(out, run, facts, "if", [&] {
                   const auto indent = out.withIndent(6);
                   out.print({{"source", run.options().pictures.folder + "/" + pictureSource(out, run, facts)},
-                             {"size", pictureSizeAttributes(out, facts)}},
+                             {"size", pictureSizeAttributes(facts)}},
                             R"(<img border="1" src="«source»"«size»>)");
                 });
               }}},

@@ -235,7 +235,9 @@ TEST(AdminRefusalsTest, BothLanguagesRefuseAnAccountForTheSameReasonsInTheSameOr
   for (const Account& a : kAccounts) expected += std::string(a.reasons) + "\n";
   expected += "done\n";
   const AdminRun php(true);
-  if (phpInstalled()) EXPECT_EQ(phpAccountReasons(php, php.output("admin_add.php")), expected);
+  if (phpInstalled()) {
+    EXPECT_EQ(phpAccountReasons(php, php.output("admin_add.php")), expected);
+  }
   const AdminRun asp(false);
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP account checks are not run");
   EXPECT_EQ(aspAccountReasons(asp.output("admin_add.asp")), expected);
