@@ -139,10 +139,13 @@ bool holdsBytes(const ProjectModel& model, const std::string& column) {
 
 std::optional<std::string> uncarriedKeyWarning(const ProjectModel& model) {
   const std::string& key = model.frmTables.uniqueKey.text();
-  if (key.empty() || chosenScript(model) == Script::Php || !holdsBytes(model, key)) return std::nullopt;
+  // On MySQL the pages carry bytes as hexadecimal, read back with UNHEX.
+  if (key.empty() || chosenScript(model) == Script::Php || model.frmDatabase.MySQLCheck.ticked() ||
+      !holdsBytes(model, key))
+    return std::nullopt;
   return "Warning: the key field \"" + key +
-         "\" holds bytes, which the ASP pages cannot carry in a link: no record of the results can be opened, "
-         "edited or deleted. Choose a key field of another type on the Tables page, or generate PHP pages. The "
+         "\" holds bytes, which the ASP pages cannot carry in a link but on MySQL: no record of the results can be "
+         "opened, edited or deleted. Choose a key field of another type on the Tables page, or generate PHP pages. The "
          "pages are generated all the same.";
 }
 

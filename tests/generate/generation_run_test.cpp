@@ -563,8 +563,9 @@ TEST_F(GenerationRunTest, TheRunsOwnChecksRefuseOrWarnBeforeAnythingIsWritten) {
     EXPECT_FALSE(promptsHold("login table"));
   }
   {
-    // A key of bytes on ASP pages, which carry it in no link; a drop-down
-    // of bytes, which the forms leave out. PHP pages carry such a key.
+    // A key of bytes on ASP pages off MySQL, which carry it in no link; a
+    // drop-down of bytes, which the forms leave out. PHP pages and ASP pages
+    // on MySQL carry such a key.
     SCOPED_TRACE("a key the pages cannot carry, a drop-down left off the forms");
     model.frmFields.chooseSearchColumns.setItems({"uuid", "owner", "name"});
     for (ListBox* list : {&model.frmFields.searchColumnsList, &model.frmFields.reportColumnsList, &model.frmFields.fieldNamesList})
@@ -573,12 +574,12 @@ TEST_F(GenerationRunTest, TheRunsOwnChecksRefuseOrWarnBeforeAnythingIsWritten) {
     model.frmTables.uniqueKey.setText("uuid");
     model.frmDropDown.selectedDropDownList.setItems({"owner,owners,id,name", "name,owners,name,name"});
     model.frmTables.tables.setItems({"dogs", "Login", "owners"});
-    for (const bool php : {false, true}) {
+    for (const auto& [php, mysql] : {std::pair{false, false}, std::pair{false, true}, std::pair{true, true}}) {
       dialogs.shown.clear();
       model.frmGenerate.PHP.setValue(php ? 1 : 0);
-      model.frmDatabase.MySQLCheck.setValue(1);
+      model.frmDatabase.MySQLCheck.setValue(mysql ? 1 : 0);
       EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);
-      EXPECT_EQ(promptsHold("Warning: the key field \"uuid\" holds bytes, which the ASP pages cannot carry"), !php);
+      EXPECT_EQ(promptsHold("Warning: the key field \"uuid\" holds bytes, which the ASP pages cannot carry"), !mysql);
       EXPECT_TRUE(promptsHold("Note: the drop-down of \"owner\" is left off the edit and add forms"));
       EXPECT_FALSE(promptsHold("\"owner\", \"name\""));
     }

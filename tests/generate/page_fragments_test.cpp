@@ -104,6 +104,8 @@ LoginKeys simpleKeys() {
   keys.sessionCookie = "keloSession";
   keys.denied = "SSS_denied";
   keys.connectFile = "dogs_connect.php";
+  keys.returnCompany = "SSS_company";
+  keys.company = "Acme";
   return keys;
 }
 
@@ -115,8 +117,12 @@ std::vector<std::string> joined(std::vector<std::string> a, const std::vector<st
 
 // The ASP lines that read the level afresh over the page's connection.
 std::vector<std::string> aspRereadLines() {
-  return {"Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt",
+  return {"Dim keloLevel, keloLevelRows, keloLevelPass, keloLevelName, keloPrint, keloAt, keloBrowser",
           "keloLevel = \"\"",
+          "' Only the browser that logged in sends the session's own token: a",
+          "' request without it (a session ID planted or guessed) is not logged in,",
+          "' and leaves the log-in as it is.",
+          "keloBrowser = Session(\"keloSession\") & \"\" <> \"\" And Request.Cookies(\"keloSession\") & \"\" = Session(\"keloSession\") & \"\"",
           "If IsNumeric(Session(\"SSS_user\") & \"\") Then  ' the level as the login table holds it now",
           "     Set keloLevelRows = Nothing",
           "     On Error Resume Next",
@@ -145,8 +151,6 @@ std::vector<std::string> aspRereadLines() {
           "     Loop",
           "     keloPrint = CStr(keloAt(1)) & \"-\" & CStr(keloAt(2))",
           "     If Session(\"SSS_pass\") & \"\" <> keloPrint Then keloLevel = \"\"",
-          "     ' and still the browser that logged in: it sends the session's own token",
-          "     If Session(\"keloSession\") & \"\" = \"\" Or Request.Cookies(\"keloSession\") & \"\" <> Session(\"keloSession\") & \"\" Then keloLevel = \"\"",
           "End If",
           "If IsNumeric(keloLevel) Then",
           "     Session(\"SSS_privilege\") = CDbl(keloLevel)",
@@ -163,8 +167,9 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
   guard.sessionKey = "SSS_page_dogs_57";
   guard.returnPage = "\"dogs_search_form.asp\"";
   EXPECT_EQ(lines([&](Printer& out) { writeAspLoginGuard(out, guard); }),
-            joined({"Session(\"SSS_page_dogs_57\") = \"dogs_search_form.asp\""}, aspRereadLines(), {
-                "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Then ' Not logged in at all...",
+            joined({"Session(\"SSS_page_dogs_57\") = \"dogs_search_form.asp\"", "Session(\"SSS_company\") = \"Acme\""},
+                   aspRereadLines(), {
+                "If Not IsNumeric(Session(\"SSS_privilege\") & \"\") Or Not keloBrowser Then ' Not logged in at all...",
                 "     keloClose Array()",
                 "     Response.Redirect (\"login_form.asp\") ' Send him/her to the login page!", "     Response.End",
                 "ElseIf CDbl(Session(\"SSS_privilege\")) < 1 Then ' If person has not logged in with viewing privileges...",
@@ -176,8 +181,8 @@ TEST_F(PageFragmentsTest, AspGuardReadsTheLevelAfreshAndEndsThePage) {
   // turned away by the first test, as no login at all is.
   guard.threshold = Privilege::Administration;
   const auto five = lines([&](Printer& out) { writeAspLoginGuard(out, guard); });
-  ASSERT_EQ(five.size(), 11u + aspRereadLines().size());
-  EXPECT_EQ(five[5 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) < 5 Then ' If person has not logged in with viewing privileges...");
+  ASSERT_EQ(five.size(), 12u + aspRereadLines().size());
+  EXPECT_EQ(five[6 + aspRereadLines().size()], "ElseIf CDbl(Session(\"SSS_privilege\")) < 5 Then ' If person has not logged in with viewing privileges...");
 }
 
 TEST_F(PageFragmentsTest, PhpGuardWithBracesEndsThePageOnEachRedirect) {

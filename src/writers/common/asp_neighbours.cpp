@@ -116,8 +116,11 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
                   out.print({{"column", column}}, R"(keloAppendParameter keloCommand, «rs»("«column:vb»"))");
               }},
              {"rowArg", rowKey.empty() ? "" : " & keloRowArg(keloNeighbours)"},
-             {"neighbourKey", aspStoredKeyText(keyForm, "keloNeighbours(\"" + out.inContexts(keyColumn, "vb") + "\")" +
-                                                            (aspCarriesMoment(keyForm) ? ".Value" : ""))}},
+             {"current", aspCarriesHex(keyForm) ? std::string("keloStoredKey") : out.inContexts(keyColumn, "vb")},
+             {"neighbourKey", aspCarriesHex(keyForm)
+                                  ? std::string(R"(keloNeighbours("keloStoredKey"))")
+                                  : aspStoredKeyText(keyForm, "keloNeighbours(\"" + out.inContexts(keyColumn, "vb") + "\")" +
+                                                                  (aspCarriesMoment(keyForm) ? ".Value" : ""))}},
             R"X(
     ' PREVIOUS and NEXT: the records beside this one in the search, found from
     ' its own sort values, so a record deep in a large search costs what one
@@ -134,7 +137,7 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
          Set keloCommand = Server.CreateObject("ADODB.Command")
          Set keloCommand.ActiveConnection = connect
          keloCommand.CommandText = keloQuery
-         keloAppendParameter keloCommand, «rs»("«keyColumn:vb»")
+         keloAppendParameter keloCommand, «rs»("«current»")
          «rowParameters»
          Set keloNeighbours = keloCommand.Execute
          ' A value longer than the server sorts on: counted.
@@ -159,7 +162,7 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
 }
 
 void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
-                                Database database) {
+                                Database database, KeyForm keyForm) {
   const bool mysql = database == Database::MySql;
   // A name as the server quotes it, or a plain one.
   const std::string name = mysql ? R"((?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*))"
@@ -177,7 +180,12 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
              {"top", mysql ? "" : "TOP 1 "},
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
              {"rowSelect", eachPart(out, rowKey, ", «table:sqlid,vb».«column:sqlid,vb»")},
-             {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?")}},
+             {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?")},
+             {"keySelect", aspCarriesHex(keyForm)
+                               ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
+                               : ""},
+             // Bytes bound as their hexadecimal text, which any provider passes alike.
+             {"keyParameter", aspCarriesHex(keyForm) ? "UNHEX(?)" : "?"}},
             R"X(
 
     ' The query of the record before (before True) or after the current one
@@ -226,7 +234,7 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
          keloWalk = "(" & Mid(keloWalk, 5) & ")"
          «counted»
          If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
-         keloNeighbourQuery = "SELECT «top»«table:sqlid,vb».«keyColumn:sqlid,vb»«rowSelect», keloCurrent.keloCounted FROM «table:sqlid,vb», (SELECT " & Mid(keloWalkValues, 3) & " FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = ?«rowWhere») AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)«limit»
+         keloNeighbourQuery = "SELECT «top»«table:sqlid,vb».«keyColumn:sqlid,vb»«keySelect»«rowSelect», keloCurrent.keloCounted FROM «table:sqlid,vb», (SELECT " & Mid(keloWalkValues, 3) & " FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = «keyParameter»«rowWhere») AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)«limit»
     End Function
   )X");
   out.line("");

@@ -22,7 +22,9 @@ namespace kelo {
 // write, an order without terms, or a sort value longer than the server
 // sorts on leaves the places counted (itemNumber against keloCount) and the
 // link text empty. Needs the functions below.
-// keyForm: a date key goes into the links as keloStoredKey writes it.
+// keyForm: a date key goes into the links as keloStoredKey writes it; bytes
+// as hexadecimal, the current one's read from the recordset's
+// keloStoredKey (keyForm of the functions below too).
 void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
                         KeyForm keyForm = KeyForm::Text);
 
@@ -33,6 +35,6 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
 // keloStoredOrder, keloAppendParameter and MySQL's keloMemberLists) are
 // the site's kelo_order.asp, which the page includes (AspInclude::Order).
 void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
-                                Database database);
+                                Database database, KeyForm keyForm = KeyForm::Text);
 
 }  // namespace kelo

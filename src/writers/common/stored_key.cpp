@@ -14,6 +14,16 @@ bool isDecimalType(const std::string& sqlType) {
   return false;
 }
 
+// The stored value's canonical text in SQL: bytes as HEX gives them.
+std::string storedKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column,
+                         std::string_view contexts) {
+  return Printer::filledAlone({{"table", out.inContexts(table, contexts)}, {"column", out.inContexts(column, contexts)}},
+                              form == KeyForm::Bytes ? "HEX(«table».«column»)" : "«table».«column»");
+}
+
+// Bytes read back from the hexadecimal a page carries.
+constexpr const char* kUnhex = "UNHEX('«value»')";
+
 }  // namespace
 
 KeyForm keyFormOf(const FieldFacts& facts, bool numeric) {
@@ -48,7 +58,8 @@ std::string phpCheckedKeySql(KeyForm form, const std::string& expression) {
     case KeyForm::Decimal: return expression;
     case KeyForm::Date:
     case KeyForm::DateTime: return Printer::filledAlone({{"value", expression}}, R"("'" . «value» . "'")");
-    case KeyForm::Bytes: return Printer::filledAlone({{"value", expression}}, R"x("UNHEX('" . «value» . "')")x");
+    case KeyForm::Bytes:
+      return Printer::filledAlone({{"value", "\" . " + expression + " . \""}}, std::string("\"") + kUnhex + "\"");
     case KeyForm::Text: break;
   }
   return Printer::filledAlone({{"value", expression}}, R"("'" . mysql_real_escape_string(«value», $Link) . "'")");
@@ -61,9 +72,7 @@ std::string phpKeySqlValue(KeyForm form, const std::string& expression) {
 }
 
 std::string phpStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column) {
-  return Printer::filledAlone({{"table", out.inContexts(table, "sqlid,phpq")},
-                               {"column", out.inContexts(column, "sqlid,phpq")}},
-                              form == KeyForm::Bytes ? "HEX(«table».«column»)" : "«table».«column»");
+  return storedKeySql(out, form, table, column, "sqlid,phpq");
 }
 
 std::string aspKeyFormPattern(KeyForm form) {
@@ -79,7 +88,24 @@ std::string aspKeyFormPattern(KeyForm form) {
 }
 
 std::string aspNumberKeyPattern(KeyForm form) {
-  return aspKeyFormPattern(form == KeyForm::Decimal ? KeyForm::Decimal : KeyForm::Whole);
+  if (form == KeyForm::Decimal || form == KeyForm::Bytes) return aspKeyFormPattern(form);
+  return aspKeyFormPattern(KeyForm::Whole);
+}
+
+bool aspCarriesHex(KeyForm form) { return form == KeyForm::Bytes; }
+
+std::string aspStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column) {
+  return storedKeySql(out, form, table, column, "sqlid,vb");
+}
+
+std::string aspHexKeyQuery(const Printer& out, const DbName& table, const DbName& column, const std::string& query) {
+  return Printer::filledAlone({{"query", query}, {"sql", aspStoredKeySql(out, KeyForm::Bytes, table, column)}},
+                              R"(Replace(«query», "SELECT * FROM", "SELECT *, «sql» AS keloStoredKey FROM", 1, 1, vbTextCompare))");
+}
+
+std::string aspCheckedKeySql(KeyForm form, const std::string& expression) {
+  if (form != KeyForm::Bytes) return expression;
+  return Printer::filledAlone({{"value", "\" & " + expression + " & \""}}, std::string("\"") + kUnhex + "\"");
 }
 
 bool aspCarriesMoment(KeyForm form) { return form == KeyForm::Date || form == KeyForm::DateTime; }
@@ -106,6 +132,8 @@ StoredKey storedKeyOf(const RunOptions& options) {
   key.column = options.table.uniqueKey;
   const FieldFacts facts = fieldFacts(options, key.column);
   key.form = keyFormOf(facts, options.table.keyNumeric);
+  // Only MySQL spells HEX and UNHEX so.
+  if (key.form == KeyForm::Bytes && !options.php() && options.sqlDialect() != Database::MySql) key.form = KeyForm::Text;
   key.aliased = facts.isDate() || facts.isBinary();
   return key;
 }

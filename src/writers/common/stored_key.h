@@ -38,7 +38,8 @@ std::string phpStoredKeySql(const Printer& out, KeyForm form, const DbName& tabl
 // VBScript: the pattern of a part's text in its form ("" for text).
 std::string aspKeyFormPattern(KeyForm form);
 // VBScript: the pattern of a key the "Numeric" box calls a number: a
-// decimal's with its fraction, any other's sign and digits.
+// decimal's with its fraction, any other's sign and digits; bytes' their
+// hexadecimal.
 std::string aspNumberKeyPattern(KeyForm form);
 
 // ASP: a date key travels as year-month-day, a date-time one with its time,
@@ -47,6 +48,17 @@ std::string aspNumberKeyPattern(KeyForm form);
 // value: the VBScript expression of the stored value.
 bool aspCarriesMoment(KeyForm form);
 std::string aspStoredKeyText(KeyForm form, const std::string& value);
+// ASP: bytes travel as hexadecimal, as on PHP's pages (MySQL's HEX and
+// UNHEX; storedKeyOf gives another server's bytes as text).
+bool aspCarriesHex(KeyForm form);
+// SQL (printed into a VBScript string): as phpStoredKeySql.
+std::string aspStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column);
+// VBScript: the query text in query (a statement starting "SELECT * FROM"
+// the table) reading the stored key's hexadecimal besides, as keloStoredKey.
+std::string aspHexKeyQuery(const Printer& out, const DbName& table, const DbName& column, const std::string& query);
+// VBScript: the SQL value of a number's or bytes' text in expression,
+// already found of the form: the number, or UNHEX('…').
+std::string aspCheckedKeySql(KeyForm form, const std::string& expression);
 // VBScript: the pattern of such a date key.
 inline constexpr const char* kAspMomentKeyPattern = R"(^\d{4}-\d{1,2}-\d{1,2}( \d{2}:\d{2}:\d{2})?$)";
 

@@ -61,7 +61,9 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
   }
   for (const auto& local : facts.relationLocals) read(facts.names.expression(local), local);
   const KeyForm keyForm = storedKeyOf(run.options()).form;
-  if (aspCarriesMoment(keyForm)) {
+  if (aspCarriesHex(keyForm)) {
+    out.print({{"recordset", recordset}}, R"(key = «recordset»("keloStoredKey"))");
+  } else if (aspCarriesMoment(keyForm)) {
     // The links carry the key as the database knows it.
     out.print({{"stored", aspStoredKeyText(keyForm, recordset + "(\"" + out.inContexts(run.options().table.uniqueKey, "vb") + "\").Value")}},
               "key = «stored»");
@@ -87,13 +89,16 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
       End If
       query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = «mark»" & key & "«mark»"«rest»
     )X");
-  } else if (options.table.keyNumeric) {
-    out.print({{"redirect", [&] { writeRedirectToResults(out); }}, {"keyPattern", aspNumberKeyPattern(keyForm)}}, R"X(
+  } else if (options.table.keyNumeric || aspCarriesHex(keyForm)) {
+    out.print({{"redirect", [&] { writeRedirectToResults(out); }},
+               {"keyPattern", aspNumberKeyPattern(keyForm)},
+               {"keySql", aspCheckedKeySql(keyForm, "key")}},
+              R"X(
       keloDigits.Pattern = "«keyPattern»"
       If Not keloDigits.Test(key) Then
            «redirect»
       End If
-      query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = " & key«rest»
+      query1 = "Select * from «table:sqlid,vb» WHERE «uniqueKey:sqlid,vb» = " & «keySql»«rest»
     )X");
   } else {
     out.print({{"key", aspSqlText("key", options.sqlDialect())}},
@@ -275,14 +280,19 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
 // edit's return), read alone; else, for a link that names only a place, at
 // that place in the search. The place a link names is the one shown.
 void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
+  const StoredKey key = storedKeyOf(run.options());
+  // Bytes of the key read as the links carry them.
+  const auto read = [&](const std::string& query) {
+    return aspStoredRead(run, aspCarriesHex(key.form) ? aspHexKeyQuery(out, key.table, key.column, query) : query);
+  };
   out.print({{"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
              {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
              {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"redirect", [&] { writeRedirectToResults(out); }},
              {"missing", [&] { writeMissingRecordPage(out, run); }},
              {"close", [&] { writeAspClose(out, kAspDetailRecordsets); }},
-             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().sqlDialect(), aspStoredRead(run, "query")); }},
-             {"read1", aspStoredRead(run, "query1")},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, run.options().sqlDialect(), read("query")); }},
+             {"read1", read("query1")},
              {"namedValues", [&] { writeValueLines(out, run, facts, "recordset1"); }},
              {"placedValues", [&] { writeValueLines(out, run, facts, "recordset"); }}},
             R"X(
@@ -331,7 +341,7 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"neighbourFunctions",
               [&] {
                 writeAspNeighbourFunctions(out, options.table.name, options.table.uniqueKey, rowKey,
-                                           options.sqlDialect());
+                                           options.sqlDialect(), keyForm);
               }},
              {"rowKeyFunctions",
               [&] { writeAspRowKeyFunctions(out, rowKey, options); }}},

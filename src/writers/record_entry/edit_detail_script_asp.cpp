@@ -48,11 +48,11 @@ void writeKeyQuery(Printer& out, const EditDetailFacts& facts, const RowKey& row
       Else
            query1 = "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0"
       End If)X");
-  } else if (facts.keyNumeric) {
-    out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}}, R"X(
+  } else if (facts.keyNumeric || aspCarriesHex(facts.keyForm)) {
+    out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}, {"keySql", aspCheckedKeySql(facts.keyForm, "key")}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then
-           query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = " & key«rest»
+           query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = " & «keySql»«rest»
       Else
            query1 = "SELECT * FROM «table:sqlid,vb» WHERE 1 = 0"
       End If)X");
@@ -148,6 +148,10 @@ void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
 void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
                               const std::function<std::string(const EditField&)>& shownForm) {
   const auto fieldValues = [&] { writeAspRecordValues(out, run.options(), facts, shownForm); };
+  // Bytes of the key read as the links carry them.
+  const auto hexRead = [&](const std::string& query) {
+    return aspCarriesHex(facts.keyForm) ? aspHexKeyQuery(out, facts.table, facts.uniqueKey, query) : query;
+  };
   const auto typedValues = [&] { writeAspTypedValues(out, facts); };
   out.print({{"retry", aspRetryCondition(out, run)},
              {"typedValues", typedValues},
@@ -160,13 +164,14 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              // The form reads the record whole: its fingerprint, which the
              // update and the delete compare with the whole stored row, and
              // the size of a rich text longer than it edits, need every byte.
-             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.database, "query"); }},
-             {"read1", "query1"},
+             {"openRecord", [&] { writeAspOpenRecordAt(out, facts.database, hexRead("query")); }},
+             {"read1", hexRead("query1")},
              {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }},
              {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.keyForm); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
-             {"keyRead", aspCarriesMoment(facts.keyForm)
+             {"keyRead", aspCarriesHex(facts.keyForm)      ? std::string(R"(recordset("keloStoredKey"))")
+                         : aspCarriesMoment(facts.keyForm)
                              ? aspStoredKeyText(facts.keyForm, "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\").Value")
                              : "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")"},
              {"fieldValues", fieldValues},
@@ -240,7 +245,7 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
              {"neighbourFunctions",
-              [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.database); }},
+              [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.database, facts.keyForm); }},
              {"fingerprintFunctions",
               [&] {
                 writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));

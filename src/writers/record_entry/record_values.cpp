@@ -162,12 +162,12 @@ void writeAspKeySql(Printer& out, const RecordFacts& facts) {
       If keloDigits.Test(key) Then
            keloKeySql = "«mark»" & key & "«mark»"
       End If)");
-  } else if (facts.keyNumeric) {
-    out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}}, R"(
+  } else if (facts.keyNumeric || aspCarriesHex(facts.keyForm)) {
+    out.print({{"keyPattern", aspNumberKeyPattern(facts.keyForm)}, {"keySql", aspCheckedKeySql(facts.keyForm, "key")}}, R"(
       keloKeySql = ""
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then
-           keloKeySql = key
+           keloKeySql = «keySql»
       End If)");
   } else {
     out.print({{"text", aspSqlText("key", facts.database)}}, R"(

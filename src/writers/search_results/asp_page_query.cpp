@@ -144,6 +144,9 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
 // without records shows page 1.
 void writeRecords(Printer& out, const ResultsPlan& plan) {
   const auto openPage = [&] {
+    // Bytes of the key go into the links as hexadecimal.
+    if (aspCarriesHex(plan.storedKey.form))
+      out.print({{"read", aspHexKeyQuery(out, plan.storedKey.table, plan.storedKey.column, "query")}}, "query = «read»");
     if (!plan.rowsPerPage) {
       out.line("recordset.Open query, connect");
       return;

@@ -77,7 +77,8 @@ class RowExpressions {
       }
       return out_.joined(parts, "«part»«value»", "");
     }
-    const std::string stored = out_.filled({{"field", rowKey(plan_.uniqueKey)}}, R"(recordset("«field»"))");
+    const std::string stored = out_.filled(
+        {{"field", aspCarriesHex(plan_.storedKey.form) ? "keloStoredKey" : rowKey(plan_.uniqueKey)}}, R"(recordset("«field»"))");
     return out_.filled(
         {{"text", aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form)
                                                               ? out_.filled({{"stored", stored}}, "«stored».Value")
