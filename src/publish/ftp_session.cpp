@@ -121,44 +121,6 @@ void FtpSession::setSessionControls(bool enabled) {
   changed();
 }
 
-void FtpSession::startCounter() {
-  counterStart_ = now_();
-  display_.seconds = 0;
-  display_.counting = true;
-  changed();
-}
-
-int FtpSession::secondsCounted() const {
-  const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now_() - counterStart_).count();
-  return static_cast<int>(std::clamp<long long>(elapsed, 0, 32767));
-}
-
-void FtpSession::counterTick() {
-  if (!display_.counting) return;
-  display_.seconds = secondsCounted();
-  changed();
-}
-
-// The counter keeps the time it reached.
-void FtpSession::stopCounter() {
-  if (!display_.counting) return;
-  display_.seconds = secondsCounted();
-  display_.counting = false;
-  changed();
-}
-
-void FtpSession::startAnimation() {
-  display_.animation = true;
-  changed();
-}
-
-void FtpSession::stopFtpAnimation() {
-  display_.animation = false;
-  // An upload that logged on first goes on counting until it ends.
-  if (busy_ == 0) stopCounter();
-  changed();
-}
-
 void FtpSession::message(const std::string& prompt, MessageStyle style, const std::string& title, bool noPointer,
                          ShadowLevel shadow) {
   auto box = messageBox(prompt, style, title, shadow);
