@@ -1138,8 +1138,8 @@ TEST(AwkwardNamesE2eTest, TheAspSearchPagesPostAndReadBracketsBlanksAndDotsUnder
   for (const auto& key : keys) {
     EXPECT_TRUE(names.count(key)) << key;
     EXPECT_TRUE(contains(form, "keloTyped(\"" + key + "\")")) << key;
-    EXPECT_TRUE(contains(results, "Trim(Request(\"" + key + "\"))")) << key;
-    EXPECT_TRUE(contains(results, "\"" + key + "\", Request(\"" + key + "\") & \"\"")) << key;
+    EXPECT_TRUE(contains(results, "Trim(keloRequestValue(\"" + key + "\"))")) << key;
+    EXPECT_TRUE(contains(results, "\"" + key + "\", keloRequestValue(\"" + key + "\")")) << key;
   }
   for (const std::string column : {"x[1]", "slot]", "a b", "a.b", "n[2]", "ok[1]"}) {
     EXPECT_FALSE(contains(results, "Request(\"" + column)) << column;

@@ -456,7 +456,9 @@ TEST_F(DetailE2eTest, HostileRequestsGetANormalPageOrTheResultsAndChangeNothing)
       {"itemNumber=abc", found[0].name},
       {"itemNumber=-3", found[0].name},
       {"itemNumber=" + HttpClient::encode({{"", "<script>alert(1)</script>"}}).substr(1), found[0].name},
-      {"itemNumber=2%20UNION%20SELECT%201", found[2].name},
+      // A place is 1 to 9 digits and nothing else: digits followed by more
+      // are no place at all, as on the ASP pages.
+      {"itemNumber=2%20UNION%20SELECT%201", found[0].name},
       {"itemNumber=99999", found.back().name},
       {"edit=1&key=" + HttpClient::encode({{"", "0 UNION SELECT * FROM items WHERE id=7"}}).substr(1), ""},
       // A key is an optional sign and digits: anything more names no record.

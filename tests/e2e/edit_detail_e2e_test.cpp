@@ -336,9 +336,11 @@ TEST_F(EditDetailE2eTest, HostilePositionsGetARecordOrNotFoundAndChangeNothing) 
       {"itemNumber=abc", found[0][1]},
       {"itemNumber=-3", found[0][1]},
       {"", found[0][1]},
-      {"itemNumber=1%20UNION%20SELECT%201", found[1][1]},
+      // A place is 1 to 9 digits and nothing else, as on the ASP pages: more
+      // (digits followed by SQL, or too many digits) is no place at all.
+      {"itemNumber=1%20UNION%20SELECT%201", found[0][1]},
       {"itemNumber=" + HttpClient::encode({{"", "<script>alert(1)</script>"}}).substr(1), found[0][1]},
-      {"itemNumber=99999999999999999999999", ""},
+      {"itemNumber=99999999999999999999999", found[0][1]},
       {"itemNumber=30", ""},
   };
   for (const auto& c : cases) {

@@ -338,11 +338,11 @@ TEST(ParameterNamedColumnsE2eTest, AnAspColumnNamedPageNumberIsReadUnderItsEncod
   const std::string posted = postedFieldName("pageNumber");
   EXPECT_NE(posted, "pageNumber");
   std::size_t reads = 0;
-  for (std::size_t at = results.find("Request(\"pageNumber\")"); at != std::string::npos;
-       at = results.find("Request(\"pageNumber\")", at + 1))
+  for (std::size_t at = results.find("keloRequestValue(\"pageNumber\")"); at != std::string::npos;
+       at = results.find("keloRequestValue(\"pageNumber\")", at + 1))
     ++reads;
   EXPECT_EQ(reads, 1U) << results;
-  EXPECT_TRUE(contains(results, "Request(\"" + posted + "\")")) << results;
+  EXPECT_TRUE(contains(results, "keloRequestValue(\"" + posted + "\")")) << results;
   EXPECT_TRUE(contains(form, "name=\"" + posted + "\"") || contains(form, "name='" + posted + "'")) << form;
   EXPECT_FALSE(contains(form, "name=\"pageNumber\"")) << form;
   EXPECT_TRUE(contains(results, "Case \"" + posted + "\"")) << "the related frame's column";

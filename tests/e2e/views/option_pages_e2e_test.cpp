@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -194,11 +195,17 @@ TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesOfAnAccessProject) {
     list->syncMirror();
   }
 
+  // The suppliers' pages are in the output folder already, as another
+  // project of the site wrote them: the relation's frame has its page.
+  TempDir out;
+  const fs::path site = out / "site";
+  fs::create_directories(site);
+  std::ofstream(site / "Suppliers_search_results.asp") << "<%@ LANGUAGE=VBScript %>\r\n";
+  m.frmGenerate.generateDir.setPath(site.string());
   buildThroughThePages(w, "CategoryID", "Categories", "CategoryID", "CategoryName", "SupplierID", "Suppliers",
                        "SupplierID", "access");
   EXPECT_EQ(m.frmDropDown.LinkedType.items(), (std::vector<std::string>{"numeric"}));
 
-  TempDir out;
   m.frmGenerate.generateDir.setPath(out.path().string());
   m.frmSave.saveDir.setPath(out.path().string());
   m.frmSave.projectName.setText("nwind_products");
@@ -209,8 +216,6 @@ TEST(OptionPagesE2e, ADropDownAndARelationBuiltOnThePagesOfAnAccessProject) {
   EXPECT_NE(project.find("\r\nSupplierID,Suppliers,SupplierID\r\n"), std::string::npos);
 
   // The program generates the pages from the saved project, as a user runs it.
-  const fs::path site = out / "site";
-  fs::create_directories(site);
   const std::string command = std::string("XDG_DATA_HOME='") + (out / "data").string() + "' '" + KELO_KELOGEN +
                               "' --generate '" + projectFile.string() + "' --out '" + site.string() + "' >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);

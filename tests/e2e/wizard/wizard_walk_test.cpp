@@ -275,6 +275,9 @@ TEST_F(WizardWalk, TheBundledMySqlExamplesLoadedAndWalkedAreSavedAsTheyWere) {
   loadSql(media / "dogs" / "dogs.sql");
   loadSql(media / "painters" / "painters.sql");
   addAardvarks();
+  // Every example is written before any is walked: the painters' relation
+  // frames the photos' pages, whose project must stand beside it.
+  std::vector<fs::path> projects;
   for (const Example& e : {Example{"dogsMySQL", "dogs", "dogs.sql"}, Example{"painters_mysql", "painters", "painters.sql"},
                            Example{"photos_mysql", "painters", "painters.sql"}}) {
     SCOPED_TRACE(e.kind);
@@ -291,8 +294,9 @@ TEST_F(WizardWalk, TheBundledMySqlExamplesLoadedAndWalkedAreSavedAsTheyWere) {
     for (const auto& entry : fs::directory_iterator(folder))
       if (entry.path().extension() == ".sss") project = entry.path();
     ASSERT_FALSE(project.empty()) << written;
-    walkLoadedProject(project);
+    projects.push_back(project);
   }
+  for (const fs::path& project : projects) walkLoadedProject(project);
 }
 
 TEST_F(WizardWalk, ANewProjectWalkedThroughThePagesGeneratesASiteThatWorks) {
