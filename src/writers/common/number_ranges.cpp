@@ -19,7 +19,7 @@ void writePhpNumberRange(Printer& out) {
                     {"unsignedTop", t.unsignedTop},
                     {"signed", outOfRangeReason(t, false)},
                     {"unsigned", outOfRangeReason(t, true)}});
-  out.print({{"limits", out.joined(rows, "'«name»' => array('«top»', '«low»', '«unsignedTop»', '«signed»', '«unsigned»')", ",\n               ")},
+  out.print({{"limits", out.joined(rows, "'«name»' => array('«top»', '«low»', '«unsignedTop»', '«signed»', '«unsigned»')", ",\r\n               ")},
              {"belowZero", kBelowZeroReason}},
             R"X(
     // The column's range, its digits compared as text: no number
