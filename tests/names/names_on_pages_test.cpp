@@ -23,6 +23,7 @@
 #include "generate/login_keys.h"
 #include "generate/page_names.h"
 #include "generate/session_names.h"
+#include "names/form_targets.h"
 #include "names/page_name_scan.h"
 #include "names/parser_reads.h"
 #include "names/site_runs.h"
@@ -152,9 +153,9 @@ struct Unreadable {
   const char* reason;
 };
 const Unreadable kUnreadable[] = {
-    {".php", "\"' . htmlspecialchars($keloName,",
+    {".php", "name=\"' . htmlspecialchars($keloName,",
      "a refused save's or add's form carries back every posted value under the name it was posted by"},
-    {".asp", "\"\"\" & Server.HTMLEncode(keloParam) &",
+    {".asp", "name=\"\"\" & Server.HTMLEncode(keloParam) &",
      "a refused save's or add's form carries back every posted value under the name it was posted by"},
     {"kelo_compat.php", "$name",
      "session_register's stand-in binds the keys its callers name; each call's key is checked there"},
@@ -191,7 +192,30 @@ bool unreadableListed(const NameUse& use) {
   return std::any_of(std::begin(kUnreadable), std::end(kUnreadable), [&](const Unreadable& listed) {
     const std::string_view expression = listed.expression;
     return use.file.ends_with(listed.file) &&
-           (expression.empty() ? use.name.empty() : use.name.starts_with(expression));
+           (expression.empty() ? use.name.empty() : use.name.find(expression) != std::string::npos);
+  });
+}
+
+// A name a form or a link sends to a page that the page does not read
+// from where it is sent (Sent), or that a page reads from a post though no
+// form posting to it carries it (Read), and why: the page (its path's
+// end), the name.
+struct Unsent {
+  const char* page;
+  const char* name;
+  NameRole role;
+  const char* reason;
+};
+const Unsent kUnsent[] = {
+    {"_search_results.php", KELO_DECLARED("begin_search"), NameRole::Posted,
+     "the results page takes it from an address only, to tell a search sent by a link from one its form posts"},
+    {"_edit_detail.asp", KELO_DECLARED("edit"), NameRole::Posted,
+     "the edit page's previous and next links carry the detail page's edit=0, which the edit page has no use for"},
+};
+
+bool unsentListed(const std::string& page, const std::string& name, NameRole role) {
+  return std::any_of(std::begin(kUnsent), std::end(kUnsent), [&](const Unsent& listed) {
+    return page.ends_with(listed.page) && name == listed.name && role == listed.role;
   });
 }
 
@@ -218,10 +242,10 @@ std::string where(const NameUse& use) {
   return use.file + ":" + std::to_string(use.line) + " (" + use.place + ")";
 }
 
-void checkSite(const GeneratedSite& site, const std::map<std::string, std::string>& files, const Declared& d,
-               Faults& faults, std::size_t& checked) {
+void checkSite(const GeneratedSite& site, const std::map<std::string, std::string>& files, const Readings& readings,
+               const Declared& d, Faults& faults, std::size_t& checked) {
   const SiteNames names = siteNames(site.options);
-  const std::vector<NameUse> uses = namesUsedIn(files);
+  const std::vector<NameUse> uses = namesUsedIn(files, readings);
   std::vector<const NameUse*> read, posted;
   for (const NameUse& use : uses) {
     ++checked;
@@ -260,6 +284,24 @@ void checkSite(const GeneratedSite& site, const std::map<std::string, std::strin
                 [&](const NameUse* use) { return names.posted.contains(use->name) && !typed.contains(use->name); });
   unmatched(readTyped, posted, NameRole::Read, "read, but no form or address of its site posts it");
   unmatched(posted, read, NameRole::Posted, "posted, but no page of its site reads it");
+  const TargetRules rules{
+      [&](const std::string& page, const std::string& name) {
+        return unmatchedListed(name, NameRole::Posted) || unsentListed(page, name, NameRole::Posted) ||
+               (names.posted.contains(name) && !typed.contains(name));
+      },
+      [&](const std::string& page, const std::string& name) {
+        return unsentListed(page, name, NameRole::Read) || (names.posted.contains(name) && !typed.contains(name));
+      }};
+  for (const TargetFault& fault : formTargetFaults(files, uses, readings, rules))
+    faults[fault.fault].emplace(fault.place, site.name);
+}
+
+// What the parsers read of a site's files, read once for the test program.
+const Readings& readingsOf(const GeneratedSite& site) {
+  static std::map<const GeneratedSite*, Readings> read;
+  const auto found = read.find(&site);
+  if (found != read.end()) return found->second;
+  return read.emplace(&site, readFiles(site.files)).first->second;
 }
 
 std::string reportOf(const Faults& faults) {
@@ -279,85 +321,18 @@ TEST(NamesOnPages, EveryNameAPageReadsOrPostsIsDeclaredReadAndPosted) {
   const Declared d = declared();
   Faults faults;
   std::size_t checked = 0;
-  for (const GeneratedSite& site : generatedSites()) checkSite(site, site.files, d, faults, checked);
+  for (const GeneratedSite& site : generatedSites()) checkSite(site, site.files, readingsOf(site), d, faults, checked);
   EXPECT_TRUE(faults.empty()) << reportOf(faults);
   // The runs write pages with names in every place the check reads.
   EXPECT_GT(checked, 1000u);
-}
-
-// PHP's own tokenizer finds no read of a name in the sites' PHP files that
-// the scan above missed, and reads the same literal where one gives it.
-TEST(NamesOnPages, PhpsTokenizerFindsNoReadTheScanMissed) {
-  std::map<std::string, std::string> missed;
-  std::size_t reads = 0;
-  for (const GeneratedSite& site : generatedSites()) {
-    if (!site.options.php()) continue;
-    std::vector<ReadLine> lines;
-    const std::vector<NameUse> uses = namesUsedIn(site.files, &lines);
-    const std::set<ReadLine> scanned(lines.begin(), lines.end());
-    for (const TokenRead& read : phpTokenReads(site.files)) {
-      ++reads;
-      const std::string place = read.at.file + ":" + std::to_string(read.at.line);
-      if (!scanned.contains(read.at)) {
-        missed.emplace(place, std::string("a ") + kindName(read.at.kind) + " read the scan missed, " + site.name);
-        continue;
-      }
-      if (read.name == "?") continue;
-      const bool same = std::any_of(uses.begin(), uses.end(), [&](const NameUse& use) {
-        return use.file == read.at.file && use.line == read.at.line && use.kind == read.at.kind && !use.unread &&
-               use.name == read.name && !use.open;
-      });
-      if (!same) missed.emplace(place, "the scan reads another name than '" + read.name + "', " + site.name);
-    }
-  }
-  std::ostringstream report;
-  for (const auto& [place, what] : missed) report << place << ": " << what << "\n";
-  EXPECT_TRUE(missed.empty()) << report.str();
-  EXPECT_GT(reads, 100u);
-}
-
-// Python's html.parser finds no named form or field in the pages' HTML
-// that the scan above missed, and the same name where the page writes it.
-TEST(NamesOnPages, HtmlParserFindsNoFieldTheScanMissed) {
-  // Every site's files at once (one run of the parser), each under its
-  // site's number.
-  std::map<std::string, std::string> files;
-  std::map<std::string, std::vector<NameUse>> usesOf;
-  for (std::size_t i = 0; i < generatedSites().size(); ++i) {
-    const GeneratedSite& site = generatedSites()[i];
-    for (const auto& [path, text] : site.files) files[std::to_string(i) + "/" + path] = text;
-    usesOf[std::to_string(i)] = namesUsedIn(site.files);
-  }
-  std::map<std::string, std::string> missed;
-  std::size_t fields = 0;
-  for (const HtmlField& field : htmlFields(files)) {
-    ++fields;
-    const std::string siteNumber = field.file.substr(0, field.file.find('/'));
-    const std::string file = field.file.substr(siteNumber.size() + 1);
-    const std::vector<NameUse>& uses = usesOf[siteNumber];
-    const bool unread = field.name == "?";
-    const bool open = field.name.ends_with("...");
-    const std::string name = open ? field.name.substr(0, field.name.size() - 3) : field.name;
-    const bool found = std::any_of(uses.begin(), uses.end(), [&](const NameUse& use) {
-      return use.file == file && use.line >= field.first && use.line <= field.last && use.kind == NameKind::Request &&
-             use.unread == unread && (unread || (use.name == name && use.open == open));
-    });
-    if (!found)
-      missed.emplace(file + ":" + std::to_string(field.first),
-                     "<" + field.tag + " name=\"" + field.name + "\"> the scan missed, " +
-                         generatedSites()[std::stoul(siteNumber)].name);
-  }
-  std::ostringstream report;
-  for (const auto& [place, what] : missed) report << place << ": " << what << "\n";
-  EXPECT_TRUE(missed.empty()) << report.str();
-  EXPECT_GT(fields, 100u);
 }
 
 // The check run on a site with a fault planted in one of its pages: a
 // cookie name spelled by hand (given to the function that joins the
 // account's ID to it; set by its header), a literal of a Select Case over
 // the posted names, a name built from what the check cannot follow, a
-// form field no page reads.
+// form field no page reads, a form posting to a page that does not read
+// what it posts.
 TEST(NamesOnPages, CheckFindsEachPlantedFault) {
   struct Plant {
     bool php;
@@ -387,6 +362,16 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "the request name 'keloNobodyReads' is posted, but no page of its site reads it"},
       {false, "_detail.asp", "<% x = Request.QueryString(\"keloKey7\") %>",
        "the request name 'keloKey7' is read, but no form or address of its site posts it"},
+      // A form posting a name its action page does not read, though the
+      // add pages do; a page reading from a post what no form posting to
+      // it carries, though a form elsewhere posts it.
+      {true, "_search_form.php",
+       "<form method=\"post\" action=\"dogs_search_results.php\"><input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {false, "dogs_delete.asp", "<% x = Request.Form(\"keloRetry\") %>",
+       "dogs_delete.asp reads 'keloRetry' from a post, but no form posting to it carries it"},
+      // PHP's function names are the same in any case.
+      {true, "login.php", "<?php SetCookie('keloSesion', 1); ?>", "the cookie 'keloSesion' is declared nowhere"},
   };
   const Declared d = declared();
   for (const Plant& plant : plants) {
@@ -398,9 +383,14 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
     const auto page = std::find_if(files.begin(), files.end(), [&](const auto& f) { return f.first.ends_with(plant.page); });
     ASSERT_NE(page, files.end()) << plant.page;
     page->second += plant.text;
+    // The site's readings, the planted page read again.
+    Readings readings;
+    addReadings(readings, readingsOf(*site),
+                [&](const std::string& file) { return file == page->first ? std::string() : file; });
+    addReadings(readings, readFiles({*page}), [](const std::string& file) { return file; });
     Faults faults;
     std::size_t checked = 0;
-    checkSite(*site, files, d, faults, checked);
+    checkSite(*site, files, readings, d, faults, checked);
     EXPECT_NE(reportOf(faults).find(plant.fault), std::string::npos) << plant.text << "\n" << reportOf(faults);
   }
 }

@@ -1,71 +1,32 @@
 #include <cctype>
+#include <filesystem>
 #include <set>
 #include <string_view>
 
 #include "names/page_scan_parts.h"
 
 namespace kelo::testing {
-namespace {
-
-// The tags whose name a form posts or a script reaches the form by.
-bool namesAFormPart(std::string_view tag) {
-  return tag == "input" || tag == "select" || tag == "textarea" || tag == "button" || tag == "form";
-}
-
-// The tag a `name=` at `at` stands in, lower case, or "" when it stands in
-// none: back to the tag's "<", over any server script within it.
-std::string tagAround(const std::string& t, std::size_t at) {
-  std::size_t i = at;
-  while (i > 0) {
-    --i;
-    const char c = t[i];
-    if (c == '>') {
-      if (i > 0 && (t[i - 1] == '?' || t[i - 1] == '%')) {
-        const std::size_t open = t.rfind(t[i - 1] == '?' ? "<?" : "<%", i);
-        if (open == std::string::npos) return {};
-        i = open;
-        continue;
-      }
-      return {};
-    }
-    if (c == '<' && i + 1 < t.size() && std::isalpha(static_cast<unsigned char>(t[i + 1]))) {
-      return lowerCase(wordAt(t, i + 1));
-    }
+void takeHtmlNames(FileScan& scan, const HtmlReading& html) {
+  for (const HtmlForm& form : html.forms) {
+    if (form.file != scan.path || form.name.empty() || form.name == "?") continue;
+    const bool open = form.name.ends_with("...");
+    scan.add(scan.lineStart(form.line), NameKind::Request,
+             Literal{open ? form.name.substr(0, form.name.size() - 3) : form.name, open}, "a form's name",
+             NameRole::Reach);
   }
-  return {};
-}
-
-}  // namespace
-
-// name="x" in a form's tag, however the page quotes it (an attribute in
-// HTML, in a PHP or JavaScript string, in a VBScript string); a script
-// setting an element's name (setAttribute).
-void scanHtmlNames(FileScan& scan) {
-  const std::string& t = scan.page.text;
-  const std::string& lower = scan.page.lower;
-  for (std::size_t at = lower.find("name"); at != std::string::npos; at = lower.find("name", at + 1)) {
-    if (at > 0 && (isWordChar(t[at - 1]))) continue;
-    std::size_t eq = skipBlanks(t, at + 4);
-    if (eq >= t.size() || t[eq] != '=' || (eq + 1 < t.size() && t[eq + 1] == '=')) continue;
-    const std::size_t value = skipBlanks(t, eq + 1);
-    const std::string tag = tagAround(t, at);
-    if (!namesAFormPart(tag)) continue;
-    const auto literal = attributeAt(t, value);
-    if (!literal) continue;
-    if (tag == "form") {
-      scan.add(value, NameKind::Request, *literal, "a form's name", NameRole::Reach);
-    } else if (literal->text.empty() && literal->open) {
+  for (const HtmlField& field : html.fields) {
+    if (field.file != scan.path) continue;
+    const std::size_t at = scan.lineStart(field.first);
+    if (field.name == "?") {
       // The page writes the whole name at run time.
-      scan.uses.push_back({scan.path, scan.page.lineOf(value), NameKind::Request, scan.expressionText(value), false,
-                           "a form field's name", NameRole::Posted, true});
+      scan.uses.push_back({scan.path, field.first, NameKind::Request, field.code, false, "a form field's name",
+                           NameRole::Posted, true});
+    } else if (field.name.ends_with("...")) {
+      scan.add(at, NameKind::Request, Literal{field.name.substr(0, field.name.size() - 3), true}, "a form field's name",
+               NameRole::Posted);
     } else {
-      scan.add(value, NameKind::Request, *literal, "a form field's name", NameRole::Posted);
+      scan.add(at, NameKind::Request, Literal{field.name, false}, "a form field's name", NameRole::Posted);
     }
-  }
-  for (std::size_t at = t.find("setAttribute"); at != std::string::npos; at = t.find("setAttribute", at + 1)) {
-    const auto arguments = callArguments(t, at + 12);
-    if (arguments.size() == 2 && arguments[0].literal && arguments[0].literal->text == "name" && arguments[1].literal)
-      scan.add(arguments[1].at, NameKind::Request, *arguments[1].literal, "a form field's name", NameRole::Posted);
   }
 }
 
@@ -244,6 +205,11 @@ std::set<std::string> formVariables(const std::string& t) {
 
 void scanScriptReaches(FileScan& scan) {
   const std::string& t = scan.page.text;
+  for (std::size_t at = t.find("setAttribute"); at != std::string::npos; at = t.find("setAttribute", at + 1)) {
+    const auto arguments = callArguments(t, at + 12);
+    if (arguments.size() == 2 && arguments[0].literal && arguments[0].literal->text == "name" && arguments[1].literal)
+      scan.add(arguments[1].at, NameKind::Request, *arguments[1].literal, "a form field's name", NameRole::Posted);
+  }
   for (std::size_t at = t.find("document"); at != std::string::npos; at = t.find("document", at + 1)) {
     if ((at > 0 && (isWordChar(t[at - 1]) || t[at - 1] == '.' || t[at - 1] == '$')) || isWordChar(t[at + 8])) continue;
     reachFromDocument(scan, at + 8);

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "names/page_scan_parts.h"
+#include "names/parser_reads.h"
 
 namespace kelo::testing {
 namespace {
@@ -29,9 +30,10 @@ struct NameTaker {
   // whether more.
   std::string tail;
   bool open;
+  NameSource source;
   bool operator<(const NameTaker& other) const {
-    return std::tie(function, argument, kind, tail, open) <
-           std::tie(other.function, other.argument, other.kind, other.tail, other.open);
+    return std::tie(function, argument, kind, tail, open, source) <
+           std::tie(other.function, other.argument, other.kind, other.tail, other.open, other.source);
   }
 };
 
@@ -183,17 +185,18 @@ std::set<NameTaker> nameTakers(const std::vector<FunctionBody>& functions) {
       for (std::size_t p = 0; p < f.parameters.size(); ++p) {
         const std::string& parameter = f.parameters[p];
         if (parameter.empty()) continue;
-        auto take = [&](NameKind kind, const std::string& tail, bool open) {
-          more |= takers.insert({f.name, p, kind, tail, open}).second;
+        auto take = [&](NameKind kind, const std::string& tail, bool open, NameSource source) {
+          more |= takers.insert({f.name, p, kind, tail, open, source}).second;
         };
         for (const VariableRead& read : f.file->variableReads)
-          if (read.at > f.begin && read.at < f.end && read.variable == parameter) take(read.kind, read.tail, read.open);
+          if (read.at > f.begin && read.at < f.end && read.variable == parameter)
+            take(read.kind, read.tail, read.open, read.source);
         for (const NameTaker& taker : std::set<NameTaker>(takers)) {
           for (const auto& arguments : callsOf(*f.file, taker.function)) {
             if (arguments.size() > taker.argument && arguments[taker.argument].at > f.begin &&
                 arguments[taker.argument].at < f.end &&
                 lowerCase(arguments[taker.argument].text) == lowerCase(parameter))
-              take(taker.kind, taker.tail, taker.open);
+              take(taker.kind, taker.tail, taker.open, taker.source);
           }
         }
       }
@@ -229,24 +232,30 @@ bool isText(const std::string& path) {
 
 }  // namespace
 
-std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files, std::vector<ReadLine>* readLines) {
+std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files) {
+  return namesUsedIn(files, readFiles(files));
+}
+
+std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files, const Readings& readings) {
+  const PhpReading& php = readings.php;
+  const HtmlReading& html = readings.html;
   std::vector<std::unique_ptr<FileScan>> scans;
   std::vector<FunctionBody> functions;
   for (const auto& [path, text] : files) {
     if (!isText(path)) continue;
     auto scan = std::make_unique<FileScan>(path, text);
-    const bool php = isPhp(path, text);
-    const bool vbScript = !php && (path.ends_with(".asp") || path.ends_with(".inc"));
-    if (php) scanPhpReads(*scan);
+    const bool inPhp = isPhp(path, text);
+    const bool vbScript = !inPhp && (path.ends_with(".asp") || path.ends_with(".inc"));
+    if (inPhp) takePhpReads(*scan, php);
     if (vbScript) {
       scanVbScriptReads(*scan);
       scanVbScriptCookieHeaders(*scan);
     }
-    if (php || vbScript) {
+    if (inPhp || vbScript) {
       scanGivenLiterals(*scan, vbScript);
       findFunctions(*scan, vbScript, functions);
     }
-    scanHtmlNames(*scan);
+    takeHtmlNames(*scan, html);
     scanQueryParts(*scan);
     scanScriptReaches(*scan);
     scans.push_back(std::move(scan));
@@ -261,7 +270,8 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
       const auto given = scan->given.find(read.variable);
       if (given != scan->given.end()) {
         for (const auto& [at, name] : given->second)
-          scan->add(read.at, read.kind, name.open ? name : Literal{name.text + read.tail, read.open}, place);
+          scan->add(read.at, read.kind, name.open ? name : Literal{name.text + read.tail, read.open}, place,
+                    NameRole::Read, read.source);
       } else if (!scan->nameWalkers.contains(read.variable) && !walksNothing(*scan, read.variable) &&
                  !isParameterAt(functions, *scan, read.at, read.variable)) {
         scan->unread(read.at, read.kind, scan->expressionText(read.at), place + " given no literal");
@@ -277,13 +287,14 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
         const bool vbScript = !isPhp(scan->path, scan->page.text);
         const NameExpression expression = nameExpressionAt(scan->page.text, argument.at, vbScript);
         if (expression.form == NameExpression::Form::Literal) {
-          scan->add(argument.at, taker.kind, joinedName(expression.literal.text, expression.open, taker), place);
+          scan->add(argument.at, taker.kind, joinedName(expression.literal.text, expression.open, taker), place,
+                    NameRole::Read, taker.source);
         } else if (const auto given = scan->given.find(expression.variable);
                    expression.form == NameExpression::Form::Variable && given != scan->given.end()) {
           for (const auto& [at, name] : given->second)
             scan->add(argument.at, taker.kind,
                       joinedName(name.text + (name.open ? "" : expression.tail), name.open || expression.open, taker),
-                      place);
+                      place, NameRole::Read, taker.source);
         } else if (expression.form != NameExpression::Form::Variable ||
                    (!walksNothing(*scan, expression.variable) &&
                     !isParameterAt(functions, *scan, argument.at, expression.variable))) {
@@ -293,10 +304,6 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
     }
   }
   std::vector<NameUse> uses;
-  for (auto& scan : scans) {
-    if (readLines)
-      for (const auto& [line, kind] : scan->readLines) readLines->push_back({scan->path, line, kind});
-  }
   for (auto& scan : scans) uses.insert(uses.end(), scan->uses.begin(), scan->uses.end());
   return uses;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Every request, form, hidden-field, session and cookie name a generated
-// site's pages read or post, read from the pages' own text (PHP, VBScript,
-// HTML and JavaScript), whatever wrote them: where a name is spelled as a
+// site's pages read or post, read from the pages' own text (PHP by PHP's
+// tokenizer, HTML by Python's html.parser, VBScript and JavaScript by the
+// check's own readers), whatever wrote them: where a name is spelled as a
 // literal (a query part, a request or session read, a form field's or a
 // form's name, a script's reach into a form, a cookie set or read), given to
 // a variable or a function that reads the request by it, or compared with
@@ -22,6 +23,10 @@ enum class NameKind { Request, Session, Cookie };
 // Session keys and cookies are read.
 enum class NameRole { Read, Posted, Reach };
 
+// Where a request read looks: the post only (Request.Form, $_POST), the
+// query only, or either (Request("x"), $_REQUEST).
+enum class NameSource { Any, Post, Query };
+
 struct NameUse {
   std::string file;
   std::size_t line = 0;
@@ -36,20 +41,14 @@ struct NameUse {
   // The page names it by an expression the check cannot follow to a
   // literal: `name` holds the expression's text.
   bool unread = false;
+  NameSource source = NameSource::Any;
 };
 
-// A line a file reads a request, session or cookie name on (by a
-// literal, a variable or an expression), as the scan found it.
-struct ReadLine {
-  std::string file;
-  std::size_t line;
-  NameKind kind;
-  auto operator<=>(const ReadLine&) const = default;
-};
+struct Readings;
 
-// Every name the files (each by its path under the site) use; and, when
-// asked, every line the scan found a read on.
-std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files,
-                                 std::vector<ReadLine>* readLines = nullptr);
+// Every name the files (each by its path under the site) use, from what
+// the parsers read of them (read here when not given).
+std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files);
+std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files, const Readings& readings);
 
 }  // namespace kelo::testing

@@ -1,4 +1,5 @@
 #include "names/page_name_scan.h"
+#include "names/parser_reads.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,16 @@ namespace {
 // check cannot read.
 using Found = std::set<std::pair<char, std::string>>;
 
-Found namesIn(const std::map<std::string, std::string>& files) {
+Found namesIn(const std::map<std::string, std::string>& files, const Readings& readings) {
   Found found;
-  for (const NameUse& use : namesUsedIn(files)) {
+  for (const NameUse& use : namesUsedIn(files, readings)) {
     const char kind = use.unread ? '?' : use.kind == NameKind::Request ? 'r' : use.kind == NameKind::Session ? 's' : 'c';
     found.emplace(kind, use.name + (use.open ? "..." : ""));
   }
   return found;
 }
+
+Found namesIn(const std::map<std::string, std::string>& files) { return namesIn(files, readFiles(files)); }
 
 struct Case {
   const char* file;
@@ -34,55 +37,59 @@ struct Case {
 const Case kCases[] = {
     // Query parts, in HTML, in a PHP and a VBScript string.
     {"a.php", R"(<a href="x.php?key=1&amp;itemNumber=2">)", {{'r', "key"}, {'r', "itemNumber"}}},
-    {"a.php", R"(header("Location:x.php?wait=" . $w);)", {{'r', "wait"}}},
+    {"a.php", R"(<?php header("Location:x.php?wait=" . $w);)", {{'r', "wait"}}},
     {"a.asp", R"(Response.Redirect("x.asp?root=" & r & "&keloKey1=" & k))", {{'r', "root"}, {'r', "keloKey1"}}},
     {"a.php", R"(<?=$x?> if ($a && $b) $c = $d ? $e : 1; $f &= 2;)", {}},
-    {"a.php", R"($q = http_build_query(array('key' => $k, "screen" => 2));)", {{'r', "key"}, {'r', "screen"}}},
+    {"a.php", R"(<?php $q = http_build_query(array('key' => $k, "screen" => 2));)", {{'r', "key"}, {'r', "screen"}}},
     // PHP's request, session and cookie arrays.
     {"a.php",
-     R"($a = $HTTP_GET_VARS['key']; $b = $_POST["keloToken"]; $c = $_REQUEST['x'];)",
+     R"(<?php $a = $HTTP_GET_VARS['key']; $b = $_POST["keloToken"]; $c = $_REQUEST['x'];)",
      {{'r', "key"}, {'r', "keloToken"}, {'r', "x"}}},
     {"a.php",
-     R"($HTTP_SESSION_VARS['whereclause_t'] = 1; $_SESSION['k'] = 2; $c = $_COOKIE['kelo_1'];)",
+     R"(<?php $HTTP_SESSION_VARS['whereclause_t'] = 1; $_SESSION['k'] = 2; $c = $_COOKIE['kelo_1'];)",
      {{'s', "whereclause_t"}, {'s', "k"}, {'c', "kelo_1"}}},
     {"a.php",
-     R"($w = $HTTP_POST_VARS['keloWas_' . $n]; $s = $HTTP_POST_VARS["keloSum_$n"];)",
+     R"(<?php $w = $HTTP_POST_VARS['keloWas_' . $n]; $s = $HTTP_POST_VARS["keloSum_$n"];)",
      {{'r', "keloWas_..."}, {'r', "keloSum_..."}}},
     {"a.php",
-     R"(unset($GLOBALS[$keloSource]['keloToken']); $GLOBALS['_GET']['key'] = '';)",
+     R"(<?php unset($GLOBALS[$keloSource]['keloToken']); $GLOBALS['_GET']['key'] = '';)",
      {{'r', "keloToken"}, {'r', "key"}}},
     // ... reached otherwise: filter_input, parse_str, a copy of the array.
-    {"a.php", R"($k = filter_input(INPUT_GET,'key'); $h = filter_input(INPUT_SERVER, 'HTTP_HOST');)", {{'r', "key"}}},
-    {"a.php", "parse_str($_SERVER['QUERY_STRING'], $a);\n$k = $a['key'];\n", {{'r', "key"}}},
-    {"a.php", "$r = $HTTP_POST_VARS;\nif ($r['keloToken'] == 1) {}\n", {{'r', "keloToken"}}},
+    {"a.php", R"(<?php $k = filter_input(INPUT_GET,'key'); $h = filter_input(INPUT_SERVER, 'HTTP_HOST');)", {{'r', "key"}}},
+    {"a.php", "<?php parse_str($_SERVER['QUERY_STRING'], $a);\n$k = $a['key'];\n", {{'r', "key"}}},
+    {"a.php", "<?php $r = $HTTP_POST_VARS;\nif ($r['keloToken'] == 1) {}\n", {{'r', "keloToken"}}},
+    // The tokenizer's reading: PHP's function names in any case, a comment
+    // not code.
+    {"a.php", "<?php $k = Filter_Input(INPUT_GET, 'key'); SetCookie('kelo_1', 1); // $_GET['old']\n",
+     {{'r', "key"}, {'c', "kelo_1"}}},
     // ... through a variable given the name, a loop over names, a function.
-    {"a.php", "$n = 'key';\n$x = $HTTP_GET_VARS[$n];\n", {{'r', "key"}}},
-    {"a.php", "$n = 'key';\n$x = $HTTP_GET_VARS[$n . '_' . $i];\n", {{'r', "key_..."}}},
+    {"a.php", "<?php $n = 'key';\n$x = $HTTP_GET_VARS[$n];\n", {{'r', "key"}}},
+    {"a.php", "<?php $n = 'key';\n$x = $HTTP_GET_VARS[$n . '_' . $i];\n", {{'r', "key_..."}}},
     // ... a switch over the posted names.
     {"a.php",
-     "foreach ($HTTP_POST_VARS as $n => $v)\n  switch ($n) { case 'keloRetry': case \"keloShown\": break; }\n",
+     "<?php foreach ($HTTP_POST_VARS as $n => $v)\n  switch ($n) { case 'keloRetry': case \"keloShown\": break; }\n",
      {{'r', "keloRetry"}, {'r', "keloShown"}}},
     // A cookie's name built at run time: the literal a caller gives a
     // function, which joins the rest.
     {"a.php",
-     "function keep($site, $cookie, $row) {\n  $name = $cookie . '_' . (int)$row['ID'];\n"
+     "<?php function keep($site, $cookie, $row) {\n  $name = $cookie . '_' . (int)$row['ID'];\n"
      "  $v = $_COOKIE[$name];\n  setcookie($cookie . '_' . $row['ID'], 1);\n}\nkeep(1, 'keloDevice_1', $r);\n",
      {{'c', "keloDevice_1_..."}}},
     // What the check cannot read: a call, a variable given no literal.
-    {"a.php", "setcookie(keloName() . '_', 1);\n$x = $_SESSION[$k];\n$y = $_GET[$a[1]];\n",
+    {"a.php", "<?php setcookie(keloName() . '_', 1);\n$x = $_SESSION[$k];\n$y = $_GET[$a[1]];\n",
      {{'?', "keloName() . '_'"}, {'?', "$k"}, {'?', "$a[1]"}}},
-    {"a.php", "function f($k) { return $_GET[$k]; }\n$x = f(g());\n", {{'?', "g()"}}},
+    {"a.php", "<?php function f($k) { return $_GET[$k]; }\n$x = f(g());\n", {{'?', "g()"}}},
     {"a.php",
-     "foreach (array('keloKey1', 'keloKey2') as $p)\n  if (isset($HTTP_GET_VARS[$p])) {}\n",
+     "<?php foreach (array('keloKey1', 'keloKey2') as $p)\n  if (isset($HTTP_GET_VARS[$p])) {}\n",
      {{'r', "keloKey1"}, {'r', "keloKey2"}}},
     {"a.php",
-     "foreach ($HTTP_POST_VARS as $n => $v)\n  if ($n === 'keloRetry' || in_array($n, array('keloShown'))) {}\n",
+     "<?php foreach ($HTTP_POST_VARS as $n => $v)\n  if ($n === 'keloRetry' || in_array($n, array('keloShown'))) {}\n",
      {{'r', "keloRetry"}, {'r', "keloShown"}}},
     {"a.php",
-     "function keloName($n) { session_name($n); }\nkeloName('kelo_12');\nsetcookie('keloDevice_1_' . $id, 1);\n",
+     "<?php function keloName($n) { session_name($n); }\nkeloName('kelo_12');\nsetcookie('keloDevice_1_' . $id, 1);\n",
      {{'c', "kelo_12"}, {'c', "keloDevice_1_..."}}},
     {"a.php",
-     "function f($a, $k) { return $HTTP_GET_VARS[$k]; }\nfunction g($k) { return f(1, $k); }\n$x = g('wait');\n",
+     "<?php function f($a, $k) { return $HTTP_GET_VARS[$k]; }\nfunction g($k) { return f(1, $k); }\n$x = g('wait');\n",
      {{'r', "wait"}}},
     // VBScript's Request, Session and cookies, any case.
     {"a.asp",
@@ -122,12 +129,12 @@ const Case kCases[] = {
      R"(<input value="<?php echo $a > 1 ?>" name="x"><input name="keloWas_<?php echo $n ?>">)",
      {{'r', "x"}, {'r', "keloWas_..."}}},
     {"a.php",
-     R"(echo "<input type=\"hidden\" name=\"keloSum_" . $n . "\"><textarea name=\"notes\">";)",
+     R"(<?php echo "<input type=\"hidden\" name=\"keloSum_" . $n . "\"><textarea name=\"notes\">";)",
      {{'r', "keloSum_..."}, {'r', "notes"}}},
     // A field whose whole name the page writes at run time: not read.
     {"a.asp",
-     R"(Response.Write "<input name=""keloRetry"" value=1><input name=""" & n & """>")",
-     {{'r', "keloRetry"}, {'?', R"x(""" & n & """>")x"}}},
+     R"(<% Response.Write "<input name=""keloRetry"" value=1><input name=""" & n & """>" %>)",
+     {{'r', "keloRetry"}, {'?', R"x("<input name=""keloRetry"" value=1><input name=""" & n & """>" %>)x"}}},
     {"a.php", R"(<meta name="robots" content="noindex"><a name="top"><iframe name="related">)", {}},
     {"a.js", R"(box.setAttribute('name', 'keloSum_' + n);)", {{'r', "keloSum_..."}}},
     // A script's reach into a form.
@@ -146,8 +153,18 @@ const Case kCases[] = {
 };
 
 TEST(PageNameScan, FindsEachPlaceAPageSpellsAName) {
-  for (const Case& c : kCases) {
-    EXPECT_EQ(namesIn({{c.file, c.text}}), c.names) << c.text;
+  // The parsers read every case's file at once, each under its number.
+  std::map<std::string, std::string> all;
+  for (std::size_t i = 0; i < std::size(kCases); ++i)
+    all[std::to_string(i) + "/" + kCases[i].file] = kCases[i].text;
+  const Readings read = readFiles(all);
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    const std::string prefix = std::to_string(i) + "/";
+    Readings readings;
+    addReadings(readings, read, [&](const std::string& file) {
+      return file.starts_with(prefix) ? file.substr(prefix.size()) : std::string();
+    });
+    EXPECT_EQ(namesIn({{kCases[i].file, kCases[i].text}}, readings), kCases[i].names) << kCases[i].text;
   }
 }
 

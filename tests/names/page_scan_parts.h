@@ -13,6 +13,7 @@
 
 #include "names/page_name_scan.h"
 #include "names/page_text.h"
+#include "names/parser_reads.h"
 
 namespace kelo::testing {
 
@@ -24,6 +25,7 @@ struct VariableRead {
   // The literal joined to the variable's value, and whether more is.
   std::string tail;
   bool open = false;
+  NameSource source = NameSource::Any;
 };
 
 // A variable given another's value with a literal and maybe more joined
@@ -55,12 +57,15 @@ struct FileScan {
   // ($_POST as $name => ...), For Each name In Request.Form): a read by
   // one reads whatever was posted.
   std::set<std::string> nameWalkers;
-  // Each line the file reads a name on, however named.
-  std::vector<std::pair<std::size_t, NameKind>> readLines;
 
-  void add(std::size_t at, NameKind kind, const Literal& literal, std::string place, NameRole role = NameRole::Read) {
+  void add(std::size_t at, NameKind kind, const Literal& literal, std::string place, NameRole role = NameRole::Read,
+           NameSource source = NameSource::Any) {
     if (literal.text.empty()) return;
-    uses.push_back({path, page.lineOf(at), kind, literal.text, literal.open, std::move(place), role});
+    uses.push_back({path, page.lineOf(at), kind, literal.text, literal.open, std::move(place), role, false, source});
+  }
+  // Where the line starts, for what a parser finds by its line.
+  std::size_t lineStart(std::size_t line) const {
+    return line > 0 && line <= page.lineStarts.size() ? page.lineStarts[line - 1] : 0;
   }
   // A name the page gives by what the check cannot read.
   void unread(std::size_t at, NameKind kind, std::string expression, std::string place) {
@@ -68,15 +73,18 @@ struct FileScan {
   }
   // A read by what `at` holds: a literal, a variable (followed later) or
   // an expression the check cannot read.
-  void readBy(std::size_t at, NameKind kind, bool vbScript, const std::string& place) {
-    readLines.emplace_back(page.lineOf(at), kind);
-    const NameExpression expression = nameExpressionAt(page.text, at, vbScript);
+  void readBy(std::size_t at, NameKind kind, bool vbScript, const std::string& place,
+              NameSource source = NameSource::Any) {
+    readAs(at, kind, nameExpressionAt(page.text, at, vbScript), place, source);
+  }
+  void readAs(std::size_t at, NameKind kind, const NameExpression& expression, const std::string& place,
+              NameSource source) {
     switch (expression.form) {
       case NameExpression::Form::Literal:
-        add(at, kind, expression.literal, place);
+        add(at, kind, expression.literal, place, NameRole::Read, source);
         break;
       case NameExpression::Form::Variable:
-        variableReads.push_back({at, expression.variable, kind, expression.tail, expression.open});
+        variableReads.push_back({at, expression.variable, kind, expression.tail, expression.open, source});
         break;
       case NameExpression::Form::Unread:
         unread(at, kind, expressionText(at), place);
@@ -90,10 +98,9 @@ struct FileScan {
 
 const char* readPlace(NameKind kind);
 
-// PHP: the request, session and cookie arrays (by a literal, a variable, a
-// copy of the array, parse_str's), the loops over the posted names, and
-// filter_input, session_name and setcookie.
-void scanPhpReads(FileScan& scan);
+// PHP: the reads, the loops over the posted names and the literals they
+// are compared with, as PHP's tokenizer found them in the file.
+void takePhpReads(FileScan& scan, const PhpReading& php);
 // VBScript: Request (.Form, .QueryString, .Cookies, .Item), Session
 // (.Contents, .Remove) and Response.Cookies, and the loops over the posted
 // names.
@@ -103,13 +110,14 @@ void scanVbScriptCookieHeaders(FileScan& scan);
 // The literals a file gives a variable (`$v = 'x';`, `v = "x"`, a loop over
 // a list of them).
 void scanGivenLiterals(FileScan& scan, bool vbScript);
-// A form's and its fields' names in HTML, however quoted, and a script
-// setting a field's name.
-void scanHtmlNames(FileScan& scan);
+// A form's and its fields' names, as the HTML parser found them in the
+// file (in its HTML and in the HTML its server code's strings write).
+void takeHtmlNames(FileScan& scan, const HtmlReading& html);
 // ?name= and &name=, and http_build_query's keys.
 void scanQueryParts(FileScan& scan);
 // A script's reach into a form: document.forms..., document.form.field,
-// .elements[...], getElementsByName(...), a variable holding a form.
+// .elements[...], getElementsByName(...), a variable holding a form; and a
+// script setting a field's name (setAttribute).
 void scanScriptReaches(FileScan& scan);
 
 }  // namespace kelo::testing

@@ -91,33 +91,6 @@ std::optional<Literal> literalAt(const std::string& t, std::size_t at) {
   return std::nullopt;
 }
 
-std::optional<Literal> attributeAt(const std::string& t, std::size_t at) {
-  if (at >= t.size()) return std::nullopt;
-  std::string quote;
-  if (t.compare(at, 3, "\"\"\"") == 0) {
-    // VBScript: the value's quote, then the string ends: all written later.
-    return Literal{"", true, at + 3};
-  }
-  if (t.compare(at, 2, "\"\"") == 0 && at + 2 < t.size() && isWordChar(t[at + 2])) {
-    quote = "\"\"";
-  } else if (t[at] == '\\' && at + 1 < t.size() && (t[at + 1] == '"' || t[at + 1] == '\'')) {
-    quote = t.substr(at, 2);
-  } else if (t[at] == '"' || t[at] == '\'') {
-    quote = t.substr(at, 1);
-  }
-  std::size_t end = at + quote.size();
-  while (end < t.size() && (isWordChar(t[end]) || t[end] == '-' || t[end] == '[' || t[end] == ']')) ++end;
-  Literal literal{t.substr(at + quote.size(), end - at - quote.size()), false, end};
-  if (quote.empty()) {
-    literal.open =
-        end < t.size() && !std::isspace(static_cast<unsigned char>(t[end])) && t[end] != '>' && t[end] != '/';
-  } else {
-    literal.open = t.compare(end, quote.size(), quote) != 0 ||
-                   (quote == "\"" && t.compare(end, 2, "\"\"") == 0 && end + 2 < t.size() && t[end + 2] == '"');
-  }
-  return literal;
-}
-
 std::vector<Argument> callArguments(const std::string& t, std::size_t at) {
   std::vector<Argument> arguments;
   std::size_t i = skipBlanks(t, at);
@@ -199,52 +172,31 @@ NameExpression nameExpressionAt(const std::string& t, std::size_t at, bool vbScr
 
 namespace {
 
-// The literals of the cases of each Select Case (VBScript) or switch
-// (PHP) over the variable.
-void caseLiterals(const PageText& page, const std::string& variable, bool vbScript,
+// The literals of the cases of each Select Case over the variable.
+void caseLiterals(const PageText& page, const std::string& variable,
                   std::vector<std::pair<std::size_t, Literal>>& found) {
   const std::string& t = page.text;
-  if (vbScript) {
-    for (const auto& [start, end] : vbScriptBlocks(t)) {
-      std::vector<VbTokenAt> tokens;
-      try {
-        tokens = vbScriptTokens(std::string_view(t).substr(start, end - start));
-      } catch (const std::invalid_argument&) {
-        continue;  // not VBScript this check reads: the page's run shows it
-      }
-      // The Select Cases open here, each whether it is over the variable.
-      std::vector<bool> over;
-      for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const bool first = i == 0 || tokens[i - 1].kind == VbToken::End;
-        if (!first || tokens[i].kind != VbToken::Word) continue;
-        const std::string& word = tokens[i].lower;
-        const std::string next = i + 1 < tokens.size() ? tokens[i + 1].lower : "";
-        if (word == "select" && next == "case") {
-          over.push_back(i + 3 < tokens.size() && tokens[i + 2].lower == variable && tokens[i + 3].kind == VbToken::End);
-        } else if (word == "end" && next == "select" && !over.empty()) {
-          over.pop_back();
-        } else if (word == "case" && next != "else" && !over.empty() && over.back()) {
-          for (std::size_t j = i + 1; j < tokens.size() && tokens[j].kind != VbToken::End; ++j)
-            if (tokens[j].kind == VbToken::String) found.emplace_back(start + tokens[j].at, Literal{tokens[j].text, false});
-        }
-      }
+  for (const auto& [start, end] : vbScriptBlocks(t)) {
+    std::vector<VbTokenAt> tokens;
+    try {
+      tokens = vbScriptTokens(std::string_view(t).substr(start, end - start));
+    } catch (const std::invalid_argument&) {
+      continue;  // not VBScript this check reads: the page's run shows it
     }
-    return;
-  }
-  // switch ($v) { case 'a': case "b": ... }
-  for (std::size_t at = t.find("switch"); at != std::string::npos; at = t.find("switch", at + 1)) {
-    if (at > 0 && isWordChar(t[at - 1])) continue;
-    const auto arguments = callArguments(t, at + 6);
-    if (arguments.size() != 1 || arguments[0].text != variable) continue;
-    const std::size_t open = t.find('{', at);
-    if (open == std::string::npos) continue;
-    int depth = 0;
-    for (std::size_t i = open; i < t.size(); ++i) {
-      if (t[i] == '{') ++depth;
-      if (t[i] == '}' && --depth == 0) break;
-      if (depth == 1 && t.compare(i, 5, "case ") == 0 && (i == 0 || !isWordChar(t[i - 1]))) {
-        const std::size_t value = skipBlanks(t, i + 5);
-        if (const auto literal = literalAt(t, value)) found.emplace_back(value, *literal);
+    // The Select Cases open here, each whether it is over the variable.
+    std::vector<bool> over;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const bool first = i == 0 || tokens[i - 1].kind == VbToken::End;
+      if (!first || tokens[i].kind != VbToken::Word) continue;
+      const std::string& word = tokens[i].lower;
+      const std::string next = i + 1 < tokens.size() ? tokens[i + 1].lower : "";
+      if (word == "select" && next == "case") {
+        over.push_back(i + 3 < tokens.size() && tokens[i + 2].lower == variable && tokens[i + 3].kind == VbToken::End);
+      } else if (word == "end" && next == "select" && !over.empty()) {
+        over.pop_back();
+      } else if (word == "case" && next != "else" && !over.empty() && over.back()) {
+        for (std::size_t j = i + 1; j < tokens.size() && tokens[j].kind != VbToken::End; ++j)
+          if (tokens[j].kind == VbToken::String) found.emplace_back(start + tokens[j].at, Literal{tokens[j].text, false});
       }
     }
   }
@@ -252,38 +204,21 @@ void caseLiterals(const PageText& page, const std::string& variable, bool vbScri
 
 }  // namespace
 
-std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable,
-                                                              bool vbScript) {
+std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable) {
   std::vector<std::pair<std::size_t, Literal>> found;
   const std::string& t = page.text;
-  const std::string& search = vbScript ? page.lower : t;
-  for (std::size_t at = search.find(variable); at != std::string::npos; at = search.find(variable, at + 1)) {
-    if (at > 0 && (isWordChar(t[at - 1]) || (vbScript && t[at - 1] == '.'))) continue;
+  for (std::size_t at = page.lower.find(variable); at != std::string::npos; at = page.lower.find(variable, at + 1)) {
+    if (at > 0 && (isWordChar(t[at - 1]) || t[at - 1] == '.')) continue;
     const std::size_t after = at + variable.size();
     if (after < t.size() && isWordChar(t[after])) continue;
-    std::size_t op = skipBlanks(t, after);
-    std::size_t value = std::string::npos;
-    for (const std::string_view sign : vbScript ? std::vector<std::string_view>{"<>", "="}
-                                                : std::vector<std::string_view>{"===", "!==", "==", "!="}) {
-      if (t.compare(op, sign.size(), sign) == 0) {
-        value = skipBlanks(t, op + sign.size());
-        break;
-      }
-    }
-    if (value != std::string::npos) {
-      if (const auto literal = literalAt(t, value)) found.emplace_back(value, *literal);
+    const std::size_t op = skipBlanks(t, after);
+    for (const std::string_view sign : {"<>", "="}) {
+      if (t.compare(op, sign.size(), sign) != 0) continue;
+      if (const auto literal = literalAt(t, skipBlanks(t, op + sign.size()))) found.emplace_back(op, *literal);
+      break;
     }
   }
-  // in_array($v, array('a', 'b'))
-  if (!vbScript) {
-    for (std::size_t at = t.find("in_array"); at != std::string::npos; at = t.find("in_array", at + 1)) {
-      const auto arguments = callArguments(t, at + 8);
-      if (arguments.size() < 2 || arguments[0].text != variable || !arguments[1].text.starts_with("array")) continue;
-      for (const auto& item : callArguments(t, arguments[1].at + 5))
-        if (item.literal) found.emplace_back(item.at, *item.literal);
-    }
-  }
-  caseLiterals(page, variable, vbScript, found);
+  caseLiterals(page, variable, found);
   return found;
 }
 

@@ -47,12 +47,6 @@ std::string wordAt(const std::string& t, std::size_t at);
 // it; none when no quote stands at `at`.
 std::optional<Literal> literalAt(const std::string& t, std::size_t at);
 
-// The value of an HTML attribute at `at` (just after its '='), quoted as
-// HTML, within a PHP or JavaScript string (\"...\") or within a VBScript
-// string (""...""), or unquoted: its name-like start, open when the page
-// writes more into the value (a server script, a string joined to it).
-std::optional<Literal> attributeAt(const std::string& t, std::size_t at);
-
 // The arguments of the call whose "(" follows `at` (after blanks), split at
 // the commas outside parentheses and strings; each with where it starts,
 // its text and, when it is a string literal, the literal.
@@ -77,11 +71,9 @@ struct NameExpression {
 };
 NameExpression nameExpressionAt(const std::string& t, std::size_t at, bool vbScript);
 
-// Where the variable is compared with a literal (PHP: ==, ===, !=, !==,
-// in_array($v, array(...)), switch ($v) case '...':; VBScript, letter
-// case aside: =, <>, Select Case v ... Case "...", "..."), and the
-// literal.
-std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable,
-                                                              bool vbScript);
+// Where a VBScript variable (in lower case) is compared with a literal
+// (=, <>, Select Case v ... Case "...", "..."), and the literal. PHP's
+// comparisons are its tokenizer's to find (names/php_reads.php).
+std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable);
 
 }  // namespace kelo::testing

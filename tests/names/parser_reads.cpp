@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -22,7 +23,7 @@ std::vector<std::vector<std::string>> runOver(const std::string& command,
   std::map<std::string, std::string> pathOf;
   for (const auto& [path, text] : files) {
     if (!takes(path)) continue;
-    const std::string copy = (folder.path() / (std::to_string(pathOf.size()) + ".page")).string();
+    const std::string copy = (folder.path() / (std::to_string(pathOf.size()) + "_" + std::filesystem::path(path).filename().string())).string();
     writeFile(copy, text);
     pathOf[copy] = path;
     line += " '" + copy + "'";
@@ -53,35 +54,119 @@ std::vector<std::vector<std::string>> runOver(const std::string& command,
 
 }  // namespace
 
-std::vector<TokenRead> phpTokenReads(const std::map<std::string, std::string>& files) {
-  std::vector<TokenRead> reads;
-  for (const auto& row : runOver("php " KELO_NAMES_DIR "/php_reads.php", files,
-                                 [](const std::string& path) { return path.ends_with(".php"); })) {
-    if (row.size() != 4) {
-      ADD_FAILURE() << "php_reads.php wrote " << row.size() << " fields";
-      continue;
-    }
-    const NameKind kind =
-        row[2] == "cookie" ? NameKind::Cookie : row[2] == "session" ? NameKind::Session : NameKind::Request;
-    reads.push_back({{row[0], std::stoul(row[1]), kind}, row[3]});
-  }
-  return reads;
+namespace {
+
+NameKind kindNamed(const std::string& kind) {
+  return kind == "cookie" ? NameKind::Cookie : kind == "session" ? NameKind::Session : NameKind::Request;
 }
 
-std::vector<HtmlField> htmlFields(const std::map<std::string, std::string>& files) {
-  std::vector<HtmlField> fields;
+NameSource sourceNamed(const std::string& source) {
+  return source == "post" ? NameSource::Post : source == "query" ? NameSource::Query : NameSource::Any;
+}
+
+// The row's fields after the file and its type, at least `count` of them.
+bool fits(const std::vector<std::string>& row, std::size_t count, const char* helper) {
+  if (row.size() >= count + 2) return true;
+  ADD_FAILURE() << helper << " wrote a " << row[1] << " row of " << row.size() << " fields";
+  return false;
+}
+
+bool isPhpFile(const std::string& path, const std::string& text) {
+  return path.ends_with(".php") || text.find("<?php") != std::string::npos;
+}
+
+}  // namespace
+
+PhpReading phpRead(const std::map<std::string, std::string>& files) {
+  PhpReading reading;
+  std::map<std::string, std::string> php;
+  for (const auto& [path, text] : files)
+    if (isPhpFile(path, text) && !path.ends_with(".js")) php.emplace(path, text);
+  for (const auto& row : runOver("php " KELO_NAMES_DIR "/php_reads.php", php, [](const std::string&) { return true; })) {
+    if (row.size() < 2) continue;
+    const std::string& type = row[1];
+    if (type == "read" && fits(row, 9, "php_reads.php")) {
+      TokenRead read;
+      read.file = row[0];
+      read.offset = std::stoul(row[2]);
+      read.line = std::stoul(row[3]);
+      read.kind = kindNamed(row[4]);
+      read.source = sourceNamed(row[5]);
+      read.place = row[6];
+      read.form = row[7] == "literal"    ? TokenRead::Form::Literal
+                  : row[7] == "variable" ? TokenRead::Form::Variable
+                                         : TokenRead::Form::Unread;
+      read.text = row[8];
+      read.tail = row.size() > 9 ? row[9] : "";
+      read.open = row.size() > 10 && row[10] == "1";
+      reading.reads.push_back(std::move(read));
+    } else if (type == "walk" && fits(row, 4, "php_reads.php")) {
+      reading.walks.push_back({row[0], std::stoul(row[2]), kindNamed(row[4]), row[5]});
+    } else if (type == "compare" && fits(row, 4, "php_reads.php")) {
+      reading.compares.push_back({row[0], std::stoul(row[2]), kindNamed(row[4]), row[5]});
+    } else if (type == "include" && fits(row, 1, "php_reads.php")) {
+      // An include by no literal names no file the check can follow.
+      reading.includes.push_back({row[0], std::stoul(row[2]), row.size() > 3 ? row[3] : ""});
+    } else if (type != "read" && type != "walk" && type != "compare" && type != "include") {
+      ADD_FAILURE() << "php_reads.php wrote " << type;
+    }
+  }
+  return reading;
+}
+
+HtmlReading htmlRead(const std::map<std::string, std::string>& files) {
+  HtmlReading reading;
   for (const auto& row : runOver("python3 " KELO_NAMES_DIR "/html_fields.py", files, [](const std::string& path) {
          for (const std::string_view extension : {".php", ".asp", ".inc", ".htm", ".html"})
            if (path.ends_with(extension)) return true;
          return false;
        })) {
-    if (row.size() != 5) {
-      ADD_FAILURE() << "html_fields.py wrote " << row.size() << " fields";
-      continue;
+    if (row.size() < 2) continue;
+    const std::string& type = row[1];
+    auto number = [](const std::string& text) { return text == "-" ? 0 : std::stoi(text); };
+    if (type == "form" && fits(row, 5, "html_fields.py")) {
+      reading.forms.push_back({row[0], std::stoul(row[2]), number(row[3]), row[4], row[5], row[6]});
+    } else if (type == "field" && fits(row, 6, "html_fields.py")) {
+      reading.fields.push_back({row[0], std::stoul(row[2]), std::stoul(row[3]), row[4], row[5], number(row[6]),
+                                row.size() > 7 ? row[7] : "", row.size() > 8 ? row[8] : ""});
+    } else if (type == "link" && fits(row, 2, "html_fields.py")) {
+      reading.links.push_back({row[0], std::stoul(row[2]), row[3]});
+    } else if (type == "include" && fits(row, 2, "html_fields.py")) {
+      reading.includes.push_back({row[0], std::stoul(row[2]), row[3]});
+    } else if (type != "form" && type != "field" && type != "link" && type != "include") {
+      ADD_FAILURE() << "html_fields.py wrote " << type;
     }
-    fields.push_back({row[0], std::stoul(row[1]), std::stoul(row[2]), row[3], row[4]});
   }
-  return fields;
+  return reading;
+}
+
+Readings readFiles(const std::map<std::string, std::string>& files) { return {phpRead(files), htmlRead(files)}; }
+
+namespace {
+
+template <typename Row>
+void addRows(std::vector<Row>& into, const std::vector<Row>& from,
+             const std::function<std::string(const std::string&)>& rename) {
+  for (const Row& row : from) {
+    std::string file = rename(row.file);
+    if (file.empty()) continue;
+    into.push_back(row);
+    into.back().file = std::move(file);
+  }
+}
+
+}  // namespace
+
+void addReadings(Readings& into, const Readings& from,
+                 const std::function<std::string(const std::string&)>& rename) {
+  addRows(into.php.reads, from.php.reads, rename);
+  addRows(into.php.walks, from.php.walks, rename);
+  addRows(into.php.compares, from.php.compares, rename);
+  addRows(into.php.includes, from.php.includes, rename);
+  addRows(into.html.forms, from.html.forms, rename);
+  addRows(into.html.fields, from.html.fields, rename);
+  addRows(into.html.links, from.html.links, rename);
+  addRows(into.html.includes, from.html.includes, rename);
 }
 
 }  // namespace kelo::testing

@@ -1,12 +1,16 @@
 #pragma once
 
-// What real parsers read from a site's pages, for the names check to hold
-// its own scan against: every read of a request, session or cookie name in
-// the PHP pages as PHP's own tokenizer finds it (names/php_reads.php, run
-// by the tests' PHP), and every named form and field of the pages' HTML
-// as Python's html.parser reads it (names/html_fields.py).
+// What real parsers read from a site's files for the names check: the PHP
+// code as PHP's own tokenizer reads it (names/php_reads.php, run by the
+// tests' PHP): each read of a request, session or cookie name, each
+// literal a loop over the posted names compares its name with, each
+// include; and the pages' HTML as Python's html.parser reads it
+// (names/html_fields.py): each form with where it posts, each named field
+// with its form, each address with a query, each server-side include.
+// Each helper runs once over all the files it is given.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,25 +19,110 @@
 
 namespace kelo::testing {
 
+// A read PHP's tokenizer finds: where its name's expression starts (a
+// byte offset and a line) and what that expression is.
 struct TokenRead {
-  ReadLine at;
-  // The name when one string literal gives it, else "?".
-  std::string name;
+  std::string file;
+  std::size_t offset = 0;
+  std::size_t line = 0;
+  NameKind kind = NameKind::Request;
+  NameSource source = NameSource::Any;
+  // The call it is an argument of ("setcookie()"), else "".
+  std::string place;
+  enum class Form { Literal, Variable, Unread } form = Form::Unread;
+  // The literal's text, the variable or the expression.
+  std::string text;
+  // The literal joined right after a variable.
+  std::string tail;
+  bool open = false;
 };
 
-std::vector<TokenRead> phpTokenReads(const std::map<std::string, std::string>& files);
+// A loop over the request's (or the cookies') names: the variable that
+// holds each name, and the literals it is compared with.
+struct TokenWalk {
+  std::string file;
+  std::size_t offset = 0;
+  NameKind kind = NameKind::Request;
+  std::string variable;
+};
+struct TokenCompare {
+  std::string file;
+  std::size_t offset = 0;
+  NameKind kind = NameKind::Request;
+  std::string literal;
+};
+
+// A file another includes (PHP's include and require, ASP's
+// <!--#include file="..."-->): the path as written.
+struct Inclusion {
+  std::string file;
+  std::size_t line = 0;
+  std::string path;
+};
+
+struct PhpReading {
+  std::vector<TokenRead> reads;
+  std::vector<TokenWalk> walks;
+  std::vector<TokenCompare> compares;
+  std::vector<Inclusion> includes;
+};
+
+// The PHP files' (by their ".php" path, or "<?php" in their text) reads.
+PhpReading phpRead(const std::map<std::string, std::string>& files);
+
+struct HtmlForm {
+  std::string file;
+  std::size_t line = 0;
+  int number = 0;
+  std::string name;
+  // As the page writes it, each part server code writes unknown ("\x01"),
+  // or "-" when the form has none.
+  std::string action;
+  std::string method;
+};
 
 struct HtmlField {
   std::string file;
   // The lines the tag spans.
-  std::size_t first;
-  std::size_t last;
+  std::size_t first = 0;
+  std::size_t last = 0;
   std::string tag;
   // As written; "?" when server code writes its start, the written start
   // and "..." when server code writes the rest.
   std::string name;
+  // Its form's number in the file, 0 outside every form.
+  int form = 0;
+  std::string type;
+  // The server code that writes the name, when code does.
+  std::string code;
 };
 
-std::vector<HtmlField> htmlFields(const std::map<std::string, std::string>& files);
+struct HtmlLink {
+  std::string file;
+  std::size_t line = 0;
+  std::string address;
+};
+
+struct HtmlReading {
+  std::vector<HtmlForm> forms;
+  std::vector<HtmlField> fields;
+  std::vector<HtmlLink> links;
+  std::vector<Inclusion> includes;
+};
+
+HtmlReading htmlRead(const std::map<std::string, std::string>& files);
+
+// Both readings of a set of files; the helpers run once for all of them.
+struct Readings {
+  PhpReading php;
+  HtmlReading html;
+};
+Readings readFiles(const std::map<std::string, std::string>& files);
+
+// The rows of the files `rename` keeps (it gives a file's new path, or ""
+// to leave it out), added to `into`: a reading of many sets of files at
+// once, split again.
+void addReadings(Readings& into, const Readings& from,
+                 const std::function<std::string(const std::string&)>& rename);
 
 }  // namespace kelo::testing

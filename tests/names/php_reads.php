@@ -1,34 +1,39 @@
 <?php
 // Every place a PHP file reads the request, the session or a cookie by a
-// name, found by PHP's own tokenizer: a request, session or cookie array
-// indexed, and the calls that take such a name (filter_input,
-// filter_has_var, session_name, setcookie, setrawcookie). One line each:
-// the file, the line, the kind (request, session, cookie) and the name
-// when a single string literal gives it, else "?". Comments and the text
-// outside the PHP blocks are the tokenizer's to leave out.
+// name, as PHP's own tokenizer reads the file (comments, strings, heredocs
+// and the HTML outside the PHP blocks are the tokenizer's to tell apart):
+// a request, session or cookie array indexed (also through $GLOBALS, a copy
+// of the array, parse_str's), the calls that take such a name
+// (filter_input, filter_has_var, session_name, session_register,
+// setcookie, setrawcookie), the loops over the posted names with each
+// literal their name is compared with, and the files the file includes.
+// One line each, tab separated, the file first:
+//   file  read     offset line kind source place form text tail open
+//   file  compare  offset line kind literal
+//   file  include  line path
+// offset is the byte where the name's expression starts; kind is request,
+// session or cookie; source post, query or any; form is literal, variable
+// or unread, text the literal's text, the variable or the expression, tail
+// the literal joined right after a variable, open 1 when more is joined.
 $arrays = array(
-    '$HTTP_GET_VARS' => 'request', '$HTTP_POST_VARS' => 'request', '$_GET' => 'request', '$_POST' => 'request',
-    '$_REQUEST' => 'request', '$HTTP_COOKIE_VARS' => 'cookie', '$_COOKIE' => 'cookie',
-    '$HTTP_SESSION_VARS' => 'session', '$_SESSION' => 'session',
+    '$HTTP_GET_VARS' => array('request', 'query'), '$HTTP_POST_VARS' => array('request', 'post'),
+    '$_GET' => array('request', 'query'), '$_POST' => array('request', 'post'), '$_REQUEST' => array('request', 'any'),
+    '$HTTP_COOKIE_VARS' => array('cookie', 'any'), '$_COOKIE' => array('cookie', 'any'),
+    '$HTTP_SESSION_VARS' => array('session', 'any'), '$_SESSION' => array('session', 'any'),
 );
 $calls = array('filter_input' => 1, 'filter_has_var' => 1, 'session_name' => 0, 'setcookie' => 0, 'setrawcookie' => 0);
-$sources = array('INPUT_GET' => 'request', 'INPUT_POST' => 'request', 'INPUT_REQUEST' => 'request',
-                 'INPUT_COOKIE' => 'cookie');
+$sources = array('INPUT_GET' => array('request', 'query'), 'INPUT_POST' => array('request', 'post'),
+                 'INPUT_REQUEST' => array('request', 'any'), 'INPUT_COOKIE' => array('cookie', 'any'));
 
 // The tokens of the file, blanks and comments left out.
 function meaningful($text)
 {
-    $out = array();
-    foreach (token_get_all($text) as $token) {
-        if (is_array($token) && in_array($token[0], array(T_WHITESPACE, T_COMMENT, T_DOC_COMMENT), true)) {
-            continue;
-        }
-        $out[] = $token;
-    }
-    return $out;
+    return array_values(array_filter(PhpToken::tokenize($text), function ($t) {
+        return !$t->is(array(T_WHITESPACE, T_COMMENT, T_DOC_COMMENT));
+    }));
 }
 
-function text($token) { return is_array($token) ? $token[1] : $token; }
+function text($tokens, $at) { return isset($tokens[$at]) ? $tokens[$at]->text : ''; }
 
 // The tokens of the argument or index that starts at $at, up to the ","
 // or the closing bracket at its depth; $at is moved past them.
@@ -38,13 +43,13 @@ function operand($tokens, &$at)
     $quoted = false;
     $taken = array();
     for (; $at < count($tokens); ++$at) {
-        $t = text($tokens[$at]);
-        if ($depth === 0 && !$quoted && ($t === ',' || $t === ')' || $t === ']')) {
+        $t = $tokens[$at]->text;
+        if ($depth === 0 && !$quoted && ($t === ',' || $t === ')' || $t === ']' || $t === ';')) {
             break;
         }
         if ($t === '"') {
             $quoted = !$quoted;  // a string the page writes variables into
-        } elseif ($t === '(' || $t === '[' || $t === '{' || (is_array($tokens[$at]) && $tokens[$at][0] === T_CURLY_OPEN)) {
+        } elseif ($t === '(' || $t === '[' || $t === '{' || $tokens[$at]->is(array(T_CURLY_OPEN, T_DOLLAR_OPEN_CURLY_BRACES))) {
             ++$depth;
         } elseif ($t === ')' || $t === ']' || $t === '}') {
             --$depth;
@@ -54,59 +59,186 @@ function operand($tokens, &$at)
     return $taken;
 }
 
-function named($taken)
+function literal($token) { return stripcslashes(substr($token->text, 1, -1)); }
+
+function joins($taken, $at) { return isset($taken[$at]) && $taken[$at]->text === '.'; }
+
+// What an operand names a read by: a literal (open when more is joined to
+// it or written into it), a variable (with the literal joined right after
+// it), or what the check cannot read.
+function expression($taken, $source)
 {
-    if (count($taken) === 1 && is_array($taken[0]) && $taken[0][0] === T_CONSTANT_ENCAPSED_STRING) {
-        $literal = $taken[0][1];
-        return stripcslashes(substr($literal, 1, -1));
+    $end = $taken ? end($taken) : null;
+    $all = $taken ? substr($source, $taken[0]->pos, $end->pos + strlen($end->text) - $taken[0]->pos) : '';
+    if (!$taken) {
+        return array('unread', '', '', 0);
     }
-    return '?';
+    $first = $taken[0];
+    if ($first->is(T_CONSTANT_ENCAPSED_STRING)) {
+        return array('literal', literal($first), '', count($taken) > 1 && joins($taken, 1) ? 1 : 0);
+    }
+    if ($first->text === '"' && isset($taken[1]) && $taken[1]->is(T_ENCAPSED_AND_WHITESPACE)) {
+        return array('literal', stripcslashes($taken[1]->text), '', 1);
+    }
+    if ($first->is(T_VARIABLE)) {
+        if (count($taken) === 1) {
+            return array('variable', $first->text, '', 0);
+        }
+        if (joins($taken, 1)) {
+            $tail = isset($taken[2]) && $taken[2]->is(T_CONSTANT_ENCAPSED_STRING) ? literal($taken[2]) : '';
+            $more = $tail === '' || count($taken) > 3;
+            return array('variable', $first->text, $tail, $more ? 1 : 0);
+        }
+    }
+    return array('unread', $all, '', 0);
+}
+
+function row($file, $fields) { echo $file, "\t", implode("\t", str_replace(array("\t", "\n", "\r"), ' ', $fields)), "\n"; }
+
+function read($file, $taken, $kind, $source, $place)
+{
+    if (!$taken) {
+        return;
+    }
+    list($form, $text, $tail, $open) = expression($taken, $GLOBALS['text']);
+    row($file, array('read', $taken[0]->pos, $taken[0]->line, $kind, $source, $place, $form, $text, $tail, $open));
+}
+
+// The literals a variable is compared with anywhere in the file: ==, ===, !=,
+// !==, in_array($v, array(...)), switch ($v) { case '...': }.
+function compared($file, $tokens, $from, $variable, $kind)
+{
+    for ($i = $from; $i < count($tokens); ++$i) {
+        if ($tokens[$i]->text !== $variable) {
+            continue;
+        }
+        $before = text($tokens, $i - 1);
+        $after = text($tokens, $i + 1);
+        $found = array();
+        if (in_array($after, array('==', '===', '!=', '!==', '<>'), true)) {
+            $found[] = $tokens[$i + 2] ?? null;
+        } elseif (in_array($before, array('==', '===', '!=', '!==', '<>'), true)) {
+            $found[] = $tokens[$i - 2] ?? null;
+        } elseif ($before === '(' && strtolower(text($tokens, $i - 2)) === 'in_array' && $after === ',') {
+            for ($at = $i + 2; $at < count($tokens) && $tokens[$at]->text !== ';'; ++$at) {
+                $found[] = $tokens[$at];
+                if ($tokens[$at]->text === ')' && text($tokens, $at + 1) === ')') {
+                    break;
+                }
+            }
+        } elseif ($before === '(' && text($tokens, $i - 2) === 'switch' && $after === ')') {
+            for ($at = $i + 2, $depth = 0; $at < count($tokens); ++$at) {
+                $t = $tokens[$at]->text;
+                $depth += ($t === '{') - ($t === '}');
+                if ($depth <= 0) {
+                    break;
+                }
+                if ($depth === 1 && $tokens[$at]->is(T_CASE)) {
+                    $found[] = $tokens[$at + 1] ?? null;
+                }
+            }
+        }
+        foreach ($found as $token) {
+            if ($token && $token->is(T_CONSTANT_ENCAPSED_STRING)) {
+                row($file, array('compare', $token->pos, $token->line, $kind, literal($token)));
+            }
+        }
+    }
 }
 
 foreach (array_slice($argv, 1) as $file) {
-    $tokens = meaningful(file_get_contents($file));
+    $text = file_get_contents($file);
+    $tokens = meaningful($text);
+    $aliases = array();
     for ($i = 0; $i < count($tokens); ++$i) {
         $token = $tokens[$i];
-        if (!is_array($token)) {
-            continue;
-        }
-        if ($token[0] === T_VARIABLE && $token[1] === '$GLOBALS' && text($tokens[$i + 1] ?? '') === '[') {
+        $next = text($tokens, $i + 1);
+        if ($token->is(array(T_INCLUDE, T_INCLUDE_ONCE, T_REQUIRE, T_REQUIRE_ONCE))) {
+            $at = $i + 1;
+            $path = '';
+            foreach (operand($tokens, $at) as $part) {
+                if ($part->is(T_CONSTANT_ENCAPSED_STRING)) {
+                    $path .= literal($part);
+                }
+            }
+            row($file, array('include', $token->line, ltrim($path, '/')));
+        } elseif ($token->is(T_VARIABLE) && $token->text === '$GLOBALS' && $next === '[') {
             // $GLOBALS['_GET'][...], $GLOBALS[$source][...]: the array it names.
             $at = $i + 2;
             $source = operand($tokens, $at);
-            $array = named($source);
-            if (text($tokens[$at + 1] ?? '') !== '[' || ($array !== '?' && !isset($arrays['$' . $array]))) {
+            $named = count($source) === 1 && $source[0]->is(T_CONSTANT_ENCAPSED_STRING) ? '$' . literal($source[0]) : '?';
+            if ($named !== '?' && !isset($arrays[$named])) {
                 continue;
             }
-            $kind = $array === '?' ? 'request' : $arrays['$' . $array];
-            $at += 2;
-            echo $file, "\t", $token[2], "\t", $kind, "\t", named(operand($tokens, $at)), "\n";
-        } elseif ($token[0] === T_VARIABLE && isset($arrays[$token[1]]) && text($tokens[$i + 1] ?? '') === '[') {
-            $at = $i + 2;
-            echo $file, "\t", $token[2], "\t", $arrays[$token[1]], "\t", named(operand($tokens, $at)), "\n";
-        } elseif ($token[0] === T_STRING && isset($calls[strtolower($token[1])]) && text($tokens[$i + 1] ?? '') === '('
-                  && !in_array(text($tokens[$i - 1] ?? ''), array('function', '->', '::'), true)) {
+            list($kind, $from) = $named === '?' ? array('request', 'any') : $arrays[$named];
+            if (text($tokens, $at + 1) === '[') {
+                $at += 2;
+                read($file, operand($tokens, $at), $kind, $from, '');
+            }
+        } elseif ($token->is(T_VARIABLE) && (isset($arrays[$token->text]) || isset($aliases[$token->text]))) {
+            list($kind, $from) = $arrays[$token->text] ?? $aliases[$token->text];
+            if ($next === '[') {
+                $at = $i + 2;
+                read($file, operand($tokens, $at), $kind, $from, '');
+            } elseif ($next === ';') {
+                // $r = $HTTP_POST_VARS; $r = &$HTTP_POST_VARS;
+                $by = text($tokens, $i - 1) === '&' ? $i - 2 : $i - 1;
+                if (text($tokens, $by) === '=' && isset($tokens[$by - 1]) && $tokens[$by - 1]->is(T_VARIABLE)) {
+                    $aliases[$tokens[$by - 1]->text] = array($kind, $from);
+                }
+            }
+        } elseif ($token->is(T_FOREACH) && $next === '(') {
+            // foreach ($HTTP_POST_VARS as $name => ...), foreach ($GLOBALS[$source] as ...).
+            $array = text($tokens, $i + 2);
+            if (!isset($arrays[$array]) && $array !== '$GLOBALS') {
+                continue;
+            }
+            $kind = $array === '$GLOBALS' ? 'request' : $arrays[$array][0];
+            for ($at = $i + 2; $at < count($tokens) && !$tokens[$at]->is(T_AS); ++$at);
+            if (isset($tokens[$at + 1]) && $tokens[$at + 1]->is(T_VARIABLE) && text($tokens, $at + 2) === '=>') {
+                row($file, array('walk', $tokens[$at + 1]->pos, $tokens[$at + 1]->line, $kind, $tokens[$at + 1]->text));
+                compared($file, $tokens, 0, $tokens[$at + 1]->text, $kind);
+            }
+        } elseif ($token->is(T_STRING) && $next === '(' && !in_array(text($tokens, $i - 1), array('function', '->', '::'), true)) {
+            $name = strtolower($token->text);
+            if ($name === 'parse_str') {
+                $at = $i + 2;
+                operand($tokens, $at);
+                if (text($tokens, $at) === ',' && $tokens[$at + 1]->is(T_VARIABLE)) {
+                    $aliases[$tokens[$at + 1]->text] = array('request', 'query');
+                }
+                continue;
+            }
+            if (!isset($calls[$name]) && $name !== 'session_register') {
+                continue;
+            }
             $at = $i + 2;
             $arguments = array();
-            while ($at < count($tokens) && text($tokens[$at]) !== ')') {
+            while ($at < count($tokens) && $tokens[$at]->text !== ')') {
                 $arguments[] = operand($tokens, $at);
-                if (text($tokens[$at] ?? '') === ',') {
+                if (text($tokens, $at) === ',') {
                     ++$at;
                 }
             }
-            $which = $calls[strtolower($token[1])];
+            if ($name === 'session_register') {
+                foreach ($arguments as $argument) {
+                    read($file, $argument, 'session', 'any', 'session_register()');
+                }
+                continue;
+            }
+            $which = $calls[$name];
             if (count($arguments) <= $which) {
                 continue;  // session_name() asks the name; it names none
             }
-            $kind = 'cookie';
+            list($kind, $from) = array('cookie', 'any');
             if ($which === 1) {
-                $source = text($arguments[0][0] ?? '');
+                $source = $arguments[0][0]->text ?? '';
                 if (!isset($sources[$source])) {
                     continue;
                 }
-                $kind = $sources[$source];
+                list($kind, $from) = $sources[$source];
             }
-            echo $file, "\t", $token[2], "\t", $kind, "\t", named($arguments[$which]), "\n";
+            read($file, $arguments[$which], $kind, $from, $name . '()');
         }
     }
 }

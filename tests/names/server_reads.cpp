@@ -8,33 +8,6 @@
 #include "names/page_scan_parts.h"
 
 namespace kelo::testing {
-namespace {
-
-// The PHP arrays a page reads the request, the session and the cookies
-// through.
-struct PhpArray {
-  std::string_view name;
-  NameKind kind;
-};
-constexpr PhpArray kPhpArrays[] = {
-    {"$HTTP_GET_VARS", NameKind::Request},
-    {"$HTTP_POST_VARS", NameKind::Request},
-    {"$HTTP_COOKIE_VARS", NameKind::Cookie},
-    {"$HTTP_SESSION_VARS", NameKind::Session},
-    {"$_GET", NameKind::Request},
-    {"$_POST", NameKind::Request},
-    {"$_REQUEST", NameKind::Request},
-    {"$_COOKIE", NameKind::Cookie},
-    {"$_SESSION", NameKind::Session},
-};
-
-std::optional<NameKind> phpArrayNamed(std::string_view name) {
-  for (const auto& array : kPhpArrays)
-    if (array.name.substr(1) == name) return array.kind;
-  return std::nullopt;
-}
-
-}  // namespace
 
 const char* readPlace(NameKind kind) {
   switch (kind) {
@@ -47,103 +20,6 @@ const char* readPlace(NameKind kind) {
   }
   return "";
 }
-
-namespace {
-
-// `[index]` after a PHP array: a literal, a variable read, or what the
-// check cannot read.
-void readPhpIndex(FileScan& scan, std::size_t at, NameKind kind) {
-  const std::string& t = scan.page.text;
-  at = skipSpace(t, at);
-  if (at >= t.size() || t[at] != '[') return;
-  scan.readBy(skipSpace(t, at + 1), kind, false, readPlace(kind));
-}
-
-// The variable a page names just before `at` as `$v =` or `$v = &`, or
-// none.
-std::string assignedPhpVariable(const std::string& t, std::size_t at) {
-  std::size_t i = at;
-  while (i > 0 && (t[i - 1] == ' ' || t[i - 1] == '&')) --i;
-  if (i == 0 || t[i - 1] != '=') return {};
-  --i;
-  if (i > 0 && std::string_view("=!<>.+-*/").find(t[i - 1]) != std::string_view::npos) return {};
-  while (i > 0 && t[i - 1] == ' ') --i;
-  std::size_t start = i;
-  while (start > 0 && isWordChar(t[start - 1])) --start;
-  if (start == 0 || t[start - 1] != '$' || start == i) return {};
-  return t.substr(start - 1, i - start + 1);
-}
-
-// The PHP request, session and cookie arrays: read by a literal or a
-// variable, copied into another variable (whose indexes are then read
-// too), or looped over (the loop's name compared with literals).
-void scanPhpArrays(FileScan& scan) {
-  const std::string& t = scan.page.text;
-  std::map<std::string, NameKind> aliases;
-  for (const auto& array : kPhpArrays) {
-    for (std::size_t at = t.find(array.name); at != std::string::npos; at = t.find(array.name, at + 1)) {
-      const std::size_t after = at + array.name.size();
-      if (after < t.size() && isWordChar(t[after])) continue;
-      readPhpIndex(scan, after, array.kind);
-      const std::string alias = assignedPhpVariable(t, at);
-      if (!alias.empty() && skipSpace(t, after) < t.size() && t[skipSpace(t, after)] == ';')
-        aliases[alias] = array.kind;
-    }
-  }
-  // $GLOBALS['_GET']['name'], $GLOBALS[$source]['name']: the request.
-  for (std::size_t at = t.find("$GLOBALS"); at != std::string::npos; at = t.find("$GLOBALS", at + 1)) {
-    std::size_t i = skipSpace(t, at + 8);
-    if (i >= t.size() || t[i] != '[') continue;
-    const std::size_t close = t.find(']', i);
-    if (close == std::string::npos) continue;
-    NameKind kind = NameKind::Request;
-    if (const auto source = literalAt(t, skipSpace(t, i + 1))) {
-      const auto named = phpArrayNamed(source->text);
-      if (!named) continue;
-      kind = *named;
-    }
-    readPhpIndex(scan, close + 1, kind);
-  }
-  // parse_str($text, $into): $into holds the request's names.
-  for (std::size_t at = t.find("parse_str"); at != std::string::npos; at = t.find("parse_str", at + 1)) {
-    const auto arguments = callArguments(t, at + 9);
-    if (arguments.size() == 2 && arguments[1].text.starts_with("$")) aliases[arguments[1].text] = NameKind::Request;
-  }
-  for (const auto& [alias, kind] : aliases) {
-    for (std::size_t at = t.find(alias); at != std::string::npos; at = t.find(alias, at + 1)) {
-      const std::size_t after = at + alias.size();
-      if (after < t.size() && isWordChar(t[after])) continue;
-      readPhpIndex(scan, after, kind);
-    }
-  }
-}
-
-// The names a loop over the request's names compares its name with:
-// foreach ($HTTP_POST_VARS as $name => $value) ... $name === 'x'.
-void scanPhpNameLoops(FileScan& scan) {
-  const std::string& t = scan.page.text;
-  for (std::size_t at = t.find("foreach"); at != std::string::npos; at = t.find("foreach", at + 1)) {
-    std::size_t i = skipSpace(t, at + 7);
-    if (i >= t.size() || t[i] != '(') continue;
-    i = skipSpace(t, i + 1);
-    std::optional<NameKind> kind;
-    for (const auto& array : kPhpArrays)
-      if (t.compare(i, array.name.size(), array.name) == 0 && !isWordChar(t[i + array.name.size()])) kind = array.kind;
-    // $GLOBALS[$source]: one of the request's arrays.
-    if (t.compare(i, 9, "$GLOBALS[") == 0) kind = NameKind::Request;
-    if (!kind) continue;
-    const std::size_t as = t.find(" as ", i);
-    if (as == std::string::npos || as > t.find(')', i)) continue;
-    const std::size_t name = skipSpace(t, as + 4);
-    if (t[name] != '$') continue;
-    const std::string variable = "$" + wordAt(t, name + 1);
-    scan.nameWalkers.insert(variable);
-    for (const auto& [where, literal] : comparedLiterals(scan.page, variable, false))
-      scan.add(where, *kind, literal, "a comparison with each posted name");
-  }
-}
-
-}  // namespace
 
 // The literals a file gives a variable: `$v = 'x';` (PHP), `v = "x"` (a
 // VBScript statement of its own), and the items of a loop over a list of
@@ -238,49 +114,6 @@ void scanGivenLiterals(FileScan& scan, bool vbScript) {
   }
 }
 
-namespace {
-
-// PHP's other ways to the request and the cookies: filter_input(INPUT_GET,
-// 'name'), session_name('name'), setcookie('name', ...).
-void scanPhpCalls(FileScan& scan) {
-  const std::string& t = scan.page.text;
-  struct Call {
-    std::string_view function;
-    std::size_t argument;
-  };
-  // session_register('a', 'b'): each a session key (kelo_compat.php
-  // stands in for it on a PHP without it).
-  for (std::size_t at = t.find("session_register"); at != std::string::npos;
-       at = t.find("session_register", at + 1)) {
-    if ((at > 0 && isWordChar(t[at - 1])) || isWordChar(t[at + 16])) continue;
-    const std::size_t before = t.rfind("function", at);
-    if (before != std::string::npos && skipBlanks(t, before + 8) == at) continue;
-    for (const Argument& argument : callArguments(t, at + 16))
-      scan.readBy(argument.at, NameKind::Session, false, "session_register()");
-  }
-  for (const Call call : {Call{"filter_input", 1}, Call{"filter_has_var", 1}, Call{"session_name", 0},
-                          Call{"setcookie", 0}, Call{"setrawcookie", 0}}) {
-    for (std::size_t at = t.find(call.function); at != std::string::npos; at = t.find(call.function, at + 1)) {
-      if ((at > 0 && isWordChar(t[at - 1])) || isWordChar(t[at + call.function.size()])) continue;
-      const auto arguments = callArguments(t, at + call.function.size());
-      if (arguments.size() <= call.argument) continue;
-      NameKind kind = NameKind::Cookie;
-      if (call.argument == 1) {
-        const std::string& source = arguments[0].text;
-        if (source == "INPUT_COOKIE")
-          kind = NameKind::Cookie;
-        else if (source == "INPUT_GET" || source == "INPUT_POST" || source == "INPUT_REQUEST")
-          kind = NameKind::Request;
-        else
-          continue;
-      }
-      scan.readBy(arguments[call.argument].at, kind, false, std::string(call.function) + "()");
-    }
-  }
-}
-
-}  // namespace
-
 // VBScript's Request, Request.Form, Request.QueryString, Request.Cookies
 // (with or without .Item), Response.Cookies and Session (Session.Contents,
 // .Remove): read by a literal or a variable.
@@ -295,11 +128,11 @@ void scanVbScriptReads(FileScan& scan) {
     }
     return std::string::npos;
   };
-  auto read = [&](std::size_t at, NameKind kind) {
+  auto read = [&](std::size_t at, NameKind kind, NameSource source = NameSource::Any) {
     if (const std::size_t item = follow(at, "item"); item != std::string::npos) at = item;
     const std::size_t open = skipSpace(t, at);
     if (open >= t.size() || t[open] != '(') return;
-    scan.readBy(skipSpace(t, open + 1), kind, true, readPlace(kind));
+    scan.readBy(skipSpace(t, open + 1), kind, true, readPlace(kind), source);
   };
   for (const std::string_view anchor : {"request", "session", "response"}) {
     for (std::size_t at = lower.find(anchor); at != std::string::npos; at = lower.find(anchor, at + 1)) {
@@ -309,13 +142,20 @@ void scanVbScriptReads(FileScan& scan) {
       if (anchor == "request") {
         std::size_t part = end;
         NameKind kind = NameKind::Request;
-        if (const std::size_t form = follow(end, "form"); form != std::string::npos) part = form;
-        if (const std::size_t query = follow(end, "querystring"); query != std::string::npos) part = query;
+        NameSource source = NameSource::Any;
+        if (const std::size_t form = follow(end, "form"); form != std::string::npos) {
+          part = form;
+          source = NameSource::Post;
+        }
+        if (const std::size_t query = follow(end, "querystring"); query != std::string::npos) {
+          part = query;
+          source = NameSource::Query;
+        }
         if (const std::size_t cookies = follow(end, "cookies"); cookies != std::string::npos) {
           part = cookies;
           kind = NameKind::Cookie;
         }
-        read(part, kind);
+        read(part, kind, source);
       } else if (anchor == "session") {
         std::size_t part = end;
         if (const std::size_t contents = follow(end, "contents"); contents != std::string::npos) {
@@ -341,7 +181,7 @@ void scanVbScriptReads(FileScan& scan) {
     if (lower.compare(source, 7, "request") != 0) continue;
     const NameKind kind = lower.compare(source, 15, "request.cookies") == 0 ? NameKind::Cookie : NameKind::Request;
     scan.nameWalkers.insert(variable);
-    for (const auto& [where, literal] : comparedLiterals(scan.page, variable, true))
+    for (const auto& [where, literal] : comparedLiterals(scan.page, variable))
       scan.add(where, kind, literal, "a comparison with each posted name");
   }
 }
@@ -384,10 +224,33 @@ std::string FileScan::expressionText(std::size_t at) const {
   return t.substr(at, end - at);
 }
 
-void scanPhpReads(FileScan& scan) {
-  scanPhpArrays(scan);
-  scanPhpNameLoops(scan);
-  scanPhpCalls(scan);
+void takePhpReads(FileScan& scan, const PhpReading& php) {
+  for (const TokenRead& read : php.reads) {
+    if (read.file != scan.path) continue;
+    NameExpression expression;
+    switch (read.form) {
+      case TokenRead::Form::Literal:
+        expression.form = NameExpression::Form::Literal;
+        expression.literal = Literal{read.text, read.open};
+        break;
+      case TokenRead::Form::Variable:
+        expression.form = NameExpression::Form::Variable;
+        expression.variable = read.text;
+        expression.tail = read.tail;
+        expression.open = read.open;
+        break;
+      case TokenRead::Form::Unread:
+        scan.unread(read.offset, read.kind, read.text, read.place.empty() ? readPlace(read.kind) : read.place);
+        continue;
+    }
+    scan.readAs(read.offset, read.kind, expression, read.place.empty() ? readPlace(read.kind) : read.place,
+                read.source);
+  }
+  for (const TokenWalk& walk : php.walks)
+    if (walk.file == scan.path) scan.nameWalkers.insert(walk.variable);
+  for (const TokenCompare& compared : php.compares)
+    if (compared.file == scan.path)
+      scan.add(compared.offset, compared.kind, Literal{compared.literal, false}, "a comparison with each posted name");
 }
 
 }  // namespace kelo::testing

@@ -1,0 +1,39 @@
+#pragma once
+
+// Per form and per address: what a form posts (its fields, and the query of
+// the address it posts to, resolved from its page; a form with no action
+// posts to its own page) is what that page reads, and what a page reads
+// from a post is what the forms that post to it carry. A page reads what
+// its own code reads and what the files it includes read.
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "names/page_name_scan.h"
+#include "names/parser_reads.h"
+
+namespace kelo::testing {
+
+struct TargetFault {
+  // What is wrong, with the name and the pages.
+  std::string fault;
+  // Where: file:line (what stands there).
+  std::string place;
+};
+
+struct TargetRules {
+  // A name a form or a link may send that the page it goes to does not
+  // read (a submit button), by that page's path.
+  std::function<bool(const std::string& page, const std::string& name)> postedUnread;
+  // A post read no form needs to carry, by its page's path.
+  std::function<bool(const std::string& page, const std::string& name)> readUnposted;
+};
+
+std::vector<TargetFault> formTargetFaults(const std::map<std::string, std::string>& files,
+                                          const std::vector<NameUse>& uses, const Readings& readings,
+                                          const TargetRules& rules);
+
+}  // namespace kelo::testing
