@@ -77,40 +77,32 @@ void followJoinedVariables(FileScan& scan, const std::vector<FunctionBody>& func
   }
 }
 
-std::vector<std::string> parameterNames(const std::string& list, bool vbScript) {
+std::vector<std::string> parameterNames(const std::string& list) {
   std::vector<std::string> names;
   std::size_t at = 0;
   while (at <= list.size()) {
     std::size_t comma = list.find(',', at);
     if (comma == std::string::npos) comma = list.size();
-    std::string item = list.substr(at, comma - at);
-    if (vbScript) {
-      item = lowerCase(item);
-      for (const std::string_view word : {"byval ", "byref "}) {
-        const auto found = item.find(word);
-        if (found != std::string::npos) item.erase(0, found + word.size());
-      }
-      const std::size_t start = skipSpace(item, 0);
-      names.push_back(wordAt(item, start));
-    } else {
-      const std::size_t dollar = item.find('$');
-      names.push_back(dollar == std::string::npos ? "" : "$" + wordAt(item, dollar + 1));
+    std::string item = lowerCase(list.substr(at, comma - at));
+    for (const std::string_view word : {"byval ", "byref "}) {
+      const auto found = item.find(word);
+      if (found != std::string::npos) item.erase(0, found + word.size());
     }
+    names.push_back(wordAt(item, skipSpace(item, 0)));
     at = comma + 1;
   }
   return names;
 }
 
-// PHP's `function name($a, $b) { ... }` and VBScript's `Function name(a)
-// ... End Function` (and Sub).
-void findFunctions(FileScan& scan, bool vbScript, std::vector<FunctionBody>& functions) {
+// VBScript's `Function name(a) ... End Function` (and Sub). PHP's are its
+// tokenizer's to find.
+void findFunctions(FileScan& scan, std::vector<FunctionBody>& functions) {
   const std::string& t = scan.page.text;
   const std::string& lower = scan.page.lower;
-  for (const std::string_view word :
-       vbScript ? std::vector<std::string_view>{"function ", "sub "} : std::vector<std::string_view>{"function "}) {
+  for (const std::string_view word : {"function ", "sub "}) {
     for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
       if (at > 0 && (isWordChar(t[at - 1]) || t[at - 1] == '.')) continue;
-      if (vbScript && lower.compare(at > 4 ? at - 4 : 0, 4, "end ") == 0) continue;
+      if (lower.compare(at > 4 ? at - 4 : 0, 4, "end ") == 0) continue;
       const std::size_t nameAt = skipBlanks(t, at + word.size());
       const std::string name = lowerCase(wordAt(t, nameAt));
       if (name.empty()) continue;
@@ -120,30 +112,15 @@ void findFunctions(FileScan& scan, bool vbScript, std::vector<FunctionBody>& fun
       if (open < t.size() && t[open] == '(') {
         const std::size_t close = t.find(')', open);
         if (close == std::string::npos) continue;
-        parameters = parameterNames(t.substr(open + 1, close - open - 1), vbScript);
+        parameters = parameterNames(t.substr(open + 1, close - open - 1));
         bodyStart = close + 1;
       }
-      std::size_t end = std::string::npos;
-      if (vbScript) {
-        end = lower.find(word == "sub " ? "end sub" : "end function", bodyStart);
-      } else {
-        const std::size_t brace = t.find('{', bodyStart);
-        int depth = 0;
-        for (std::size_t i = brace; brace != std::string::npos && i < t.size(); ++i) {
-          if (t[i] == '{') ++depth;
-          if (t[i] == '}' && --depth == 0) {
-            end = i;
-            break;
-          }
-        }
-      }
+      const std::size_t end = lower.find(word == "sub " ? "end sub" : "end function", bodyStart);
       if (end != std::string::npos) functions.push_back({&scan, name, parameters, bodyStart, end});
     }
   }
 }
 
-// The calls of `function` in the file: where each starts and its
-// arguments.
 // Whether `at` stands in the page's server code (<?php ... ?>, <% ... %>),
 // not in its HTML or its browser's scripts.
 bool inServerCode(const FileScan& scan, std::size_t at) {
@@ -159,7 +136,13 @@ bool inServerCode(const FileScan& scan, std::size_t at) {
   return false;
 }
 
+// The calls of `function` in the file: where each starts and its
+// arguments (PHP's as its tokenizer read them).
 std::vector<std::vector<Argument>> callsOf(const FileScan& scan, const std::string& function) {
+  if (scan.php) {
+    const auto found = scan.phpCalls.find(function);
+    return found == scan.phpCalls.end() ? std::vector<std::vector<Argument>>{} : found->second;
+  }
   std::vector<std::vector<Argument>> calls;
   const std::string& t = scan.page.text;
   const std::string& lower = scan.page.lower;
@@ -246,14 +229,19 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
     auto scan = std::make_unique<FileScan>(path, text);
     const bool inPhp = isPhp(path, text);
     const bool vbScript = !inPhp && (path.ends_with(".asp") || path.ends_with(".inc"));
-    if (inPhp) takePhpReads(*scan, php);
+    if (inPhp) {
+      takePhpReads(*scan, php);
+      takePhpGiven(*scan, php);
+      for (const TokenFunction& f : php.functions)
+        if (f.file == path) functions.push_back({scan.get(), f.name, f.parameters, f.begin, f.end});
+    }
     if (vbScript) {
       scanVbScriptReads(*scan);
       scanVbScriptCookieHeaders(*scan);
     }
-    if (inPhp || vbScript) {
-      scanGivenLiterals(*scan, vbScript);
-      findFunctions(*scan, vbScript, functions);
+    if (vbScript) {
+      scanGivenLiterals(*scan);
+      findFunctions(*scan, functions);
     }
     takeHtmlNames(*scan, html);
     scanQueryParts(*scan);
@@ -285,7 +273,8 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
         const Argument& argument = arguments[taker.argument];
         const std::string place = std::string(readPlace(taker.kind)) + " through " + taker.function + "()";
         const bool vbScript = !isPhp(scan->path, scan->page.text);
-        const NameExpression expression = nameExpressionAt(scan->page.text, argument.at, vbScript);
+        const NameExpression expression =
+            argument.read ? *argument.read : nameExpressionAt(scan->page.text, argument.at, vbScript);
         if (expression.form == NameExpression::Form::Literal) {
           scan->add(argument.at, taker.kind, joinedName(expression.literal.text, expression.open, taker), place,
                     NameRole::Read, taker.source);

@@ -57,6 +57,10 @@ struct FileScan {
   // ($_POST as $name => ...), For Each name In Request.Form): a read by
   // one reads whatever was posted.
   std::set<std::string> nameWalkers;
+  // PHP's calls, as its tokenizer read them: each call's arguments, by the
+  // function's name in lower case.
+  bool php = false;
+  std::map<std::string, std::vector<std::vector<Argument>>> phpCalls;
 
   void add(std::size_t at, NameKind kind, const Literal& literal, std::string place, NameRole role = NameRole::Read,
            NameSource source = NameSource::Any) {
@@ -101,15 +105,18 @@ const char* readPlace(NameKind kind);
 // PHP: the reads, the loops over the posted names and the literals they
 // are compared with, as PHP's tokenizer found them in the file.
 void takePhpReads(FileScan& scan, const PhpReading& php);
+// PHP: what the file gives its variables, and its calls.
+void takePhpGiven(FileScan& scan, const PhpReading& php);
+NameExpression tokenExpression(TokenRead::Form form, const std::string& text, const std::string& tail, bool open);
 // VBScript: Request (.Form, .QueryString, .Cookies, .Item), Session
 // (.Contents, .Remove) and Response.Cookies, and the loops over the posted
 // names.
 void scanVbScriptReads(FileScan& scan);
 // Response.AddHeader "Set-Cookie", ...: the cookie's name.
 void scanVbScriptCookieHeaders(FileScan& scan);
-// The literals a file gives a variable (`$v = 'x';`, `v = "x"`, a loop over
-// a list of them).
-void scanGivenLiterals(FileScan& scan, bool vbScript);
+// The literals a VBScript file gives a variable (`v = "x"`, a loop over a
+// list of them).
+void scanGivenLiterals(FileScan& scan);
 // A form's and its fields' names, as the HTML parser found them in the
 // file (in its HTML and in the HTML its server code's strings write).
 void takeHtmlNames(FileScan& scan, const HtmlReading& html);

@@ -102,7 +102,7 @@ std::vector<Argument> callArguments(const std::string& t, std::size_t at) {
     std::size_t last = end;
     while (last > first && std::isspace(static_cast<unsigned char>(t[last - 1]))) --last;
     if (last > first || !arguments.empty())
-      arguments.push_back({first, t.substr(first, last - first), literalAt(t, first)});
+      arguments.push_back({first, t.substr(first, last - first), literalAt(t, first), std::nullopt});
   };
   for (; i < t.size(); ++i) {
     const char c = t[i];

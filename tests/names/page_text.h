@@ -47,16 +47,6 @@ std::string wordAt(const std::string& t, std::size_t at);
 // it; none when no quote stands at `at`.
 std::optional<Literal> literalAt(const std::string& t, std::size_t at);
 
-// The arguments of the call whose "(" follows `at` (after blanks), split at
-// the commas outside parentheses and strings; each with where it starts,
-// its text and, when it is a string literal, the literal.
-struct Argument {
-  std::size_t at;
-  std::string text;
-  std::optional<Literal> literal;
-};
-std::vector<Argument> callArguments(const std::string& t, std::size_t at);
-
 // What names a request, session or cookie read: a literal (open when more
 // is joined to it), a variable (open when more is joined to it: `$v .
 // '_'`, `v & "_"`), or an expression the check cannot read.
@@ -69,6 +59,18 @@ struct NameExpression {
   std::string tail;
   bool open = false;
 };
+// The arguments of the call whose "(" follows `at` (after blanks), split at
+// the commas outside parentheses and strings; each with where it starts,
+// its text and, when it is a string literal, the literal.
+struct Argument {
+  std::size_t at;
+  std::string text;
+  std::optional<Literal> literal;
+  // What names a read, when a parser has read it (PHP's tokenizer).
+  std::optional<NameExpression> read;
+};
+std::vector<Argument> callArguments(const std::string& t, std::size_t at);
+
 NameExpression nameExpressionAt(const std::string& t, std::size_t at, bool vbScript);
 
 // Where a VBScript variable (in lower case) is compared with a literal

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "support/temp_dir.h"
@@ -60,6 +61,10 @@ NameKind kindNamed(const std::string& kind) {
   return kind == "cookie" ? NameKind::Cookie : kind == "session" ? NameKind::Session : NameKind::Request;
 }
 
+TokenRead::Form formNamed(const std::string& form) {
+  return form == "literal" ? TokenRead::Form::Literal : form == "variable" ? TokenRead::Form::Variable : TokenRead::Form::Unread;
+}
+
 NameSource sourceNamed(const std::string& source) {
   return source == "post" ? NameSource::Post : source == "query" ? NameSource::Query : NameSource::Any;
 }
@@ -93,13 +98,34 @@ PhpReading phpRead(const std::map<std::string, std::string>& files) {
       read.kind = kindNamed(row[4]);
       read.source = sourceNamed(row[5]);
       read.place = row[6];
-      read.form = row[7] == "literal"    ? TokenRead::Form::Literal
-                  : row[7] == "variable" ? TokenRead::Form::Variable
-                                         : TokenRead::Form::Unread;
+      read.form = formNamed(row[7]);
       read.text = row[8];
       read.tail = row.size() > 9 ? row[9] : "";
       read.open = row.size() > 10 && row[10] == "1";
       reading.reads.push_back(std::move(read));
+    } else if (type == "given" && fits(row, 5, "php_reads.php")) {
+      reading.given.push_back({row[0], std::stoul(row[2]), row[4], row[5], row[6] == "1", false});
+    } else if (type == "list" && fits(row, 3, "php_reads.php")) {
+      reading.given.push_back({row[0], std::stoul(row[2]), row[4], "", false, true});
+    } else if (type == "joined" && fits(row, 6, "php_reads.php")) {
+      reading.joined.push_back({row[0], std::stoul(row[2]), row[4], row[5], row[6], row[7] == "1"});
+    } else if (type == "function" && fits(row, 3, "php_reads.php")) {
+      TokenFunction function{row[0], row[2], std::stoul(row[3]), std::stoul(row[4]), {}};
+      std::istringstream parameters(row.size() > 5 ? row[5] : "");
+      for (std::string parameter; std::getline(parameters, parameter, ',');) function.parameters.push_back(parameter);
+      reading.functions.push_back(std::move(function));
+    } else if (type == "argument" && fits(row, 9, "php_reads.php")) {
+      TokenArgument argument;
+      argument.file = row[0];
+      argument.offset = std::stoul(row[2]);
+      argument.function = row[4];
+      argument.index = std::stoul(row[5]);
+      argument.form = formNamed(row[6]);
+      argument.text = row[7];
+      argument.tail = row[8];
+      argument.open = row[9] == "1";
+      argument.whole = row[10];
+      reading.arguments.push_back(std::move(argument));
     } else if (type == "walk" && fits(row, 4, "php_reads.php")) {
       reading.walks.push_back({row[0], std::stoul(row[2]), kindNamed(row[4]), row[5]});
     } else if (type == "compare" && fits(row, 4, "php_reads.php")) {
@@ -107,7 +133,9 @@ PhpReading phpRead(const std::map<std::string, std::string>& files) {
     } else if (type == "include" && fits(row, 1, "php_reads.php")) {
       // An include by no literal names no file the check can follow.
       reading.includes.push_back({row[0], std::stoul(row[2]), row.size() > 3 ? row[3] : ""});
-    } else if (type != "read" && type != "walk" && type != "compare" && type != "include") {
+    } else if (!std::set<std::string>{"read", "walk", "compare", "include", "given", "list", "joined", "function",
+                                      "argument"}
+                    .contains(type)) {
       ADD_FAILURE() << "php_reads.php wrote " << type;
     }
   }
@@ -159,6 +187,10 @@ void addRows(std::vector<Row>& into, const std::vector<Row>& from,
 
 void addReadings(Readings& into, const Readings& from,
                  const std::function<std::string(const std::string&)>& rename) {
+  addRows(into.php.given, from.php.given, rename);
+  addRows(into.php.joined, from.php.joined, rename);
+  addRows(into.php.functions, from.php.functions, rename);
+  addRows(into.php.arguments, from.php.arguments, rename);
   addRows(into.php.reads, from.php.reads, rename);
   addRows(into.php.walks, from.php.walks, rename);
   addRows(into.php.compares, from.php.compares, rename);

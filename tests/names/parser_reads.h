@@ -60,7 +60,54 @@ struct Inclusion {
   std::string path;
 };
 
+// What the file gives its variables: a literal (open when a variable is
+// joined to it), or none when a loop walks a list (`list`); another
+// variable's value with more joined to it (`from`).
+struct TokenGiven {
+  std::string file;
+  std::size_t offset = 0;
+  std::string variable;
+  std::string literal;
+  bool open = false;
+  bool list = false;
+};
+struct TokenJoined {
+  std::string file;
+  std::size_t offset = 0;
+  std::string variable;
+  std::string from;
+  std::string tail;
+  bool open = false;
+};
+// A function of the file: its name in lower case, its body's bytes and
+// its parameters.
+struct TokenFunction {
+  std::string file;
+  std::string name;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::vector<std::string> parameters;
+};
+// An argument of a call: the function's name in lower case, its place
+// among the arguments, where it starts and what names it.
+struct TokenArgument {
+  std::string file;
+  std::string function;
+  std::size_t index = 0;
+  std::size_t offset = 0;
+  TokenRead::Form form = TokenRead::Form::Unread;
+  std::string text;
+  std::string tail;
+  bool open = false;
+  // The argument as written.
+  std::string whole;
+};
+
 struct PhpReading {
+  std::vector<TokenGiven> given;
+  std::vector<TokenJoined> joined;
+  std::vector<TokenFunction> functions;
+  std::vector<TokenArgument> arguments;
   std::vector<TokenRead> reads;
   std::vector<TokenWalk> walks;
   std::vector<TokenCompare> compares;

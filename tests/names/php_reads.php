@@ -11,6 +11,11 @@
 //   file  read     offset line kind source place form text tail open
 //   file  compare  offset line kind literal
 //   file  include  line path
+//   file  given    offset line variable literal open   (a literal given a variable)
+//   file  list     offset line variable                (a loop over a list walks it)
+//   file  joined   offset line variable from tail open (another's value, more joined)
+//   file  function name begin end parameters           (its body's bytes; "$a,$b")
+//   file  argument offset line function index form text tail open
 // offset is the byte where the name's expression starts; kind is request,
 // session or cookie; source post, query or any; form is literal, variable
 // or unread, text the literal's text, the variable or the expression, tail
@@ -146,9 +151,103 @@ function compared($file, $tokens, $from, $variable, $kind)
     }
 }
 
+// What the file gives its variables, its functions and its calls'
+// arguments, for the check to follow a name from a literal to its read.
+function follow($file, $tokens, $text)
+{
+    $skip = array('function', '->', '::', '?->', 'new');
+    for ($i = 0; $i < count($tokens); ++$i) {
+        $token = $tokens[$i];
+        $next = text($tokens, $i + 1);
+        if ($token->is(T_VARIABLE) && $next === '=' && text($tokens, $i - 1) !== '::') {
+            $at = $i + 2;
+            $value = operand($tokens, $at);
+            if (text($tokens, $at) !== ';' || !$value) {
+                continue;
+            }
+            list($form, $name, $tail, $open) = expression($value, $text);
+            $literalJoined = count($value) === 3 && $value[0]->is(T_CONSTANT_ENCAPSED_STRING) && $value[1]->text === '.'
+                && $value[2]->is(T_VARIABLE);
+            if ($form === 'literal' && (count($value) === 1 || $literalJoined)) {
+                row($file, array('given', $token->pos, $token->line, $token->text, $name, $literalJoined ? 1 : 0));
+            } elseif ($form === 'variable' && $open) {
+                row($file, array('joined', $token->pos, $token->line, $token->text, $name, $tail, 1));
+            }
+        } elseif ($token->is(T_FOREACH) && $next === '(' && $tokens[$i + 2]->is(T_ARRAY) && text($tokens, $i + 3) === '(') {
+            // foreach (array('a', 'b') as $v), and a list of lists: $v[0] each first member.
+            $at = $i + 4;
+            $items = array();
+            while ($at < count($tokens) && $tokens[$at]->text !== ')') {
+                $items[] = operand($tokens, $at);
+                if (text($tokens, $at) === ',') {
+                    ++$at;
+                }
+            }
+            $as = $at + 1;
+            if (!$tokens[$as]->is(T_AS) || !isset($tokens[$as + 1]) || !$tokens[$as + 1]->is(T_VARIABLE)) {
+                continue;
+            }
+            $variable = $tokens[$as + 1]->text;
+            row($file, array('list', $tokens[$as]->pos, $tokens[$as]->line, $variable));
+            foreach ($items as $item) {
+                if (count($item) === 1 && $item[0]->is(T_CONSTANT_ENCAPSED_STRING)) {
+                    row($file, array('given', $tokens[$as]->pos, $tokens[$as]->line, $variable, literal($item[0]), 0));
+                } elseif ($item && $item[0]->is(T_ARRAY)) {
+                    $member = 2;
+                    for ($k = 0; $member < count($item); ++$k) {
+                        $part = operand($item, $member);
+                        if (count($part) === 1 && $part[0]->is(T_CONSTANT_ENCAPSED_STRING)) {
+                            row($file, array('given', $tokens[$as]->pos, $tokens[$as]->line, $variable . '[' . $k . ']',
+                                             literal($part[0]), 0));
+                        }
+                        ++$member;
+                    }
+                }
+            }
+        } elseif ($token->is(T_FUNCTION) && $tokens[$i + 1]->is(T_STRING) && text($tokens, $i + 2) === '(') {
+            $at = $i + 3;
+            $parameters = array();
+            while ($at < count($tokens) && $tokens[$at]->text !== ')') {
+                $parameter = operand($tokens, $at);
+                $named = array_values(array_filter($parameter, function ($t) { return $t->is(T_VARIABLE); }));
+                $parameters[] = $named ? $named[0]->text : '';
+                if (text($tokens, $at) === ',') {
+                    ++$at;
+                }
+            }
+            $begin = isset($tokens[$at]) ? $tokens[$at]->pos + 1 : 0;
+            for ($depth = 0; $at < count($tokens); ++$at) {
+                $t = $tokens[$at]->text;
+                if ($t === '{' || $tokens[$at]->is(array(T_CURLY_OPEN, T_DOLLAR_OPEN_CURLY_BRACES))) {
+                    ++$depth;
+                } elseif ($t === '}' && --$depth === 0) {
+                    row($file, array('function', strtolower($tokens[$i + 1]->text), $begin, $tokens[$at]->pos,
+                                     implode(',', $parameters)));
+                    break;
+                }
+            }
+        } elseif ($token->is(T_STRING) && $next === '(' && !in_array(strtolower(text($tokens, $i - 1)), $skip, true)) {
+            $at = $i + 2;
+            for ($index = 0; $at < count($tokens) && $tokens[$at]->text !== ')'; ++$index) {
+                $argument = operand($tokens, $at);
+                if ($argument) {
+                    list($form, $name, $tail, $open) = expression($argument, $text);
+                    $whole = substr($text, $argument[0]->pos, end($argument)->pos + strlen(end($argument)->text) - $argument[0]->pos);
+                    row($file, array('argument', $argument[0]->pos, $argument[0]->line, strtolower($token->text), $index,
+                                     $form, $form === 'unread' ? $whole : $name, $tail, $open, $whole));
+                }
+                if (text($tokens, $at) === ',') {
+                    ++$at;
+                }
+            }
+        }
+    }
+}
+
 foreach (array_slice($argv, 1) as $file) {
     $text = file_get_contents($file);
     $tokens = meaningful($text);
+    follow($file, $tokens, $text);
     $aliases = array();
     for ($i = 0; $i < count($tokens); ++$i) {
         $token = $tokens[$i];

@@ -21,10 +21,9 @@ const char* readPlace(NameKind kind) {
   return "";
 }
 
-// The literals a file gives a variable: `$v = 'x';` (PHP), `v = "x"` (a
-// VBScript statement of its own), and the items of a loop over a list of
-// them.
-void scanGivenLiterals(FileScan& scan, bool vbScript) {
+// The literals a VBScript file gives a variable: `v = "x"` (a statement of
+// its own), and the items of a loop over a list of them.
+void scanGivenLiterals(FileScan& scan) {
   const std::string& t = scan.page.text;
   for (std::size_t at = t.find('='); at != std::string::npos; at = t.find('=', at + 1)) {
     if ((at + 1 < t.size() && t[at + 1] == '=') ||
@@ -34,82 +33,52 @@ void scanGivenLiterals(FileScan& scan, bool vbScript) {
     while (end > 0 && t[end - 1] == ' ') --end;
     std::size_t start = end;
     while (start > 0 && isWordChar(t[start - 1])) --start;
-    if (start == end) continue;
-    std::string variable = t.substr(start, end - start);
-    if (start > 0 && t[start - 1] == '$') {
-      if (vbScript) continue;
-      variable = "$" + variable;
-    } else if (!vbScript) {
-      continue;
-    } else {
-      // VBScript: the statement's first word (after a line's start, ":" or
-      // Then), not a comparison.
-      std::size_t before = start;
-      while (before > 0 && (t[before - 1] == ' ' || t[before - 1] == '\t')) --before;
-      const bool first = before == 0 || t[before - 1] == '\n' || t[before - 1] == ':' ||
-                         (before >= 5 && scan.page.lower.compare(before - 5, 5, " then") == 0);
-      if (!first) continue;
-      variable = lowerCase(variable);
-    }
+    if (start == end || (start > 0 && t[start - 1] == '$')) continue;
+    // The statement's first word (after a line's start, ":" or Then), not a
+    // comparison.
+    std::size_t before = start;
+    while (before > 0 && (t[before - 1] == ' ' || t[before - 1] == '\t')) --before;
+    const bool first = before == 0 || t[before - 1] == '\n' || t[before - 1] == ':' ||
+                       (before >= 5 && scan.page.lower.compare(before - 5, 5, " then") == 0);
+    if (!first) continue;
+    const std::string variable = lowerCase(t.substr(start, end - start));
     const std::size_t value = skipBlanks(t, at + 1);
-    if (const NameExpression joined = nameExpressionAt(t, value, vbScript);
+    if (const NameExpression joined = nameExpressionAt(t, value, true);
         joined.form == NameExpression::Form::Variable && joined.open)
       scan.joinedFrom[variable].push_back({at, joined.variable, joined.tail, joined.open});
     const auto literal = literalAt(t, value);
     if (!literal) continue;
     if (literal->open) {
-      // A literal and a variable joined to it: `$was = 'keloWas_' . $name;`.
+      // A literal and a variable joined to it: `was = "keloWas_" & name`.
       const std::size_t join = skipBlanks(t, literal->end);
-      const std::size_t operand = skipBlanks(t, join + 1);
-      const NameExpression rest = nameExpressionAt(t, operand, vbScript);
+      const NameExpression rest = nameExpressionAt(t, skipBlanks(t, join + 1), true);
       if (rest.form == NameExpression::Form::Variable && !rest.open) scan.given[variable].emplace_back(at, *literal);
       continue;
     }
     // The literal is the whole value: the statement ends after it.
     const std::size_t after = skipBlanks(t, literal->end);
-    const bool ends =
-        after >= t.size() ||
-        (vbScript ? (t[after] == '\r' || t[after] == '\n' || t[after] == ':' || t[after] == '\'') : t[after] == ';');
-    if (ends) scan.given[variable].emplace_back(at, *literal);
+    if (after >= t.size() || t[after] == '\r' || t[after] == '\n' || t[after] == ':' || t[after] == '\'')
+      scan.given[variable].emplace_back(at, *literal);
   }
-  // foreach (array('a', 'b') as $v); For Each v In Array("a", "b").
-  const std::string& search = vbScript ? scan.page.lower : t;
-  const std::string_view loop = vbScript ? "for each " : "foreach";
-  for (std::size_t at = search.find(loop); at != std::string::npos; at = search.find(loop, at + 1)) {
-    std::size_t i = skipSpace(t, at + loop.size());
-    std::string variable;
-    if (vbScript) {
-      variable = lowerCase(wordAt(t, i));
-      i = skipSpace(t, i + variable.size());
-      if (search.compare(i, 3, "in ") != 0) continue;
-      i = skipSpace(t, i + 3);
-    } else if (t[i] == '(') {
-      i = skipSpace(t, i + 1);
-    }
-    if (search.compare(i, 5, "array") != 0) continue;
-    const auto items = callArguments(t, i + 5);
-    std::size_t after = i + 5;
-    if (!vbScript) {
-      const std::size_t as = t.find(" as ", i);
-      if (as == std::string::npos) continue;
-      const std::size_t name = skipSpace(t, as + 4);
-      if (t[name] != '$') continue;
-      variable = "$" + wordAt(t, name + 1);
-      after = as;
-    }
+  // For Each v In Array("a", "b"), and a list of lists: v(0) each first
+  // member.
+  const std::string& lower = scan.page.lower;
+  for (std::size_t at = lower.find("for each "); at != std::string::npos; at = lower.find("for each ", at + 1)) {
+    std::size_t i = skipSpace(t, at + 9);
+    const std::string variable = lowerCase(wordAt(t, i));
+    i = skipSpace(t, i + variable.size());
+    if (lower.compare(i, 3, "in ") != 0) continue;
+    i = skipSpace(t, i + 3);
+    if (lower.compare(i, 5, "array") != 0) continue;
+    const std::size_t after = i + 5;
     scan.given[variable];  // Array() walks nothing
-    for (const auto& item : items) {
+    for (const auto& item : callArguments(t, after)) {
       if (item.literal && !item.literal->open) scan.given[variable].emplace_back(after, *item.literal);
-      // A list of lists: each member of each.
-      if (lowerCase(item.text).starts_with("array")) {
-        const auto members = callArguments(t, item.at + 5);
-        for (std::size_t k = 0; k < members.size(); ++k) {
-          const std::string member =
-              vbScript ? variable + "(" + std::to_string(k) + ")" : variable + "[" + std::to_string(k) + "]";
-          if (members[k].literal && !members[k].literal->open)
-            scan.given[member].emplace_back(after, *members[k].literal);
-        }
-      }
+      if (!lowerCase(item.text).starts_with("array")) continue;
+      const auto members = callArguments(t, item.at + 5);
+      for (std::size_t k = 0; k < members.size(); ++k)
+        if (members[k].literal && !members[k].literal->open)
+          scan.given[variable + "(" + std::to_string(k) + ")"].emplace_back(after, *members[k].literal);
     }
   }
 }
@@ -211,6 +180,30 @@ void scanVbScriptCookieHeaders(FileScan& scan) {
   }
 }
 
+void takePhpGiven(FileScan& scan, const PhpReading& php) {
+  scan.php = true;
+  for (const TokenGiven& given : php.given) {
+    if (given.file != scan.path) continue;
+    auto& literals = scan.given[given.variable];  // a loop over Array() walks nothing
+    if (!given.list) literals.emplace_back(given.offset, Literal{given.literal, given.open});
+  }
+  for (const TokenJoined& joined : php.joined)
+    if (joined.file == scan.path)
+      scan.joinedFrom[joined.variable].push_back({joined.offset, joined.from, joined.tail, joined.open});
+  // Each call's arguments: a call's rows stand together, in order.
+  std::string last;
+  for (const TokenArgument& argument : php.arguments) {
+    if (argument.file != scan.path) continue;
+    auto& calls = scan.phpCalls[argument.function];
+    if (calls.empty() || argument.function != last || argument.index < calls.back().size()) calls.emplace_back();
+    last = argument.function;
+    calls.back().resize(argument.index + 1, Argument{argument.offset, "", std::nullopt, std::nullopt});
+    calls.back()[argument.index] =
+        Argument{argument.offset, argument.whole, std::nullopt,
+                 tokenExpression(argument.form, argument.text, argument.tail, argument.open)};
+  }
+}
+
 std::string FileScan::expressionText(std::size_t at) const {
   const std::string& t = page.text;
   int depth = 0;
@@ -224,27 +217,35 @@ std::string FileScan::expressionText(std::size_t at) const {
   return t.substr(at, end - at);
 }
 
+NameExpression tokenExpression(TokenRead::Form form, const std::string& text, const std::string& tail, bool open) {
+  NameExpression expression;
+  switch (form) {
+    case TokenRead::Form::Literal:
+      expression.form = NameExpression::Form::Literal;
+      expression.literal = Literal{text, open};
+      expression.open = open;
+      break;
+    case TokenRead::Form::Variable:
+      expression.form = NameExpression::Form::Variable;
+      expression.variable = text;
+      expression.tail = tail;
+      expression.open = open;
+      break;
+    case TokenRead::Form::Unread:
+      break;
+  }
+  return expression;
+}
+
 void takePhpReads(FileScan& scan, const PhpReading& php) {
   for (const TokenRead& read : php.reads) {
     if (read.file != scan.path) continue;
-    NameExpression expression;
-    switch (read.form) {
-      case TokenRead::Form::Literal:
-        expression.form = NameExpression::Form::Literal;
-        expression.literal = Literal{read.text, read.open};
-        break;
-      case TokenRead::Form::Variable:
-        expression.form = NameExpression::Form::Variable;
-        expression.variable = read.text;
-        expression.tail = read.tail;
-        expression.open = read.open;
-        break;
-      case TokenRead::Form::Unread:
-        scan.unread(read.offset, read.kind, read.text, read.place.empty() ? readPlace(read.kind) : read.place);
-        continue;
-    }
-    scan.readAs(read.offset, read.kind, expression, read.place.empty() ? readPlace(read.kind) : read.place,
-                read.source);
+    const std::string place = read.place.empty() ? readPlace(read.kind) : read.place;
+    if (read.form == TokenRead::Form::Unread)
+      scan.unread(read.offset, read.kind, read.text, place);
+    else
+      scan.readAs(read.offset, read.kind, tokenExpression(read.form, read.text, read.tail, read.open), place,
+                  read.source);
   }
   for (const TokenWalk& walk : php.walks)
     if (walk.file == scan.path) scan.nameWalkers.insert(walk.variable);
