@@ -7,14 +7,19 @@ the mark is replaced by the string literals that code writes (or that the
 variable it writes was given in the file), each unknown part between them a
 mark again.
 
+The HTML server code writes in its string literals (echo "<input ...>",
+Response.Write "<input ...>") is read too, each statement's literals
+joined, what stands between them a mark.
+
 One line per finding, tab separated, the file first:
   file  form   line  form-number  name  action  method
-  file  field  first-line  last-line  tag  name  form-number  type
-  file  link   line  address
+  file  field  first-line  last-line  tag  name  form-number  type  code
+  file  link   line  address      (an address with a query, or written by code)
   file  include  line  path      (<!--#include file="..."-->)
 A name is "?" when server code writes its start, its written start and "..."
-when server code writes the rest; an action is "-" when the form has none.
-A field's form number is "-" outside every form."""
+when server code writes the rest (code then holds that server code); an
+action is "-" when the form has none. A field's form number is "-" outside
+every form; a form the server code's strings write is numbered apart."""
 
 import html.parser
 import re
@@ -122,7 +127,7 @@ class Page(html.parser.HTMLParser):
                       " ".join(code.split())[:80])
         elif tag in ("a", "area", "frame", "iframe"):
             address = attrs.get("href" if tag in ("a", "area") else "src")
-            if address and "?" in address or (address and "\x02" in address):
+            if address and ("?" in address or "\x02" in address):
                 self.emit("link", first, self.value(address))
 
     def handle_comment(self, data):

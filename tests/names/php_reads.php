@@ -9,13 +9,14 @@
 // literal their name is compared with, and the files the file includes.
 // One line each, tab separated, the file first:
 //   file  read     offset line kind source place form text tail open
+//   file  walk     offset line kind variable
 //   file  compare  offset line kind literal
 //   file  include  line path
 //   file  given    offset line variable literal open   (a literal given a variable)
 //   file  list     offset line variable                (a loop over a list walks it)
 //   file  joined   offset line variable from tail open (another's value, more joined)
 //   file  function name begin end parameters           (its body's bytes; "$a,$b")
-//   file  argument offset line function index form text tail open
+//   file  argument offset line function index form text tail open whole
 // offset is the byte where the name's expression starts; kind is request,
 // session or cookie; source post, query or any; form is literal, variable
 // or unread, text the literal's text, the variable or the expression, tail
