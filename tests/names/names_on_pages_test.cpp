@@ -208,7 +208,8 @@ struct Unsent {
 };
 const Unsent kUnsent[] = {
     {"_search_results.php", KELO_DECLARED("begin_search"), NameRole::Posted,
-     "the results page takes it from an address only, to tell a search sent by a link from one its form posts"},
+     "the PHP results page tells a posted search by its fields and reads begin_search from an address only (ASP "
+     "reads it from either)"},
     {"_edit_detail.asp", KELO_DECLARED("edit"), NameRole::Posted,
      "the edit page's previous and next links carry the detail page's edit=0, which the edit page has no use for"},
 };
