@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/batch_project.h"
 #include "app/console_dialogs.h"
@@ -131,6 +133,45 @@ int reportIncomplete(const PublishRun& run, const std::set<std::string>& sent, c
   return batchFailure("the upload did not complete");
 }
 
+// What earlier runs sent to this server folder, beside each project: a
+// file sent as it is now is left alone (unless all), so the filter reads
+// every planned file's record before the run.
+std::shared_ptr<SentRecords> filterBySentRecords(PublishRun& run, bool all) {
+  auto records = std::make_shared<SentRecords>(sentRecordSite(run.settings), all);
+  for (auto& project : run.projects) records->addProject(std::move(project.record), project.sitePaths);
+  std::vector<std::string> local;
+  for (const auto& [shown, path] : plannedFiles(run)) local.push_back(path.string());
+  records->readAhead(std::move(local));
+  run.plan.filter = records;
+  for (auto& more : run.moreDatabases) more.filter = records;
+  return records;
+}
+
+// Writes what this run sent for the next one, saying where it could not,
+// and names how many files went unsent as unchanged; the local paths of
+// those files.
+std::set<std::string> saveSentRecords(SentRecords& records) {
+  for (const auto& failed : records.save())
+    std::cerr << programName() << ": the record of what was sent could not be written to " << failed.string()
+              << "; the next publish sends every file again\n";
+  std::set<std::string> unchanged;
+  for (const auto& path : records.unchanged()) unchanged.insert(fs::path(path).lexically_normal().string());
+  if (!unchanged.empty())
+    std::cerr << programName() << ": " << unchanged.size() << " file" << (unchanged.size() == 1 ? " is" : "s are")
+              << " on the server as last sent and went unsent (--all sends every file)\n";
+  return unchanged;
+}
+
+// The picture folders made ready on the server: a run from the command line
+// sends no pictures, so it names where they go.
+void tellPictureFolders(const std::vector<std::string>& readyFolders) {
+  if (readyFolders.empty()) return;
+  std::string folders;
+  for (const auto& folder : readyFolders) folders += (folders.empty() ? "" : ", ") + folder;
+  std::cerr << programName() << ": the pictures are not sent; send them into " << folders
+            << " with the wizard's FTP page or any FTP client\n";
+}
+
 }  // namespace
 
 int runBatchPublish(int argc, char** argv) {
@@ -152,14 +193,7 @@ int runBatchPublish(int argc, char** argv) {
     transfer.addCaFile(fs::absolute(*args->caFile).string());
     transfer.requireTls("--ca-file names certificates to trust");
   }
-  // What earlier runs sent to this server folder, beside each project.
-  auto records = std::make_shared<SentRecords>(sentRecordSite(run->settings), args->all);
-  for (auto& project : run->projects) records->addProject(std::move(project.record), project.sitePaths);
-  std::vector<std::string> local;
-  for (const auto& [shown, path] : plannedFiles(*run)) local.push_back(path.string());
-  records->readAhead(std::move(local));
-  run->plan.filter = records;
-  for (auto& more : run->moreDatabases) more.filter = records;
+  const std::shared_ptr<SentRecords> records = filterBySentRecords(*run, args->all);
 
   NoInputs inputs;
   const fs::path logFile = userDataDir() / "ftp.log";
@@ -183,20 +217,8 @@ int runBatchPublish(int argc, char** argv) {
   std::vector<std::string> readyFolders;
   const bool complete = runJobs(transfer, session, *run, readyFolders, stops);
 
-  for (const auto& failed : records->save())
-    std::cerr << programName() << ": the record of what was sent could not be written to " << failed.string()
-              << "; the next publish sends every file again\n";
-  std::set<std::string> unchanged;
-  for (const auto& path : records->unchanged()) unchanged.insert(fs::path(path).lexically_normal().string());
-  if (!unchanged.empty())
-    std::cerr << programName() << ": " << unchanged.size() << " file" << (unchanged.size() == 1 ? " is" : "s are")
-              << " on the server as last sent and went unsent (--all sends every file)\n";
-  if (!readyFolders.empty()) {
-    std::string folders;
-    for (const auto& folder : readyFolders) folders += (folders.empty() ? "" : ", ") + folder;
-    std::cerr << programName() << ": the pictures are not sent; send them into " << folders
-              << " with the wizard's FTP page or any FTP client\n";
-  }
+  const std::set<std::string> unchanged = saveSentRecords(*records);
+  tellPictureFolders(readyFolders);
   if (const int signal = stops.received()) {
     reportIncomplete(*run, sent, unchanged);
     std::cerr << "kelogen: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")

@@ -45,31 +45,38 @@ void writePhpNumberRange(Printer& out) {
     })X");
 }
 
+namespace {
+
+// Each whole-number type's two Case branches in the column's Select Case
+// (its signed and its unsigned ADO type), each with its range and refusal.
+void writeAspRangeCases(Printer& out) {
+  for (const WholeNumberType& t : kWholeNumberTypes) {
+    if (t.adoType == 0) continue;
+    out.print({{"ado", std::to_string(t.adoType)},
+               {"name", t.name},
+               {"top", t.top},
+               {"low", t.low},
+               {"reason", outOfRangeReason(t, false)}},
+              R"X(
+      Case «ado»                            ' «name»
+           top = "«top»"
+           low = "«low»"
+           range = "«reason»")X");
+    out.print({{"ado", std::to_string(t.adoUnsignedType)},
+               {"top", t.unsignedTop},
+               {"reason", outOfRangeReason(t, true)}},
+              R"X(
+      Case «ado»
+           top = "«top»"
+           keloUnsigned = True
+           range = "«reason»")X");
+  }
+}
+
+}  // namespace
+
 void writeAspNumberRange(Printer& out) {
-  const auto cases = [&] {
-    for (const WholeNumberType& t : kWholeNumberTypes) {
-      if (t.adoType == 0) continue;
-      out.print({{"ado", std::to_string(t.adoType)},
-                 {"name", t.name},
-                 {"top", t.top},
-                 {"low", t.low},
-                 {"reason", outOfRangeReason(t, false)}},
-                R"X(
-        Case «ado»                            ' «name»
-             top = "«top»"
-             low = "«low»"
-             range = "«reason»")X");
-      out.print({{"ado", std::to_string(t.adoUnsignedType)},
-                 {"top", t.unsignedTop},
-                 {"reason", outOfRangeReason(t, true)}},
-                R"X(
-        Case «ado»
-             top = "«top»"
-             keloUnsigned = True
-             range = "«reason»")X");
-    }
-  };
-  out.print({{"cases", cases}, {"belowZero", kBelowZeroReason}}, R"X(
+  out.print({{"cases", [&] { writeAspRangeCases(out); }}, {"belowZero", kBelowZeroReason}}, R"X(
     ' The column's range, its digits compared as text: no number
     ' is too long to be read.
     digits = value

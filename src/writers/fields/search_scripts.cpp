@@ -183,6 +183,42 @@ void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideTex
   writePhpReadBlock(out, from);
 }
 
+namespace {
+
+// How the PHP search page reads a typed date: the test it passes, the
+// value it becomes in MySQL's order, the refusal of one that fails.
+struct PhpDateRead {
+  std::string test;
+  std::string value;
+  std::string refusal;
+};
+
+PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
+  PhpDateRead read;
+  // A date and time: the date, perhaps a blank and a time of day, which
+  // then goes after the date.
+  constexpr std::string_view dateTest =
+      "count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', "
+      "$month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year)";
+  constexpr std::string_view dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
+  read.test =
+      withTime ? out.filled({{"dateTest", dateTest}},
+                            "count($keloClock) <= 2 && «dateTest» && (count($keloClock) == 1 || "
+                            "preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock))")
+               : std::string(dateTest);
+  read.value =
+      withTime ? out.filled({{"dayValue", dayValue}},
+                            "count($keloClock) == 1 ? «dayValue» : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, "
+                            "$month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)")
+               : std::string(dayValue);
+  read.refusal = withTime ? "not a date and time in the form " + *rules.dateFormat +
+                                " HH:MM:SS (or a date alone, the whole day)."
+                          : "not a date in the form " + *rules.dateFormat + ".";
+  return read;
+}
+
+}  // namespace
+
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates. A form's field counts as given once sent;
 // the URL's only when it holds a date.
@@ -192,25 +228,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
     writePhpReadBlock(out, from);
     return;
   }
-  // A date and time: the date, perhaps a blank and a time of day, which
-  // then goes after the date.
-  constexpr std::string_view dateTest =
-      "count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', "
-      "$month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year)";
-  constexpr std::string_view dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
-  const std::string test =
-      withTime ? out.filled({{"dateTest", dateTest}},
-                            "count($keloClock) <= 2 && «dateTest» && (count($keloClock) == 1 || "
-                            "preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock))")
-               : std::string(dateTest);
-  const std::string value =
-      withTime ? out.filled({{"dayValue", dayValue}},
-                            "count($keloClock) == 1 ? «dayValue» : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, "
-                            "$month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)")
-               : std::string(dayValue);
-  const std::string refusal = withTime ? "not a date and time in the form " + *rules.dateFormat +
-                                             " HH:MM:SS (or a date alone, the whole day)."
-                                       : "not a date in the form " + *rules.dateFormat + ".";
+  const PhpDateRead read = phpDateRead(out, rules, withTime);
   const auto clock = [&out, withTime] {
     if (withTime) {
       out.line("$keloClock = preg_split('/\\s+/', trim(«var»));");
@@ -229,9 +247,9 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
        {"givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged)},
        {"unsent", [&out, &from] { writePhpUnsentField(out, from); }},
        {"clock", clock},
-       {"test", test},
-       {"value", value},
-       {"refusal", refusalNaming(label, refusal)}});
+       {"test", read.test},
+       {"value", read.value},
+       {"refusal", refusalNaming(label, read.refusal)}});
   out.print(R"(
     if (isset($«vars»['«key»']))
     {

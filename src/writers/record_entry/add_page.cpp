@@ -188,33 +188,37 @@ void writeAspEmptyInsert(Printer& out, const RecordFacts& r, const AddPlan& plan
               R"(If keloValid And fieldname = "" Then keloRefused = "«nothing»")");
 }
 
+// Each entry's value checked into the insert's lists, in the form's order:
+// a refusal decided already, a column always written, or one named only
+// when it has a value.
+void writeAspAddValues(Printer& out, const RecordFacts& r, const AddPlan& plan) {
+  for (const auto& step : plan.entries) {
+    if (step.step == AddStep::Refused) {
+      out.print({{"reason", step.reason}}, R"(
+        keloValid = False
+        keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
+      continue;
+    }
+    const RecordField& field = *step.field;
+    if (step.step == AddStep::Written) {
+      out.print({{"column", field.name()}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
+      writeAspFieldValue(out, r, field, "insertfield", "");
+      continue;
+    }
+    // Named only when it has a value.
+    out.print({{"column", field.name()}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
+              R"(
+      keloBefore = insertfield
+      «value»
+      If insertfield <> keloBefore Then fieldname = fieldname + "«column:sqlid,vb»,")");
+  }
+}
+
 // The page in the order it runs: the opening, the guard, the values
 // checked into the insert's lists (none read before the log-in is), then
 // the insert, or why the record was refused.
 void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, const AddPlan& plan,
                     const PageScriptNames& names) {
-  const auto fields = [&] {
-    for (const auto& step : plan.entries) {
-      if (step.step == AddStep::Refused) {
-        out.print({{"reason", step.reason}}, R"(
-          keloValid = False
-          keloRefused = keloRefused & "«reason:vb»" & vbCrLf)");
-        continue;
-      }
-      const RecordField& field = *step.field;
-      if (step.step == AddStep::Written) {
-        out.print({{"column", field.name()}}, R"(fieldname = fieldname + "«column:sqlid,vb»,")");
-        writeAspFieldValue(out, r, field, "insertfield", "");
-        continue;
-      }
-      // Named only when it has a value.
-      out.print({{"column", field.name()}, {"value", [&] { writeAspFieldValue(out, r, field, "insertfield", ""); }}},
-                R"(
-        keloBefore = insertfield
-        «value»
-        If insertfield <> keloBefore Then fieldname = fieldname + "«column:sqlid,vb»,")");
-    }
-  };
   // After the connection: the guard reads the visitor's level over it.
   const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::Add); };
   const auto key = [&] {
@@ -222,7 +226,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
   };
   writeAspAddOpening(out, run, r, plan, names);
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
-             {"fields", fields},
+             {"fields", [&] { writeAspAddValues(out, r, plan); }},
              {"guard", guard},
              // After the guard: an anonymous visitor reads no column.
              {"columnFacts", [&] { writeAspColumnFacts(out, r); }},

@@ -142,20 +142,14 @@ void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
 }
 
 // The record read: by the key a link names (the detail page's, PREVIOUS,
-// NEXT, a refused update's return), else at the place a link names; its
-// values into the form's variables, or what the visitor typed when a
-// refused update sent the form back; and the records beside it.
-void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey,
-                              const std::function<std::string(const EditField&)>& shownForm) {
-  const auto fieldValues = [&] { writeAspRecordValues(out, run.options(), facts, shownForm); };
+// NEXT, a refused update's return), else at the place a link names.
+void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const EditDetailFacts& facts,
+                                  const RowKey& rowKey) {
   // Bytes of the key read as the links carry them.
   const auto hexRead = [&](const std::string& query) {
     return aspCarriesHex(facts.keyForm) ? aspHexKeyQuery(out, facts.table, facts.uniqueKey, query) : query;
   };
-  const auto typedValues = [&] { writeAspTypedValues(out, facts); };
-  out.print({{"retry", aspRetryCondition(out, run)},
-             {"typedValues", typedValues},
-             {"storedSearchCount",
+  out.print({{"storedSearchCount",
               [&] {
                 writeAspStoredSearchCount(out, facts.table, facts.search.where,
                                           vbOrderTerms(defaultSearch(run.options(), "sqlid,vb").terms));
@@ -166,21 +160,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
              // the size of a rich text longer than it edits, need every byte.
              {"openRecord", [&] { writeAspOpenRecordAt(out, facts.database, hexRead("query")); }},
              {"read1", hexRead("query1")},
-             {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }},
-             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.keyForm); }},
-             {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
-             {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
-             {"keyRead", aspCarriesHex(facts.keyForm)      ? std::string(R"(recordset("keloStoredKey"))")
-                         : aspCarriesMoment(facts.keyForm)
-                             ? aspStoredKeyText(facts.keyForm, "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\").Value")
-                             : "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")"},
-             {"fieldValues", fieldValues},
-             {"shownValues",
-              [&] {
-                writeAspLongValues(out, run, facts);
-                writeAspShownValues(out, facts);
-              }},
-             {"carriedValues", [&] { writeAspCarriedShownValues(out, facts); }}},
+             {"keyQuery", [&] { writeKeyQuery(out, facts, rowKey); }}},
             R"X(
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
@@ -202,6 +182,32 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
     keloFound = Not recordset.EOF
     ' A refused request gets the not-found view, never the record at its place.
     If keloBadRequest Then keloFound = False
+  )X");
+}
+
+// The record found: its key, the records beside it, its values into the
+// form's variables, or what the visitor typed when a refused update sent
+// the form back.
+void writeEditDetailAspFoundRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts,
+                                   const RowKey& rowKey,
+                                   const std::function<std::string(const EditField&)>& shownForm) {
+  const std::string storedKey = "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")";
+  out.print({{"retry", aspRetryCondition(out, run)},
+             {"typedValues", [&] { writeAspTypedValues(out, facts); }},
+             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.keyForm); }},
+             {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
+             {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
+             {"keyRead", aspCarriesHex(facts.keyForm)      ? std::string(R"(recordset("keloStoredKey"))")
+                         : aspCarriesMoment(facts.keyForm) ? aspStoredKeyText(facts.keyForm, storedKey + ".Value")
+                                                           : storedKey},
+             {"fieldValues", [&] { writeAspRecordValues(out, run.options(), facts, shownForm); }},
+             {"shownValues",
+              [&] {
+                writeAspLongValues(out, run, facts);
+                writeAspShownValues(out, facts);
+              }},
+             {"carriedValues", [&] { writeAspCarriedShownValues(out, facts); }}},
+            R"X(
     key = ""
     «rowLinkStart»
     keloHasPrevious = False
@@ -242,7 +248,8 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
     return !shownForm(f).empty() || aspShowsThroughDateInclude(run.options(), f.facts());
   });
   writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
-  writeEditDetailAspRecord(out, run, facts, rowKey, shownForm);
+  writeEditDetailAspRecordRead(out, run, facts, rowKey);
+  writeEditDetailAspFoundRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
              {"neighbourFunctions",
               [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.database, facts.keyForm); }},

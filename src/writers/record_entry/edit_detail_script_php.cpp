@@ -128,33 +128,12 @@ void writePhpTypedValues(Printer& out, const EditDetailFacts& facts) {
   }
 }
 
-// The record: by the key a link names (the detail page's, PREVIOUS, NEXT,
-// a refused update's return), else at the place a link names; its values
-// into the form's variables, or what the visitor typed when a refused
-// update sent the form back; and the records beside it.
-void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts, const RowKey& rowKey) {
-  const auto fieldValues = [&] { writePhpRecordValues(out, facts); };
-  const auto typedValues = [&] { writePhpTypedValues(out, facts); };
-  out.print({{"rowArgStart", [&] { if (!rowKey.empty()) out.line("$keloRowArg = \"\";"); }},
-             {"rowArgument",
-              [&] {
-                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
-              }},
-             {"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
-             {"keyQuery", [&] { writeKeyQuery(out, run, facts, rowKey); }},
-             {"neighbours",
-              [&] { writePhpNeighbours(out, storedKeyOf(run.options()), rowKey); }},
-             {"keyInRow", storedKeyOf(run.options()).phpRowValue(out, "$Row")},
-             {"fieldValues", fieldValues},
-             {"retry", phpRetryCondition(out, run)},
-             {"typedValues", typedValues},
-             {"shownValues",
-              [&] {
-                writePhpLongValues(out, run, facts);
-                writePhpShownValues(out, facts);
-                writePhpPostSizeCheck(out, run, facts);
-              }},
-             {"carriedValues", [&] { writePhpCarriedShownValues(out, facts); }}},
+// The record read: by the key a link names (the detail page's, PREVIOUS,
+// NEXT, a refused update's return), else at the place a link names.
+void writeEditDetailPhpRecordRead(Printer& out, const RunContext& run, const EditDetailFacts& facts,
+                                  const RowKey& rowKey) {
+  out.print({{"recordQuery", [&] { writeRecordQuery(out, run, facts); }},
+             {"keyQuery", [&] { writeKeyQuery(out, run, facts, rowKey); }}},
             R"(
     $keloByKey = $key != "";
     if ($keloByKey)
@@ -167,6 +146,33 @@ void writeEditDetailPhpRecord(Printer& out, const RunContext& run, const EditDet
     }
     $Recordset = mysql_query($Query, $Link);
     $Row = $Recordset ? mysql_fetch_assoc($Recordset) : false;
+  )");
+}
+
+// The record found: its key, the records beside it, its values into the
+// form's variables, or what the visitor typed when a refused update sent
+// the form back.
+void writeEditDetailPhpFoundRecord(Printer& out, const RunContext& run, const EditDetailFacts& facts,
+                                   const RowKey& rowKey) {
+  out.print({{"rowArgStart", [&] { if (!rowKey.empty()) out.line("$keloRowArg = \"\";"); }},
+             {"rowArgument",
+              [&] {
+                if (!rowKey.empty()) out.print({{"arg", rowKey.phpArgument("$Row")}}, "$keloRowArg = «arg»;");
+              }},
+             {"neighbours",
+              [&] { writePhpNeighbours(out, storedKeyOf(run.options()), rowKey); }},
+             {"keyInRow", storedKeyOf(run.options()).phpRowValue(out, "$Row")},
+             {"fieldValues", [&] { writePhpRecordValues(out, facts); }},
+             {"retry", phpRetryCondition(out, run)},
+             {"typedValues", [&] { writePhpTypedValues(out, facts); }},
+             {"shownValues",
+              [&] {
+                writePhpLongValues(out, run, facts);
+                writePhpShownValues(out, facts);
+                writePhpPostSizeCheck(out, run, facts);
+              }},
+             {"carriedValues", [&] { writePhpCarriedShownValues(out, facts); }}},
+            R"(
     // A request with a value that is not a single string (key[]=5) gets the
     // not-found view, never the record at its place.
     $keloFound = false;
@@ -219,7 +225,8 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
     }
     «place»
   )");
-  writeEditDetailPhpRecord(out, run, facts, rowKey);
+  writeEditDetailPhpRecordRead(out, run, facts, rowKey);
+  writeEditDetailPhpFoundRecord(out, run, facts, rowKey);
   out.print({{"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}}, R"(
     $URL = "«pageBaseName»_edit_update.php?«keyParam»=" . urlencode($key)«rowArg» . "&«itemNumberParam»=" . $itemNumber;
     «scriptClose»)");

@@ -138,30 +138,30 @@ void writeAspRecordLookedFor(Printer& out) {
     End If)");
 }
 
+// Only what the visitor changed is checked and written; a part of the
+// table's key that is written is kept (keloRowSet) to find the row again.
+void writeAspChangedValues(Printer& out, const EditUpdateFacts& facts, const RowKey& rowKey) {
+  if (!rowKey.empty()) out.line(R"(Set keloRowSet = Server.CreateObject("Scripting.Dictionary"))");
+  for (const UpdatedField& written : facts.plan.written) {
+    const RecordField& f = *written.field;
+    const auto value = [&] {
+      writeAspFieldValue(out, facts.record, f, "updatefield", out.inContexts(f.name(), "sqlid,vb") + "=", true);
+    };
+    const std::string& part = written.rowKeyPart;
+    if (!part.empty()) out.line("keloBefore = Len(updatefield)");
+    out.print({{"posted", f.posted()}, {"value", value}, {"as", written.sameAs}}, R"(
+      If Not keloUnchanged("«posted»", "«as»") Then
+           «value»
+      End If)");
+    if (!part.empty()) {
+      out.print({{"part", part}}, R"(
+        If Len(updatefield) > keloBefore Then keloRowSet("«part»") = Mid(updatefield, keloBefore + 1, Len(updatefield) - keloBefore - 1))");
+    }
+  }
+}
+
 void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
-  // Only what the visitor changed is checked and written; a part of the
-  // table's key that is written is kept (keloRowSet) to find the row again.
-  const auto fieldValues = [&] {
-    if (!rowKey.empty()) out.line(R"(Set keloRowSet = Server.CreateObject("Scripting.Dictionary"))");
-    for (const UpdatedField& written : facts.plan.written) {
-      const RecordField& f = *written.field;
-      const auto value = [&] {
-        writeAspFieldValue(out, r, f, "updatefield", out.inContexts(f.name(), "sqlid,vb") + "=",
-                           true);
-      };
-      const std::string& part = written.rowKeyPart;
-      if (!part.empty()) out.line("keloBefore = Len(updatefield)");
-      out.print({{"posted", f.posted()}, {"value", value}, {"as", written.sameAs}}, R"(
-        If Not keloUnchanged("«posted»", "«as»") Then
-             «value»
-        End If)");
-      if (!part.empty()) {
-        out.print({{"part", part}}, R"(
-          If Len(updatefield) > keloBefore Then keloRowSet("«part»") = Mid(updatefield, keloBefore + 1, Len(updatefield) - keloBefore - 1))");
-      }
-    }
-  };
   const auto keySql = [&] { writeAspUpdateKeySql(out, r, rowKey); };
   const auto newKey = [&] { writeAspNewKey(out, facts); };
   // After the connection: the guard reads the visitor's level over it.
@@ -170,7 +170,7 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
     if (facts.guard) writeEntryGuard(out, run, GuardedPage::Update);
   };
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
-             {"fieldValues", fieldValues},
+             {"fieldValues", [&] { writeAspChangedValues(out, facts, rowKey); }},
              {"keySql", keySql},
              {"lookFirst", [&] { writeAspRecordLookedFor(out); }},
              {"storedAsShown", [&] { writeAspStoredAsShown(out, run, facts); }},
@@ -204,49 +204,30 @@ void writeAspUpdateStatement(Printer& out, const RunContext& run, const EditUpda
   )");
 }
 
-// Changed only while the record holds what the form showed, read again in
-// the same transaction, so a form opened before another visitor's save
-// writes none of its older values.
-void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
-  // Each field the update writes: its label, what the visitor typed (under
-  // the name the form posts it by) and what is stored now, as the form
-  // shows it (a date and time in the project's format, a number as the
-  // database writes it).
-  const auto bothRows = [&] {
-    for (const UpdatedField& written : facts.plan.written) {
-      const RecordField& f = *written.field;
-      const std::string form = aspShownDateForm(run, facts.record.database, f.generator());
-      const std::string stored = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
-      out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
-                 {"posted", f.posted()},
-                 {"stored", !form.empty() ? "mysql_date(\"" + form + "\", " + stored + ")"
-                                          : aspShownValue(run.options(), f.facts(), stored) + " & \"\""}},
-                R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
-    }
-  };
-  const auto trapped = [&](std::string_view step) {
-    return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
-  };
-  out.print({{"bothRows", bothRows},
-             {"forUpdate", facts.record.database == Database::MySql ? " FOR UPDATE" : ""},
-             {"begin", trapped("connect.BeginTrans")},
-             {"lock", [&] { writeAspRowLock(out, facts.record, aspKeyColumn(out, facts.record), rowKeyOf(run).empty() ? "" : " & keloRowSql()"); }},
-             {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect)")},
-             {"close", trapped("recordset.Close")},
-             {"update", trapped("connect.execute query")},
-             {"commit", trapped("connect.CommitTrans")},
-             {"rollBack", trapped("connect.RollbackTrans")}},
+// Each field the update writes, for the view of a record changed since the
+// form was read: its label, what the visitor typed (under the name the form
+// posts it by) and what is stored now, as the form shows it (a date and
+// time in the project's format, a number as the database writes it).
+void writeAspBothValuesRows(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  for (const UpdatedField& written : facts.plan.written) {
+    const RecordField& f = *written.field;
+    const std::string form = aspShownDateForm(run, facts.record.database, f.generator());
+    const std::string stored = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
+    out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
+               {"posted", f.posted()},
+               {"stored", !form.empty() ? "mysql_date(\"" + form + "\", " + stored + ")"
+                                        : aspShownValue(run.options(), f.facts(), stored) + " & \"\""}},
+              R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
+  }
+}
+
+// The record read again compared with what the form showed: not found,
+// the same form posted twice (nothing left to store), or changed since,
+// each value then shown beside the visitor's.
+void writeAspStoredCompared(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  out.print({{"bothRows", [&] { writeAspBothValuesRows(out, run, facts); }},
+             {"close", [&] { writeAspTrapped(out, "recordset.Close", kAspDatabaseTrap); }}},
             R"(
-    ' Changed only while the record holds what the form showed,
-    ' read again in the same transaction, so a form opened before
-    ' another visitor's save writes none of its older values.
-    «begin»
-    If keloErr = 0 Then
-         «lock»
-    End If
-    If keloErr = 0 Then
-         «open»
-    End If
     If keloErr = 0 Then
          keloAsStored = False
          If Not recordset.EOF Then
@@ -266,6 +247,36 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
          End If
          «close»
     End If
+  )");
+}
+
+// Changed only while the record holds what the form showed, read again in
+// the same transaction, so a form opened before another visitor's save
+// writes none of its older values.
+void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const auto trapped = [&](std::string_view step) {
+    return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
+  };
+  out.print({{"compared", [&] { writeAspStoredCompared(out, run, facts); }},
+             {"forUpdate", facts.record.database == Database::MySql ? " FOR UPDATE" : ""},
+             {"begin", trapped("connect.BeginTrans")},
+             {"lock", [&] { writeAspRowLock(out, facts.record, aspKeyColumn(out, facts.record), rowKeyOf(run).empty() ? "" : " & keloRowSql()"); }},
+             {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect)")},
+             {"update", trapped("connect.execute query")},
+             {"commit", trapped("connect.CommitTrans")},
+             {"rollBack", trapped("connect.RollbackTrans")}},
+            R"(
+    ' Changed only while the record holds what the form showed,
+    ' read again in the same transaction, so a form opened before
+    ' another visitor's save writes none of its older values.
+    «begin»
+    If keloErr = 0 Then
+         «lock»
+    End If
+    If keloErr = 0 Then
+         «open»
+    End If
+    «compared»
     If updErr = 0 And keloErr = 0 And updatefield = "" Then
          ' The visitor changed no field: nothing is written.
          keloSame = True

@@ -124,30 +124,31 @@ void writePhpRecordLookedFor(Printer& out) {
     })");
 }
 
+// Only what the visitor changed is checked and written; a part of the
+// table's key that is written is kept ($keloRowSet) to find the row again.
+void writePhpChangedValues(Printer& out, const EditUpdateFacts& facts) {
+  for (const UpdatedField& written : facts.plan.written) {
+    const RecordField& f = *written.field;
+    const auto value = [&] {
+      writePhpFieldValue(out, facts.record, f, "$updatefield", out.inContexts(f.name(), "sqlid,phpq") + "=", true);
+    };
+    const std::string& part = written.rowKeyPart;
+    if (!part.empty()) out.line("$keloBefore = strlen($updatefield);");
+    out.print({{"posted", f.posted()}, {"value", value}, {"as", written.sameAs}}, R"(
+      if (!keloUnchanged('«posted»', '«as»'))
+      {
+      «value»
+      })");
+    if (!part.empty()) {
+      out.print({{"part", part}}, R"(
+        if (strlen($updatefield) > $keloBefore)
+             $keloRowSet['«part»'] = substr($updatefield, $keloBefore, -1);)");
+    }
+  }
+}
+
 void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateFacts& facts, const RowKey& rowKey) {
   const RecordFacts& r = facts.record;
-  // Only what the visitor changed is checked and written; a part of the
-  // table's key that is written is kept ($keloRowSet) to find the row again.
-  const auto fieldValues = [&] {
-    for (const UpdatedField& written : facts.plan.written) {
-      const RecordField& f = *written.field;
-      const auto value = [&] {
-        writePhpFieldValue(out, r, f, "$updatefield", out.inContexts(f.name(), "sqlid,phpq") + "=", true);
-      };
-      const std::string& part = written.rowKeyPart;
-      if (!part.empty()) out.line("$keloBefore = strlen($updatefield);");
-      out.print({{"posted", f.posted()}, {"value", value}, {"as", written.sameAs}}, R"(
-        if (!keloUnchanged('«posted»', '«as»'))
-        {
-        «value»
-        })");
-      if (!part.empty()) {
-        out.print({{"part", part}}, R"(
-          if (strlen($updatefield) > $keloBefore)
-               $keloRowSet['«part»'] = substr($updatefield, $keloBefore, -1);)");
-      }
-    }
-  };
   const auto rowKeySql = [&] { writePhpUpdateRowKey(out, rowKey); };
   const auto newKey = [&] { writePhpNewKey(out, facts); };
   out.print({{"columnFacts",
@@ -155,7 +156,7 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
                 writePhpColumnFacts(out, r);
                 writePhpUnchangedFunction(out);
               }},
-             {"fieldValues", fieldValues},
+             {"fieldValues", [&] { writePhpChangedValues(out, facts); }},
              {"keySql", [&] { writePhpKeySql(out, r); }},
              {"rowKeySql", rowKeySql},
              {"lookFirst", [&] { writePhpRecordLookedFor(out); }},

@@ -59,6 +59,46 @@ function callJavaScript(functionName)
 //-->
 </script>)";
 
+// The form's own stripIt, which the checks call on each box.
+void writeStripItFunction(Printer& out, const EntryFormHead& head) {
+  if (!head.stripIt) return;
+  writeSpacedLines(out, kStripIt, head.spacing);
+  // The add form has always had one more line of blanks after stripIt.
+  if (head.spacing == ScriptSpacing::Blank) out.raw("    ");
+}
+
+// Each box's value stripped before the checks read it.
+void writeStripInputs(Printer& out, const EntryFormHead& head) {
+  if (!head.stripIt) return;
+  const auto indent = out.withIndent(4);
+  for (const auto& f : head.fields) {
+    // The posted name is the program's own, plain ASCII.
+    const std::string box = jsFormInput(head.form, f->posted());
+    // The edit form shows a rich text longer than it edits without its box.
+    const bool mayLack = head.form == PageParameters::kEditForm && f->input() == FieldInput::RichTextArea;
+    out.print({{"input", box + ".value"}, {"end", head.stripItSemicolon ? ";" : ""}, {"test", mayLack ? "if (" + box + ") " : ""}},
+              "«test»«input»=stripIt(«input»)«end»");
+  }
+}
+
+// What the edit form's test of a changed value needs: a digest of a value
+// the form does not carry whole, a value carried once.
+struct ChangeTest {
+  bool digests = false;
+  bool carriedOnce = false;
+};
+
+// The edit form checks what the visitor changed, by the update's rule.
+ChangeTest changeTest(const RunContext& run, const EntryFormHead& head) {
+  ChangeTest change;
+  if (head.form != PageParameters::kEditForm) return change;
+  for (const auto& f : head.fields) {
+    change.digests = change.digests || formCarriesDigest(run, *f);
+    change.carriedOnce = change.carriedOnce || aspCarriesOnce(run, *f);
+  }
+  return change;
+}
+
 }  // namespace
 
 void writeEntryFormBodyStart(Printer& out, const RunContext& run, HeaderForm header) {
@@ -77,42 +117,17 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
     writeEditorLoader(out);
     out.line("");
   };
-  const auto stripIt = [&] {
-    if (!head.stripIt) return;
-    writeSpacedLines(out, kStripIt, head.spacing);
-    // The add form has always had one more line of blanks after stripIt.
-    if (blank) out.raw("    ");
-  };
   const auto emptyLine = [&] {
     if (blank) out.line("");
   };
-  const auto stripInputs = [&] {
-    if (!head.stripIt) return;
-    const auto indent = out.withIndent(4);
-    for (const auto& f : head.fields) {
-      // The posted name is the program's own, plain ASCII.
-      const std::string box = jsFormInput(head.form, f->posted());
-      // The edit form shows a rich text longer than it edits without its box.
-      const bool mayLack = head.form == PageParameters::kEditForm && f->input() == FieldInput::RichTextArea;
-      out.print({{"input", box + ".value"}, {"end", head.stripItSemicolon ? ";" : ""}, {"test", mayLack ? "if (" + box + ") " : ""}},
-                "«test»«input»=stripIt(«input»)«end»");
-    }
-  };
-  // The edit form checks what the visitor changed, by the update's rule.
-  bool digests = false;
-  bool carriedOnce = false;
-  if (head.form == PageParameters::kEditForm)
-    for (const auto& f : head.fields) {
-      digests = digests || formCarriesDigest(run, *f);
-      carriedOnce = carriedOnce || aspCarriesOnce(run, *f);
-    }
+  const ChangeTest change = changeTest(run, head);
   const auto digestScript = [&] {
-    if (!digests) return;
+    if (!change.digests) return;
     out.print({{"script", std::string(kDigestScript)}},
               R"(<script language="JavaScript1.2" src="«script»" type="text/javascript"></script>)");
   };
   const auto unchangedTest = [&] {
-    if (head.form == PageParameters::kEditForm) writeJsUnchangedFunction(out, digests, carriedOnce);
+    if (head.form == PageParameters::kEditForm) writeJsUnchangedFunction(out, change.digests, change.carriedOnce);
   };
   const auto fieldChecks = [&] {
     for (const FormField* f : head.fields) writeFieldCheck(out, head.form, *f);
@@ -120,9 +135,9 @@ void writeEntryFormHead(Printer& out, const RunContext& run, const EntryFormHead
   writeStyleLink(out, run);
   writeBrowserTest(out, head.spacing);
   out.print({{"editorLoader", editorLoader},
-             {"stripIt", stripIt},
+             {"stripIt", [&] { writeStripItFunction(out, head); }},
              {"emptyLine", emptyLine},
-             {"stripInputs", stripInputs},
+             {"stripInputs", [&] { writeStripInputs(out, head); }},
              {"digestScript", digestScript},
              {"unchangedTest", unchangedTest},
              {"fieldChecks", fieldChecks},

@@ -62,48 +62,33 @@ std::string aspRetryCondition(Printer& out, const RunContext& run) {
                     R"(Request.Form("«retryParam»") = "1" And «tokenMatches»)");
 }
 
-void writePhpRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm) {
-  const auto staleView = [&] {
-    if (!staleForm) return;
-    out.print({{"formPage", formPage}}, R"X(
-      <?php
-      if ($keloChanged)
-      {
-      ?>
-      <table class="report" align="center" cellpadding="4" cellspacing="0">
-      <tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
-      <?=$keloBoth?>
-      </table>
-      <p><div align='center'><a class="links" href="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>">Open the record as it is now</a></div>
-      <?php
-      }
-      else
-      {
-      ?>)X");
-  };
-  const auto staleEnd = [&] {
-    if (!staleForm) return;
-    out.print(R"X(
-      <?php
-      }
-      ?>)X");
-  };
-  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
-             {"openAgain", std::string(ownText(kOpenAgain))},
-             {"cutBefore", kCutBefore},
-             {"cutMiddle", kCutMiddle},
-             {"cutAfter", kCutAfter}},
-            R"X(
+namespace {
+
+// A record changed since its form was read: the visitor's values beside
+// the stored ones, and a link to the record as it is now. The page's other
+// refusals follow in the else branch.
+void writePhpChangedRecordView(Printer& out, const std::string& formPage) {
+  out.print({{"formPage", formPage}}, R"X(
     <?php
-    foreach ($keloRefused as $keloReason)
+    if ($keloChanged)
     {
     ?>
-    <div class='pagetext' align='center'><?=htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1')?></div>
+    <table class="report" align="center" cellpadding="4" cellspacing="0">
+    <tr><td class="strip">&nbsp;</td><td class="strip">Your value</td><td class="strip">Stored now</td></tr>
+    <?=$keloBoth?>
+    </table>
+    <p><div align='center'><a class="links" href="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>">Open the record as it is now</a></div>
     <?php
     }
-    ?>
-    «staleView»
-    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="«backFormName»">
+    else
+    {
+    ?>)X");
+}
+
+// What the visitor typed goes back to the form as hidden fields, a value
+// far too long cut and said so.
+void writePhpTypedValuesBack(Printer& out) {
+  out.print({{"cutBefore", kCutBefore}, {"cutMiddle", kCutMiddle}, {"cutAfter", kCutAfter}}, R"X(
     <?php
     // What the visitor typed goes back to the form, which shows it again. A
     // value refused for its length is kept whole while it is at most twice
@@ -132,7 +117,37 @@ void writePhpRefusalView(Printer& out, const RunContext& run, const std::string&
     }
     foreach ($keloCut as $keloKept)
          echo "<div class='pagetext' align='center'>«cutBefore»" . $keloKept[0] . "«cutMiddle»" . $keloKept[1] . "«cutAfter»</div>\n";
+    ?>)X");
+}
+
+}  // namespace
+
+void writePhpRefusalView(Printer& out, const RunContext& run, const std::string& formPage, bool staleForm) {
+  const auto staleView = [&] {
+    if (staleForm) writePhpChangedRecordView(out, formPage);
+  };
+  const auto staleEnd = [&] {
+    if (!staleForm) return;
+    out.print(R"X(
+      <?php
+      }
+      ?>)X");
+  };
+  out.print({{"formPage", formPage}, {"staleView", staleView}, {"staleEnd", staleEnd}, {"kept", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
+             {"openAgain", std::string(ownText(kOpenAgain))},
+             {"typedValues", [&] { writePhpTypedValuesBack(out); }}},
+            R"X(
+    <?php
+    foreach ($keloRefused as $keloReason)
+    {
     ?>
+    <div class='pagetext' align='center'><?=htmlspecialchars($keloReason, ENT_QUOTES, 'ISO-8859-1')?></div>
+    <?php
+    }
+    ?>
+    «staleView»
+    <form method="post" action="<?=htmlspecialchars(«formPage», ENT_QUOTES, 'ISO-8859-1')?>" name="«backFormName»">
+    «typedValues»
     <input type="hidden" name="«retryParam»" value="1">
     <p><div align='center'><input type="submit" value="<?=(«kept») ? 'Back to the form' : '«openAgain»'?>"></div>
     </form>

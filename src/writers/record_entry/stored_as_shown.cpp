@@ -43,6 +43,15 @@ bool anyRichText(const EditUpdateFacts& facts) {
   return false;
 }
 
+// A field's value read from the named recordset as the edit form shows it:
+// a date in the form's order, a number as the database writes it.
+std::string aspStoredShown(Printer& out, const RunContext& run, const RecordFacts& r, const RecordField& f,
+                           const std::string& recordset) {
+  const std::string value = recordset + "(\"" + out.inContexts(f.name(), "vb") + "\")";
+  const std::string form = aspShownDateForm(run, r.database, f.generator());
+  return form.empty() ? aspShownValue(run.options(), f.facts(), value) : "mysql_date(\"" + form + "\", " + value + ")";
+}
+
 }  // namespace
 
 void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
@@ -135,11 +144,8 @@ void writePhpPostedAsStored(Printer& out, const EditUpdateFacts& facts) {
 
 void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const RecordFacts& r = facts.record;
-  const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
-    const std::string value = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
-    const std::string form = aspShownDateForm(run, r.database, f.generator());
-    return form.empty() ? aspShownValue(run.options(), f.facts(), value) : "mysql_date(\"" + form + "\", " + value + ")";
-  });
+  const StoredAsShown list =
+      storedAsShown(facts, [&](const RecordField& f) { return aspStoredShown(out, run, r, f, "recordset"); });
   out.print({{"names", list.names},
              {"was", std::string(kShownValuePrefix)},
              {"values", [&] { writeAspShownValueList(out, list.values, "keloWasStored"); }},
@@ -169,17 +175,11 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
   )");
 }
 
-}  // namespace kelo
+namespace {
 
-namespace kelo {
-
-void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
-  const RecordFacts& r = facts.record;
-  const StoredAsShown list = storedAsShown(facts, [&](const RecordField& f) {
-    const std::string value = "rs(\"" + out.inContexts(f.name(), "vb") + "\")";
-    const std::string form = aspShownDateForm(run, r.database, f.generator());
-    return form.empty() ? aspShownValue(run.options(), f.facts(), value) : "mysql_date(\"" + form + "\", " + value + ")";
-  });
+// Each field the update may write, as the page's array of (posted name,
+// how it compares, column, rich text).
+std::string aspPostedFieldList(Printer& out, const EditUpdateFacts& facts) {
   std::string fields;
   for (const UpdatedField& written : facts.plan.written) {
     const RecordField& f = *written.field;
@@ -187,42 +187,55 @@ void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const E
     fields += "Array(\"" + f.posted() + "\", \"" + written.sameAs + "\", \"" + out.inContexts(f.name(), "vb") +
               (f.richText() ? "\", True)" : "\")");
   }
-  // MySQL says which columns it moves itself on each update; an Access
-  // file or SQL Server has no such column.
-  const auto moved = [&] {
-    if (r.database != Database::MySql) return;
-    const auto read = [&] {
-      writeAspTrapped(out, R"(Set keloMoves = connect.Execute("SHOW COLUMNS FROM «table:sqlid,vb»"))",
-                      {.number = "keloLookErr", .text = ""});
-    };
-    out.print({{"read", read}}, R"(
-      keloLookErr = 0
-      «read»
-      If keloLookErr = 0 Then
-           Do While Not keloMoves.EOF
-                If InStr(LCase(keloMoves("Extra") & ""), "on update") > 0 Then keloMoved(LCase(keloMoves("Field") & "")) = True
-                keloMoves.MoveNext
-           Loop
-           keloMoves.Close
-      End If)");
+  return fields;
+}
+
+// MySQL says which columns it moves itself on each update; an Access
+// file or SQL Server has no such column.
+void writeAspMovedColumns(Printer& out, const RecordFacts& r) {
+  if (r.database != Database::MySql) return;
+  const auto read = [&] {
+    writeAspTrapped(out, R"(Set keloMoves = connect.Execute("SHOW COLUMNS FROM «table:sqlid,vb»"))",
+                    {.number = "keloLookErr", .text = ""});
   };
-  const auto notPosted = [&] {
-    if (!anyRichText(facts)) {
-      out.line("If keloNowShown.Exists(keloHow(0)) Then Exit Function");
-      return;
-    }
-    out.print(R"(
-      ' Not posted: an unset yes/no, or a rich text longer than the form
-      ' edits, which it left as stored.
-      If keloNowShown.Exists(keloHow(0)) Then
-           If UBound(keloHow) < 3 Then Exit Function
-           If Len(rs(keloHow(2)) & "") <= KeloCleanMost Then Exit Function
-      End If)");
-  };
-  out.print({{"fields", fields},
-             {"notPosted", notPosted},
+  out.print({{"read", read}}, R"(
+    keloLookErr = 0
+    «read»
+    If keloLookErr = 0 Then
+         Do While Not keloMoves.EOF
+              If InStr(LCase(keloMoves("Extra") & ""), "on update") > 0 Then keloMoved(LCase(keloMoves("Field") & "")) = True
+              keloMoves.MoveNext
+         Loop
+         keloMoves.Close
+    End If)");
+}
+
+// A field the form did not post: alike, unless a rich text the form left
+// out for its length.
+void writeAspNotPosted(Printer& out, const EditUpdateFacts& facts) {
+  if (!anyRichText(facts)) {
+    out.line("If keloNowShown.Exists(keloHow(0)) Then Exit Function");
+    return;
+  }
+  out.print(R"(
+    ' Not posted: an unset yes/no, or a rich text longer than the form
+    ' edits, which it left as stored.
+    If keloNowShown.Exists(keloHow(0)) Then
+         If UBound(keloHow) < 3 Then Exit Function
+         If Len(rs(keloHow(2)) & "") <= KeloCleanMost Then Exit Function
+    End If)");
+}
+
+}  // namespace
+
+void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
+  const RecordFacts& r = facts.record;
+  const StoredAsShown list =
+      storedAsShown(facts, [&](const RecordField& f) { return aspStoredShown(out, run, r, f, "rs"); });
+  out.print({{"fields", aspPostedFieldList(out, facts)},
+             {"notPosted", [&] { writeAspNotPosted(out, facts); }},
              {"values", [&] { writeAspShownValueList(out, list.values, "keloNowShown"); }},
-             {"moved", moved},
+             {"moved", [&] { writeAspMovedColumns(out, r); }},
              {"typed", r.stripIt ? R"(Replace(Request.Form(keloHow(0)) & "", "\#", "#"))" : R"(Request.Form(keloHow(0)) & "")"}},
             R"(
     ' The record moved since the form was read, yet every value the form

@@ -320,19 +320,20 @@ void writeRelatedMomentReader(Printer& out, const std::vector<std::string>& patt
       })");
 }
 
-// A related table's frame or link asks for the rows of the record it shows:
-// by the key, a searched or a shown column (its posted name), the value
-// exactly. Any other column finds nothing and is named (keloUnrelated): its
-// project must search or show it.
+// The columns a related request may name, each as the page's entry
+// (allowed), and the date patterns among them (moments).
+struct RelatedColumns {
+  std::string allowed;
+  std::vector<std::string> moments;
+};
+
 // Each column's entry says how its value is matched (RelatedValue): 'n' a
 // number, 't' a time, a date pattern, read back as the pages show the
-// moment; '' as text. A number, time or moment the page cannot read, or
-// none at all (the shown record's value is NULL), lists no row and the
-// page says why, naming the field.
-void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
+// moment; '' as text.
+RelatedColumns relatedColumns(Printer& out, const ResultsPlan& plan) {
   const std::string pattern(mysqlDatePattern(*plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
-  std::vector<std::string> moments;
+  RelatedColumns related;
   for (const auto& field : plan.related) {
     const RelatedValue value = field.generator().phpRelatedValue(pattern);
     const bool withTime = value.datePattern.find("%H") != std::string::npos;
@@ -341,6 +342,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
                                                    : withTime   ? RelatedRead::DateTime
                                                                 : RelatedRead::Date,
                                                    *plan.rules.dateFormat);
+    std::vector<std::string>& moments = related.moments;
     if (!value.datePattern.empty() && std::find(moments.begin(), moments.end(), value.datePattern) == moments.end())
       moments.push_back(value.datePattern);
     columns.push_back({{"posted", PageNames::posted(field.name())},
@@ -349,15 +351,54 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
                        {"label", labelText(field.facts())},
                        {"reason", OutsideText{reason}}});
   }
-  const std::string allowed = out.joined(
+  related.allowed = out.joined(
       columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»', '«reason:php»'))", ", ");
+  return related;
+}
+
+// The asked column's value into the search: NULL, and the page says why,
+// for a value the page cannot read or none at all; a column not listed
+// is named (keloUnrelated).
+void writeRelatedValueMatch(Printer& out) {
+  out.print({{"noValue", kRelatedNoValue}, {"timePattern", std::string(kRelatedTimePattern)}}, R"X(
+    if (isset($keloRelatedColumns[$keloRelated]))
+    {
+         $keloAsked = $keloRelatedColumns[$keloRelated];
+         $keloAskedSql = "'" . mysql_real_escape_string($keloRelatedValue, $Link) . "'";
+         if ($keloAsked[1] != '' && $keloRelatedValue === '')
+         {
+              $keloRefused[] = $keloAsked[2] . ': «noValue»';
+              $keloAskedSql = "NULL";
+         }
+         elseif (($keloAsked[1] == 'n' && !preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloRelatedValue))
+             || ($keloAsked[1] == 't' && !preg_match('/«timePattern»/D', $keloRelatedValue))
+             || ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't' && !keloRelatedMoment($keloRelatedValue, $keloAsked[1])))
+         {
+              $keloRefused[] = $keloAsked[2] . ': ' . $keloAsked[3];
+              $keloAskedSql = "NULL";
+         }
+         elseif ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't')
+              $keloAskedSql = "STR_TO_DATE(" . $keloAskedSql . ", '" . $keloAsked[1] . "')";
+         $whereclause = $whereclause . $keloAsked[0] . " = " . $keloAskedSql . " AND ";
+    }
+    else
+         $keloUnrelated = $keloRelated;)X");
+}
+
+// A related table's frame or link asks for the rows of the record it shows:
+// by the key, a searched or a shown column (its posted name), the value
+// exactly. Any other column finds nothing and is named (keloUnrelated): its
+// project must search or show it. A number, time or moment the page cannot
+// read, or none at all (the shown record's value is NULL), lists no row and
+// the page says why, naming the field.
+void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
+  const RelatedColumns related = relatedColumns(out, plan);
   const auto momentReader = [&] {
-    if (!moments.empty()) writeRelatedMomentReader(out, moments);
+    if (!related.moments.empty()) writeRelatedMomentReader(out, related.moments);
   };
-  out.print({{"allowed", allowed},
-             {"noValue", kRelatedNoValue},
+  out.print({{"allowed", related.allowed},
              {"momentReader", momentReader},
-             {"timePattern", std::string(kRelatedTimePattern)},
+             {"valueMatch", [&] { writeRelatedValueMatch(out); }},
              {"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},
              {"orderTerms", phpOrderTerms(plan.orderTerms)},
@@ -371,28 +412,7 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
          $keloRelated = $HTTP_GET_VARS['«relatedParam»'];
          $keloRelatedValue = isset($HTTP_GET_VARS['«relatedValueParam»']) && is_string($HTTP_GET_VARS['«relatedValueParam»']) ? $HTTP_GET_VARS['«relatedValueParam»'] : "";
          «advanced»
-         if (isset($keloRelatedColumns[$keloRelated]))
-         {
-              $keloAsked = $keloRelatedColumns[$keloRelated];
-              $keloAskedSql = "'" . mysql_real_escape_string($keloRelatedValue, $Link) . "'";
-              if ($keloAsked[1] != '' && $keloRelatedValue === '')
-              {
-                   $keloRefused[] = $keloAsked[2] . ': «noValue»';
-                   $keloAskedSql = "NULL";
-              }
-              elseif (($keloAsked[1] == 'n' && !preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloRelatedValue))
-                  || ($keloAsked[1] == 't' && !preg_match('/«timePattern»/D', $keloRelatedValue))
-                  || ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't' && !keloRelatedMoment($keloRelatedValue, $keloAsked[1])))
-              {
-                   $keloRefused[] = $keloAsked[2] . ': ' . $keloAsked[3];
-                   $keloAskedSql = "NULL";
-              }
-              elseif ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't')
-                   $keloAskedSql = "STR_TO_DATE(" . $keloAskedSql . ", '" . $keloAsked[1] . "')";
-              $whereclause = $whereclause . $keloAsked[0] . " = " . $keloAskedSql . " AND ";
-         }
-         else
-              $keloUnrelated = $keloRelated;
+         «valueMatch»
          «strip»
          if (isset($keloUnrelated))
               $whereclause = "WHERE 1 = 0";
