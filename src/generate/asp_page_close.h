@@ -1,10 +1,10 @@
 // ASP: what a page opened, closed on every way out of it.
 //
 // A page stops on its last line or on Response.End (Response.Redirect ends
-// the page too). The connection include defines keloClose, which closes
-// each listed recordset that is still open, then the connection; every
-// page calls it with its recordsets before each stop that follows the
-// include, and at its end. A procedure closes the recordsets it opens
+// the page too). The connection include includes the site's kelo_close.asp
+// (AspInclude::Close), whose keloClose closes each listed recordset that is
+// still open, then the connection; every page calls it with its recordsets
+// before each stop that follows the include, and at its end. A procedure closes the recordsets it opens
 // itself. Never inside a transaction: ADO refuses to close a connection
 // with one pending.
 #pragma once
@@ -14,11 +14,6 @@
 #include "generate/printer.h"
 
 namespace kelo {
-
-// keloClose, and keloTrim (asp_trim.h) and keloShownNumber
-// (asp_shown_numbers.h) beside it: the connection include's procedures,
-// which every page that connects loads.
-void writeAspPageProcedures(Printer& out);
 
 // The call, before a stop or at the page's end: recordsets is the page's
 // list of them, as VBScript names parted by ", " ("" for none).

@@ -19,6 +19,15 @@ enum class AspInclude {
   Hmac,       // SHA-256 and HMAC-SHA-256, with which the log-in checks sign
   Order,      // the search's order as terms, and the neighbours' helpers
   StoredKey,  // keloStoredKey: a key as the database knows it
+  // What every page that connects calls, included by the connection
+  // include after its script (kAspConnectionIncludes).
+  Close,         // keloClose: the page's recordsets and connection closed
+  Trim,          // keloTrim: PHP's trim
+  ShownNumbers,  // keloShownNumber, keloShownDouble: a number as the database writes it
+  // The checks of a value against its column that no page varies
+  // (keloOutside, keloTextUnfit, keloAfterCleaning, keloUnsearchable),
+  // for the pages that print keloUnfit (writers/record_entry/column_facts.h).
+  ColumnChecks,
 };
 
 constexpr std::string_view aspIncludeFile(AspInclude include) {
@@ -31,12 +40,21 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
       return "kelo_order.asp";
     case AspInclude::StoredKey:
       return "kelo_stored_key.asp";
+    case AspInclude::Close:
+      return "kelo_close.asp";
+    case AspInclude::Trim:
+      return "kelo_trim.asp";
+    case AspInclude::ShownNumbers:
+      return "kelo_shown_numbers.asp";
+    case AspInclude::ColumnChecks:
+      return "kelo_column_checks.asp";
   }
   return "";
 }
 
-inline constexpr std::array<AspInclude, 4> kAspIncludes{AspInclude::LoginStore, AspInclude::Hmac, AspInclude::Order,
-                                                        AspInclude::StoredKey};
+inline constexpr std::array<AspInclude, 8> kAspIncludes{
+    AspInclude::LoginStore, AspInclude::Hmac,  AspInclude::Order,        AspInclude::StoredKey,
+    AspInclude::Close,      AspInclude::Trim,  AspInclude::ShownNumbers, AspInclude::ColumnChecks};
 
 inline constexpr std::string_view kLoginStoreInclude = aspIncludeFile(AspInclude::LoginStore);
 
@@ -46,6 +64,11 @@ constexpr bool isAspSiteInclude(std::string_view name) {
     if (aspIncludeFile(include) == name) return true;
   return false;
 }
+
+// The connection include's files, which every page that connects loads
+// through it.
+inline constexpr std::array<AspInclude, 3> kAspConnectionIncludes{AspInclude::Close, AspInclude::Trim,
+                                                                  AspInclude::ShownNumbers};
 
 // The log-in checks' files, in the order they include them.
 inline constexpr std::array<AspInclude, 2> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::LoginStore};

@@ -30,6 +30,9 @@ enum class PhpInclude {
   LoginStore,  // kelo_login_store.php: failed log-ins and their keys
   Device,      // kelo_device.php: a browser's device tokens
   UserChange,  // kelo_user_change.php: a user changed, the last administrator kept
+  // kelo_column_checks.php: keloOutside, an ENUM's or SET's members, for
+  // the pages that print keloUnfit (writers/record_entry/column_facts.h).
+  ColumnChecks,
 };
 
 constexpr std::string_view phpIncludeFile(PhpInclude include) {
@@ -42,12 +45,14 @@ constexpr std::string_view phpIncludeFile(PhpInclude include) {
       return "kelo_device.php";
     case PhpInclude::UserChange:
       return "kelo_user_change.php";
+    case PhpInclude::ColumnChecks:
+      return "kelo_column_checks.php";
   }
   return "";
 }
 
-inline constexpr std::array<PhpInclude, 4> kPhpIncludes{PhpInclude::Order, PhpInclude::LoginStore, PhpInclude::Device,
-                                                        PhpInclude::UserChange};
+inline constexpr std::array<PhpInclude, 5> kPhpIncludes{PhpInclude::Order, PhpInclude::LoginStore, PhpInclude::Device,
+                                                        PhpInclude::UserChange, PhpInclude::ColumnChecks};
 
 // The log-in checks' files (login.php, admin_login.php).
 inline constexpr std::array<PhpInclude, 2> kLoginCheckIncludes{PhpInclude::LoginStore, PhpInclude::Device};

@@ -20,6 +20,7 @@
 #include "generate/page_names.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
+#include "writers/scripts/include_files.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_values.h"
@@ -312,9 +313,12 @@ void writeAddPage(RunContext& run) {
   PageMember member = resultPageMember(run, "_add", " Add", "Add Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
   member.aspCloses = std::string(kAspColumnsRecordset);
+  member.phpIncludes = {PhpInclude::ColumnChecks};
+  member.aspIncludes = {AspInclude::ColumnChecks};
   member.preamble = [&](Printer& out) { run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, plan, names); };
   member.body = [&](Printer& out) { writeResult(out, run); };
   writePageFrame(run, member);
+  writeIncludedFiles(run, member);
 }
 
 }  // namespace kelo

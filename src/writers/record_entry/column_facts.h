@@ -33,15 +33,22 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 // keloUnfit(name, value, number), the PHP function's twin read from the
 // recordset's fields (Type, NumericScale, DefinedSize): not a whole
 // number where the column holds whole numbers, not a number elsewhere, or
-// more decimals than its scale; a text longer than its column, in characters (Len, as the visitor
-// counts them) or, for a long text, in the bytes UTF-8 takes. The posted
-// text is already Unicode here (the page's code page decoded it), so there
-// are no bytes left to check for UTF-8. A column the recordset does not
-// have, or no recordset, passes. On MySQL, keloOutside(name, value) too:
+// more decimals than its scale; a text longer than its column (the site's
+// keloTextUnfit). The posted text is already Unicode here (the page's code
+// page decoded it), so there are no bytes left to check for UTF-8. A
+// column the recordset does not have, or no recordset, passes. On MySQL,
+// keloChoices too, which the site's keloOutside(name, value, refused)
+// reads.
+//
+// What no page varies stands in the site's kelo_column_checks.asp and
+// kelo_column_checks.php (AspInclude::ColumnChecks,
+// PhpInclude::ColumnChecks), which every page that prints keloUnfit
+// loads: keloTextUnfit, a text's length in characters (Len, as the visitor
+// counts them) or, for a long text, in the bytes UTF-8 takes; keloOutside,
 // a value outside its ENUM's or SET's list, from the catalogue (the
-// database's own rules of case, blanks and positions); and
-// keloAfterCleaning(reason, typed, cleaned), a rich text's length refusal
-// with both lengths.
+// database's own rules of case, blanks and positions); keloAfterCleaning,
+// a rich text's length refusal with both lengths; keloUnsearchable, the
+// search page's twin of PHP's: why a text criterion can find nothing.
 void writeAspColumnFacts(Printer& out, const RecordFacts& facts);
 // The recordset those functions read, open to the page's end: the page
 // closes it with the rest (generate/asp_page_close.h).
@@ -54,11 +61,5 @@ inline constexpr std::string_view kAspColumnsRecordset = "keloColumns";
 // database `catalogue` names (none: an empty list).
 void writePhpColumnFacts(Printer& out, const DbName& table);
 void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Database> catalogue);
-
-// ASP, after writeAspColumnFacts and keloControl (text_checks.h): the
-// search page's keloUnsearchable(name, value), the twin of PHP's: why a
-// text criterion can find nothing, in the visitor's words ("" when it
-// can): a control character, or more characters than its column holds.
-void writeAspUnsearchableFunction(Printer& out);
 
 }  // namespace kelo

@@ -91,8 +91,9 @@ void writeEditUpdatePage(RunContext& run) {
   PageMember member = resultPageMember(run, "_edit_update", " Edit Detail",
                                        "Edit Update Page already exists.  Do you wish to overwrite it.");
   member.cleansRichText = true;
-  member.phpIncludes = {PhpInclude::Order};
+  member.phpIncludes = {PhpInclude::Order, PhpInclude::ColumnChecks};
   member.aspIncludes = aspRecordPageIncludes(false, rowKeyOf(run), KeyForm::Text);
+  member.aspIncludes.push_back(AspInclude::ColumnChecks);
   member.aspCloses = std::string(kAspColumnsRecordset);
   member.preamble = [&](Printer& out) { writeEditUpdatePreamble(out, run, facts); };
   member.body = [&](Printer& out) {

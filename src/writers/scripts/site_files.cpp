@@ -1,5 +1,6 @@
 #include "writers/scripts/site_files.h"
 
+#include <array>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "generate/printer.h"
 #include "generate/site_numbers.h"
 #include "writers/common/catalogue_order.h"
+#include "writers/common/text_checks.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/scripts/login_limit_blocks.h"
 #include "writers/scripts/rich_text_rules.h"
@@ -37,10 +39,21 @@ std::optional<RichTextLanguage> rulesMarkedBy(std::string_view line, std::string
   throw std::logic_error("site file " + std::string(path) + " marks an allow list in a language it is not written in");
 }
 
-// The value a site file names as "[kelo:NAME]": the number of that name
-// (generate/site_numbers.h), or the request name the templates print
-// as «NAME» (PageParameters).
+constexpr std::array kSiteTexts{
+    // keloUnsearchable's (kelo_column_checks.asp), as the pages' checks of a text refuse it.
+    SiteText{"controlCharacterReason", kControlCharacterReason},
+};
+
+// The value a site file names as "[kelo:NAME]": the sentence or the number
+// of that name (generate/site_numbers.h), or the request name the
+// templates print as «NAME» (PageParameters).
 std::string siteValue(std::string_view name) {
+  for (const auto& [textName, text] : kSiteTexts) {
+    if (textName != name) continue;
+    if (text.find_first_of("\\'\"") != std::string_view::npos)
+      throw std::logic_error("the sentence " + std::string(name) + " holds a quote or a backslash");
+    return std::string(text);
+  }
   for (const auto& [templateName, value] : PageParameters::allTemplateNames())
     if (templateName == name) return value;
   return std::to_string(siteNumber(name).value);
@@ -63,6 +76,8 @@ std::string withSiteValues(std::string_view line) {
 }
 
 }  // namespace
+
+std::span<const SiteText> siteTexts() { return kSiteTexts; }
 
 std::string_view siteFile(std::string_view path) {
   for (const auto& file : siteFiles()) {

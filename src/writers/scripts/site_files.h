@@ -19,6 +19,15 @@ struct SiteFile {
   std::string_view bytes;
 };
 
+// A sentence of the program a carried file names as "[kelo:NAME]" inside a
+// string of its language, so the sentence is typed once: none holds a
+// quote or a backslash, so each is written as it is.
+struct SiteText {
+  std::string_view name;
+  std::string_view text;
+};
+std::span<const SiteText> siteTexts();
+
 // Every carried file, sorted by path.
 std::span<const SiteFile> siteFiles();
 
@@ -35,9 +44,10 @@ std::string_view siteFile(std::string_view path);
 // (writers/login_admin/last_administrator.h) and the order's classing and
 // member number (writers/common/catalogue_order.h); and each "[kelo:NAME]" in a line,
 // written as that number of the site's table
-// (generate/site_numbers.h) or, for a name the templates print as
-// «NAME», as that request name (PageParameters: "[kelo:tokenParam]"), so
-// the site files spell no name the pages read by hand.
+// (generate/site_numbers.h), that sentence (siteTexts) or, for a name the
+// templates print as «NAME», as that request name (PageParameters:
+// "[kelo:tokenParam]"), so the site files spell no name the pages read and
+// no sentence the pages print by hand.
 void writeSiteFile(LineSink& sink, std::string_view path);
 
 // The carried file at path as the run writes it, lines ended by CR LF.

@@ -66,9 +66,8 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     out.line("Dim keloColumns, keloChoices, keloLists, keloNumber, keloControl");
     writeAspColumnFacts(out, plan.table, std::nullopt);
     writeAspNumberTest(out);
-    if (!searchChecksTexts(plan)) return;
-    writeAspControlPattern(out);
-    writeAspUnsearchableFunction(out);
+    // keloUnsearchable, the site's (kelo_column_checks.asp), reads it.
+    if (searchChecksTexts(plan)) writeAspControlPattern(out);
   };
   out.print({{"viewGuard", viewGuard}, {"cleaner", [&] { writeAspCleanInclude(out, run); }}, {"columnFacts", columnFacts}},
             R"(

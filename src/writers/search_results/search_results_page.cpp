@@ -81,6 +81,12 @@ void writeSearchResultsPage(RunContext& run) {
   member.aspCloses = aspResultsRecordsets(plan);
   member.phpIncludes = {PhpInclude::Order};
   member.aspIncludes = aspRecordPageIncludes(true, plan.rowKey, plan.storedKey.form);
+  // A criterion read against its column: keloUnfit's and keloUnsearchable's
+  // fixed parts.
+  if (!aspResultsRecordsets(plan).empty()) {
+    member.phpIncludes.push_back(PhpInclude::ColumnChecks);
+    member.aspIncludes.push_back(AspInclude::ColumnChecks);
+  }
   member.preamble = [&](Printer& out) {
     const auto vars = withResultsVars(out, plan);
     if (plan.dialect.php()) {

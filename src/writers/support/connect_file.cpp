@@ -25,8 +25,9 @@
 #include "generate/login_limits.h"
 #include "generate/run_context.h"
 #include "generate/site_key.h"
+#include "writers/scripts/include_files.h"
 #include "generate/literals.h"
-#include "generate/asp_page_close.h"
+#include "generate/page_fragments.h"
 
 #include "schema/connection_recipe.h"
 
@@ -154,9 +155,11 @@ void writeAspText(RunContext& run, const std::string& fileName) {
   )");
   if (form) writeConnectionLine(out, run.options().connection, *form);
   writeAspLoginLimits(out, std::move(limits));
-  writeAspPageProcedures(out);
   out.line("«scriptClose»");
+  // What every page that connects calls: keloClose, keloTrim, keloShownNumber.
+  writeAspIncludes(out, kAspConnectionIncludes);
   sink->close();
+  writeIncludedFiles(run, kAspConnectionIncludes);
 }
 
 }  // namespace

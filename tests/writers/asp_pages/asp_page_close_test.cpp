@@ -131,7 +131,7 @@ PageFinding checkPage(const std::vector<std::string>& statements) {
     if (!inProcedure) depth += depthChange(l);
     if (l == "connect.begintrans") inTransaction = true;
     if (l.find("connect.committrans") != std::string::npos || l.find("connect.rollbacktrans") != std::string::npos) inTransaction = false;
-    // keloTrim stands beside keloClose in the connection include.
+    // The connection include includes keloTrim beside keloClose.
     if (l.find("kelotrim(") != std::string::npos && !startsWith(l, "function kelotrim(")) {
       EXPECT_TRUE(defines) << "keloTrim called on a page that does not load it";
     }

@@ -15,7 +15,7 @@
 #include "generate/printer.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
-#include "generate/asp_page_close.h"
+#include "writers/support/asp_site_scripts.h"
 #include "writers/record_entry/record_fingerprint.h"
 
 namespace kelo::testing {
@@ -25,15 +25,6 @@ std::string linesOf(const StringLineSink& sink) {
   std::string text;
   for (const auto& line : sink.lines()) text += line + "\n";
   return text;
-}
-
-// The connection include's procedures (keloClose needs no ASP object until
-// it is called).
-std::string pageProcedures() {
-  StringLineSink sink;
-  Printer out(sink, {});
-  writeAspPageProcedures(out);
-  return linesOf(sink);
 }
 
 std::string shownFunctions() {
@@ -70,7 +61,7 @@ TEST(AspPageHelpersTest, KeloTrimTakesOffWhatPhpsTrimDoes) {
       "\xA0" "a",      // nor a no-break space
       "admin\r\n",
   };
-  std::string script = pageProcedures() + R"(
+  std::string script = aspConnectionProcedures() + R"(
 Function keloFromCodes(list)
      Dim c
      keloFromCodes = ""

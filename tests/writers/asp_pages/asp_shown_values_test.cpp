@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "generate/asp_page_close.h"
 #include "generate/line_sink.h"
 #include "generate/printer.h"
 #include "run/driver.h"
@@ -29,6 +28,7 @@
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
+#include "writers/support/asp_site_scripts.h"
 
 namespace kelo::testing {
 namespace {
@@ -81,16 +81,6 @@ std::string includeScript(const std::string& file) {
   for (const char* mark : {"<%", "%>"})
     for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.erase(at, 2);
   for (std::size_t at = 0; (at = text.find("DatePart(", at)) != std::string::npos; at += 17) text.replace(at, 9, "keloTestDatePart(");
-  return text;
-}
-
-// The connection include's procedures (the include's other lines connect).
-std::string pageProcedures() {
-  StringLineSink sink;
-  Printer out(sink, {});
-  writeAspPageProcedures(out);
-  std::string text;
-  for (const auto& line : sink.lines()) text += line + "\n";
   return text;
 }
 
@@ -163,7 +153,7 @@ TEST(AspShownValuesTest, TheResultsDetailAndEditPagesShowValuesAsPhpDoesWhatever
   std::smatch m;
   ASSERT_TRUE(std::regex_search(update, m, std::regex("keloNumber\\.Pattern = (\"[^\\n]*\")\\n")));
   const std::string numberTest = m[1].str();
-  std::string script = includeScript(run.output("mysql_date.asp")) + pageProcedures() + kStandIns;
+  std::string script = includeScript(run.output("mysql_date.asp")) + aspConnectionProcedures() + kStandIns;
   std::string expected;
   for (const Column& c : kColumns) {
     SCOPED_TRACE(c.name);
@@ -200,7 +190,7 @@ TEST(AspShownValuesTest, ADoubleIsShownAsTheDatabaseWritesIt) {
       {"1e-300", "1e-300"}, {"0", "0"}, {"1/3", "0.3333333333333333"},
       {"0.00000012345678901234566", "0.00000012345678901234566"},
   };
-  std::string script = pageProcedures() + kStandIns;
+  std::string script = aspConnectionProcedures() + kStandIns;
   std::string expected;
   for (const auto& [stored, shown] : cases) {
     script += "WScript.Echo \"[\" & keloShownNumber(keloTestNumber(CDbl(" + std::string(stored) + "), 5, 0)) & \"]\"\n";

@@ -19,6 +19,8 @@
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
+#include "writers/scripts/site_files.h"
+#include "writers/support/asp_site_scripts.h"
 
 namespace kelo::testing {
 namespace {
@@ -149,14 +151,18 @@ TEST(ColumnChecksTest, PhpJudgesEachValueByItsColumn) {
                     : "20, 80, null, " + phpQuoted(c.charset) + ", null") +
             ", " + phpQuoted(c.columnType) + ", null), ";
   }
-  std::string script = "<?php\nfunction mysql_query($sql) { return false; }\n" + unfit + "\n$keloColumns = array(" + rows + ");\n";
+  const TempDir scratch;
+  // keloOutside, which keloUnfit calls, as the pages load it.
+  const auto site = scratch.path() / "kelo_column_checks.php";
+  std::ofstream(site, std::ios::binary) << siteFileAsWritten("kelo_column_checks.php");
+  std::string script = "<?php\nfunction mysql_query($sql) { return false; }\nrequire_once(" + phpQuoted(site.string()) +
+                       ");\n" + unfit + "\n$keloColumns = array(" + rows + ");\n";
   for (const Check& c : checks()) {
     const bool number = c.column == "rate" || c.column == "whole" || c.column == "qty";
     script += "echo " + phpQuoted(c.column + " " + c.value + (c.refused ? " refused" : "") + ": ") +
               ", keloUnfit($keloColumns, " + phpQuoted(c.column) + ", " + phpQuoted(c.value) + ", " +
               (number ? "true" : "false") + ", null, " + (c.refused ? "true" : "false") + "), \"\\n\";\n";
   }
-  const TempDir scratch;
   const auto file = scratch.path() / "checks.php";
   std::ofstream(file, std::ios::binary) << script;
   EXPECT_EQ(runPhp(shellQuoted(file.string()), scratch.path()), expected());
@@ -167,9 +173,10 @@ TEST(ColumnChecksTest, AspJudgesEachValueAsPhpDoes) {
   RecordRun run(false);
   const std::string page = run.output("dogs_add.asp");
   const std::string unfit = functionOf(page, "Function keloUnfit(", "End Function");
-  const std::string outside = functionOf(page, "Function keloOutside(", "End Function");
+  // keloOutside and keloUnfit's fixed parts, as the page includes them.
+  ASSERT_NE(page.find("<!--#include file=\"kelo_column_checks.asp\" -->"), std::string::npos);
+  const std::string outside = aspSiteScript("kelo_column_checks.asp");
   ASSERT_FALSE(unfit.empty());
-  ASSERT_FALSE(outside.empty());
   std::string script = R"(
 Class KeloFieldStandIn
      Public Type

@@ -112,8 +112,8 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
           // "decimal" for one, "decimals" for more.
           "If places = 1 Then keloUnfit = \"at most 1 decimal (\" Else keloUnfit = \"at most \" & places & \" decimals (\"",
           "keloUnfit = keloUnfit & (Len(value) - point) & \" typed).\"",
-          "If Len(value) > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" characters (\" & Len(value) & \" typed).\"",
-          "If bytes > column.DefinedSize Then keloUnfit = \"too long, at most \" & column.DefinedSize & \" bytes (\"",
+          // A text's length, the site's keloTextUnfit, which the page includes.
+          "keloUnfit = keloTextUnfit(column, value)", "<!--#include file=\"kelo_column_checks.asp\" -->",
           // A number is held to its column, which says why first.
           "If keloUnfit(\"price\", price, True) <> \"\" Then\r\n",
           "keloRefused = keloRefused & \"Price: \" & keloUnfit(\"price\", price, True) & vbCrLf",

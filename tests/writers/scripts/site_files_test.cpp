@@ -16,6 +16,7 @@
 #include "generate/line_sink.h"
 #include "generate/page_names.h"
 #include "generate/site_numbers.h"
+#include "writers/common/text_checks.h"
 #include "generated_text.h"
 #include "support/temp_dir.h"
 #include "support/generation_fixture.h"
@@ -148,7 +149,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   }
   EXPECT_EQ(marked,
             (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
-                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_cookies.php",
+                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_cookies.php",
                                       "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
                                       "kelo_request.php",
                                       "kelo_user_change.php"}));
@@ -163,6 +164,7 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   const std::regex place(R"(\[kelo:([A-Za-z]+)\])");
   std::set<std::string> requestNames;
   for (const auto& [name, value] : PageParameters::allTemplateNames()) requestNames.insert(name);
+  for (const auto& [name, text] : siteTexts()) requestNames.emplace(name);
   std::set<std::string> named;
   for (const auto& file : siteFiles()) {
     const std::string bytes(file.bytes);
@@ -237,6 +239,22 @@ TEST(SiteFilesTest, TheLogInStoresSizesComeFromTheTable) {
            {&asp, "(keloSum Mod " + value("aspLoginShards") + ")"},
            {&asp, "If keloCount >= " + value("aspShardKeys") + " And"}})
     EXPECT_NE(text->find(line), std::string::npos) << line;
+}
+
+// A sentence the pages print is typed once: a carried file names it
+// ("[kelo:controlCharacterReason]"), never spells it, and the written file
+// holds the program's sentence there; every sentence of the table is named.
+TEST(SiteFilesTest, TheSentencesComeFromTheProgram) {
+  std::set<std::string> named;
+  for (const auto& file : siteFiles())
+    for (const auto& [name, text] : siteTexts()) {
+      if (file.bytes.find("[kelo:" + std::string(name) + "]") != std::string_view::npos) named.emplace(name);
+      EXPECT_EQ(file.bytes.find(text), std::string_view::npos) << file.path << " spells " << name;
+    }
+  EXPECT_EQ(named.size(), siteTexts().size());
+  EXPECT_NE(siteFileAsWritten("kelo_column_checks.asp")
+                .find("keloUnsearchable = \"" + std::string(kControlCharacterReason) + "\"\r\n"),
+            std::string::npos);
 }
 
 // A request name a carried file reads is named as the templates name it

@@ -255,7 +255,7 @@ If Not keloLists Is Nothing Then
 End If
 ' Why a value does not fit its column, in the visitor's words; "" when it fits.
 Function keloUnfit(name, value, number)
-     Dim column, places, point, bytes, keloCharAt, c, digits, top, low, range, keloUnsigned, keloFact, keloDecimals, keloForm
+     Dim column, places, point, digits, top, low, range, keloUnsigned, keloFact, keloDecimals, keloForm
      keloUnfit = ""
      If keloColumns Is Nothing Then Exit Function
      On Error Resume Next
@@ -368,106 +368,8 @@ Function keloUnfit(name, value, number)
                End If
           End If
      ElseIf column.DefinedSize > 0 Then
-          Select Case column.Type
-          Case 129, 130, 200, 202            ' char, varchar: a length in characters
-               If Len(value) > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
-          Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
-               ' More characters than bytes allowed is too long whatever they
-               ' are: said without counting each one.
-               If Len(value) > column.DefinedSize Then
-                    keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & Len(value) & " characters typed)."
-                    Exit Function
-               End If
-               bytes = 0
-               For keloCharAt = 1 To Len(value)
-                    c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
-                    If c < &H80 Then
-                         bytes = bytes + 1
-                    ElseIf c < &H800 Then
-                         bytes = bytes + 2
-                    ElseIf c >= &HD800& And c < &HDC00& Then
-                         bytes = bytes + 4   ' with the low half that follows, one sign
-                    ElseIf c < &HD800& Or c >= &HE000& Then
-                         bytes = bytes + 3
-                    End If
-               Next
-               If bytes > column.DefinedSize Then keloUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
-          End Select
+          keloUnfit = keloTextUnfit(column, value)
      End If
-End Function
-' Why a value is not one its ENUM or SET column takes; "" when it is, or
-' the column has no list. The database compares without case or
-' trailing blanks, and takes a position in the list (ENUM) or a sum of
-' the positions' bits (SET) too. The catalogue writes its lists in
-' utf8mb3: a member of a column that holds characters past it reads "?"
-' where it has one, so such a member is neither shown nor matched, and
-' a value the others do not take is left to the database, whose strict
-' session refuses one that is no member (refused: it did).
-Function keloOutside(name, value, refused)
-     Dim keloChoice, keloKind, keloListed, keloMembers, keloParts, keloI, keloJ, keloIn, keloList, keloWide, keloUnspelled
-     keloOutside = ""
-     If Not keloChoices.Exists(name) Then Exit Function
-     ' The column's type, COLUMN_TYPE and character set.
-     keloChoice = keloChoices(name)
-     keloKind = keloChoice(0)
-     If keloKind <> "enum" And keloKind <> "set" Then Exit Function
-     keloWide = keloChoice(2) = "utf8mb4" Or keloChoice(2) = "utf16" Or keloChoice(2) = "utf16le" Or keloChoice(2) = "utf32"
-     keloListed = Mid(keloChoice(1), InStr(keloChoice(1), "(") + 2)
-     keloListed = Left(keloListed, Len(keloListed) - 2)
-     keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
-     keloList = ""
-     keloUnspelled = 0
-     For keloI = 0 To UBound(keloMembers)
-          keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
-          If keloWide And InStr(keloMembers(keloI), "?") > 0 Then
-               keloUnspelled = keloUnspelled + 1
-          Else
-               keloList = keloList & ", " & keloMembers(keloI)
-          End If
-     Next
-     keloList = Mid(keloList, 3)
-     With New RegExp
-          .Pattern = "^[0-9]{1,9}$"
-          If .Test(value) Then
-               If keloKind = "enum" And CLng(value) >= 1 And CLng(value) <= UBound(keloMembers) + 1 Then Exit Function
-               If keloKind = "set" And (UBound(keloMembers) >= 30 Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
-          End If
-     End With
-     If keloKind = "set" Then
-          If value = "" Then Exit Function
-          keloParts = Split(value, ",")
-     Else
-          keloParts = Array(value)
-     End If
-     For keloI = 0 To UBound(keloParts)
-          keloIn = False
-          For keloJ = 0 To UBound(keloMembers)
-               If Not (keloWide And InStr(keloMembers(keloJ), "?") > 0) Then
-                    If LCase(RTrim(keloParts(keloI))) = LCase(RTrim(keloMembers(keloJ))) Then keloIn = True
-               End If
-          Next
-          If Not keloIn Then
-               If keloUnspelled > 0 And Not refused Then Exit Function
-               If keloUnspelled > 0 And keloList = "" Then
-                    keloList = keloUnspelled & " value that the database's catalogue cannot spell"
-                    If keloUnspelled > 1 Then keloList = keloUnspelled & " values that the database's catalogue cannot spell"
-               ElseIf keloUnspelled > 0 Then
-                    keloList = keloList & " and " & keloUnspelled & " more that the database's catalogue cannot spell"
-               End If
-               If keloKind = "enum" Then
-                    keloOutside = "not one of the values its field takes: " & keloList & "."
-               Else
-                    keloOutside = "not made of the values its field takes: " & keloList & " (any of them, joined by commas)."
-               End If
-               Exit Function
-          End If
-     Next
-End Function
-' A rich text's length refusal with its length as typed beside the
-' length once cleaned, which the refusal counted.
-Function keloAfterCleaning(reason, typed, cleaned)
-     keloAfterCleaning = Replace(reason, "(" & Len(cleaned) & " typed)", "(" & Len(typed) & " typed, " & Len(cleaned) & " after cleaning)")
-     If typed = cleaned Then keloAfterCleaning = reason
 End Function
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
@@ -1076,3 +978,4 @@ End If ' there was an error
 <%
 keloClose Array(keloColumns)
 %>
+<!--#include file="kelo_column_checks.asp" -->
