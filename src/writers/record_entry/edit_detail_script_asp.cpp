@@ -150,7 +150,7 @@ void writeEditDetailAspRecord(Printer& out, const RunContext& run, const EditDet
   const auto fieldValues = [&] { writeAspRecordValues(out, run.options(), facts, shownForm); };
   // Bytes of the key read as the links carry them.
   const auto hexRead = [&](const std::string& query) {
-    return aspCarriesHex(facts.keyForm) ? aspHexKeyQuery(out, facts.table, facts.uniqueKey, query) : query;
+    return aspStoredKeysQuery(out, {.table = facts.table, .column = facts.uniqueKey, .form = facts.keyForm}, rowKey, query);
   };
   const auto typedValues = [&] { writeAspTypedValues(out, facts); };
   out.print({{"retry", aspRetryCondition(out, run)},

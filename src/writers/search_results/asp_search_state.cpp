@@ -60,11 +60,12 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     writeAspLoginGuard(out, withLoginKeys(searchFormGuard(run.options()), run.options()));
   };
   // A number criterion is read against its column, as the add and update
-  // pages read a number; a text one for what can find nothing.
+  // pages read a number (a decimal's sign from the catalogue, as PHP's
+  // search reads it); a text one for what can find nothing.
   const auto columnFacts = [&] {
     if (aspResultsRecordsets(plan).empty()) return;
     out.line("Dim keloColumns, keloChoices, keloLists, keloNumber, keloControl");
-    writeAspColumnFacts(out, plan.table, std::nullopt);
+    writeAspColumnFacts(out, plan.table, searchChecksNumbers(plan) ? std::optional<Database>(*plan.rules.database) : std::nullopt);
     writeAspNumberTest(out);
     if (!searchChecksTexts(plan)) return;
     writeAspControlPattern(out);
