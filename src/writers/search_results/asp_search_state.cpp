@@ -65,7 +65,8 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
   const auto columnFacts = [&] {
     if (aspResultsRecordsets(plan).empty()) return;
     out.line("Dim keloColumns, keloChoices, keloLists, keloNumber, keloControl");
-    writeAspColumnFacts(out, plan.table, searchChecksNumbers(plan) ? std::optional<Database>(*plan.rules.database) : std::nullopt);
+    const bool signs = searchChecksNumbers(plan) && *plan.rules.database == Database::MySql;
+    writeAspColumnFacts(out, plan.table, signs ? std::optional<Database>(Database::MySql) : std::nullopt);
     writeAspNumberTest(out);
     if (!searchChecksTexts(plan)) return;
     writeAspControlPattern(out);
