@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e_support.h"
@@ -51,6 +52,17 @@ TEST(AspTwinsE2eTest, ValuesAreRefusedShownAndStoredAsByThePhpTwin) {
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
       {"every record: decimals and doubles as stored", [](Side& s) { return postForm(s, "search", {}); }},
   };
+  // Searches its column cannot match, refused naming the field: below 0 in
+  // an unsigned decimal (the catalogue says unsigned), more digits than it
+  // holds; and one that is the same number as 0.
+  const std::vector<std::pair<const char*, bool>> prices = {{"-1.5", true}, {"-0.01", true}, {"1000", true}, {"-0.00", false}};
+  for (const auto& [price, refused] : prices) {
+    steps.push_back({"the search form", [](Side& s) { return get(s, "_search_form"); }});
+    steps.push_back({"a search by price", [price](Side& s) { return postForm(s, "search", {{"price", price}}); }});
+    if (refused) steps.push_back({"where it leads", [](Side& s) { return followRedirect(s); }});
+  }
+  steps.push_back({"the search form", [](Side& s) { return get(s, "_search_form"); }});
+  steps.push_back({"every record again", [](Side& s) { return postForm(s, "search", {}); }});
   for (const char* item : {"1", "2", "3", "4", "5"})
     steps.push_back({"a record's detail", [item](Side& s) { return get(s, "_detail", std::string("?itemNumber=") + item); }});
   // An item number that is not a number is the first record on both.

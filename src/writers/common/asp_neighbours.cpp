@@ -9,11 +9,15 @@
 namespace kelo {
 namespace {
 
-// Each part of the rest of the table's key, through one template.
-std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each) {
-  std::vector<Printer::VarList> parts;
-  for (const DbName& column : rowKey.columns) parts.push_back({{"column", column}});
-  return out.joined(parts, each, "");
+// Each part of the rest of the table's key («column») through one template:
+// each, or eachHex for bytes, which travel as hexadecimal (none: left out).
+std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each, std::string_view eachHex) {
+  std::string joined;
+  for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
+    const std::string_view text = aspCarriesHex(rowKey.form(i)) ? eachHex : each;
+    if (!text.empty()) joined += out.filled({{"column", rowKey.columns[i]}}, text);
+  }
+  return joined;
 }
 
 // How MySQL sorts (said in the function's own comment); other servers sort
@@ -112,8 +116,13 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
   out.print({{"keyArg", std::string(PageParameters::kKey)},
              {"rowParameters",
               [&] {
-                for (const DbName& column : rowKey.columns)
-                  out.print({{"column", column}}, R"(keloAppendParameter keloCommand, «rs»("«column:vb»"))");
+                // Bytes by their hexadecimal (UNHEX(?) in the query).
+                for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
+                  if (aspCarriesHex(rowKey.form(i)))
+                    out.print({{"p", RowKey::parameter(i)}}, R"(keloAppendParameter keloCommand, «rs»("«p»"))");
+                  else
+                    out.print({{"column", rowKey.columns[i]}}, R"(keloAppendParameter keloCommand, «rs»("«column:vb»"))");
+                }
               }},
              {"rowArg", rowKey.empty() ? "" : " & keloRowArg(keloNeighbours)"},
              {"current", aspCarriesHex(keyForm) ? std::string("keloStoredKey") : out.inContexts(keyColumn, "vb")},
@@ -179,8 +188,9 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
              {"counted", [&out, mysql] { writeCountedCurrent(out, mysql); }},
              {"top", mysql ? "" : "TOP 1 "},
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
-             {"rowSelect", eachPart(out, rowKey, ", «table:sqlid,vb».«column:sqlid,vb»")},
-             {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?")},
+             {"rowSelect", eachPart(out, rowKey, ", «table:sqlid,vb».«column:sqlid,vb»", "") + rowKey.aspSelect(out)},
+             {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?",
+                                   " AND «table:sqlid,vb».«column:sqlid,vb» = UNHEX(?)")},
              {"keySelect", aspCarriesHex(keyForm)
                                ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
                                : ""},

@@ -20,6 +20,21 @@ std::string RowKey::phpSelect(const Printer& out) const {
   return Printer::joinedAlone(parts, ", «sql» AS «p»", "");
 }
 
+std::string RowKey::aspSelect(const Printer& out) const {
+  std::string select;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (aspCarriesHex(form(i)))
+      select += Printer::filledAlone({{"sql", aspStoredKeySql(out, form(i), table, columns[i])}, {"p", parameter(i)}},
+                                     ", «sql» AS «p»");
+  return select;
+}
+
+std::string aspStoredKeysQuery(const Printer& out, const StoredKey& key, const RowKey& rowKey, const std::string& query) {
+  std::string select = rowKey.aspSelect(out);
+  if (aspCarriesHex(key.form)) select = ", " + aspStoredKeySql(out, key.form, key.table, key.column) + " AS keloStoredKey" + select;
+  return select.empty() ? query : aspQueryAlsoReading(query, select);
+}
+
 std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
   return phpKeySqlValue(form(i), expression);
 }
@@ -50,7 +65,9 @@ RowKey rowKeyOf(const RunOptions& options) {
   // Only a date, a date-time or bytes differ from the text the query
   // reads: the other parts are compared as the text they are.
   for (const auto& facts : fieldFactsOf(options, key.columns)) {
-    const KeyForm form = keyFormOf(facts, false);
+    KeyForm form = keyFormOf(facts, false);
+    // Only MySQL spells HEX and UNHEX so (as storedKeyOf).
+    if (form == KeyForm::Bytes && !options.php() && options.sqlDialect() != Database::MySql) form = KeyForm::Text;
     key.forms.push_back(form);
   }
   return key;
@@ -106,9 +123,11 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
 
 namespace {
 
-// The VBScript expression of the part p's value as SQL.
-std::string aspPartSql(const std::string& p, const std::string& typeWord, Database database) {
+// The VBScript expression of the part p's value as SQL: bytes by the
+// hexadecimal a link carries.
+std::string aspPartSql(const std::string& p, KeyForm form, const std::string& typeWord, Database database) {
   const std::string value = Printer::filledAlone({{"p", p}}, R"(Request.QueryString("«p»"))");
+  if (aspCarriesHex(form)) return Printer::filledAlone({{"value", value}}, "keloRowBytes(«value»)");
   if (typeWord == "numeric") return Printer::filledAlone({{"value", value}}, "keloRowNumber(«value»)");
   if (typeWord == "date") {
     return Printer::filledAlone({{"value", value}, {"quote", database == Database::Access ? "#" : "'"}},
@@ -140,14 +159,21 @@ class RowKeyParts {
         const auto part = out_.withVars({{"p", RowKey::parameter(i)},
                                          {"table", table_},
                                          {"name", key_.columns[i]},
-                                         {"value", aspPartSql(RowKey::parameter(i), typeWord, database_)},
-                                         {"stored", aspStoredKeyText(key_.form(i), "rs(\"" + out_.inContexts(key_.columns[i], "vb") + "\").Value")}});
+                                         {"value", aspPartSql(RowKey::parameter(i), key_.form(i), typeWord, database_)},
+                                         {"stored", stored(i)}});
         out_.print(text);
       }
     };
   }
 
  private:
+  // The stored value of part i in the recordset rs as a link carries it:
+  // bytes as the hexadecimal the query read under the part's parameter.
+  std::string stored(std::size_t i) const {
+    const std::string field = aspCarriesHex(key_.form(i)) ? RowKey::parameter(i) : out_.inContexts(key_.columns[i], "vb");
+    return aspStoredKeyText(key_.form(i), "rs(\"" + field + "\").Value");
+  }
+
   Printer& out_;
   const RowKey& key_;
   const DbName& table_;
@@ -181,8 +207,8 @@ void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
 }
 
 // A part's value reaches SQL only as a number or a date of the one form a
-// link carries, else as NULL.
-void writeAspRowKeyValueReaders(Printer& out) {
+// link carries, or bytes by their hexadecimal, else as NULL.
+void writeAspRowKeyValueReaders(Printer& out, const RowKey& key) {
   out.print({{"numberPattern", kAspNumericKeyPattern}}, R"X(
 
     Function keloRowNumber(value)
@@ -203,6 +229,22 @@ void writeAspRowKeyValueReaders(Printer& out) {
                    keloRowDate = mark & value & mark
               Else
                    keloRowDate = "NULL"
+              End If
+         End With
+    End Function
+  )X");
+  bool bytes = false;
+  for (std::size_t i = 0; i < key.columns.size(); ++i) bytes = bytes || aspCarriesHex(key.form(i));
+  if (!bytes) return;
+  out.print({{"sql", aspCheckedKeySql(KeyForm::Bytes, "value")}, {"pattern", aspKeyFormPattern(KeyForm::Bytes)}}, R"X(
+
+    Function keloRowBytes(value)
+         With New RegExp
+              .Pattern = "«pattern»"
+              If .Test(value & "") Then
+                   keloRowBytes = «sql»
+              Else
+                   keloRowBytes = "NULL"
               End If
          End With
     End Function
@@ -239,7 +281,7 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& tabl
   if (key.empty()) return;
   const RowKeyParts parts(out, key, table, database);
   writeAspRowKeyOfRecord(out, parts);
-  writeAspRowKeyValueReaders(out);
+  writeAspRowKeyValueReaders(out, key);
   writeAspRowKeyOfRequest(out, parts);
 }
 

@@ -45,6 +45,11 @@ struct RowKey {
   std::string phpArgument(const std::string& rowVariable) const;
   // The form of part i (text when not known).
   KeyForm form(std::size_t i) const { return i < forms.size() ? forms[i] : KeyForm::Text; }
+  // ASP: ", HEX(«table».«column») AS keloKey2, ..." for each part of bytes
+  // (aspCarriesHex), which a link carries as hexadecimal as PHP's do: what
+  // a query the row is read with selects beside its columns, inside a
+  // VBScript string. The other parts are read from their columns.
+  std::string aspSelect(const Printer& out) const;
   // PHP: the SQL value of part i's text in expression.
   std::string phpSql(std::size_t i, const std::string& expression) const;
   // PHP: true when the row in rowVariable holds every part the request
@@ -82,6 +87,13 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& 
 // by parameter) taken as written.
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options);
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database);
+
+// ASP: the VBScript expression of query (the text of a statement starting
+// "SELECT * FROM" the table) reading besides each stored value a link
+// carries as hexadecimal: the key field's as keloStoredKey (keyForm bytes),
+// each part of the rest of the key's as its parameter (RowKey::aspSelect).
+// query itself when none is.
+std::string aspStoredKeysQuery(const Printer& out, const StoredKey& key, const RowKey& rowKey, const std::string& query);
 
 // ASP: the site's includes a record page calls (generate/asp_site_includes.h):
 // the order's (kelo_order.asp) when it reads the search's order, and

@@ -98,9 +98,9 @@ std::string aspStoredKeySql(const Printer& out, KeyForm form, const DbName& tabl
   return storedKeySql(out, form, table, column, "sqlid,vb");
 }
 
-std::string aspHexKeyQuery(const Printer& out, const DbName& table, const DbName& column, const std::string& query) {
-  return Printer::filledAlone({{"query", query}, {"sql", aspStoredKeySql(out, KeyForm::Bytes, table, column)}},
-                              R"(Replace(«query», "SELECT * FROM", "SELECT *, «sql» AS keloStoredKey FROM", 1, 1, vbTextCompare))");
+std::string aspQueryAlsoReading(const std::string& query, const std::string& select) {
+  return Printer::filledAlone({{"query", query}, {"select", select}},
+                              R"(Replace(«query», "SELECT * FROM", "SELECT *«select» FROM", 1, 1, vbTextCompare))");
 }
 
 std::string aspCheckedKeySql(KeyForm form, const std::string& expression) {

@@ -54,8 +54,9 @@ bool aspCarriesHex(KeyForm form);
 // SQL (printed into a VBScript string): as phpStoredKeySql.
 std::string aspStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column);
 // VBScript: the query text in query (a statement starting "SELECT * FROM"
-// the table) reading the stored key's hexadecimal besides, as keloStoredKey.
-std::string aspHexKeyQuery(const Printer& out, const DbName& table, const DbName& column, const std::string& query);
+// the table) reading besides what select names (", «sql» AS «alias», ...",
+// in a VBScript string).
+std::string aspQueryAlsoReading(const std::string& query, const std::string& select);
 // VBScript: the SQL value of a number's or bytes' text in expression,
 // already found of the form: the number, or UNHEX('…').
 std::string aspCheckedKeySql(KeyForm form, const std::string& expression);

@@ -147,7 +147,7 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
                                   const RowKey& rowKey) {
   // Bytes of the key read as the links carry them.
   const auto hexRead = [&](const std::string& query) {
-    return aspCarriesHex(facts.keyForm) ? aspHexKeyQuery(out, facts.table, facts.uniqueKey, query) : query;
+    return aspStoredKeysQuery(out, {.table = facts.table, .column = facts.uniqueKey, .form = facts.keyForm}, rowKey, query);
   };
   out.print({{"storedSearchCount",
               [&] {

@@ -360,9 +360,12 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
 // the save wrote part of the table's key, else as the request named it.
 void writeAspSavedRowLink(Printer& out, const RowKey& rowKey) {
   if (rowKey.empty()) return;
+  // Bytes of the key read as the links carry them.
+  std::string query = out.filled({}, R"("SELECT * FROM «table:sqlid,vb» WHERE " & keloAfter & keloSavedRowSql(keloRowSet))");
+  if (!rowKey.aspSelect(out).empty()) query = aspQueryAlsoReading(query, rowKey.aspSelect(out));
   const auto read = [&] {
-    writeAspTrapped(out, R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE " & keloAfter & keloSavedRowSql(keloRowSet), connect)",
-                    {.number = "keloLookErr", .text = ""});
+    const auto scope = out.withVars({{"query", query}});
+    writeAspTrapped(out, "recordset.Open «query», connect", {.number = "keloLookErr", .text = ""});
   };
   // A row that cannot be read leaves the row the request named.
   const auto link = [&] { writeAspTrapped(out, "keloRowLink = keloRowArg(recordset)", {.number = "keloLookErr", .text = ""}); };

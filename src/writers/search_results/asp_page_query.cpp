@@ -145,8 +145,8 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
 void writeRecords(Printer& out, const ResultsPlan& plan) {
   const auto openPage = [&] {
     // Bytes of the key go into the links as hexadecimal.
-    if (aspCarriesHex(plan.storedKey.form))
-      out.print({{"read", aspHexKeyQuery(out, plan.storedKey.table, plan.storedKey.column, "query")}}, "query = «read»");
+    const std::string withKeys = aspStoredKeysQuery(out, plan.storedKey, plan.rowKey, "query");
+    if (withKeys != "query") out.print({{"read", withKeys}}, "query = «read»");
     if (!plan.rowsPerPage) {
       out.line("recordset.Open query, connect");
       return;

@@ -60,11 +60,13 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
     writeAspLoginGuard(out, withLoginKeys(searchFormGuard(run.options()), run.options()));
   };
   // A number criterion is read against its column, as the add and update
-  // pages read a number; a text one for what can find nothing.
+  // pages read a number (a decimal's sign from the catalogue, as PHP's
+  // search reads it); a text one for what can find nothing.
   const auto columnFacts = [&] {
     if (aspResultsRecordsets(plan).empty()) return;
     out.line("Dim keloColumns, keloChoices, keloLists, keloNumber, keloControl");
-    writeAspColumnFacts(out, plan.table, std::nullopt);
+    const bool signs = searchChecksNumbers(plan) && *plan.rules.database == Database::MySql;
+    writeAspColumnFacts(out, plan.table, signs ? std::optional<Database>(Database::MySql) : std::nullopt);
     writeAspNumberTest(out);
     // keloUnsearchable, the site's (kelo_column_checks.asp), reads it.
     if (searchChecksTexts(plan)) writeAspControlPattern(out);

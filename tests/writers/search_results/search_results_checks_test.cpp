@@ -92,7 +92,7 @@ std::string aspProblems(const std::string& page) {
       open.push_back("select");
     } else if (s == "end select") {
       close("select", original);
-    } else if (s == "do" || startsWith(s, "do while ")) {
+    } else if (s == "do" || startsWith(s, "do while ") || startsWith(s, "do until ")) {
       open.push_back("do");
     } else if (s == "loop") {
       close("do", original);
