@@ -17,6 +17,7 @@ enum class AspInclude {
   // their keys and limits from one table (generate/login_limits.h).
   LoginStore,
   Hmac,       // SHA-256 and HMAC-SHA-256, with which the log-in checks sign
+  Ipv6,       // keloIpv6Groups: an IPv6 address read as inet_pton reads it
   Order,      // the search's order as terms, and the neighbours' helpers
   StoredKey,  // keloStoredKey: a key as the database knows it
   // What every page that connects calls, included by the connection
@@ -36,6 +37,8 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
       return "kelo_login_store.asp";
     case AspInclude::Hmac:
       return "kelo_hmac.asp";
+    case AspInclude::Ipv6:
+      return "kelo_ipv6.asp";
     case AspInclude::Order:
       return "kelo_order.asp";
     case AspInclude::StoredKey:
@@ -52,9 +55,9 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
   return "";
 }
 
-inline constexpr std::array<AspInclude, 8> kAspIncludes{
-    AspInclude::LoginStore, AspInclude::Hmac,  AspInclude::Order,        AspInclude::StoredKey,
-    AspInclude::Close,      AspInclude::Trim,  AspInclude::ShownNumbers, AspInclude::ColumnChecks};
+inline constexpr std::array<AspInclude, 9> kAspIncludes{
+    AspInclude::LoginStore, AspInclude::Hmac, AspInclude::Ipv6,         AspInclude::Order,       AspInclude::StoredKey,
+    AspInclude::Close,      AspInclude::Trim, AspInclude::ShownNumbers, AspInclude::ColumnChecks};
 
 inline constexpr std::string_view kLoginStoreInclude = aspIncludeFile(AspInclude::LoginStore);
 
@@ -71,6 +74,7 @@ inline constexpr std::array<AspInclude, 3> kAspConnectionIncludes{AspInclude::Cl
                                                                   AspInclude::ShownNumbers};
 
 // The log-in checks' files, in the order they include them.
-inline constexpr std::array<AspInclude, 2> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::LoginStore};
+inline constexpr std::array<AspInclude, 3> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::Ipv6,
+                                                                  AspInclude::LoginStore};
 
 }  // namespace kelo

@@ -19,9 +19,9 @@ namespace kelo {
 void writePhpLoginNets(Printer& out);
 
 // ASP: keloLoginNets(keloText), the same keys as "key limit" lines parted by
-// line feeds, the limits over the connection include's keloLoginTries; and
-// keloIpv6Groups(keloText), the address's eight 16-bit groups, or Empty for
-// a text no IPv6 address reads as.
+// line feeds, the limits over the connection include's keloLoginTries. It
+// reads the address with keloIpv6Groups, the site's kelo_ipv6.asp, which
+// the log-in checks include (AspInclude::Ipv6).
 void writeAspLoginNets(Printer& out);
 
 }  // namespace kelo

@@ -15,6 +15,7 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
+#include "writers/record_entry/refusal_texts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_fingerprint.h"
 #include "writers/record_entry/shown_values.h"
@@ -235,7 +236,7 @@ void writeAspStoredCompared(Printer& out, const RunContext& run, const EditUpdat
          End If
          If recordset.EOF Then
               updErr = vbObjectError + 514
-              updDesc = "The record was not found."
+              updDesc = "«gone»"
          ElseIf keloAsStored Then
               ' The same form posted twice: nothing is left to store.
               updatefield = ""
@@ -341,7 +342,7 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
          updDesc = keloLookDesc
     ElseIf Not keloFound Then
          updErr = vbObjectError + 514
-         updDesc = "The record was not found."
+         updDesc = "«gone»"
     ElseIf Request.Form("«shownParam»") & "" = "" Then
          ' Without what the form showed, the form is incomplete.
          updErr = vbObjectError + 516
@@ -396,6 +397,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
                                     {"keyColumn", aspKeyColumn(out, r)},
                                     {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
                                     {"changed", std::string(ownText(kRecordChangedReason))},
+                                    {"gone", std::string(ownText(kRecordGoneReason))},
                                     {"incomplete", std::string(ownText(kIncompleteFormReason))}});
   writeAspUpdateOpening(out, run, facts, rowKey);
   writeAspUpdateStatement(out, run, facts, rowKey);

@@ -44,6 +44,7 @@ std::string withoutCarriageReturns(const std::string& text) {
 struct AspLogInFiles {
   std::string check;
   std::string store;
+  std::string ipv6;  // kelo_ipv6.asp, which the checks include
   std::string adminCheck;
 };
 
@@ -57,6 +58,7 @@ const AspLogInFiles& aspLogInFiles() {
     writeAdminLogin(f.run);
     return AspLogInFiles{withoutCarriageReturns(f.output("login.asp")),
                          withoutCarriageReturns(f.output(std::string(kLoginStoreInclude))),
+                         withoutCarriageReturns(f.output(std::string(aspIncludeFile(AspInclude::Ipv6)))),
                          withoutCarriageReturns(f.output("admin_login.asp"))};
   }();
   return files;
@@ -138,7 +140,8 @@ Function keloTestThrough(net)
      Loop
      keloTestThrough = i
 End Function
-)" + functionsOf(aspLogInFiles().check, {"keloLoginKeys", "keloLoginNets", "keloIpv6Groups", "keloNumberIn"}) +
+)" + functionsOf(aspLogInFiles().check, {"keloLoginKeys", "keloLoginNets"}) +
+         functionsOf(aspLogInFiles().ipv6, {"keloIpv6Groups", "keloNumberIn"}) +
          storeFunctions();
 }
 

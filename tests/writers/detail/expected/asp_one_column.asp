@@ -221,7 +221,6 @@ For Each keloBefore In Array(True, False)
      Set keloCommand.ActiveConnection = connect
      keloCommand.CommandText = keloQuery
      keloAppendParameter keloCommand, keloRecord("id")
-
      Set keloNeighbours = keloCommand.Execute
      ' A value longer than the server sorts on: counted.
      keloCounted = False

@@ -612,7 +612,7 @@ ElseIf keloLookErr <> 0 Then
      updDesc = keloLookDesc
 ElseIf Not keloFound Then
      updErr = vbObjectError + 514
-     updDesc = "The record was not found."
+     updDesc = "The record was not found: it may have been deleted meanwhile."
 ElseIf Request.Form("keloShown") & "" = "" Then
      ' Without what the form showed, the form is incomplete.
      updErr = vbObjectError + 516
@@ -649,7 +649,7 @@ Else
           End If
           If recordset.EOF Then
                updErr = vbObjectError + 514
-               updDesc = "The record was not found."
+               updDesc = "The record was not found: it may have been deleted meanwhile."
           ElseIf keloAsStored Then
                ' The same form posted twice: nothing is left to store.
                updatefield = ""

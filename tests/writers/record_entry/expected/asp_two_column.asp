@@ -129,7 +129,6 @@ For Each keloBefore In Array(True, False)
      Set keloCommand.ActiveConnection = connect
      keloCommand.CommandText = keloQuery
      keloAppendParameter keloCommand, recordset("id")
-
      Set keloNeighbours = keloCommand.Execute
      ' A value longer than the server sorts on: counted.
      keloCounted = False
