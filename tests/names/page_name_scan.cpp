@@ -84,7 +84,9 @@ bool spoiltAt(const FileScan& scan, const std::vector<FunctionBody>& functions, 
   const auto literals = scan.given.find(variable);
   return joins > 0 && literals != scan.given.end() &&
          std::any_of(literals->second.begin(), literals->second.end(),
-                     [&](const auto& given) { return given.first < at && scopeOf(functions, scan, given.first) == scope; });
+                     [&](const auto& given) {
+                       return given.first < at && scopeOf(functions, scan, given.first) == scope;
+                     });
 }
 
 // A read by a variable given another's value with more joined to it

@@ -309,14 +309,16 @@ function nameless($tokens, $i, $last)
     global $arrays;
     $before = text($tokens, $i - 1);
     $call = strtolower(text($tokens, $i - 2));
-    if ($before === '(' && text($tokens, $last + 1) === ')' && in_array($call, array('isset', 'empty', 'count', 'sizeof', 'is_array'), true)) {
+    $asks = array('isset', 'empty', 'count', 'sizeof', 'is_array');
+    if ($before === '(' && text($tokens, $last + 1) === ')' && in_array($call, $asks, true)) {
         return true;
     }
     for ($at = $i - 1; $at >= 0 && ($tokens[$at]->is(T_VARIABLE) || $tokens[$at]->text === ','); --$at);
     if ($at >= 0 && $tokens[$at]->is(T_GLOBAL)) {
         return true;
     }
-    return text($tokens, $last + 1) === '=' && isset($arrays[text($tokens, $last + 2)]) && text($tokens, $last + 3) === ';';
+    return text($tokens, $last + 1) === '=' && isset($arrays[text($tokens, $last + 2)])
+        && text($tokens, $last + 3) === ';';
 }
 
 // The request's, the session's or the cookies' array at $i used whole: a
@@ -394,7 +396,8 @@ foreach (array_slice($argv, 1) as $file) {
             if ($next === '[') {
                 $at = $i + 2;
                 read($file, operand($tokens, $at), $kind, $from, '');
-            } elseif ($next === ';' && text($tokens, $by) === '=' && isset($tokens[$by - 1]) && $tokens[$by - 1]->is(T_VARIABLE)) {
+            } elseif ($next === ';' && text($tokens, $by) === '=' && isset($tokens[$by - 1])
+                && $tokens[$by - 1]->is(T_VARIABLE)) {
                 // $r = $HTTP_POST_VARS; $r = &$HTTP_POST_VARS;
                 $aliases[$tokens[$by - 1]->text] = array($kind, $from);
             } elseif (!isset($keyed[$token->pos]) && !walked($tokens, $i) && !nameless($tokens, $i, $i)) {
@@ -419,7 +422,8 @@ foreach (array_slice($argv, 1) as $file) {
                 $at = $i + 2;
                 $key = operand($tokens, $at);
                 $array = text($tokens, $at) === ',' ? $tokens[$at + 1] : null;
-                if ($array && text($tokens, $at + 2) === ')' && (isset($arrays[$array->text]) || isset($aliases[$array->text]))) {
+                $known = $array && (isset($arrays[$array->text]) || isset($aliases[$array->text]));
+                if ($known && text($tokens, $at + 2) === ')') {
                     list($kind, $from) = $arrays[$array->text] ?? $aliases[$array->text];
                     read($file, $key, $kind, $from, $name . '()');
                     $keyed[$array->pos] = true;

@@ -2,6 +2,7 @@
 // file's server code (names/vbscript_tokens.h): strings, comments and the
 // HTML between the blocks are the tokenizer's to tell apart.
 
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 
@@ -225,7 +226,8 @@ void scanForEach(Code& c, std::size_t i) {
     auto& given = c.scan.given[variable];  // Array() walks nothing
     std::size_t close = source + 1;
     for (const auto& [from, to] : argumentsAt(c, source + 1, close)) {
-      if (to == from + 1 && c.kind(from, VbToken::String)) given.emplace_back(c.offset(from), Literal{c.tokens[from].text});
+      if (to == from + 1 && c.kind(from, VbToken::String))
+        given.emplace_back(c.offset(from), Literal{c.tokens[from].text});
       if (!c.is(from, "array") || !c.is(from + 1, "(")) continue;
       std::size_t inner = from + 1;
       const auto members = argumentsAt(c, from + 1, inner);
@@ -342,7 +344,8 @@ void scanComparisons(Code& c) {
     if (c.startsStatement(i) && c.is(i, "case") && !c.is(i + 1, "else") && !over.empty() && over.back()) {
       for (std::size_t j = i + 1; !c.ends(j); ++j)
         if (c.kind(j, VbToken::String))
-          c.scan.add(c.offset(j), c.scan.walkKinds[selected], Literal{c.tokens[j].text}, "a comparison with each posted name");
+          c.scan.add(c.offset(j), c.scan.walkKinds[selected], Literal{c.tokens[j].text},
+                     "a comparison with each posted name");
       continue;
     }
     if (!c.kind(i, VbToken::Word) || !c.scan.nameWalkers.contains(c.tokens[i].lower) || c.is(i - 1, ".")) continue;
