@@ -137,6 +137,41 @@ class FolderFiles {
   std::map<fs::path, std::set<std::string>> files_;  // a map: what `of` hands out stays where it is
 };
 
+// The language of the pages a project sends: the one --language names; else
+// the one whose pages of the project the folder holds; where it holds both
+// (or neither), the project's line, said when both are there. The model's
+// line is set to it; false, once said why, when it cannot be.
+bool chooseLanguage(ProjectModel& model, Dialogs& dialogs, const PublishArgs& args, const fs::path& folder,
+                    const std::set<std::string>& there, std::ostream& said) {
+  auto& line = model.frmGenerate.PHP;
+  const bool mysql = model.frmDatabase.MySQLCheck.ticked();
+  if (args.language) {
+    if (*args.language == "php" && !mysql) {
+      batchFailure("--language php: the PHP pages talk to MySQL only, and this project's database is not a MySQL "
+                   "one; its pages are ASP pages (--language asp)",
+                   said);
+      return false;
+    }
+    line.setValue(*args.language == "php" ? 1 : 0);
+    return true;
+  }
+  // PHP pages are made for a MySQL project only.
+  if (!mysql) return true;
+  const int projectLine = line.ticked() ? 1 : 0;
+  line.setValue(1);
+  const bool php = folderPages(model, dialogs, folder, there).ownPages > 0;
+  line.setValue(0);
+  const bool asp = folderPages(model, dialogs, folder, there).ownPages > 0;
+  line.setValue(php == asp ? projectLine : (php ? 1 : 0));
+  if (php && asp) {
+    const bool phpLine = projectLine == 1;
+    said << programName() << ": " << folder.string() << " holds both PHP and ASP pages of this project; the "
+         << (phpLine ? "PHP" : "ASP") << " pages go, as its language line says (--language "
+         << (phpLine ? "asp" : "php") << " sends the others)\n";
+  }
+  return true;
+}
+
 // One project as read: its plan, connection and output folder, and what
 // reading it said (its messages and refusals, in order).
 struct ReadProject {
@@ -146,6 +181,7 @@ struct ReadProject {
   fs::path folder;
   SentRecord record;
   std::string said;
+  bool pagesMissing = false;  // read, but its folder lacks some of its pages
 };
 
 ReadProject readProject(const fs::path& file, const PublishArgs& args, const std::optional<std::string>& password,
@@ -171,7 +207,27 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
       read.said = said.str();
       return read;
     }
-    model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, read.folder, folderFiles.of(read.folder)));
+    const std::set<std::string>& there = folderFiles.of(read.folder);
+    if (!chooseLanguage(model, dialogs, args, read.folder, there, said)) {
+      read.said = said.str();
+      return read;
+    }
+    FolderPages pages = folderPages(model, dialogs, read.folder, there);
+    if (!pages.missing.empty()) {
+      std::string names;
+      for (const auto& name : pages.missing) names += (names.empty() ? "" : ", ") + name;
+      const bool php = model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
+      batchFailure(file.string() + ": the output folder " + read.folder.string() + " lacks " +
+                       (pages.missing.size() == 1 ? "a page" : "pages") + " of its " + (php ? "PHP" : "ASP") +
+                       " site: " + names + "; generate it there (kelogen --generate " + file.string() +
+                       " --out " + read.folder.string() + " --language " + (php ? "php" : "asp") +
+                       "), or name the pages' language with --language",
+                   said);
+      read.pagesMissing = true;
+      read.said = said.str();
+      return read;
+    }
+    model.frmFTP.ftpUploadList.setItems(std::move(pages.list));
     read.plan = ftpUploadPlan(model, read.folder.string(), htmlAreaManifest());
     read.plan.pictureInstructions = false;
     read.settings = ftpSessionSettings(model, "30");
@@ -219,6 +275,8 @@ std::optional<PublishArgs> parsePublishArgs(int argc, char** argv) {
       args.out = argv[++i];
     } else if (arg == "--password-file" && hasValue && !args.passwordFile) {
       args.passwordFile = argv[++i];
+    } else if (arg == "--language" && hasValue && !args.language) {
+      args.language = argv[++i];
     } else if (arg == "--ca-file" && hasValue && !args.caFile) {
       args.caFile = argv[++i];
     } else if (arg == "--all" && !args.all) {
@@ -265,8 +323,9 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
     const fs::path& file = files[i];
     ReadProject& project = read[i];
     // A project beside an output folder that sends from another is no
-    // project of that folder's; one that could not be read is left out.
-    if (onlyFrom[i] && (!project.ok || !sameFolder(project.folder, *onlyFrom[i]))) {
+    // project of that folder's; one that could not be read is left out (one
+    // whose pages the folder lacks is refused).
+    if (onlyFrom[i] && ((!project.ok && !project.pagesMissing) || !sameFolder(project.folder, *onlyFrom[i]))) {
       if (!project.ok) std::cerr << project.said << programName() << ": " << file.string() << " is left out\n";
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -62,6 +63,29 @@ bool certificateFailure(CURLcode code) {
   return code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
          code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSL_ISSUER_ERROR ||
          code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+}
+
+// An upload's replies: the transfer command's preliminary answer (1xx),
+// then its completion (2xx): the server holds the whole file.
+bool transferEnded(const std::vector<std::string>& replies) {
+  bool started = false;
+  for (const auto& reply : replies) {
+    if (reply.size() < 4 || reply[3] != ' ') continue;
+    if (reply[0] == '1') started = true;
+    else if (started && reply[0] == '2') return true;
+  }
+  return false;
+}
+
+// An upload's replies: RNFR's "350" and then RNTO's success.
+bool renamedAfter(const std::vector<std::string>& replies) {
+  bool from = false;
+  for (const auto& reply : replies) {
+    if (reply.size() < 4 || reply[3] != ' ') continue;
+    if (reply.rfind("350", 0) == 0) from = true;
+    else if (from) return reply[0] == '2';
+  }
+  return false;
 }
 
 // A command the server does not have (500, 502, 504).
@@ -179,7 +203,12 @@ void CurlTransfer::run() {
 
 void CurlTransfer::fail(int curlCode, const std::string& what) {
   const auto code = static_cast<CURLcode>(curlCode);
-  const std::string serverText = handle_ ? handle_->lastReply() : std::string();
+  // The server's last word, when it refused: a success ("226 Transfer
+  // complete.") ending a request that failed here (a file that changed
+  // while it was read) is no reason, and curl's own says what went wrong.
+  std::string serverText = handle_ ? handle_->lastReply() : std::string();
+  if (!serverText.empty() && (serverText[0] == '1' || serverText[0] == '2' || serverText[0] == '3'))
+    serverText.clear();
   const std::string curlText = handle_ && handle_->error[0] ? handle_->error : curl_easy_strerror(code);
   if (code == CURLE_ABORTED_BY_CALLBACK && (cancelRequested_ || interrupted())) {
     finishQuietly();
@@ -190,8 +219,14 @@ void CurlTransfer::fail(int curlCode, const std::string& what) {
     return;
   }
   if (certificateFailure(code)) {
+    // Named, so the user can compare it with the one the host says it has
+    // before trusting it.
+    const std::string which = handle_ && !handle_->peerSubject.empty()
+                                  ? " The certificate: subject " + handle_->peerSubject + ", SHA-256 fingerprint " +
+                                        handle_->peerFingerprint + "."
+                                  : std::string();
     finishError(kCodeCertificate,
-                transferCodeText(kCodeCertificate) + " (" + curlText + ") " + kTrustAdvice);
+                transferCodeText(kCodeCertificate) + " (" + curlText + ")" + which + " " + kTrustAdvice);
     return;
   }
   if (!loggedOn_) {
@@ -257,6 +292,8 @@ bool CurlTransfer::logOn(const Job& job) {
   loggedOn_ = true;
   useMlsd_ = mlsdOffered(handle_->replies);
   renames_ = true;
+  windowsServer_ = windowsSystem(handle_->replies);
+  if (windowsServer_) post(kStateWindowsServer);
   post(kStateConnected);
   return true;
 }
@@ -267,7 +304,8 @@ int CurlTransfer::tryLogOn(const Job& job) {
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
   // The server's features say whether it lists with MLSD: one line here
   // instead of a refused MLSD and its data connection at the first listing.
-  Handle::Slist features(curl_slist_append(nullptr, "*FEAT"));
+  // SYST says whether the server has Unix file modes to set.
+  Handle::Slist features(curl_slist_append(curl_slist_append(nullptr, "*FEAT"), "*SYST"));
   curl_easy_setopt(c, CURLOPT_QUOTE, features.get());
   const int code = handle_->perform();
   curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
@@ -287,6 +325,12 @@ bool CurlTransfer::mlsdOffered(const std::vector<std::string>& replies) {
   }
   // A server that said nothing of its features is asked.
   return !answered;
+}
+
+bool CurlTransfer::windowsSystem(const std::vector<std::string>& replies) {
+  for (const auto& line : replies)
+    if (line.rfind("215 ", 0) == 0) return lowerAscii(line.substr(4, 7)) == "windows";
+  return false;
 }
 
 void CurlTransfer::perform(const Job& job) {
@@ -481,7 +525,9 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
   // of it is sent: under no name does the server hold its bytes readable by
   // others. The bytes are then appended, which keeps the mode.
   bool append = false;
-  if (job.command.ownerOnly) {
+  // A Windows server has no modes: there the site folder's permissions
+  // guard the file, and it goes as any other.
+  if (job.command.ownerOnly && !windowsServer_) {
     const auto made = static_cast<CURLcode>(upload(job, nullptr, 0, name, {"*SITE CHMOD 600 " + name}, false));
     if (made != CURLE_OK) {
       if (rename) removeSideFile(job, name, made);
@@ -507,8 +553,16 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
   if (code != CURLE_OK && append && notImplemented(h.lastReply()))
     code = static_cast<CURLcode>(upload(job, file, size, name, after, false));
   if (code != CURLE_OK) {
-    // The page itself was never touched.
-    if (rename) removeSideFile(job, name, code);
+    if (!rename) return code;
+    // A stop or a drop may fall after the server took the whole file, in
+    // the rename: a file that took its name is sent, and a rerun must not
+    // send it again. It took it when the server said so, or when the side
+    // file of a whole transfer is no longer there.
+    const bool whole = transferEnded(h.replies);
+    if (whole && renamedAfter(h.replies)) return CURLE_OK;
+    const bool sideGone = removeSideFile(job, name, code);
+    if (whole && sideGone) return CURLE_OK;
+    // Otherwise the page itself was never touched.
     return code;
   }
   if (!rename) return CURLE_OK;
@@ -525,26 +579,31 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
 // closed it) curl opens a new one and logs on as before. A server that
 // stopped answering would hold the run for another timeout, and one that
 // could not be reached holds nothing.
-void CurlTransfer::removeSideFile(const Job& job, const std::string& side, int why) {
+bool CurlTransfer::removeSideFile(const Job& job, const std::string& side, int why) {
   const auto code = static_cast<CURLcode>(why);
   if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT || certificateFailure(code) ||
       stopRequested_)
-    return;
+    return false;
   Handle& h = *handle_;
   const auto replies = h.replies;
   const std::string error = h.error;
-  quote(job, {"DELE " + side}, &stopRequested_);
+  const auto deleted = static_cast<CURLcode>(quote(job, {"DELE " + side}, &stopRequested_));
+  // 550: no such file (a server answers a missing file so).
+  const bool none = deleted == CURLE_QUOTE_ERROR && h.refusal.rfind("550", 0) == 0;
   h.replies = replies;
   h.refusal.clear();
   std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
+  return none;
 }
 
 void CurlTransfer::put(const Job& job) {
   const FtpCommand& command = job.command;
   Handle::File file(std::fopen(command.first.c_str(), "rb"));
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(command.first, ec);
-  if (!file || ec || std::filesystem::is_directory(command.first)) {
+  // The size of the file opened, not of whatever the name holds by now.
+  struct stat info {};
+  const bool plain = file && ::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode);
+  const auto size = static_cast<std::uintmax_t>(plain ? info.st_size : 0);
+  if (!plain) {
     finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
     return;
   }
