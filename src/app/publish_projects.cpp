@@ -137,12 +137,22 @@ class FolderFiles {
   std::map<fs::path, std::set<std::string>> files_;  // a map: what `of` hands out stays where it is
 };
 
-// The language of the pages a project sends: the one --language names; else
-// the one whose pages of the project the folder holds; where it holds both
-// (or neither), the project's line, said when both are there. The model's
-// line is set to it; false, once said why, when it cannot be.
-bool chooseLanguage(ProjectModel& model, Dialogs& dialogs, const PublishArgs& args, const fs::path& folder,
-                    const std::set<std::string>& there, std::ostream& said) {
+// True when the folder holds a page of the project's (named after it) in the
+// language of the extension.
+bool holdsOwnPage(const std::set<std::string>& there, const std::string& base, const std::string& extension) {
+  const std::string prefix = base + "_";
+  for (auto it = there.lower_bound(prefix); it != there.end() && it->starts_with(prefix); ++it)
+    if (it->ends_with(extension)) return true;
+  return false;
+}
+
+// The pages a project sends, in the language --language names; else in the
+// one whose pages of the project the folder holds; where it holds both (or
+// neither), in the project's line's, said when both are there. The model's
+// line is set to it; nullopt, once said why, when it cannot be.
+std::optional<FolderPages> pagesToSend(ProjectModel& model, Dialogs& dialogs, const PublishArgs& args,
+                                       const fs::path& folder, const std::set<std::string>& there,
+                                       std::ostream& said) {
   auto& line = model.frmGenerate.PHP;
   const bool mysql = model.frmDatabase.MySQLCheck.ticked();
   if (args.language) {
@@ -150,26 +160,25 @@ bool chooseLanguage(ProjectModel& model, Dialogs& dialogs, const PublishArgs& ar
       batchFailure("--language php: the PHP pages talk to MySQL only, and this project's database is not a MySQL "
                    "one; its pages are ASP pages (--language asp)",
                    said);
-      return false;
+      return std::nullopt;
     }
     line.setValue(*args.language == "php" ? 1 : 0);
-    return true;
+    return folderPages(model, dialogs, folder, there);
   }
-  // PHP pages are made for a MySQL project only.
-  if (!mysql) return true;
-  const int projectLine = line.ticked() ? 1 : 0;
-  line.setValue(1);
-  const bool php = folderPages(model, dialogs, folder, there).ownPages > 0;
-  line.setValue(0);
-  const bool asp = folderPages(model, dialogs, folder, there).ownPages > 0;
-  line.setValue(php == asp ? projectLine : (php ? 1 : 0));
-  if (php && asp) {
-    const bool phpLine = projectLine == 1;
+  FolderPages byLine = folderPages(model, dialogs, folder, there);
+  // PHP pages are made for a MySQL project only; the other language's pages
+  // are looked for only where a page of the project's has its extension.
+  const bool phpLine = line.ticked() && mysql;
+  if (!mysql || !holdsOwnPage(there, byLine.pageBaseName, phpLine ? ".asp" : ".php")) return byLine;
+  line.setValue(phpLine ? 0 : 1);
+  FolderPages other = folderPages(model, dialogs, folder, there);
+  if (other.ownPages > 0 && byLine.ownPages == 0) return other;
+  line.setValue(phpLine ? 1 : 0);
+  if (other.ownPages > 0)
     said << programName() << ": " << folder.string() << " holds both PHP and ASP pages of this project; the "
          << (phpLine ? "PHP" : "ASP") << " pages go, as its language line says (--language "
          << (phpLine ? "asp" : "php") << " sends the others)\n";
-  }
-  return true;
+  return byLine;
 }
 
 // One project as read: its plan, connection and output folder, and what
@@ -208,11 +217,12 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
       return read;
     }
     const std::set<std::string>& there = folderFiles.of(read.folder);
-    if (!chooseLanguage(model, dialogs, args, read.folder, there, said)) {
+    std::optional<FolderPages> chosen = pagesToSend(model, dialogs, args, read.folder, there, said);
+    if (!chosen) {
       read.said = said.str();
       return read;
     }
-    FolderPages pages = folderPages(model, dialogs, read.folder, there);
+    FolderPages& pages = *chosen;
     if (!pages.missing.empty()) {
       std::string names;
       for (const auto& name : pages.missing) names += (names.empty() ? "" : ", ") + name;
@@ -326,7 +336,8 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
     // project of that folder's; one that could not be read is left out (one
     // whose pages the folder lacks is refused).
     if (onlyFrom[i] && ((!project.ok && !project.pagesMissing) || !sameFolder(project.folder, *onlyFrom[i]))) {
-      if (!project.ok) std::cerr << project.said << programName() << ": " << file.string() << " is left out\n";
+      if (!project.ok && !project.pagesMissing)
+        std::cerr << project.said << programName() << ": " << file.string() << " is left out\n";
       continue;
     }
     std::cerr << project.said << std::flush;

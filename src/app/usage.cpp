@@ -21,9 +21,9 @@ constexpr std::array<std::string_view, 12> kValueOptions = {
 
 constexpr const char* kPublishOptions =
     "  --out DIR                send from DIR instead of the project's output folder\n"
-    "  --language php|asp       send the PHP or the ASP pages (as --generate --language wrote them);\n"
-    "                           without it, the language of the project's pages the folder holds\n"
-    "                           (both there: the project's language line). A page of the site\n"
+    "  --language php|asp       send the PHP or the ASP pages, whatever the project's language line\n"
+    "                           says; without it, the language of the project's pages the folder\n"
+    "                           holds (both there: the language line's). A page of the site\n"
     "                           missing from the folder is refused, named\n"
     "  --password-file FILE     read the FTP password from the first line of FILE (\"-\": standard input)\n"
     "  --ca-file FILE           trust the certificates of the PEM file FILE besides the system's (as\n"

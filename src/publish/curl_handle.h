@@ -15,6 +15,13 @@
 
 namespace kelo {
 
+// A TLS failure of the certificate or of trusting it.
+inline bool certificateFailure(CURLcode code) {
+  return code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
+         code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSL_ISSUER_ERROR ||
+         code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+}
+
 // One curl handle with what a request collects: the server's reply lines,
 // the body and the error text. Requests run through a multi handle of its
 // own, which keeps the connection from request to request and lets the wait

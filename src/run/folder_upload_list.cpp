@@ -36,6 +36,7 @@ FolderPages folderPages(ProjectModel& model, Dialogs& dialogs, const std::filesy
     if (filesThere.count(name)) run.keep(name);
   FolderPages pages;
   pages.list = uploadListFor(run);
+  pages.pageBaseName = run.options().pageBaseName;
   const std::string own = run.options().pageBaseName + "_";
   for (auto& name : pagesMadeFor(run)) {
     if (!filesThere.count(name)) {

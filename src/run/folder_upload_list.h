@@ -33,6 +33,7 @@ struct FolderPages {
   std::vector<std::string> list;
   std::vector<std::string> missing;
   std::size_t ownPages = 0;
+  std::string pageBaseName;  // what the project's own pages' names begin with, before "_"
 };
 FolderPages folderPages(ProjectModel& model, Dialogs& dialogs, const std::filesystem::path& folder,
                         const std::set<std::string>& filesThere);
