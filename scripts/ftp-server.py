@@ -23,6 +23,13 @@ the N-th such upload stalls instead: the first piece is written, "stalled in
 PATH" logged, and the data connection is read no more, as a host that stopped
 answering in the middle of a file. With KELO_FTP_NO_CHMOD=1 every SITE CHMOD
 is answered "500 Unknown SITE command.", as vsftpd's chmod_enable=NO does.
+With KELO_FTP_IIS=1 the plain port answers as IIS's FTP service does where a
+host runs ASP pages: SYST is "215 Windows_NT" and there is no SITE CHMOD
+(Windows has no Unix file modes; "501 Invalid SITE command."). The port is
+plain FTP either way. With KELO_FTP_HOLD_RNTO=NAME:N the N-th rename into a
+file whose name ends with NAME is carried out but not answered ("holding the
+answer to RNTO PATH" logged), as a host that stops answering, or a client
+stopped, right after the rename.
 """
 import errno
 import logging
@@ -38,17 +45,39 @@ from pyftpdlib.servers import FTPServer
 
 def tell_tls(handler_class, name):
     class Handler(handler_class):
+        renames_held = 0
+
         def pre_process_command(self, line, cmd, arg):
             secure = bool(getattr(self, "_ssl_established", False))
             shown = "PASS ******" if cmd == "PASS" else line
             logging.getLogger("kelo").info("%s %s tls=%s: %s", name, self.remote_ip, secure, shown)
             return super().pre_process_command(line, cmd, arg)
 
+        def ftp_SYST(self, line):
+            if os.environ.get("KELO_FTP_IIS"):
+                self.respond("215 Windows_NT")
+                return
+            return super().ftp_SYST(line)
+
         def ftp_SITE_CHMOD(self, path, mode):
+            if os.environ.get("KELO_FTP_IIS"):
+                self.respond("501 Invalid SITE command.")
+                return
             if os.environ.get("KELO_FTP_NO_CHMOD"):
                 self.respond("500 Unknown SITE command.")
                 return
             return super().ftp_SITE_CHMOD(path, mode)
+
+        def ftp_RNTO(self, path):
+            name, _, nth = os.environ.get("KELO_FTP_HOLD_RNTO", "").partition(":")
+            if name and path.endswith(name):
+                Handler.renames_held += 1
+                if Handler.renames_held == int(nth or "1"):
+                    self.respond = lambda *args, **kwargs: None  # nothing more is answered
+                    result = super().ftp_RNTO(path)
+                    logging.getLogger("kelo").info("holding the answer to RNTO %s", path)
+                    return result
+            return super().ftp_RNTO(path)
 
         def on_file_received(self, file):
             log_file_mode("received", file)

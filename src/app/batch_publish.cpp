@@ -180,6 +180,11 @@ int runBatchPublish(int argc, char** argv) {
     std::cerr << publishUsageLine() << '\n';
     return 2;
   }
+  if (args->language && *args->language != "php" && *args->language != "asp") {
+    std::cerr << programName() << ": --language takes php or asp, not " << *args->language << '\n'
+              << publishUsageLine() << '\n';
+    return 2;
+  }
   auto run = loadPublishRun(*args);
   if (!run) return 1;
   ConsoleDialogs dialogs(std::cerr);
@@ -206,6 +211,12 @@ int runBatchPublish(int argc, char** argv) {
     if (command.verb != FtpVerb::Put || command.first == logFile.string()) return;
     sent.insert(fs::path(command.first).lexically_normal().string());
     std::cout << session.dirNow() << command.second << '\n' << std::flush;
+    // A Windows server has no mode to make the include its owner's alone.
+    if (command.ownerOnly && session.display().windowsServer)
+      std::cerr << programName() << ": " << session.dirNow() << command.second
+                << " holds the database password; the server is Windows (it answered SYST \"215 Windows_NT\"), "
+                   "where a file has no mode of its own, so there the site folder's permissions guard it\n"
+                << std::flush;
   });
   // Said once the server has refused TLS, before any file goes.
   bool saidPlain = false;
@@ -221,7 +232,7 @@ int runBatchPublish(int argc, char** argv) {
   tellPictureFolders(readyFolders);
   if (const int signal = stops.received()) {
     reportIncomplete(*run, sent, unchanged);
-    std::cerr << "kelogen: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+    std::cerr << programName() << ": stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
               << "; what arrived is recorded, and the next publish sends the rest\n";
     return 128 + signal;
   }

@@ -2,8 +2,8 @@
 
 namespace kelo {
 
-// kelogen --publish PROJECT... [--out DIR] [--password-file FILE]
-// [--ca-file FILE] [--all]: loads the projects (a folder stands for each
+// kelogen --publish PROJECT... [--out DIR] [--language php|asp]
+// [--password-file FILE] [--ca-file FILE] [--all]: loads the projects (a folder stands for each
 // project file in it), which make one site (one connection, one output
 // folder), and runs the FTP page's Upload run without a window over one
 // connection, every question answered Yes, sending from the output folder

@@ -16,7 +16,7 @@ namespace {
 
 // The options kelogen-publish takes, and whether each takes a value.
 bool knownOption(std::string_view arg, bool& takesValue) {
-  takesValue = arg == "--out" || arg == "--password-file" || arg == "--ca-file";
+  takesValue = arg == "--out" || arg == "--language" || arg == "--password-file" || arg == "--ca-file";
   return takesValue || arg == "--all";
 }
 

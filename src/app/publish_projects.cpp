@@ -137,6 +137,50 @@ class FolderFiles {
   std::map<fs::path, std::set<std::string>> files_;  // a map: what `of` hands out stays where it is
 };
 
+// True when the folder holds a page of the project's (named after it) in the
+// language of the extension.
+bool holdsOwnPage(const std::set<std::string>& there, const std::string& base, const std::string& extension) {
+  const std::string prefix = base + "_";
+  for (auto it = there.lower_bound(prefix); it != there.end() && it->starts_with(prefix); ++it)
+    if (it->ends_with(extension)) return true;
+  return false;
+}
+
+// The pages a project sends, in the language --language names; else in the
+// one whose pages of the project the folder holds; where it holds both (or
+// neither), in the project's line's, said when both are there. The model's
+// line is set to it; nullopt, once said why, when it cannot be.
+std::optional<FolderPages> pagesToSend(ProjectModel& model, Dialogs& dialogs, const PublishArgs& args,
+                                       const fs::path& folder, const std::set<std::string>& there,
+                                       std::ostream& said) {
+  auto& line = model.frmGenerate.PHP;
+  const bool mysql = model.frmDatabase.MySQLCheck.ticked();
+  if (args.language) {
+    if (*args.language == "php" && !mysql) {
+      batchFailure("--language php: the PHP pages talk to MySQL only, and this project's database is not a MySQL "
+                   "one; its pages are ASP pages (--language asp)",
+                   said);
+      return std::nullopt;
+    }
+    line.setValue(*args.language == "php" ? 1 : 0);
+    return folderPages(model, dialogs, folder, there);
+  }
+  FolderPages byLine = folderPages(model, dialogs, folder, there);
+  // PHP pages are made for a MySQL project only; the other language's pages
+  // are looked for only where a page of the project's has its extension.
+  const bool phpLine = line.ticked() && mysql;
+  if (!mysql || !holdsOwnPage(there, byLine.pageBaseName, phpLine ? ".asp" : ".php")) return byLine;
+  line.setValue(phpLine ? 0 : 1);
+  FolderPages other = folderPages(model, dialogs, folder, there);
+  if (other.ownPages > 0 && byLine.ownPages == 0) return other;
+  line.setValue(phpLine ? 1 : 0);
+  if (other.ownPages > 0)
+    said << programName() << ": " << folder.string() << " holds both PHP and ASP pages of this project; the "
+         << (phpLine ? "PHP" : "ASP") << " pages go, as its language line says (--language "
+         << (phpLine ? "asp" : "php") << " sends the others)\n";
+  return byLine;
+}
+
 // One project as read: its plan, connection and output folder, and what
 // reading it said (its messages and refusals, in order).
 struct ReadProject {
@@ -146,6 +190,7 @@ struct ReadProject {
   fs::path folder;
   SentRecord record;
   std::string said;
+  bool pagesMissing = false;  // read, but its folder lacks some of its pages
 };
 
 ReadProject readProject(const fs::path& file, const PublishArgs& args, const std::optional<std::string>& password,
@@ -171,7 +216,28 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
       read.said = said.str();
       return read;
     }
-    model.frmFTP.ftpUploadList.setItems(uploadListInFolder(model, dialogs, read.folder, folderFiles.of(read.folder)));
+    const std::set<std::string>& there = folderFiles.of(read.folder);
+    std::optional<FolderPages> chosen = pagesToSend(model, dialogs, args, read.folder, there, said);
+    if (!chosen) {
+      read.said = said.str();
+      return read;
+    }
+    FolderPages& pages = *chosen;
+    if (!pages.missing.empty()) {
+      std::string names;
+      for (const auto& name : pages.missing) names += (names.empty() ? "" : ", ") + name;
+      const bool php = model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
+      batchFailure(file.string() + ": the output folder " + read.folder.string() + " lacks " +
+                       (pages.missing.size() == 1 ? "a page" : "pages") + " of its " + (php ? "PHP" : "ASP") +
+                       " site: " + names + "; generate it there (kelogen --generate " + file.string() +
+                       " --out " + read.folder.string() + " --language " + (php ? "php" : "asp") +
+                       "), or name the pages' language with --language",
+                   said);
+      read.pagesMissing = true;
+      read.said = said.str();
+      return read;
+    }
+    model.frmFTP.ftpUploadList.setItems(std::move(pages.list));
     read.plan = ftpUploadPlan(model, read.folder.string(), htmlAreaManifest());
     read.plan.pictureInstructions = false;
     read.settings = ftpSessionSettings(model, "30");
@@ -219,6 +285,8 @@ std::optional<PublishArgs> parsePublishArgs(int argc, char** argv) {
       args.out = argv[++i];
     } else if (arg == "--password-file" && hasValue && !args.passwordFile) {
       args.passwordFile = argv[++i];
+    } else if (arg == "--language" && hasValue && !args.language) {
+      args.language = argv[++i];
     } else if (arg == "--ca-file" && hasValue && !args.caFile) {
       args.caFile = argv[++i];
     } else if (arg == "--all" && !args.all) {
@@ -265,9 +333,11 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
     const fs::path& file = files[i];
     ReadProject& project = read[i];
     // A project beside an output folder that sends from another is no
-    // project of that folder's; one that could not be read is left out.
-    if (onlyFrom[i] && (!project.ok || !sameFolder(project.folder, *onlyFrom[i]))) {
-      if (!project.ok) std::cerr << project.said << programName() << ": " << file.string() << " is left out\n";
+    // project of that folder's; one that could not be read is left out (one
+    // whose pages the folder lacks is refused).
+    if (onlyFrom[i] && ((!project.ok && !project.pagesMissing) || !sameFolder(project.folder, *onlyFrom[i]))) {
+      if (!project.ok && !project.pagesMissing)
+        std::cerr << project.said << programName() << ": " << file.string() << " is left out\n";
       continue;
     }
     std::cerr << project.said << std::flush;

@@ -15,19 +15,23 @@
 
 namespace kelo {
 
-// kelogen --publish PROJECT... [--out DIR] [--password-file FILE]
-// [--ca-file FILE] [--all]: each PROJECT a project file, a folder that
-// stands for every project file in it, or an output folder, which stands for
-// the project files beside it that send from it.
+// kelogen --publish PROJECT... [--out DIR] [--language php|asp]
+// [--password-file FILE] [--ca-file FILE] [--all]: each PROJECT a project
+// file, a folder that stands for every project file in it, or an output
+// folder, which stands for the project files beside it that send from it.
 struct PublishArgs {
   std::vector<std::string> projects;
   std::optional<std::string> out;
+  // "php" or "asp": the pages' language, as --generate takes it; none: the
+  // language of the project's pages the folder holds.
+  std::optional<std::string> language;
   std::optional<std::string> passwordFile;
   std::optional<std::string> caFile;
   bool all = false;  // every file, changed or not
 };
 
-// nullopt for a word the command does not take, or no project.
+// nullopt for a word the command does not take, or no project (a language
+// other than php or asp is left for the caller to refuse).
 std::optional<PublishArgs> parsePublishArgs(int argc, char** argv);
 
 // One project of the run.
@@ -54,8 +58,10 @@ struct PublishRun {
 
 // Loads the named projects (the password read from the password file, when
 // given; a few at a time) and checks that they make one site: one
-// connection and one output folder. What loading them says goes to standard
-// error, project by project in order; nullopt, once said why.
+// connection and one output folder, which holds every page each project's
+// language makes (a page missing is refused, named). What loading them says
+// goes to standard error, project by project in order; nullopt, once said
+// why.
 std::optional<PublishRun> loadPublishRun(const PublishArgs& args);
 
 }  // namespace kelo

@@ -21,6 +21,10 @@ constexpr std::array<std::string_view, 12> kValueOptions = {
 
 constexpr const char* kPublishOptions =
     "  --out DIR                send from DIR instead of the project's output folder\n"
+    "  --language php|asp       send the PHP or the ASP pages, whatever the project's language line\n"
+    "                           says; without it, the language of the project's pages the folder\n"
+    "                           holds (both there: the language line's). A page of the site\n"
+    "                           missing from the folder is refused, named\n"
     "  --password-file FILE     read the FTP password from the first line of FILE (\"-\": standard input)\n"
     "  --ca-file FILE           trust the certificates of the PEM file FILE besides the system's (as\n"
     "                           CURL_CA_BUNDLE or SSL_CERT_FILE do); it, like those variables and a\n"
@@ -37,8 +41,8 @@ void printUsage(std::ostream& out) {
          "\n"
          "usage: kelogen [PROJECT.sss]\n"
          "       kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]\n"
-         "       kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE] [--ca-file FILE]\n"
-         "                         [--all]\n"
+         "       kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--language php|asp]\n"
+         "                         [--password-file FILE] [--ca-file FILE] [--all]\n"
          "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
          "                               [--user USER] [--password-file FILE] [--company NAME]\n"
          "                               [--replace]\n"
@@ -63,7 +67,10 @@ void printUsage(std::ostream& out) {
          "                           (a FOLDER: each project file in it; an output folder: the project\n"
          "                           files beside it that generate into it) that name one server folder\n"
          "                           and one output folder go as one site over one connection, each file\n"
-         "                           once. Only the files the server does not hold as the last publish\n"
+         "                           once. The pages go in the language --language names, else in\n"
+         "                           the one of the project's pages the folder holds; a page missing\n"
+         "                           from the folder is refused, named. Only the files the server does\n"
+         "                           not hold as the last publish\n"
          "                           there sent them go; --all sends all. --ca-file names a PEM file of\n"
          "                           certificates to trust besides the system's (as CURL_CA_BUNDLE or\n"
          "                           SSL_CERT_FILE do); it, like those variables and a server address\n"
@@ -91,8 +98,8 @@ void printPublishUsage(std::ostream& out) {
   out << "kelogen-publish " << versionString()
       << ": uploads the web application kelogen generated to the project's FTP server.\n"
          "\n"
-         "usage: kelogen-publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE] [--ca-file FILE]\n"
-         "                       [--all]\n"
+         "usage: kelogen-publish PROJECT.sss|FOLDER... [--out DIR] [--language php|asp]\n"
+         "                       [--password-file FILE] [--ca-file FILE] [--all]\n"
          "       kelogen-publish --help | --version\n"
          "\n"
          "Sends the generated site of each project from its output folder (or DIR) and prints each file\n"
@@ -114,7 +121,8 @@ void printPublishUsage(std::ostream& out) {
 }
 
 std::string publishUsageLine() {
-  const std::string options = " PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE] [--ca-file FILE] [--all]";
+  const std::string options =
+      " PROJECT.sss|FOLDER... [--out DIR] [--language php|asp] [--password-file FILE] [--ca-file FILE] [--all]";
   return programName() == "kelogen" ? "usage: kelogen --publish" + options : "usage: " + programName() + options;
 }
 

@@ -1,6 +1,9 @@
 #include "publish/curl_handle.h"
 
+#include <openssl/bio.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
 #include <sys/select.h>
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 
 #include "publish/ftp_paths.h"
 
@@ -86,13 +90,59 @@ X509_STORE* CurlTransfer::Handle::trustStore() {
   return trusted.get();
 }
 
+namespace {
+
+// Where a TLS context keeps the handle that made it.
+int handleIndex() {
+  static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+  return index;
+}
+
+std::string subjectOf(X509* cert) {
+  std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), &BIO_free);
+  if (!out || X509_NAME_print_ex(out.get(), X509_get_subject_name(cert), 0, XN_FLAG_RFC2253) < 0) return {};
+  char* text = nullptr;
+  const long size = BIO_get_mem_data(out.get(), &text);
+  return size > 0 ? std::string(text, static_cast<std::size_t>(size)) : std::string();
+}
+
+// As `openssl x509 -fingerprint -sha256` shows it: AB:CD:...
+std::string fingerprintOf(X509* cert) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (X509_digest(cert, EVP_sha256(), digest, &size) != 1) return {};
+  std::string text;
+  for (unsigned int i = 0; i < size; ++i) {
+    char pair[4];
+    std::snprintf(pair, sizeof pair, i == 0 ? "%02X" : ":%02X", digest[i]);
+    text += pair;
+  }
+  return text;
+}
+
+}  // namespace
+
+int CurlTransfer::Handle::onVerify(int verdict, X509_STORE_CTX* context) {
+  auto* ssl = static_cast<SSL*>(X509_STORE_CTX_get_ex_data(context, SSL_get_ex_data_X509_STORE_CTX_idx()));
+  auto* self = ssl ? static_cast<Handle*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), handleIndex())) : nullptr;
+  X509* cert = X509_STORE_CTX_get_current_cert(context);
+  if (self && cert && X509_STORE_CTX_get_error_depth(context) == 0) {
+    self->peerSubject = subjectOf(cert);
+    self->peerFingerprint = fingerprintOf(cert);
+  }
+  return verdict;
+}
+
 CURLcode CurlTransfer::Handle::onSslContext(CURL*, void* context, void* self) {
   X509_STORE* store = static_cast<Handle*>(self)->trustStore();
   if (!store) {
     ERR_clear_error();
     return CURLE_SSL_CACERT_BADFILE;
   }
-  SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(context), store);
+  auto* ctx = static_cast<SSL_CTX*>(context);
+  SSL_CTX_set1_cert_store(ctx, store);
+  SSL_CTX_set_ex_data(ctx, handleIndex(), self);
+  SSL_CTX_set_verify(ctx, SSL_CTX_get_verify_mode(ctx), &Handle::onVerify);
   return CURLE_OK;
 }
 
@@ -128,6 +178,8 @@ void CurlTransfer::Handle::prepare(const Job& job, const std::string& path, cons
   body.clear();
   refusal.clear();
   unreadable.clear();
+  peerSubject.clear();
+  peerFingerprint.clear();
   error[0] = 0;
   cancel = &cancelFlag;
   interrupt = interruptFlag;
@@ -210,9 +262,17 @@ CURLcode CurlTransfer::Handle::perform() {
       if (fd.revents != 0) connecting.erase(std::remove(connecting.begin(), connecting.end(), fd.fd), connecting.end());
   }
   curl_multi_remove_handle(m, c);
+  if (result == CURLE_ABORTED_BY_CALLBACK || result == CURLE_OPERATION_TIMEDOUT) dropConnection();
   // The certificate file that could not be read is named, as curl names its own.
   if (!unreadable.empty()) std::snprintf(error, sizeof error, "%s", unreadable.c_str());
   return result;
+}
+
+void CurlTransfer::Handle::dropConnection() {
+  for (const curl_socket_t socket : open) ::shutdown(socket, SHUT_RDWR);
+  multi.reset(curl_multi_init());
+  open.clear();
+  connecting.clear();
 }
 
 std::string CurlTransfer::Handle::lastReply() const {

@@ -15,6 +15,13 @@
 
 namespace kelo {
 
+// A TLS failure of the certificate or of trusting it.
+inline bool certificateFailure(CURLcode code) {
+  return code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
+         code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSL_ISSUER_ERROR ||
+         code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
+}
+
 // One curl handle with what a request collects: the server's reply lines,
 // the body and the error text. Requests run through a multi handle of its
 // own, which keeps the connection from request to request and lets the wait
@@ -68,6 +75,10 @@ struct CurlTransfer::Handle {
   std::string trustFolder;
   Store trusted;
   std::string unreadable;  // what trustStore() could not read, said as the error
+  // The server's own certificate as the last TLS connection presented it,
+  // for the message that refuses it: its subject and SHA-256 fingerprint.
+  std::string peerSubject;
+  std::string peerFingerprint;
   // TLS for control and data (the log-on's first try, and a TLS session),
   // or none (a server that refused it).
   long useSsl = CURLUSESSL_ALL;
@@ -83,6 +94,8 @@ struct CurlTransfer::Handle {
   static std::size_t onRead(char* data, std::size_t size, std::size_t count, void* self);
   // Gives the connection the store of the certificates to trust.
   static CURLcode onSslContext(CURL*, void* context, void* self);
+  // Notes the server's certificate as OpenSSL checks it; its verdict stays.
+  static int onVerify(int verdict, X509_STORE_CTX* context);
   // The job's certificate files and folder (none: curl's own) are those
   // trusted, in one store kept from connection to connection.
   void trust(const Job& job);
@@ -95,8 +108,13 @@ struct CurlTransfer::Handle {
   // The options every request shares; the caller adds its own.
   void prepare(const Job& job, const std::string& path, const std::atomic<bool>& cancelFlag,
                const std::atomic<bool>* interruptFlag);
-  // Runs the prepared request to its end.
+  // Runs the prepared request to its end. A request abandoned (a cancel) or
+  // timed out may leave the server's answer on its way: its connection is
+  // dropped, so no later command reads that answer as its own.
   CURLcode perform();
+  // Closes the connection as a lost one (no QUIT waits for an answer); the
+  // next request opens a new one and logs on as before.
+  void dropConnection();
   // The server's last reply line, for the messages.
   std::string lastReply() const;
 };

@@ -58,17 +58,6 @@ bool refusedByServer(CURLcode code) {
   }
 }
 
-bool certificateFailure(CURLcode code) {
-  return code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
-         code == CURLE_SSL_CONNECT_ERROR || code == CURLE_SSL_ISSUER_ERROR ||
-         code == CURLE_SSL_PINNEDPUBKEYNOTMATCH;
-}
-
-// A command the server does not have (500, 502, 504).
-bool notImplemented(const std::string& reply) {
-  return reply.rfind("500", 0) == 0 || reply.rfind("502", 0) == 0 || reply.rfind("504", 0) == 0;
-}
-
 // What requires TLS for this log-on, said in the refusal; empty: nothing
 // does, and a server without TLS is logged on to in plain FTP.
 std::string tlsRequirement(const std::string& url, const std::string& requiredBecause) {
@@ -179,7 +168,12 @@ void CurlTransfer::run() {
 
 void CurlTransfer::fail(int curlCode, const std::string& what) {
   const auto code = static_cast<CURLcode>(curlCode);
-  const std::string serverText = handle_ ? handle_->lastReply() : std::string();
+  // The server's last word, when it refused: a success ("226 Transfer
+  // complete.") ending a request that failed here (a file that changed
+  // while it was read) is no reason, and curl's own says what went wrong.
+  std::string serverText = handle_ ? handle_->lastReply() : std::string();
+  if (!serverText.empty() && (serverText[0] == '1' || serverText[0] == '2' || serverText[0] == '3'))
+    serverText.clear();
   const std::string curlText = handle_ && handle_->error[0] ? handle_->error : curl_easy_strerror(code);
   if (code == CURLE_ABORTED_BY_CALLBACK && (cancelRequested_ || interrupted())) {
     finishQuietly();
@@ -190,8 +184,14 @@ void CurlTransfer::fail(int curlCode, const std::string& what) {
     return;
   }
   if (certificateFailure(code)) {
+    // Named, so the user can compare it with the one the host says it has
+    // before trusting it.
+    const std::string which = handle_ && !handle_->peerSubject.empty()
+                                  ? " The certificate: subject " + handle_->peerSubject + ", SHA-256 fingerprint " +
+                                        handle_->peerFingerprint + "."
+                                  : std::string();
     finishError(kCodeCertificate,
-                transferCodeText(kCodeCertificate) + " (" + curlText + ") " + kTrustAdvice);
+                transferCodeText(kCodeCertificate) + " (" + curlText + ")" + which + " " + kTrustAdvice);
     return;
   }
   if (!loggedOn_) {
@@ -257,6 +257,8 @@ bool CurlTransfer::logOn(const Job& job) {
   loggedOn_ = true;
   useMlsd_ = mlsdOffered(handle_->replies);
   renames_ = true;
+  windowsServer_ = windowsSystem(handle_->replies);
+  if (windowsServer_) post(kStateWindowsServer);
   post(kStateConnected);
   return true;
 }
@@ -267,7 +269,8 @@ int CurlTransfer::tryLogOn(const Job& job) {
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
   // The server's features say whether it lists with MLSD: one line here
   // instead of a refused MLSD and its data connection at the first listing.
-  Handle::Slist features(curl_slist_append(nullptr, "*FEAT"));
+  // SYST says whether the server has Unix file modes to set.
+  Handle::Slist features(curl_slist_append(curl_slist_append(nullptr, "*FEAT"), "*SYST"));
   curl_easy_setopt(c, CURLOPT_QUOTE, features.get());
   const int code = handle_->perform();
   curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
@@ -287,6 +290,12 @@ bool CurlTransfer::mlsdOffered(const std::vector<std::string>& replies) {
   }
   // A server that said nothing of its features is asked.
   return !answered;
+}
+
+bool CurlTransfer::windowsSystem(const std::vector<std::string>& replies) {
+  for (const auto& line : replies)
+    if (line.rfind("215 ", 0) == 0) return lowerAscii(line.substr(4, 7)) == "windows";
+  return false;
 }
 
 void CurlTransfer::perform(const Job& job) {
@@ -447,111 +456,6 @@ void CurlTransfer::quoteCommand(const Job& job) {
     }
   while (!digits.empty() && !std::isdigit(static_cast<unsigned char>(digits.back()))) digits.pop_back();
   succeeded(digits);
-}
-
-int CurlTransfer::upload(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& path,
-                         const std::vector<std::string>& after, bool append) {
-  Handle& h = *handle_;
-  CURL* c = h.curl.get();
-  if (file) std::rewind(file);
-  h.prepare(job, urlPath(c, path, false), cancelRequested_, interrupt_);
-  h.upload = file;
-  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
-  curl_easy_setopt(c, CURLOPT_READDATA, &h);
-  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file ? size : 0));
-  if (append) curl_easy_setopt(c, CURLOPT_APPEND, 1L);
-  // After a whole transfer only; "*": a refused command is read from the
-  // replies, with the connection kept.
-  Handle::Slist list;
-  for (const auto& line : after) list.reset(curl_slist_append(list.release(), line.c_str()));
-  curl_easy_setopt(c, CURLOPT_POSTQUOTE, list.get());
-  post(kStateRequestSent);
-  const CURLcode code = h.perform();
-  curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
-  h.upload = nullptr;
-  return code;
-}
-
-int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& target,
-                        bool rename) {
-  Handle& h = *handle_;
-  const std::string name = rename ? sideName(target) : target;
-  // A file for its owner only is made empty and given its mode before any
-  // of it is sent: under no name does the server hold its bytes readable by
-  // others. The bytes are then appended, which keeps the mode.
-  bool append = false;
-  if (job.command.ownerOnly) {
-    const auto made = static_cast<CURLcode>(upload(job, nullptr, 0, name, {"*SITE CHMOD 600 " + name}, false));
-    if (made != CURLE_OK) {
-      if (rename) removeSideFile(job, name, made);
-      return made;
-    }
-    // A server that refuses the mode would serve the password to anyone
-    // who can read its files: the empty file goes and nothing is sent.
-    if (lastReplyCode(h.replies) / 100 != 2) {
-      const std::string answer = h.lastReply();
-      removeSideFile(job, name, CURLE_QUOTE_ERROR);
-      h.refusal = "The server refused SITE CHMOD 600 for " + target + (answer.empty() ? "" : " (\"" + answer + "\")") +
-                  ", so this file, which holds the database password, was not sent: on the server others could "
-                  "read it. Allow SITE CHMOD on the server (vsftpd: chmod_enable=YES), or send the file another way "
-                  "and make it readable by its owner only.";
-      return CURLE_QUOTE_ERROR;
-    }
-    append = true;
-  }
-  std::vector<std::string> after;
-  if (rename) after = {"*RNFR " + name, "*RNTO " + target};
-  auto code = static_cast<CURLcode>(upload(job, file, size, name, after, append));
-  // A server without APPE: STOR into the file keeps its mode too.
-  if (code != CURLE_OK && append && notImplemented(h.lastReply()))
-    code = static_cast<CURLcode>(upload(job, file, size, name, after, false));
-  if (code != CURLE_OK) {
-    // The page itself was never touched.
-    if (rename) removeSideFile(job, name, code);
-    return code;
-  }
-  if (!rename) return CURLE_OK;
-  if (lastReplyCode(h.replies) / 100 == 2) return CURLE_OK;
-  // The server does not rename: the side file goes and the file is sent
-  // straight to its name, from now on.
-  renames_ = false;
-  quote(job, {"DELE " + name});
-  return store(job, file, size, target, false);
-}
-
-// The server may hold an empty or partial side file. It is taken away, and
-// the reason of the failure kept; when the connection dropped (or a cancel
-// closed it) curl opens a new one and logs on as before. A server that
-// stopped answering would hold the run for another timeout, and one that
-// could not be reached holds nothing.
-void CurlTransfer::removeSideFile(const Job& job, const std::string& side, int why) {
-  const auto code = static_cast<CURLcode>(why);
-  if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT || certificateFailure(code) ||
-      stopRequested_)
-    return;
-  Handle& h = *handle_;
-  const auto replies = h.replies;
-  const std::string error = h.error;
-  quote(job, {"DELE " + side}, &stopRequested_);
-  h.replies = replies;
-  h.refusal.clear();
-  std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
-}
-
-void CurlTransfer::put(const Job& job) {
-  const FtpCommand& command = job.command;
-  Handle::File file(std::fopen(command.first.c_str(), "rb"));
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(command.first, ec);
-  if (!file || ec || std::filesystem::is_directory(command.first)) {
-    finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
-    return;
-  }
-  const CURLcode code = static_cast<CURLcode>(
-      store(job, file.get(), size, resolvePath(cwd_, command.second), renames_ && !command.direct));
-  if (code != CURLE_OK) return fail(code, command.text());
-  succeeded();
 }
 
 void CurlTransfer::get(const Job& job) {

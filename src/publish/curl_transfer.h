@@ -29,7 +29,12 @@ namespace kelo {
 //
 // A file is sent under a side name and renamed into place, so a page on the
 // server is replaced whole or not at all; a send that fails takes its side
-// file away again, over a new connection when the old one dropped.
+// file away again, over a new connection when the old one dropped. A file
+// that took its name counts as sent, whatever cut the request short after.
+//
+// A file for its owner only is given mode 600 before its first byte; a
+// Windows server (SYST "215 Windows_NT", as IIS answers) has no modes: the
+// file goes as any other (kStateWindowsServer tells the session).
 class CurlTransfer final : public InternetTransfer {
  public:
   CurlTransfer();
@@ -81,6 +86,8 @@ class CurlTransfer final : public InternetTransfer {
   int tryLogOn(const Job& job);
   // True unless the log-on's answer to FEAT lists no MLST.
   static bool mlsdOffered(const std::vector<std::string>& replies);
+  // True when the log-on's answer to SYST names Windows.
+  static bool windowsSystem(const std::vector<std::string>& replies);
   void fail(int curlCode, const std::string& what);
 
   // One function per verb; each ends the command with finishOk() or a
@@ -99,8 +106,9 @@ class CurlTransfer final : public InternetTransfer {
   // when `append`, with the quoted commands `after` once it is whole.
   int upload(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& path,
              const std::vector<std::string>& after, bool append);
-  // Takes away a side file a failed send may have left (curl code `why`).
-  void removeSideFile(const Job& job, const std::string& side, int why);
+  // Takes away a side file a failed send may have left (curl code `why`);
+  // true when the server said there was none.
+  bool removeSideFile(const Job& job, const std::string& side, int why);
   void get(const Job& job);
   // Sends the lines as quoted commands on a request that moves no data,
   // abandoned when `cancel` is set (by default: a cancel()).
@@ -131,6 +139,8 @@ class CurlTransfer final : public InternetTransfer {
   bool useMlsd_ = true;
   // False once the server refused to rename a sent file into place.
   bool renames_ = true;
+  // The server said it is Windows (SYST): no file modes to set.
+  bool windowsServer_ = false;
   std::string cwd_;
 };
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "publish/listing.h"
 #include "publish/remote_path.h"
 #include "services/dialogs.h"
@@ -229,13 +231,22 @@ void FtpSession::putFtpLog() {
   command(std::move(put));
 }
 
+// Written beside and renamed into place: every run of the user's shares the
+// file, and one run's rewrite must never show another, which may be sending
+// it just then, an empty or shorter file.
 void FtpSession::writeLogFile() {
   std::error_code ec;
   std::filesystem::create_directories(services_.logFile.parent_path(), ec);
-  std::ofstream out(services_.logFile, std::ios::binary | std::ios::trunc);
+  std::filesystem::path fresh = services_.logFile;
+  fresh += ".new" + std::to_string(::getpid());
+  std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
   out << "Generated: \r\n";
   out.close();
-  if (!out) throw std::runtime_error("cannot write " + services_.logFile.string());
+  if (out) std::filesystem::rename(fresh, services_.logFile, ec);
+  if (!out || ec) {
+    std::filesystem::remove(fresh, ec);
+    throw std::runtime_error("cannot write " + services_.logFile.string());
+  }
 }
 
 void FtpSession::pushStack(const std::string& piece) {
@@ -322,6 +333,7 @@ bool FtpSession::prepareLogOn(const SessionSettings& s, int timeout) {
     stack_.logOn(s.serverFolder, s.subFolder);
     display_.dirNowLabel = stack_.path();
     display_.plainFtp = false;
+    display_.windowsServer = false;
     changed();
     remoteFolderError_ = false;
     startCounter();
@@ -457,6 +469,10 @@ void FtpSession::handleState(int state) {
   if (const char* text = stateText(state)) return showProgress(state, text);
   if (state == kStatePlainFtp) {
     display_.plainFtp = true;
+    return changed();
+  }
+  if (state == kStateWindowsServer) {
+    display_.windowsServer = true;
     return changed();
   }
   if (state == kStateError) {

@@ -50,6 +50,7 @@ struct SessionDisplay {
   bool localFilesPanel = false;   // a job asks for the local files panel
   int localFilesRevision = 0;     // grows when a file was received
   bool plainFtp = false;          // the server offers no TLS: plainFtpNotice() is shown
+  bool windowsServer = false;     // a Windows server: no file modes (kStateWindowsServer)
 };
 
 // What the page and kelogen --publish say of a log-on in plain FTP, before

@@ -30,6 +30,10 @@ enum TransferState : int {
   // The server offers no TLS: the log-on goes on in plain FTP. Posted
   // before the user name is sent.
   kStatePlainFtp = 14,
+  // The server is a Windows one (SYST answers "215 Windows_NT"): it has no
+  // Unix file modes, and a file for its owner only is guarded there by the
+  // site folder's permissions. Posted at the log-on.
+  kStateWindowsServer = 15,
 };
 
 // Codes of a failed command (responseCode after state 11).

@@ -28,6 +28,26 @@ std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialog
   return uploadListFor(run);
 }
 
+FolderPages folderPages(ProjectModel& model, Dialogs& dialogs, const std::filesystem::path& folder,
+                        const std::set<std::string>& filesThere) {
+  setScriptDelimiters(model.shared, chosenScript(model));
+  RunContext run(model, dialogs, folder, installedDataDir());
+  for (const auto& name : uploadCandidates(run))
+    if (filesThere.count(name)) run.keep(name);
+  FolderPages pages;
+  pages.list = uploadListFor(run);
+  pages.pageBaseName = run.options().pageBaseName;
+  const std::string own = run.options().pageBaseName + "_";
+  for (auto& name : pagesMadeFor(run)) {
+    if (!filesThere.count(name)) {
+      pages.missing.push_back(std::move(name));
+    } else if (name.starts_with(own)) {
+      ++pages.ownPages;
+    }
+  }
+  return pages;
+}
+
 std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialogs,
                                             const std::filesystem::path& folder) {
   return uploadListInFolder(model, dialogs, folder, filesInFolder(folder));

@@ -25,6 +25,19 @@ std::vector<std::string> uploadListInFolder(ProjectModel& model, Dialogs& dialog
                                             const std::filesystem::path& folder,
                                             const std::set<std::string>& filesThere);
 
+// The upload list of the folder, as above, for the language the project's
+// line names now, with the pages that language's run always writes and the
+// folder lacks (pagesMadeFor), and how many of the project's own pages
+// (named after its table) the folder holds.
+struct FolderPages {
+  std::vector<std::string> list;
+  std::vector<std::string> missing;
+  std::size_t ownPages = 0;
+  std::string pageBaseName;  // what the project's own pages' names begin with, before "_"
+};
+FolderPages folderPages(ProjectModel& model, Dialogs& dialogs, const std::filesystem::path& folder,
+                        const std::set<std::string>& filesThere);
+
 // The names of the plain files in a folder.
 std::set<std::string> filesInFolder(const std::filesystem::path& folder);
 

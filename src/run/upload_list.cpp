@@ -14,8 +14,14 @@ namespace kelo {
 
 namespace {
 
-// A file's name and whether the run's options list it.
-using UploadEntry = std::pair<std::string, bool>;
+// A file's name, whether the run's options list it, and whether a run that
+// lists it always writes it (a page of the site, not an include written
+// where a page needs it).
+struct UploadEntry {
+  std::string name;
+  bool listed = false;
+  bool page = false;
+};
 
 // The site's own files: the shared includes and scripts, then the pages.
 // A file is listed under the condition of the writer that writes it.
@@ -26,34 +32,34 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
   std::vector<UploadEntry> files{
       // The stylesheet the pages link to is the one the run wrote.
       {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
-      {base + "_connect" + ext, true},
+      {base + "_connect" + ext, true, true},
   };
   // The site's files of functions, each listed once the run wrote it.
-  for (const std::string_view name : allPhpSiteIncludes()) files.emplace_back(std::string(name), true);
-  for (const std::string_view name : allAspSiteIncludes()) files.emplace_back(std::string(name), true);
+  for (const std::string_view name : allPhpSiteIncludes()) files.push_back({std::string(name), true});
+  for (const std::string_view name : allAspSiteIncludes()) files.push_back({std::string(name), true});
   // The rich-text cleaner of each language and its parts.
-  files.emplace_back(std::string(kCleanIncludePhp), true);
-  for (const std::string_view name : kCleanPartsPhp) files.emplace_back(std::string(name), true);
-  files.emplace_back(std::string(kCleanIncludeAsp), true);
-  for (const std::string_view name : kCleanPartsAsp) files.emplace_back(std::string(name), true);
+  files.push_back({std::string(kCleanIncludePhp), true});
+  for (const std::string_view name : kCleanPartsPhp) files.push_back({std::string(name), true});
+  files.push_back({std::string(kCleanIncludeAsp), true});
+  for (const std::string_view name : kCleanPartsAsp) files.push_back({std::string(name), true});
   std::vector<UploadEntry> rest{
       {"main.js", true},
       {std::string(kDigestScript), true},
       {formTooltipFile(base), true},
       {searchTooltipFile(base), true},
-      {base + "_menu" + ext, wanted(WriterId::MenuPage)},
+      {base + "_menu" + ext, wanted(WriterId::MenuPage), true},
       {base + "_header.inc", !o.layout.omitHeaderTicked},
       {base + "_personal_header.inc", wanted(WriterId::PersonalHeader)},
       {base + "_personal_footer.inc", wanted(WriterId::PersonalFooter)},
-      {base + "_search_form" + ext, wanted(WriterId::SearchFormPage)},
+      {base + "_search_form" + ext, wanted(WriterId::SearchFormPage), true},
       // The report alone, written under the same name, is not listed.
-      {base + "_search_results" + ext, o.pages.searchResults},
-      {base + "_detail" + ext, wanted(WriterId::DetailPage)},
-      {base + "_edit_detail" + ext, wanted(WriterId::EditDetailPage)},
-      {base + "_edit_update" + ext, wanted(WriterId::EditUpdatePage)},
-      {base + "_add_form" + ext, wanted(WriterId::AddFormPage)},
-      {base + "_add" + ext, wanted(WriterId::AddPage)},
-      {base + "_delete" + ext, wanted(WriterId::DeletePage)},
+      {base + "_search_results" + ext, o.pages.searchResults, true},
+      {base + "_detail" + ext, wanted(WriterId::DetailPage), true},
+      {base + "_edit_detail" + ext, wanted(WriterId::EditDetailPage), true},
+      {base + "_edit_update" + ext, wanted(WriterId::EditUpdatePage), true},
+      {base + "_add_form" + ext, wanted(WriterId::AddFormPage), true},
+      {base + "_add" + ext, wanted(WriterId::AddPage), true},
+      {base + "_delete" + ext, wanted(WriterId::DeletePage), true},
   };
   files.insert(files.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
   return files;
@@ -66,19 +72,19 @@ void addAdminAndLoginFiles(std::vector<UploadEntry>& entries, const RunOptions& 
   for (const char* name : {"admin_connect", "admin_menu", "admin_add_form", "admin_add", "admin_delete",
                            "admin_edit_detail", "admin_edit_search_form", "admin_edit_search_results",
                            "admin_edit_update"}) {
-    entries.emplace_back(name + ext, admin);
+    entries.push_back({name + ext, admin, true});
   }
-  entries.emplace_back("admin_header.inc", admin);
+  entries.push_back({"admin_header.inc", admin});
   for (const char* name : {"admin_login", "admin_login_form", "admin_login_invalid"}) {
-    entries.emplace_back(name + ext, admin);
+    entries.push_back({name + ext, admin, true});
   }
-  entries.emplace_back("admin_styles.css", admin);
+  entries.push_back({"admin_styles.css", admin});
   // The administration pages name the spacer picture, as do the results
   // pages of a currency column (listed only when the run wrote it).
-  entries.emplace_back(std::string(fixed_pages::kSpacer), admin || writerWanted(WriterId::SearchResultsPage, o));
+  entries.push_back({std::string(fixed_pages::kSpacer), admin || writerWanted(WriterId::SearchResultsPage, o)});
   const bool login = writerWanted(WriterId::LoginFormPage, o);
-  for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.emplace_back(name + ext, login);
-  entries.emplace_back("mysql_date.asp", writerWanted(WriterId::MysqlDateFile, o));
+  for (const char* name : {"login_form", "login", "login_invalid", "logout"}) entries.push_back({name + ext, login, true});
+  entries.push_back({"mysql_date.asp", writerWanted(WriterId::MysqlDateFile, o), true});
 }
 
 }  // namespace
@@ -87,15 +93,24 @@ std::vector<std::string> uploadCandidates(const RunContext& run) {
   std::vector<UploadEntry> entries = siteFiles(run.options());
   addAdminAndLoginFiles(entries, run.options());
   std::vector<std::string> names;
-  for (auto& entry : entries) names.push_back(std::move(entry.first));
+  for (auto& entry : entries) names.push_back(std::move(entry.name));
   return names;
+}
+
+std::vector<std::string> pagesMadeFor(const RunContext& run) {
+  std::vector<UploadEntry> entries = siteFiles(run.options());
+  addAdminAndLoginFiles(entries, run.options());
+  std::vector<std::string> pages;
+  for (auto& entry : entries)
+    if (entry.listed && entry.page) pages.push_back(std::move(entry.name));
+  return pages;
 }
 
 std::vector<std::string> uploadListFor(const RunContext& run) {
   std::vector<UploadEntry> entries = siteFiles(run.options());
   addAdminAndLoginFiles(entries, run.options());
   std::vector<std::string> list;
-  for (auto& [name, listed] : entries) {
+  for (auto& [name, listed, page] : entries) {
     // The folder's record of its pages is the program's, never the site's.
     if (listed && run.produced(name) && name != kPageOwnersFile) list.push_back(std::move(name));
   }

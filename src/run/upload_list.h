@@ -16,4 +16,11 @@ std::vector<std::string> uploadListFor(const RunContext& run);
 // not.
 std::vector<std::string> uploadCandidates(const RunContext& run);
 
+// The pages of that list a run always writes for the run's options (its
+// pages, its connection include, the log-in and administration pages it
+// uses), whether written or not: a folder that lacks one lacks part of the
+// site. The includes and pictures written only where a page needs them are
+// not among them.
+std::vector<std::string> pagesMadeFor(const RunContext& run);
+
 }  // namespace kelo

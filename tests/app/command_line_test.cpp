@@ -48,7 +48,7 @@ Outcome runPublish(const std::vector<std::string>& args) { return runProgram(KEL
 
 void expectFullUsage(const std::string& text) {
   for (const char* form : {"usage: kelogen [PROJECT.sss]", "kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]",
-                           "kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--password-file FILE]",
+                           "kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--language php|asp]",
                            "kelogen --write-example KIND FOLDER", "-h, --help", "--version", "opens the wizard",
                            "Exit status:\n  0 ", "\n  2 ", "--option VALUE or --option=VALUE"})
     EXPECT_NE(text.find(form), std::string::npos) << "the usage lacks \"" << form << "\":\n" << text;

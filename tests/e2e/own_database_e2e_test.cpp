@@ -22,6 +22,7 @@
 
 #include "e2e_support.h"
 #include "schema/test_services.h"
+#include "support/ftp_server.h"
 #include "support/temp_dir.h"
 
 namespace kelo::e2e {
@@ -518,7 +519,7 @@ TEST_F(OwnDatabaseE2eTest, AParentGeneratedBeforeItsChildFramesItOnceTheChildIsG
 TEST_F(OwnDatabaseE2eTest, TheAspRecipeFollowedAsWrittenGivesAWorkingSite) {
   KELO_REQUIRE_ASP_E2E();
   const std::vector<Block> asp = readmeBlocks("Your own database as ASP pages");
-  ASSERT_EQ(asp.size(), 2u) << "the section's blocks: generate, serve";
+  ASSERT_EQ(asp.size(), 4u) << "the section's blocks: generate, serve, the FTP lines, publish";
   ASSERT_EQ(asp[0].lines.size(), 1u);
   ASSERT_EQ(asp[1].lines.size(), 1u);
   std::string sql;
@@ -554,6 +555,69 @@ TEST_F(OwnDatabaseE2eTest, TheAspRecipeFollowedAsWrittenGivesAWorkingSite) {
       visitor.get(base + "cities_edit_detail.asp?key=" + amsterdam.substr(0, amsterdam.find('\n')) + "&itemNumber=0");
   ASSERT_EQ(edit.status, 200);
   EXPECT_TRUE(contains(edit.body, "Amsterdam") && contains(edit.body, ">Iceland<")) << edit.body;
+}
+
+// The ASP recipe's last step as written: its FTP lines put into both
+// project files (the server an IIS host's, as the loopback server answers
+// for one: SYST "215 Windows_NT", no SITE CHMOD, plain FTP), and its publish
+// command sends the whole ASP site, byte for byte, though the projects'
+// language lines still say PHP.
+TEST_F(OwnDatabaseE2eTest, TheAspRecipePublishedAsWrittenPutsTheWholeSiteOnAnIisHost) {
+  KELO_REQUIRE_FTP(testing::ftpServerEnv());
+  const std::vector<Block> asp = readmeBlocks("Your own database as ASP pages");
+  ASSERT_EQ(asp.size(), 4u) << "the section's blocks: generate, serve, the FTP lines, publish";
+  ASSERT_EQ(asp[3].lines.size(), 1u);
+  std::string sql;
+  for (const std::string& line : blocks_[3].lines) sql += line + "\n";
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_, sql), "");
+  const Ran generated = runShell(here(asp[0].lines[0]));
+  ASSERT_EQ(generated.status, 0) << generated.out;
+
+  // An IIS-like server of this test's own.
+  const testing::TempDir rundir;
+  const std::string scripts = "KELO_TEST_RUNDIR=" + shellQuoted(rundir.path().string()) + " " +
+                              shellQuoted(std::string(KELO_SCRIPTS_DIR)) + "/";
+  ASSERT_EQ(runShell("KELO_FTP_IIS=1 " + scripts + "ftp-start").status, 0);
+  struct Stop {
+    std::string command;
+    ~Stop() { runShell(command); }
+  } stop{scripts + "ftp-stop"};
+  const auto ftp = testing::ftpServerEnv(rundir.path().string());
+  ASSERT_TRUE(ftp);
+  // The FTP lines, the guide's server and user this machine's.
+  std::vector<std::string> ftpLines;
+  for (std::string line : asp[2].lines) {
+    if (line.ends_with(", FTP Server")) line = ftp->address() + ", FTP Server";
+    if (line.ends_with(", FTP userName")) line = ftp->user + ", FTP userName";
+    ftpLines.push_back(line);
+  }
+  for (const char* table : {"countries", "cities"}) {
+    std::vector<std::string> lines = linesOf(testing::readFile(projectFile(table)));
+    applyReadmeLines(lines, ftpLines);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    testing::writeFile(projectFile(table), text);
+  }
+  testing::writeFile(home_ / "shop-ftp.password", ftp->password + "\n");
+  const Ran published = runShell("env -u CURL_CA_BUNDLE -u SSL_CERT_FILE -u SSL_CERT_DIR XDG_DATA_HOME=" +
+                                 shellQuoted((home_ / "data").string()) + " " + here(asp[3].lines[0]));
+  ASSERT_EQ(published.status, 0) << published.out;
+  EXPECT_TRUE(contains(published.out, "the server is Windows")) << published.out;
+
+  const fs::path site = home_ / "shop" / "asp-site";
+  const fs::path remote = fs::path(ftp->root) / "shop";
+  std::size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(site)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name.starts_with(".kelo_page_owners") || name.ends_with("_readme.txt")) continue;
+    const fs::path relative = fs::relative(entry.path(), site);
+    EXPECT_TRUE(testing::readFile(remote / relative) == testing::readFile(entry.path())) << relative;
+    ++files;
+  }
+  EXPECT_GT(files, 30u);
+  for (const char* page : {"countries_menu.asp", "cities_search_form.asp", "cities_detail.asp", "cities_connect.asp",
+                           "countries_connect.asp", "login.asp"})
+    EXPECT_TRUE(fs::exists(remote / page)) << page;
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ TEST_F(PublishExample, TheGeneratedSiteLandsOnTheServerByteForByte) {
 }
 
 TEST_F(PublishExample, AWrongPasswordOrAStoppedServerFailsWithTheMessage) {
-  fs::create_directories(dir / "site");
-  testing::writeFile(dir / "site/dogs_menu.php", "<?php ?>\r\n");
+  // A whole site: a folder that lacks pages is refused before any log-on.
+  generate();
   const auto [refused, none] = publish("wrong-password");
   EXPECT_NE(refused, 0);
   EXPECT_TRUE(none.empty()) << none;

@@ -7,7 +7,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -29,8 +31,13 @@ class PublishStops : public PublishProject {
     KELO_REQUIRE_FTP(testing::ftpServerEnv());
     makeProject();
   }
-  std::string publishCommand(const std::string& environment) const {
-    return environment + " " + kelogen() + " --publish " + shellQuoted(project) + " --out " +
+  // kelogen --publish, or kelogen-publish (which takes the projects alone).
+  std::string publishCommand(const std::string& environment, bool ownProgram = false) const {
+    const std::string program =
+        ownProgram ? "XDG_DATA_HOME=" + shellQuoted((dir / "data").string()) + " " +
+                         shellQuoted((fs::path(KELO_KELOGEN).parent_path() / "kelogen-publish").string()) + " "
+                   : kelogen() + " --publish ";
+    return environment + " " + program + shellQuoted(project) + " --out " +
            shellQuoted((dir / "site").string()) + " --password-file " + shellQuoted((dir / "ftp-password").string());
   }
   // The run's standard output and error, joined.
@@ -47,6 +54,40 @@ class PublishStops : public PublishProject {
   static void expectNoSideCopy(const fs::path& remote) {
     for (const auto& entry : fs::recursive_directory_iterator(remote))
       EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
+  }
+  // How many uploads each file of the site got, by its name on the server
+  // (a side name counts for its file; the marker file is left out): the
+  // server's own log.
+  static std::map<std::string, int> storesByFile(const std::string& log) {
+    std::map<std::string, int> stores;
+    for (const auto& line : linesWith(log, ": STOR ")) {
+      std::string name = line.substr(line.rfind('/') + 1);
+      if (name.rfind("kelo_part_", 0) == 0) name.erase(0, 10);
+      if (name != "ftp.log") ++stores[name];
+    }
+    return stores;
+  }
+  // Starts a publish whose output goes to the files out and err; its pid.
+  pid_t startPublish(bool ownProgram = false) {
+    const std::string command = "exec " + publishCommand(untrusting(), ownProgram) + " >" + shellQuoted((dir / "out").string()) +
+                                " 2>" + shellQuoted((dir / "err").string());
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    return pid;
+  }
+  // Waits, with a long ceiling, for a line of the server's log that holds `part`.
+  static bool waitForLog(const OwnServer& own, const std::string& part) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (linesWith(own.log(), part).empty() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !linesWith(own.log(), part).empty();
+  }
+  // The exit status of a run ended by a signal it handles.
+  static int statusOf(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
   }
   // The generated files a site holds (not the notes for the user).
   std::set<std::string> siteFiles(const fs::path& site) const {
@@ -113,23 +154,17 @@ TEST_F(PublishStops, AStoppedPublishLeavesNoSideCopyAndTheRerunSendsOnlyTheRest)
     const fs::path remote = fs::path(own.env->root) / "dogs";
     fs::remove(fs::path(project).replace_extension(".published"));
 
-    const std::string command = "exec " + publishCommand(untrusting()) + " >" + shellQuoted((dir / "out").string()) +
-                                " 2>" + shellQuoted((dir / "err").string());
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-    // Waits for the server to stall in the file, with a long ceiling.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (linesWith(own.log(), "stalled in").empty() && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_FALSE(linesWith(own.log(), "stalled in").empty()) << own.log();
+    const pid_t pid = startPublish();
+    ASSERT_GT(pid, 0);
+    // Waits for the server to stall in the file.
+    ASSERT_TRUE(waitForLog(own, "stalled in")) << own.log();
     ::kill(pid, signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+    EXPECT_EQ(statusOf(pid), 128 + signal);
     const std::string err = bytes(dir / "err");
-    EXPECT_NE(err.find("what arrived is recorded"), std::string::npos) << err;
+    EXPECT_NE(err.find("kelogen: stopped by " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                       "; what arrived is recorded"),
+              std::string::npos)
+        << err;
     expectNoSideCopy(remote);
     const auto first = sentLines(bytes(dir / "out"));
     EXPECT_FALSE(first.empty());
@@ -141,7 +176,46 @@ TEST_F(PublishStops, AStoppedPublishLeavesNoSideCopyAndTheRerunSendsOnlyTheRest)
     EXPECT_EQ(sent.size(), siteFiles(site).size()) << out;
     for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
     expectNoSideCopy(remote);
+    // The server's word: over both runs each file was uploaded once, but
+    // the one the stop cut off, which went again.
+    for (const auto& [name, stores] : storesByFile(own.log()))
+      EXPECT_EQ(stores, name == "kelo_compat.php" ? 2 : 1) << name;
   }
+}
+
+// A stop that falls after the server renamed a file into place but before
+// its answer came (the server holds it back): the file is recorded as sent,
+// though the side copy could no longer be taken away, and the rerun does
+// not send it again; no file went twice. kelogen-publish, run by its own
+// name, names itself in every line it says.
+TEST_F(PublishStops, AFileRenamedIntoPlaceBeforeTheStopIsNotSentAgain) {
+  generate();
+  const fs::path site = dir / "site";
+  OwnServer own("KELO_FTP_HOLD_RNTO=dogs_add_form.php:1");
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  const fs::path remote = fs::path(own.env->root) / "dogs";
+  const pid_t pid = startPublish(true);
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(waitForLog(own, "holding the answer to RNTO")) << own.log();
+  ::kill(pid, SIGINT);
+  EXPECT_EQ(statusOf(pid), 130);
+  const std::string err = bytes(dir / "err");
+  EXPECT_NE(err.find("kelogen-publish: stopped by SIGINT; what arrived is recorded"), std::string::npos) << err;
+  for (const auto& line : lines(err))
+    EXPECT_TRUE(line.rfind("kelogen-publish: ", 0) == 0 || line.rfind("  ", 0) == 0) << line;
+  const auto first = sentLines(bytes(dir / "out"));
+  EXPECT_NE(std::find(first.begin(), first.end(), "/dogs/dogs_add_form.php"), first.end()) << bytes(dir / "err");
+  EXPECT_EQ(bytes(dir / "err").find("\n  dogs_add_form.php\n"), std::string::npos) << bytes(dir / "err");
+  expectNoSideCopy(remote);
+
+  const auto [rerun, out] = publishJoined(untrusting());
+  ASSERT_EQ(rerun, 0) << out;
+  std::set<std::string> sent(first.begin(), first.end());
+  for (const auto& line : sentLines(out)) EXPECT_TRUE(sent.insert(line).second) << "sent again: " << line;
+  EXPECT_EQ(sent.size(), siteFiles(site).size()) << out;
+  for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
+  for (const auto& [name, stores] : storesByFile(own.log())) EXPECT_EQ(stores, 1) << name;
 }
 
 // vsftpd with chmod_enable=NO answers SITE CHMOD "500 Unknown SITE command.":

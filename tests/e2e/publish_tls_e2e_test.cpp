@@ -94,6 +94,13 @@ TEST_F(PublishOverTls, AnUntrustedCertificateIsRefusedSayingHowToTrustIt) {
   for (const char* says : {"12045 The server's TLS certificate could not be verified.", "CURL_CA_BUNDLE",
                            "SSL_CERT_FILE", "--ca-file"})
     EXPECT_NE(err.find(says), std::string::npos) << says << "\n" << err;
+  // It names the certificate, as OpenSSL's own tool shows it, for the user
+  // to compare with the one the host says it has.
+  const auto [shown, fingerprint] = run("openssl x509 -noout -fingerprint -sha256 -in " + ca());
+  ASSERT_EQ(shown, 0);
+  const std::string digits = fingerprint.substr(fingerprint.find('=') + 1, 95);
+  EXPECT_NE(err.find("The certificate: subject CN=127.0.0.1, SHA-256 fingerprint " + digits + "."), std::string::npos)
+      << digits << "\n" << err;
   // Refused before the user name, let alone the password, was sent.
   EXPECT_EQ(serverLog().find("USER"), std::string::npos);
   EXPECT_FALSE(fs::exists(remote()));
@@ -128,6 +135,29 @@ TEST_F(PublishOverTls, AnUntrustedCertificateIsRefusedSayingHowToTrustIt) {
   ASSERT_EQ(status, 0) << publishErrors();
   EXPECT_EQ(out, "/dogs/dogs_menu.php\n");
   expectSiteOnServer(written, out);
+}
+
+// vsftpd set chmod_enable=NO answers SITE CHMOD "500 Unknown SITE command.":
+// on this Unix server the PHP connection include, which holds the database
+// password, is not sent, and the run fails naming it; the other pages go.
+TEST_F(PublishOverTls, AVsftpdThatRefusesChmodGetsNoPhpConnectionInclude) {
+  ASSERT_EQ(std::system((prefix + "/vsftpd-stop >/dev/null").c_str()), 0);
+  ASSERT_EQ(std::system(("KELO_VSFTPD_NO_CHMOD=1 " + prefix + "/vsftpd-start >/dev/null").c_str()), 0);
+  server = testing::readEnvFile((rundir.path() / "vsftpd.env").string());
+  pointAt(server.at("KELO_TEST_FTP_HOST") + ":" + server.at("KELO_TEST_FTP_PORT"), server.at("KELO_TEST_FTP_USER"),
+          server.at("KELO_TEST_FTP_PASSWORD"), "", "dogs");
+  generate();
+  const auto [status, out] = publish("ftp-password", "--ca-file " + ca(), untrusting());
+  EXPECT_EQ(status, 1) << publishErrors();
+  const std::string err = publishErrors();
+  for (const char* says : {"The server refused SITE CHMOD 600 for /dogs/dogs_connect.php (\"500 Unknown SITE command.\")",
+                           "database password", "chmod_enable=YES", "\n  dogs_connect.php\n"})
+    EXPECT_NE(err.find(says), std::string::npos) << says << "\n" << err;
+  EXPECT_EQ(err.find("Windows"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(remote() / "dogs_connect.php"));
+  EXPECT_EQ(bytes(remote() / "dogs_menu.php"), bytes(dir / "site" / "dogs_menu.php"));
+  for (const auto& entry : fs::recursive_directory_iterator(remote()))
+    EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
 }
 
 }  // namespace

@@ -1,0 +1,167 @@
+// How the curl transfer sends a file: under a side name renamed into place,
+// a file for its owner only given its mode before its first byte, and what a
+// failed send leaves taken away (curl_transfer.h).
+#include <curl/curl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "publish/curl_handle.h"
+#include "publish/curl_transfer.h"
+#include "publish/ftp_paths.h"
+
+namespace kelo {
+namespace {
+
+// An upload's replies: the transfer command's preliminary answer (1xx),
+// then its completion (2xx): the server holds the whole file.
+bool transferEnded(const std::vector<std::string>& replies) {
+  bool started = false;
+  for (const auto& reply : replies) {
+    if (reply.size() < 4 || reply[3] != ' ') continue;
+    if (reply[0] == '1') started = true;
+    else if (started && reply[0] == '2') return true;
+  }
+  return false;
+}
+
+// An upload's replies: RNFR's "350" and then RNTO's success.
+bool renamedAfter(const std::vector<std::string>& replies) {
+  bool from = false;
+  for (const auto& reply : replies) {
+    if (reply.size() < 4 || reply[3] != ' ') continue;
+    if (reply.rfind("350", 0) == 0) from = true;
+    else if (from) return reply[0] == '2';
+  }
+  return false;
+}
+
+// A command the server does not have (500, 502, 504).
+bool notImplemented(const std::string& reply) {
+  return reply.rfind("500", 0) == 0 || reply.rfind("502", 0) == 0 || reply.rfind("504", 0) == 0;
+}
+
+}  // namespace
+
+int CurlTransfer::upload(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& path,
+                         const std::vector<std::string>& after, bool append) {
+  Handle& h = *handle_;
+  CURL* c = h.curl.get();
+  if (file) std::rewind(file);
+  h.prepare(job, urlPath(c, path, false), cancelRequested_, interrupt_);
+  h.upload = file;
+  curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(c, CURLOPT_READFUNCTION, &Handle::onRead);
+  curl_easy_setopt(c, CURLOPT_READDATA, &h);
+  curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file ? size : 0));
+  if (append) curl_easy_setopt(c, CURLOPT_APPEND, 1L);
+  // After a whole transfer only; "*": a refused command is read from the
+  // replies, with the connection kept.
+  Handle::Slist list;
+  for (const auto& line : after) list.reset(curl_slist_append(list.release(), line.c_str()));
+  curl_easy_setopt(c, CURLOPT_POSTQUOTE, list.get());
+  post(kStateRequestSent);
+  const CURLcode code = h.perform();
+  curl_easy_setopt(c, CURLOPT_POSTQUOTE, nullptr);
+  h.upload = nullptr;
+  return code;
+}
+
+int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& target,
+                        bool rename) {
+  Handle& h = *handle_;
+  const std::string name = rename ? sideName(target) : target;
+  // A file for its owner only is made empty and given its mode before any
+  // of it is sent: under no name does the server hold its bytes readable by
+  // others. The bytes are then appended, which keeps the mode.
+  bool append = false;
+  // A Windows server has no modes: there the site folder's permissions
+  // guard the file, and it goes as any other.
+  if (job.command.ownerOnly && !windowsServer_) {
+    const auto made = static_cast<CURLcode>(upload(job, nullptr, 0, name, {"*SITE CHMOD 600 " + name}, false));
+    if (made != CURLE_OK) {
+      if (rename) removeSideFile(job, name, made);
+      return made;
+    }
+    // A server that refuses the mode would serve the password to anyone
+    // who can read its files: the empty file goes and nothing is sent.
+    if (lastReplyCode(h.replies) / 100 != 2) {
+      const std::string answer = h.lastReply();
+      removeSideFile(job, name, CURLE_QUOTE_ERROR);
+      h.refusal = "The server refused SITE CHMOD 600 for " + target + (answer.empty() ? "" : " (\"" + answer + "\")") +
+                  ", so this file, which holds the database password, was not sent: on the server others could "
+                  "read it. Allow SITE CHMOD on the server (vsftpd: chmod_enable=YES), or send the file another way "
+                  "and make it readable by its owner only.";
+      return CURLE_QUOTE_ERROR;
+    }
+    append = true;
+  }
+  std::vector<std::string> after;
+  if (rename) after = {"*RNFR " + name, "*RNTO " + target};
+  auto code = static_cast<CURLcode>(upload(job, file, size, name, after, append));
+  // A server without APPE: STOR into the file keeps its mode too.
+  if (code != CURLE_OK && append && notImplemented(h.lastReply()))
+    code = static_cast<CURLcode>(upload(job, file, size, name, after, false));
+  if (code != CURLE_OK) {
+    if (!rename) return code;
+    // A stop or a drop may fall after the server took the whole file, in
+    // the rename: a file that took its name is sent, and a rerun must not
+    // send it again. It took it when the server said so, or when the side
+    // file of a whole transfer is no longer there.
+    const bool whole = transferEnded(h.replies);
+    if (whole && renamedAfter(h.replies)) return CURLE_OK;
+    const bool sideGone = removeSideFile(job, name, code);
+    if (whole && sideGone) return CURLE_OK;
+    // Otherwise the page itself was never touched.
+    return code;
+  }
+  if (!rename) return CURLE_OK;
+  if (lastReplyCode(h.replies) / 100 == 2) return CURLE_OK;
+  // The server does not rename: the side file goes and the file is sent
+  // straight to its name, from now on.
+  renames_ = false;
+  quote(job, {"DELE " + name});
+  return store(job, file, size, target, false);
+}
+
+// The server may hold an empty or partial side file. It is taken away, and
+// the reason of the failure kept; when the connection dropped (or a cancel
+// closed it) curl opens a new one and logs on as before. A server that
+// stopped answering would hold the run for another timeout, and one that
+// could not be reached holds nothing.
+bool CurlTransfer::removeSideFile(const Job& job, const std::string& side, int why) {
+  const auto code = static_cast<CURLcode>(why);
+  if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT || certificateFailure(code) ||
+      stopRequested_)
+    return false;
+  Handle& h = *handle_;
+  const auto replies = h.replies;
+  const std::string error = h.error;
+  const auto deleted = static_cast<CURLcode>(quote(job, {"DELE " + side}, &stopRequested_));
+  // 550: no such file (a server answers a missing file so).
+  const bool none = deleted == CURLE_QUOTE_ERROR && h.refusal.rfind("550", 0) == 0;
+  h.replies = replies;
+  h.refusal.clear();
+  std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
+  return none;
+}
+
+void CurlTransfer::put(const Job& job) {
+  const FtpCommand& command = job.command;
+  Handle::File file(std::fopen(command.first.c_str(), "rb"));
+  // The size of the file opened, not of whatever the name holds by now.
+  struct stat info {};
+  const bool plain = file && ::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode);
+  const auto size = static_cast<std::uintmax_t>(plain ? info.st_size : 0);
+  if (!plain) {
+    finishError(kCodeLocalFile, transferCodeText(kCodeLocalFile) + " (" + command.first + ")");
+    return;
+  }
+  const CURLcode code = static_cast<CURLcode>(
+      store(job, file.get(), size, resolvePath(cwd_, command.second), renames_ && !command.direct));
+  if (code != CURLE_OK) return fail(code, command.text());
+  succeeded();
+}
+
+}  // namespace kelo

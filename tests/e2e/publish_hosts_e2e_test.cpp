@@ -1,0 +1,142 @@
+// kelogen --publish of an ASP site to the host that runs it: IIS's FTP
+// service (here the loopback server answering as it does: SYST "215
+// Windows_NT", no SITE CHMOD, plain FTP). The pages that go are those of
+// the language the folder holds, or --language names; a page the site lacks
+// is refused by name before anything is sent.
+#include <set>
+
+#include "publish_example.h"
+
+namespace kelo::e2e {
+namespace {
+
+using namespace publishing;
+
+class PublishToHosts : public PublishProject {
+ protected:
+  void SetUp() override {
+    KELO_REQUIRE_E2E();
+    KELO_REQUIRE_FTP(testing::ftpServerEnv());
+    makeProject();
+  }
+  std::pair<int, std::string> generateAs(const std::string& language) {
+    return run(kelogen() + " --generate " + shellQuoted(project) + " --out " + shellQuoted((dir / "site").string()) +
+               " --language " + language + " 2>&1");
+  }
+  // kelogen --publish with `extra` options, standard error joined.
+  std::pair<int, std::string> publishJoined(const std::string& extra = {}) {
+    return run("env -u CURL_CA_BUNDLE -u SSL_CERT_FILE -u SSL_CERT_DIR " + kelogen() + " --publish " +
+               shellQuoted(project) + " --out " + shellQuoted((dir / "site").string()) + " --password-file " +
+               shellQuoted((dir / "ftp-password").string()) + " " + extra + " 2>&1");
+  }
+  static std::vector<std::string> sentLines(const std::string& out) {
+    std::vector<std::string> sent;
+    for (const auto& line : lines(out))
+      if (line.rfind("/", 0) == 0) sent.push_back(line);
+    return sent;
+  }
+  // The site's files in the output folder, for the server (not the notes
+  // for the user nor the folder's record of its pages).
+  std::set<std::string> siteFiles() const {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir / "site"))
+      if (entry.is_regular_file() && !entry.path().filename().string().starts_with(".kelo_page_owners") &&
+          !entry.path().string().ends_with("_readme.txt"))
+        files.insert(fs::relative(entry.path(), dir / "site").string());
+    return files;
+  }
+};
+
+// The whole ASP site, its connection include too, reaches an IIS host byte
+// for byte: the include goes under its side name and is renamed into place
+// with no mode asked for, and the run says once what guards it there. The
+// project's line says PHP, as the guide's projects do: the folder's pages
+// are ASP ones, and those go.
+TEST_F(PublishToHosts, AnIisHostGetsTheWholeAspSite) {
+  const auto [generated, written] = generateAs("asp");
+  ASSERT_EQ(generated, 0) << written;
+  OwnServer own("KELO_FTP_IIS=1");
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  const fs::path remote = fs::path(own.env->root) / "dogs";
+
+  const auto [status, out] = publishJoined();
+  ASSERT_EQ(status, 0) << out;
+  const auto files = siteFiles();
+  EXPECT_EQ(sentLines(out).size(), files.size()) << out;
+  for (const auto& file : files) EXPECT_TRUE(bytes(remote / file) == bytes(dir / "site" / file)) << file;
+  for (const char* page : {"dogs_search_form.asp", "dogs_detail.asp", "dogs_connect.asp", "kelo_order.asp"})
+    EXPECT_TRUE(fs::exists(remote / page)) << page;
+  EXPECT_FALSE(fs::exists(remote / "dogs_search_form.php"));
+  for (const auto& entry : fs::recursive_directory_iterator(remote))
+    EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
+  const auto windows = linesWith(out, "the server is Windows");
+  ASSERT_EQ(windows.size(), 1u) << out;
+  EXPECT_EQ(windows[0].rfind("kelogen: /dogs/dogs_connect.asp holds the database password", 0), 0u) << windows[0];
+  EXPECT_NE(windows[0].find("the site folder's permissions guard it"), std::string::npos) << windows[0];
+  EXPECT_EQ(linesWith(out, "Plain FTP").size(), 1u) << out;
+  const std::string log = own.log();
+  EXPECT_FALSE(linesWith(log, ": SYST").empty()) << log;
+  EXPECT_TRUE(linesWith(log, "SITE CHMOD").empty()) << log;
+  EXPECT_FALSE(linesWith(log, "RNTO /dogs/dogs_connect.asp").empty()) << log;
+  EXPECT_EQ(out.find(own.env->password), std::string::npos);
+}
+
+// Which pages go: --language names them; without it the folder's do, and
+// where both languages' are there the project's line decides, said. A page
+// the site needs that the folder lacks stops the run before the log-on,
+// named; a language that is no language is a usage error.
+TEST_F(PublishToHosts, ThePagesOfTheFoldersLanguageGoAndAMissingPageIsRefusedByName) {
+  OwnServer own;
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  const fs::path remote = fs::path(own.env->root) / "dogs";
+  auto sentWith = [&](const std::string& extension, const std::vector<std::string>& sent) {
+    std::size_t count = 0;
+    for (const auto& line : sent) count += line.ends_with(extension);
+    return count;
+  };
+
+  const auto [asp, aspOut] = generateAs("asp");
+  ASSERT_EQ(asp, 0) << aspOut;
+  // A page of the site gone from the folder: refused by name, nothing sent.
+  fs::rename(dir / "site" / "dogs_detail.asp", dir / "detail.asp");
+  const auto [missing, said] = publishJoined();
+  EXPECT_EQ(missing, 1) << said;
+  EXPECT_NE(said.find("lacks a page of its ASP site: dogs_detail.asp;"), std::string::npos) << said;
+  EXPECT_TRUE(linesWith(own.log(), ": USER").empty()) << own.log();
+  fs::rename(dir / "detail.asp", dir / "site" / "dogs_detail.asp");
+  // PHP pages asked for, where only ASP ones are: each PHP page is named.
+  const auto [php, phpSaid] = publishJoined("--language php");
+  EXPECT_EQ(php, 1) << phpSaid;
+  for (const char* page : {"dogs_search_form.php", "dogs_detail.php", "dogs_connect.php"})
+    EXPECT_NE(phpSaid.find(page), std::string::npos) << page << "\n" << phpSaid;
+  const auto [wrong, usage] = publishJoined("--language perl");
+  EXPECT_EQ(wrong, 2) << usage;
+  EXPECT_NE(usage.find("kelogen: --language takes php or asp, not perl"), std::string::npos) << usage;
+
+  const auto [whole, aspSent] = publishJoined();
+  ASSERT_EQ(whole, 0) << aspSent;
+  EXPECT_GT(sentWith(".asp", sentLines(aspSent)), 10u) << aspSent;
+  EXPECT_EQ(sentWith(".php", sentLines(aspSent)), 0u) << aspSent;
+
+  // Both languages' pages in the folder: the project's line (PHP) decides,
+  // and the run says so; --language asp sends the others.
+  const auto [both, bothOut] = generateAs("php");
+  ASSERT_EQ(both, 0) << bothOut;
+  const auto [byLine, phpSent] = publishJoined();
+  ASSERT_EQ(byLine, 0) << phpSent;
+  EXPECT_NE(phpSent.find("holds both PHP and ASP pages of this project; the PHP pages go, as its language line "
+                         "says (--language asp sends the others)"),
+            std::string::npos)
+      << phpSent;
+  EXPECT_GT(sentWith(".php", sentLines(phpSent)), 10u) << phpSent;
+  EXPECT_EQ(sentWith(".asp", sentLines(phpSent)), 0u) << phpSent;
+  EXPECT_TRUE(bytes(remote / "dogs_search_form.php") == bytes(dir / "site" / "dogs_search_form.php"));
+  const auto [named, again] = publishJoined("--language asp");
+  ASSERT_EQ(named, 0) << again;
+  EXPECT_EQ(again.find("holds both"), std::string::npos) << again;
+}
+
+}  // namespace
+}  // namespace kelo::e2e
