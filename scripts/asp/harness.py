@@ -229,7 +229,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         started = time.monotonic()
         self._answered = False
         if self.server.bridge:
-            self._bridge(harness)
+            try:
+                self._bridge(harness)
+            except Exception as error:  # the page's stand-in sees a failed question, the log says which
+                harness.log("ASP error: the server failed on a stand-in's question: %r at %s" % (
+                    error, traceback.extract_tb(error.__traceback__)[-1]))
+                if not self._answered:
+                    self._send(500, "Internal Server Error", [], b"")
             return
         raw_path, _, query = self.path.partition("?")
         path = urllib.parse.unquote(raw_path)
@@ -237,6 +243,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             body = self._body() if method == "POST" else b""
             file = os.path.normpath(os.path.join(harness.root, path.lstrip("/")))
             status = self._answer(harness, method, path, file, query.encode("latin-1"), body)
+        except ConnectionError as error:  # the client left: nothing to answer, no fault of the page
+            harness.log("note: %s %s: the client left (%r)" % (method, self.path, error))
+            self.close_connection = True
+            return
         except Exception as error:  # a fault of the server: answered and logged as a page's failure is
             harness.log("ASP error: %s: the server failed: %r at %s" % (
                 path, error, traceback.extract_tb(error.__traceback__)[-1]))
