@@ -12,6 +12,7 @@ import datetime
 import decimal
 import math
 import re
+import struct
 
 import ado_types as ado
 import odbc
@@ -55,8 +56,17 @@ _US_MOMENTS = ["%m/%d/%Y %I:%M:%S %p", "%m/%d/%Y %I:%M %p", "%m/%d/%Y %H:%M:%S",
 _NUMBER_TEXT = re.compile(r"^\s*[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?\s*$")
 
 
+def _single(number):
+    return struct.unpack("<f", struct.pack("<f", number))[0]
+
+
 def _number(kind, body):
-    """The value as an exact decimal, or WrongType."""
+    """The value as an exact decimal, or WrongType. A Single's or Double's
+    text may carry what VBScript's own text misses after "|"."""
+    if kind in ("G", "F"):
+        text, _, rest = body.partition("|")
+        near = _single(float(text)) if kind == "G" else float(text)
+        return decimal.Decimal(near) + decimal.Decimal(rest or 0) if rest else decimal.Decimal(text)
     if kind in _NUMBER_KINDS or (kind == "S" and _NUMBER_TEXT.match(body)):
         return decimal.Decimal(body.strip())
     if kind == "B":
@@ -88,6 +98,8 @@ def _us_text(kind, body):
     """A value given a text parameter: VBScript's own text of it (en-US)."""
     if kind == "B":
         return "True" if body == "1" else "False"
+    if kind in ("G", "F"):
+        return body.partition("|")[0]
     if kind == "D":
         moment = vb_values.serial_to_datetime(body)
         day = "%d/%d/%d" % (moment.month, moment.day, moment.year)

@@ -112,6 +112,10 @@ class Parameters(unittest.TestCase):
              (odbc.SQL_C_UBIGINT, odbc.SQL_BIGINT, 20, 0, 18446744073709551615)),
             (ado.adInteger, 0, 0, "B", "1", (odbc.SQL_C_SBIGINT, odbc.SQL_INTEGER, 10, 0, -1)),
             (ado.adDouble, 0, 0, "F", "1E-07", (odbc.SQL_C_DOUBLE, odbc.SQL_DOUBLE, 15, 0, 1e-07)),
+            # A Double VBScript's 15 digits miss: what they miss after "|".
+            (ado.adDouble, 0, 0, "F", "0.3|5.55111512312578E-17",
+             (odbc.SQL_C_DOUBLE, odbc.SQL_DOUBLE, 15, 0, 0.30000000000000004)),
+            (ado.adVarWChar, 0, 0, "F", "0.3|5.55111512312578E-17", (odbc.SQL_C_CHAR, odbc.SQL_VARCHAR, 3, 0, b"0.3")),
             (ado.adSingle, 0, 0, "S", "0.5", (odbc.SQL_C_FLOAT, odbc.SQL_REAL, 7, 0, 0.5)),
             # A DECIMAL's exact digits at the parameter's scale.
             (ado.adNumeric, 8, 2, "C", "1.1", (odbc.SQL_C_CHAR, odbc.SQL_NUMERIC, 8, 2, b"1.10")),
