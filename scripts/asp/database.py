@@ -9,6 +9,9 @@ C type the provider asks for."""
 import glob
 import os
 
+import ado_types as ado
+import odbc
+import parameters
 from vb_literal import read_records
 import vb_values
 
@@ -16,7 +19,6 @@ import vb_values
 # installs it (MariaDB Connector/ODBC 3.1's installer registers it so).
 DRIVER_NAME = "MariaDB ODBC 3.1 Driver"
 SEP = "\x01"
-_odbc = None
 
 
 def escaped(text):
@@ -31,7 +33,6 @@ def register_driver(folder, dsn_file=None):
     """This run's own odbcinst.ini (the driver under DRIVER_NAME alone) and
     odbc.ini (each MariaDB DSN of dsn_file, through that driver), made the
     files unixODBC reads; then the driver manager is loaded."""
-    global _odbc
     library = (glob.glob("/usr/lib/*/odbc/libmaodbc.so") + glob.glob("/usr/lib/odbc/libmaodbc.so") + [""])[0]
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "odbcinst.ini"), "w", encoding="utf-8") as f:
@@ -52,42 +53,65 @@ def register_driver(folder, dsn_file=None):
     os.environ["ODBCSYSINI"] = folder
     os.environ["ODBCINI"] = os.path.join(folder, "odbc.ini")
     os.environ.pop("ODBCINSTINI", None)
-    import odbc
-    _odbc = odbc
     return odbc.Environment()
 
 
 # The ODBC provider's ADO type for each SQL type the driver reports:
 # (signed, unsigned), the field's DefinedSize (None: the column's size).
+# The runner talks to the driver on its narrow entry points (odbc.py says
+# why), where the driver describes a text column as SQL_CHAR, SQL_VARCHAR
+# or SQL_LONGVARCHAR; a host's provider calls its wide ones, where the
+# same column is SQL_WCHAR, SQL_WVARCHAR or SQL_WLONGVARCHAR: named so.
 _ADO = {
-    -6: ((16, 17), 1), 5: ((2, 18), 2), 4: ((3, 19), 4), -5: ((20, 21), 8),
-    -7: ((11, 11), 2), 7: ((4, 4), 4), 6: ((5, 5), 8), 8: ((5, 5), 8),
-    2: ((131, 131), 19), 3: ((131, 131), 19),
-    91: ((133, 133), 6), 92: ((134, 134), 6), 93: ((135, 135), 16),
-    1: ((129, 129), None), 12: ((200, 200), None), -1: ((201, 201), None),
-    -8: ((130, 130), None), -9: ((202, 202), None), -10: ((203, 203), None),
-    -2: ((128, 128), None), -3: ((204, 204), None), -4: ((205, 205), None),
+    odbc.SQL_TINYINT: ((ado.adTinyInt, ado.adUnsignedTinyInt), 1),
+    odbc.SQL_SMALLINT: ((ado.adSmallInt, ado.adUnsignedSmallInt), 2),
+    odbc.SQL_INTEGER: ((ado.adInteger, ado.adUnsignedInt), 4),
+    odbc.SQL_BIGINT: ((ado.adBigInt, ado.adUnsignedBigInt), 8),
+    odbc.SQL_BIT: ((ado.adBoolean, ado.adBoolean), 2),
+    odbc.SQL_REAL: ((ado.adSingle, ado.adSingle), 4),
+    odbc.SQL_FLOAT: ((ado.adDouble, ado.adDouble), 8),
+    odbc.SQL_DOUBLE: ((ado.adDouble, ado.adDouble), 8),
+    odbc.SQL_NUMERIC: ((ado.adNumeric, ado.adNumeric), 19),
+    odbc.SQL_DECIMAL: ((ado.adNumeric, ado.adNumeric), 19),
+    odbc.SQL_TYPE_DATE: ((ado.adDBDate, ado.adDBDate), 6),
+    odbc.SQL_TYPE_TIME: ((ado.adDBTime, ado.adDBTime), 6),
+    odbc.SQL_TYPE_TIMESTAMP: ((ado.adDBTimeStamp, ado.adDBTimeStamp), 16),
+    odbc.SQL_CHAR: ((ado.adWChar, ado.adWChar), None),
+    odbc.SQL_VARCHAR: ((ado.adVarWChar, ado.adVarWChar), None),
+    odbc.SQL_LONGVARCHAR: ((ado.adLongVarWChar, ado.adLongVarWChar), None),
+    odbc.SQL_WCHAR: ((ado.adWChar, ado.adWChar), None),
+    odbc.SQL_WVARCHAR: ((ado.adVarWChar, ado.adVarWChar), None),
+    odbc.SQL_WLONGVARCHAR: ((ado.adLongVarWChar, ado.adLongVarWChar), None),
+    odbc.SQL_BINARY: ((ado.adBinary, ado.adBinary), None),
+    odbc.SQL_VARBINARY: ((ado.adVarBinary, ado.adVarBinary), None),
+    odbc.SQL_LONGVARBINARY: ((ado.adLongVarBinary, ado.adLongVarBinary), None),
 }
-_PRECISION = {16: 3, 17: 3, 2: 5, 18: 5, 3: 10, 19: 10, 20: 19, 21: 20, 4: 7, 5: 15}
 
 
 def _ado_field(column):
-    kinds, size = _ADO.get(column.sql_type, ((202, 202), None))
-    ado = kinds[1 if column.unsigned else 0]
-    precision = _PRECISION.get(ado, 0)
+    kinds, size = _ADO.get(column.sql_type, ((ado.adVarWChar, ado.adVarWChar), None))
+    kind = kinds[1 if column.unsigned else 0]
+    precision = ado.PRECISION.get(kind, 0)
     scale = 0
-    if ado == 131:
+    if kind == ado.adNumeric:
         precision, scale = column.size, column.digits
-    return ado, size if size is not None else column.size, precision, scale
+    return kind, size if size is not None else column.size, precision, scale
 
 
-def _fetch_type(ado):
-    odbc = _odbc
-    return {16: odbc.SQL_C_SLONG, 2: odbc.SQL_C_SLONG, 3: odbc.SQL_C_SLONG, 17: odbc.SQL_C_ULONG, 18: odbc.SQL_C_ULONG,
-            19: odbc.SQL_C_ULONG, 20: odbc.SQL_C_SBIGINT, 21: odbc.SQL_C_UBIGINT, 11: odbc.SQL_C_BIT, 4: odbc.SQL_C_FLOAT,
-            5: odbc.SQL_C_DOUBLE, 131: odbc.SQL_C_CHAR, 133: odbc.SQL_C_TYPE_TIMESTAMP, 135: odbc.SQL_C_TYPE_TIMESTAMP,
-            134: odbc.SQL_C_TYPE_TIME, 128: odbc.SQL_C_BINARY, 204: odbc.SQL_C_BINARY,
-            205: odbc.SQL_C_BINARY}.get(ado, odbc.SQL_C_WCHAR)
+# The C type the provider fetches each ADO type in: text in UTF-8 (odbc.py
+# says why), a DECIMAL as its digits.
+_FETCH = {
+    ado.adTinyInt: odbc.SQL_C_SLONG, ado.adSmallInt: odbc.SQL_C_SLONG, ado.adInteger: odbc.SQL_C_SLONG,
+    ado.adUnsignedTinyInt: odbc.SQL_C_ULONG, ado.adUnsignedSmallInt: odbc.SQL_C_ULONG, ado.adUnsignedInt: odbc.SQL_C_ULONG,
+    ado.adBigInt: odbc.SQL_C_SBIGINT, ado.adUnsignedBigInt: odbc.SQL_C_UBIGINT, ado.adBoolean: odbc.SQL_C_BIT,
+    ado.adSingle: odbc.SQL_C_FLOAT, ado.adDouble: odbc.SQL_C_DOUBLE, ado.adNumeric: odbc.SQL_C_CHAR,
+    ado.adDBDate: odbc.SQL_C_TYPE_TIMESTAMP, ado.adDBTimeStamp: odbc.SQL_C_TYPE_TIMESTAMP, ado.adDBTime: odbc.SQL_C_TYPE_TIME,
+    ado.adBinary: odbc.SQL_C_BINARY, ado.adVarBinary: odbc.SQL_C_BINARY, ado.adLongVarBinary: odbc.SQL_C_BINARY,
+}
+
+
+def _fetch_type(kind):
+    return _FETCH.get(kind, odbc.SQL_C_CHAR)
 
 
 def _integer(value):
@@ -112,24 +136,26 @@ def _decimal(text):
     return "S" + shown
 
 
-def _cell(value, ado):
+def _cell(value, kind):
+    """A fetched value in the prelude's form: a letter for what VBScript
+    makes of it, then its text."""
     if value is None:
         return "N"
-    if ado == 11:
+    if kind == ado.adBoolean:
         return "B1" if value else "B0"
-    if ado in (2, 3, 16, 17, 18, 19, 20, 21):
+    if kind in ado.INTEGERS:
         return _integer(int(value))
-    if ado == 4:
+    if kind == ado.adSingle:
         return "G" + repr(value)
-    if ado == 5:
+    if kind == ado.adDouble:
         return "F" + repr(value)
-    if ado == 131:
+    if kind == ado.adNumeric:
         return _decimal(value)
-    if ado == 133:
+    if kind == ado.adDBDate:
         return "D%04d-%02d-%02d" % (value.year, value.month, value.day)
-    if ado == 135:
+    if kind == ado.adDBTimeStamp:
         return "D%04d-%02d-%02d %02d:%02d:%02d" % (value.year, value.month, value.day, value.hour, value.minute, value.second)
-    if ado == 134:
+    if kind == ado.adDBTime:
         return "T%02d:%02d:%02d" % (value.hour, value.minute, value.second)
     if isinstance(value, bytes):
         return "X" + value.hex().upper()
@@ -142,17 +168,11 @@ def _error(error):
     return SEP.join(["E", str(native), escaped(state), escaped(text)])
 
 
-def _parameter(kind, body, ado):
-    """A command's parameter as text (None for NULL), as the provider
-    converts the value to the parameter's type."""
-    if kind in ("N", "E"):
-        return None
-    if kind == "D":
-        moment = vb_values.serial_to_datetime(body)
-        return moment.strftime("%Y-%m-%d" if int(ado) == 133 else "%Y-%m-%d %H:%M:%S")
-    if kind == "B":
-        return "1" if body == "1" else "0"
-    return body
+def _wrong(error):
+    """A parameter ADO refuses before the statement runs: its own error
+    (the prelude raises it as ADODB.Command's), not the provider's."""
+    number = 0x800A0D5D if isinstance(error, parameters.WrongType) else 0x800A0E7C
+    return SEP.join(["W", str(number - 2 ** 32), escaped(error.TEXT)])
 
 
 class Connections:
@@ -176,8 +196,10 @@ class Connections:
                 return self._execute(body)
             if operation == "delete":
                 return self._delete(body)
-        except _odbc.OdbcError as error:
+        except odbc.OdbcError as error:
             return _error(error)
+        except (parameters.WrongType, parameters.BadDefinition) as error:
+            return _wrong(error)
         return SEP.join(["E", "0", "HY000", "unknown operation " + operation])
 
     def _open(self, text):
@@ -188,11 +210,14 @@ class Connections:
         return SEP.join(["K", key])
 
     def _execute(self, body):
-        (key, sql), (most, parameters) = read_records(body)
+        (key, sql), (most, bound) = read_records(body)
         connection = self.open[key]
         with connection.statement() as statement:
-            for number, (ado, encoded) in enumerate(read_records(parameters) if parameters else [], 1):
-                statement.bind_text(number, _parameter(*vb_values.decode(encoded), ado))
+            for number, (attributes, encoded) in enumerate(read_records(bound) if bound else [], 1):
+                kind, precision, scale, size = (attributes.split(";") + ["0", "0", "0"])[:4]
+                value = parameters.bound(kind, *vb_values.decode(encoded), precision=precision or 0, scale=scale or 0,
+                                         size=size or 0)
+                statement.bind(number, value.c_type, value.sql_type, value.size, value.digits, value.value)
             statement.execute(sql)
             columns = statement.columns()
             if not columns:

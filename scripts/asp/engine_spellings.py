@@ -62,7 +62,14 @@ END_SELECT = re.compile(r"^[ \t]*End[ \t]+Select\b", re.I)
 
 class NotRespelled(Exception):
     """A spelling the engine would run otherwise than VBScript and this
-    module cannot write as equal code: the construct and its line."""
+    module cannot write as equal code: the construct and its line (of the
+    code given, from 1)."""
+
+    def __init__(self, construct, line, text):
+        super().__init__("%s, line %d: %s" % (construct, line, text))
+        self.construct = construct
+        self.line = line
+        self.text = text
 
 
 def _masked(code):
@@ -220,7 +227,7 @@ def _refuse(code, at, construct):
     line_start = code.rfind("\n", 0, at) + 1
     line_end = code.find("\n", at)
     text = code[line_start:line_end if line_end >= 0 else len(code)].strip()
-    raise NotRespelled("%s, line %d: %s" % (construct, _line_of(code, at), text))
+    raise NotRespelled(construct, _line_of(code, at), text)
 
 
 def _chain_start(masked, end):

@@ -5,9 +5,15 @@ are. Started by scripts/asp-start:
 
     harness.py DOCROOT STATEDIR FIRST LAST [START]
 
-It binds the first port of FIRST..LAST it can (from START on, round), writes STATEDIR/port and
-logs every request and every page error (a VBScript error, a page IIS
-refuses, a page that ends without its end) to STATEDIR/asp.log.
+It binds the first port of FIRST..LAST it can (from START on, round) on
+KELO_ASP_LISTEN's address (127.0.0.1 unless set; ::1 serves IPv6),
+serving HTTPS with KELO_ASP_TLS_CERT and KELO_ASP_TLS_KEY (PEM files)
+when they are set, writes STATEDIR/port and logs every request and every
+failure (a VBScript error, a page IIS refuses or the runner cannot run, a
+page that ends without its end, a fault of the server itself: each
+answered 500) to STATEDIR/asp.log. The pages' stand-ins ask their
+questions (the database, the Application) on a listener of their own on
+127.0.0.1, plain HTTP, which answers nothing else.
 """
 
 import http.server
@@ -15,6 +21,7 @@ import re
 import os
 import secrets
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -26,7 +33,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from database import Connections, register_driver  # noqa: E402
 from page_program import PageRefused, translate  # noqa: E402
 from page_run import PageRun, error_answer, windows_path, write_utf16  # noqa: E402
-from site_state import Application, Sessions  # noqa: E402
+from request_values import cookie_values, read_cookies  # noqa: E402
+from site_state import COOKIE_PREFIX, Application, Sessions  # noqa: E402
 from vb_literal import read_records  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,6 +79,8 @@ class Harness:
         self.programs = {}
         self.runs = {}
         self.port = 0
+        self.bridge_port = 0
+        self.secure = False
         self._log_lock = threading.Lock()
         self._programs_lock = threading.Lock()
 
@@ -140,29 +150,27 @@ class Harness:
 
 
 class Request:
-    def __init__(self, handler, method, path, query, form):
+    def __init__(self, handler, method, path, query, form, cookies):
         self.handler = handler
         self.method = method
         self.path = path
         self.query = query
         self.form = form
+        self._cookies = cookies  # the Cookie header's pairs, read once
 
     def cookies(self, encoding):
-        out = []
-        for part in (self.handler.headers.get("Cookie") or "").split(";"):
-            name, eq, value = part.strip().partition("=")
-            if eq and not name.upper().startswith("ASPSESSIONID"):
-                out.append((urllib.parse.unquote_to_bytes(name).decode(encoding, "replace"),
-                            urllib.parse.unquote_to_bytes(value.replace("+", " ")).decode(encoding, "replace")))
-        return out
+        return cookie_values(self._cookies, encoding, COOKIE_PREFIX)
 
     def server_variables(self):
         handler = self.handler
         host, port = handler.server.server_address[:2]
+        secure = handler.server.harness.secure
+        # The peer's own address, as IIS gives it (an IPv6 one as "::1").
+        peer = handler.client_address[0]
         variables = [
             ("QUERY_STRING", self.query.decode("latin-1")), ("REQUEST_METHOD", self.method),
-            ("REMOTE_ADDR", handler.client_address[0]), ("REMOTE_HOST", handler.client_address[0]),
-            ("SERVER_NAME", host), ("SERVER_PORT", str(port)), ("SERVER_PORT_SECURE", "0"), ("HTTPS", "off"),
+            ("REMOTE_ADDR", peer), ("REMOTE_HOST", peer), ("SERVER_NAME", host), ("SERVER_PORT", str(port)),
+            ("SERVER_PORT_SECURE", "1" if secure else "0"), ("HTTPS", "on" if secure else "off"),
             ("SCRIPT_NAME", self.path), ("URL", self.path), ("PATH_INFO", self.path), ("LOCAL_ADDR", host),
             ("SERVER_PROTOCOL", "HTTP/1.1"), ("SERVER_SOFTWARE", "Microsoft-IIS/10.0"),
             ("CONTENT_TYPE", handler.headers.get("Content-Type") or ""),
@@ -179,6 +187,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
     sys_version = ""
 
     def setup(self):
+        # TLS's handshake in the request's own thread, not the listener's.
+        if isinstance(self.request, ssl.SSLSocket):
+            self.request.do_handshake()
         super().setup()
         # The bridge's questions are small: answered without Nagle's wait.
         self.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
@@ -204,6 +215,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         return self.rfile.read(length) if length > 0 else b""
 
     def _send(self, status, reason, headers, body, method="GET"):
+        self._answered = True
         self.send_response(status, reason)
         for name, value in headers + self.server.harness.extra_headers:
             self.send_header(name, value)
@@ -215,23 +227,50 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def _serve(self, method):
         harness = self.server.harness
         started = time.monotonic()
+        self._answered = False
+        if self.server.bridge:
+            try:
+                self._bridge(harness)
+            except Exception as error:  # the page's stand-in sees a failed question, the log says which
+                harness.log("ASP error: the server failed on a stand-in's question: %r at %s" % (
+                    error, traceback.extract_tb(error.__traceback__)[-1]))
+                if not self._answered:
+                    self._send(500, "Internal Server Error", [], b"")
+            return
         raw_path, _, query = self.path.partition("?")
         path = urllib.parse.unquote(raw_path)
+        try:
+            body = self._body() if method == "POST" else b""
+            file = os.path.normpath(os.path.join(harness.root, path.lstrip("/")))
+            status = self._answer(harness, method, path, file, query.encode("latin-1"), body)
+        except ConnectionError as error:  # the client left: nothing to answer, no fault of the page
+            harness.log("note: %s %s: the client left (%r)" % (method, self.path, error))
+            self.close_connection = True
+            return
+        except Exception as error:  # a fault of the server: answered and logged as a page's failure is
+            harness.log("ASP error: %s: the server failed: %r at %s" % (
+                path, error, traceback.extract_tb(error.__traceback__)[-1]))
+            status = 500
+            if self._answered:
+                self.close_connection = True
+            else:
+                answer = error_answer()
+                self._send(answer.status, answer.reason, answer.headers, answer.body, method)
+        harness.log("%s %s %d %.0f ms" % (method, self.path, status, (time.monotonic() - started) * 1000))
+
+    def _bridge(self, harness):
+        """A stand-in's question (the database, the Application)."""
+        path = urllib.parse.unquote(self.path.partition("?")[0])
         if path.startswith("/__kelo_bridge/"):
             body = self._body()
             parts = path.split("/", 3)
             # The prelude sends a NUL as Chr(2) "0" (and Chr(2) as Chr(2) "b").
             text = BRIDGE_ESCAPE.sub(lambda m: "\x00" if m.group(1) == "0" else "\x02", body.decode("utf-8", "replace"))
             answer = harness.bridge(parts[2], parts[3], text) if len(parts) == 4 else None
-            if answer is None:
-                self._send(404, "Not Found", [], b"")
-            else:
+            if answer is not None:
                 self._send(200, "OK", [("Content-Type", "text/plain; charset=utf-8")], answer.encode("utf-8", "surrogatepass"))
-            return
-        body = self._body() if method == "POST" else b""
-        file = os.path.normpath(os.path.join(harness.root, path.lstrip("/")))
-        status = self._answer(harness, method, path, file, query.encode("latin-1"), body)
-        harness.log("%s %s %d %.0f ms" % (method, self.path, status, (time.monotonic() - started) * 1000))
+                return
+        self._send(404, "Not Found", [], b"")
 
     def _answer(self, harness, method, path, file, query, body):
         if not (file == harness.root or file.startswith(harness.root + os.sep)) or not os.path.isfile(file):
@@ -258,14 +297,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return answer.status
         form = body if "application/x-www-form-urlencoded" in (self.headers.get("Content-Type") or "") else b""
         cookie_name = harness.sessions.cookie_name
-        cookie = None
-        for part in (self.headers.get("Cookie") or "").split(";"):
-            name, _, value = part.strip().partition("=")
-            if name == cookie_name:
-                cookie = value
-        session, new = harness.sessions.find(cookie)
+        cookies = read_cookies(self.headers.get("Cookie"))
+        session, new = harness.sessions.find(dict(cookies).get(cookie_name))
         with session.lock:
-            answer = PageRun(harness, file, program, Request(self, method, path, query, form)).run(
+            answer = PageRun(harness, file, program, Request(self, method, path, query, form, cookies)).run(
                 session, harness.sessions.number(session))
         if answer.abandon:
             harness.sessions.abandon(session)
@@ -281,23 +316,44 @@ class Server(http.server.ThreadingHTTPServer):
     allow_reuse_address = False
 
 
+class Server6(Server):
+    address_family = socket.AF_INET6
+
+
+def listen(address, ports, bridge, harness):
+    """The first of the ports a server of the address can bind, or None."""
+    for port in ports:
+        try:
+            server = (Server6 if ":" in address else Server)((address, port), Handler)
+        except OSError:
+            continue
+        server.harness = harness
+        server.bridge = bridge
+        return server
+    return None
+
+
 def main():
     root, state, first, last = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
     start = int(sys.argv[5]) if len(sys.argv) > 5 else first
+    address = os.environ.get("KELO_ASP_LISTEN") or "127.0.0.1"
+    certificate, key = os.environ.get("KELO_ASP_TLS_CERT"), os.environ.get("KELO_ASP_TLS_KEY")
     harness = Harness(root, state)
-    server = None
     count = last - first + 1
-    for port in (first + (start - first + i) % count for i in range(count)):
-        try:
-            server = Server(("127.0.0.1", port), Handler)
-            break
-        except OSError:
-            continue
-    if server is None:
+    ports = [first + (start - first + i) % count for i in range(count)]
+    server = listen(address, ports, False, harness)
+    bridge = listen("127.0.0.1", ports, True, harness)
+    if server is None or bridge is None:
         sys.stderr.write("no free port in %d-%d\n" % (first, last))
         sys.exit(1)
-    server.harness = harness
+    if certificate:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(certificate, key)
+        server.socket = context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
+        harness.secure = True
     harness.port = server.server_address[1]
+    harness.bridge_port = bridge.server_address[1]
+    threading.Thread(target=bridge.serve_forever, daemon=True).start()
     with open(os.path.join(state, "port.tmp"), "w") as f:
         f.write(str(harness.port))
     os.replace(os.path.join(state, "port.tmp"), os.path.join(state, "port"))

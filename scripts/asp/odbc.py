@@ -2,7 +2,18 @@
 ADO's ODBC provider makes for a page: SQLDriverConnect with the page's
 own connection line, SQLExecDirect, the columns as the driver describes
 them, each value fetched in the C type the provider asks for, parameters
-bound, and the driver's diagnostics."""
+bound by their type, and the driver's diagnostics.
+
+Every text goes through the driver's narrow entry points in UTF-8
+(SQL_C_CHAR on a connection of utf8mb4), never its wide ones: MariaDB
+Connector/ODBC 3.1.15 (Debian 12's odbc-mariadb) converts a text to
+UTF-16 wrongly where a letter's UTF-16 form ends in a byte D8 to DB (Ø Ú
+ט, every U+xxD8..U+xxDB): SQLGetData in SQL_C_WCHAR gives the value one
+character short per such letter, a SQL_C_WCHAR parameter is stored with
+one NUL byte more per such letter, and the wide catalogue calls and
+column names are cut the same way. The narrow path reads and writes
+every letter whole. tests/asp_runner/driver_wide_path_test.py shows the
+wide path's fault against the driver, and fails the day it is mended."""
 
 import ctypes
 import ctypes.util
@@ -25,13 +36,21 @@ SQL_C_SLONG, SQL_C_ULONG, SQL_C_SBIGINT, SQL_C_UBIGINT = -16, -18, -25, -27
 SQL_C_TYPE_DATE, SQL_C_TYPE_TIME, SQL_C_TYPE_TIMESTAMP = 91, 92, 93
 SQL_PARAM_INPUT = 1
 
-_lib = ctypes.CDLL(ctypes.util.find_library("odbc") or "libodbc.so.2")
+# (Without unixODBC the module still names its types: the runner's pure
+# parts are tested without it.)
+try:
+    _lib = ctypes.CDLL(ctypes.util.find_library("odbc") or "libodbc.so.2")
+except OSError:
+    _lib = None
 _H = ctypes.c_void_p
-for _name in ("SQLAllocHandle", "SQLSetEnvAttr", "SQLDriverConnectW", "SQLDisconnect", "SQLFreeHandle", "SQLGetDiagRecW",
-              "SQLBindParameter", "SQLExecDirectW", "SQLPrimaryKeysW", "SQLRowCount", "SQLNumResultCols", "SQLDescribeColW",
-              "SQLColAttributeW", "SQLFetch", "SQLFreeStmt", "SQLGetData"):
+for _name in () if _lib is None else ("SQLAllocHandle", "SQLSetEnvAttr", "SQLDriverConnect", "SQLDisconnect", "SQLFreeHandle", "SQLGetDiagRec",
+              "SQLBindParameter", "SQLExecDirect", "SQLPrimaryKeys", "SQLRowCount", "SQLNumResultCols", "SQLDescribeCol",
+              "SQLColAttribute", "SQLFetch", "SQLFreeStmt", "SQLGetData"):
     getattr(_lib, _name).restype = ctypes.c_int16
 _LEN = ctypes.c_int64
+# Text on the driver's narrow path: UTF-8 (a lone surrogate of a page's
+# text kept as VBScript holds it; the server judges it).
+TEXT_ENCODING = "utf-8"
 
 
 class Timestamp(ctypes.Structure):
@@ -44,6 +63,16 @@ class Time(ctypes.Structure):
     _fields_ = [("hour", ctypes.c_uint16), ("minute", ctypes.c_uint16), ("second", ctypes.c_uint16)]
 
 
+class Date(ctypes.Structure):
+    _fields_ = [("year", ctypes.c_int16), ("month", ctypes.c_uint16), ("day", ctypes.c_uint16)]
+
+
+# The C types of a fixed size, as ctypes holds them.
+_FIXED = {SQL_C_DOUBLE: ctypes.c_double, SQL_C_FLOAT: ctypes.c_float, SQL_C_SLONG: ctypes.c_int32,
+          SQL_C_ULONG: ctypes.c_uint32, SQL_C_SBIGINT: ctypes.c_int64, SQL_C_UBIGINT: ctypes.c_uint64,
+          SQL_C_BIT: ctypes.c_uint8, SQL_C_TYPE_TIMESTAMP: Timestamp, SQL_C_TYPE_TIME: Time, SQL_C_TYPE_DATE: Date}
+
+
 class OdbcError(Exception):
     """The driver's (or the driver manager's) diagnostics: [(state, native, text)]."""
 
@@ -52,27 +81,30 @@ class OdbcError(Exception):
         self.records = records or [("HY000", 0, "ODBC call failed")]
 
 
-def _wide(text):
-    data = text.encode("utf-16-le", "surrogatepass")
-    return ctypes.create_string_buffer(data + b"\0\0", len(data) + 2), len(data) // 2
+def _narrow(text):
+    data = text.encode(TEXT_ENCODING, "surrogatepass")
+    return ctypes.create_string_buffer(data, len(data) + 1), len(data)
 
 
-def _unwide(buffer, units):
-    return bytes(buffer)[:units * 2].decode("utf-16-le", "surrogatepass")
+def _text(buffer, length):
+    """A text the driver wrote, of length bytes (up to its end where the
+    buffer was too short)."""
+    data = bytes(buffer)[:max(length, 0)]
+    return data.split(b"\0", 1)[0].decode(TEXT_ENCODING, "replace")
 
 
 def diagnostics(kind, handle):
     records = []
     for number in range(1, 20):
-        state = ctypes.create_string_buffer(12)
+        state = ctypes.create_string_buffer(8)
         native = ctypes.c_int32()
         text = ctypes.create_string_buffer(8192)
         length = ctypes.c_int16()
-        done = _lib.SQLGetDiagRecW(ctypes.c_int16(kind), _H(handle), ctypes.c_int16(number), state, ctypes.byref(native),
-                                   text, ctypes.c_int16(4095), ctypes.byref(length))
+        done = _lib.SQLGetDiagRec(ctypes.c_int16(kind), _H(handle), ctypes.c_int16(number), state, ctypes.byref(native),
+                                  text, ctypes.c_int16(8191), ctypes.byref(length))
         if done not in (SQL_SUCCESS, SQL_SUCCESS_WITH_INFO):
             break
-        records.append((_unwide(state, 5), native.value, _unwide(text, min(length.value, 4095))))
+        records.append((_text(state, 5), native.value, _text(text, min(length.value, 8191))))
     return records
 
 
@@ -100,12 +132,12 @@ class Connection:
         check(_lib.SQLAllocHandle(ctypes.c_int16(SQL_HANDLE_DBC), _H(environment.handle), ctypes.byref(handle)),
               SQL_HANDLE_ENV, environment.handle)
         self.handle = handle.value
-        line, units = _wide(text)
+        line, length = _narrow(text)
         out = ctypes.create_string_buffer(4096)
-        out_units = ctypes.c_int16()
+        out_length = ctypes.c_int16()
         try:
-            check(_lib.SQLDriverConnectW(_H(self.handle), _H(None), line, ctypes.c_int16(units), out, ctypes.c_int16(2047),
-                                         ctypes.byref(out_units), ctypes.c_uint16(SQL_DRIVER_NOPROMPT)),
+            check(_lib.SQLDriverConnect(_H(self.handle), _H(None), line, ctypes.c_int16(length), out, ctypes.c_int16(4095),
+                                        ctypes.byref(out_length), ctypes.c_uint16(SQL_DRIVER_NOPROMPT)),
                   SQL_HANDLE_DBC, self.handle)
         except OdbcError:
             _lib.SQLFreeHandle(ctypes.c_int16(SQL_HANDLE_DBC), _H(self.handle))
@@ -145,41 +177,53 @@ class Statement:
     def _check(self, done):
         return check(done, SQL_HANDLE_STMT, self.handle)
 
-    def bind_text(self, number, value):
-        """A parameter as text (None: NULL), as the provider binds a string."""
+    def bind(self, number, c_type, sql_type, size, digits, value):
+        """A parameter (value None: NULL): bytes for SQL_C_CHAR (the text in
+        UTF-8) and SQL_C_BINARY, else the value of the fixed C type."""
         indicator = _LEN(SQL_NULL_DATA)
         buffer = None
-        size = 1
+        length = 0
         if value is not None:
-            buffer, units = _wide(value)
-            indicator = _LEN(units * 2)
-            size = max(units, 1)
+            fixed = _FIXED.get(c_type)
+            if fixed is None:
+                buffer = ctypes.create_string_buffer(value, max(len(value), 1))
+                length = len(value)
+            else:
+                buffer = value if isinstance(value, ctypes.Structure) else fixed(value)
+                length = ctypes.sizeof(buffer)
+            indicator = _LEN(length)
         self._kept += [buffer, indicator]
         self._check(_lib.SQLBindParameter(_H(self.handle), ctypes.c_uint16(number), ctypes.c_int16(SQL_PARAM_INPUT),
-                                          ctypes.c_int16(SQL_C_WCHAR), ctypes.c_int16(SQL_WVARCHAR), ctypes.c_uint64(size),
-                                          ctypes.c_int16(0), buffer, _LEN(len(buffer) if buffer else 0), ctypes.byref(indicator)))
+                                          ctypes.c_int16(c_type), ctypes.c_int16(sql_type), ctypes.c_uint64(max(size, 1)),
+                                          ctypes.c_int16(digits), ctypes.byref(buffer) if buffer is not None else None,
+                                          _LEN(length), ctypes.byref(indicator)))
+
+    def bind_text(self, number, value):
+        """A text parameter (None: NULL), in UTF-8."""
+        data = None if value is None else value.encode(TEXT_ENCODING, "surrogatepass")
+        self.bind(number, SQL_C_CHAR, SQL_VARCHAR, len(data or b""), 0, data)
 
     def bind_bytes(self, number, value):
-        buffer = ctypes.create_string_buffer(value, max(len(value), 1))
-        indicator = _LEN(len(value))
-        self._kept += [buffer, indicator]
-        self._check(_lib.SQLBindParameter(_H(self.handle), ctypes.c_uint16(number), ctypes.c_int16(SQL_PARAM_INPUT),
-                                          ctypes.c_int16(SQL_C_BINARY), ctypes.c_int16(SQL_VARBINARY),
-                                          ctypes.c_uint64(max(len(value), 1)), ctypes.c_int16(0), buffer, _LEN(len(value)),
-                                          ctypes.byref(indicator)))
+        self.bind(number, SQL_C_BINARY, SQL_VARBINARY, len(value), 0, value)
+
+    def bind_wide_text(self, number, value):
+        """A text parameter on the driver's wide path (SQL_C_WCHAR), as the
+        driver's self-test binds it; the runner never does."""
+        data = value.encode("utf-16-le", "surrogatepass")
+        self.bind(number, SQL_C_WCHAR, SQL_WVARCHAR, len(data) // 2, 0, data)
 
     def execute(self, sql):
-        line, units = _wide(sql)
-        self._check(_lib.SQLExecDirectW(_H(self.handle), line, ctypes.c_int32(units)))
+        line, length = _narrow(sql)
+        self._check(_lib.SQLExecDirect(_H(self.handle), line, ctypes.c_int32(length)))
 
     def primary_keys(self, catalog, table):
-        cat, cat_units = _wide(catalog)
-        name, name_units = _wide(table)
-        self._check(_lib.SQLPrimaryKeysW(_H(self.handle), cat, ctypes.c_int16(cat_units), _H(None), ctypes.c_int16(0),
-                                         name, ctypes.c_int16(name_units)))
+        cat, cat_length = _narrow(catalog)
+        name, name_length = _narrow(table)
+        self._check(_lib.SQLPrimaryKeys(_H(self.handle), cat, ctypes.c_int16(cat_length), _H(None), ctypes.c_int16(0),
+                                        name, ctypes.c_int16(name_length)))
         keys = []
         while self.fetch():
-            keys.append(self.value(4, SQL_C_WCHAR))
+            keys.append(self.value(4, SQL_C_CHAR))
         return keys
 
     def affected(self):
@@ -193,12 +237,12 @@ class Statement:
         out = []
         for number in range(1, count.value + 1):
             name = ctypes.create_string_buffer(1024)
-            name_units, sql_type, digits, nullable = ctypes.c_int16(), ctypes.c_int16(), ctypes.c_int16(), ctypes.c_int16()
+            name_length, sql_type, digits, nullable = ctypes.c_int16(), ctypes.c_int16(), ctypes.c_int16(), ctypes.c_int16()
             size = ctypes.c_uint64()
-            self._check(_lib.SQLDescribeColW(_H(self.handle), ctypes.c_uint16(number), name, ctypes.c_int16(511),
-                                             ctypes.byref(name_units), ctypes.byref(sql_type), ctypes.byref(size),
-                                             ctypes.byref(digits), ctypes.byref(nullable)))
-            out.append(Column(_unwide(name, name_units.value), sql_type.value, size.value, digits.value,
+            self._check(_lib.SQLDescribeCol(_H(self.handle), ctypes.c_uint16(number), name, ctypes.c_int16(1023),
+                                            ctypes.byref(name_length), ctypes.byref(sql_type), ctypes.byref(size),
+                                            ctypes.byref(digits), ctypes.byref(nullable)))
+            out.append(Column(_text(name, name_length.value), sql_type.value, size.value, digits.value,
                               bool(self._attribute(number, SQL_DESC_UNSIGNED)[1]),
                               self._attribute(number, SQL_DESC_CATALOG_NAME)[0],
                               self._attribute(number, SQL_DESC_BASE_TABLE_NAME)[0],
@@ -209,9 +253,9 @@ class Statement:
         text = ctypes.create_string_buffer(1024)
         length = ctypes.c_int16()
         numeric = _LEN()
-        self._check(_lib.SQLColAttributeW(_H(self.handle), ctypes.c_uint16(number), ctypes.c_uint16(field), text,
-                                          ctypes.c_int16(1022), ctypes.byref(length), ctypes.byref(numeric)))
-        return _unwide(text, max(length.value, 0) // 2), numeric.value
+        self._check(_lib.SQLColAttribute(_H(self.handle), ctypes.c_uint16(number), ctypes.c_uint16(field), text,
+                                         ctypes.c_int16(1023), ctypes.byref(length), ctypes.byref(numeric)))
+        return _text(text, length.value), numeric.value
 
     def fetch(self):
         return self._check(_lib.SQLFetch(_H(self.handle))) != SQL_NO_DATA
@@ -223,11 +267,8 @@ class Statement:
         """The column's value in the C type asked (None for NULL); text and
         bytes read whole, part by part."""
         indicator = _LEN()
-        fixed = {SQL_C_DOUBLE: ctypes.c_double, SQL_C_FLOAT: ctypes.c_float, SQL_C_SLONG: ctypes.c_int32,
-                 SQL_C_ULONG: ctypes.c_uint32, SQL_C_SBIGINT: ctypes.c_int64, SQL_C_UBIGINT: ctypes.c_uint64,
-                 SQL_C_BIT: ctypes.c_uint8, SQL_C_TYPE_TIMESTAMP: Timestamp, SQL_C_TYPE_TIME: Time}
-        if c_type in fixed:
-            cell = fixed[c_type]()
+        if c_type in _FIXED:
+            cell = _FIXED[c_type]()
             self._check(_lib.SQLGetData(_H(self.handle), ctypes.c_uint16(number), ctypes.c_int16(c_type), ctypes.byref(cell),
                                         _LEN(ctypes.sizeof(cell)), ctypes.byref(indicator)))
             if indicator.value == SQL_NULL_DATA:
@@ -254,5 +295,5 @@ class Statement:
         if c_type == SQL_C_WCHAR:
             return data.decode("utf-16-le", "surrogatepass")
         if c_type == SQL_C_CHAR:
-            return data.decode("utf-8", "replace")
+            return data.decode(TEXT_ENCODING, "replace")
         return data

@@ -12,7 +12,7 @@ import bisect
 import os
 import re
 
-from engine_spellings import respell
+from engine_spellings import NotRespelled, respell
 from vb_literal import vb_string
 
 INCLUDE = re.compile(r'<!--\s*#include\s+(file|virtual)\s*=\s*"([^"]*)"\s*-->', re.I)
@@ -163,6 +163,16 @@ def translate(path, root):
     lines = []
     origins = []
 
+    def respelled(code, offset):
+        # A page the runner cannot run as VBScript runs it is refused, never
+        # run on a guess: the construct named at the page's own line.
+        try:
+            return respell(code)
+        except NotRespelled as refused:
+            file, _, first = source.where(offset).rpartition(":")
+            raise PageRefused("NotRespelled", "%s, which the runner cannot write for Wine's engine: %s" % (
+                refused.construct, refused.text), "%s:%d" % (file, int(first) + refused.line - 1)) from refused
+
     def emit(code, offset):
         # A block's lines keep their count (the respelling adds none), so
         # its n-th line is its first line's file and line plus n.
@@ -195,9 +205,9 @@ def translate(path, root):
         if kind == "code":
             if i == explicit_at:
                 body = OPTION_EXPLICIT.sub(lambda m: m.group(1), body, count=1)
-            emit(respell(body), offset)
+            emit(respelled(body, offset), offset)
         elif kind == "expr":
-            emit("Response.Write(" + respell(body.strip()) + ")", offset)
+            emit("Response.Write(" + respelled(body.strip(), offset) + ")", offset)
         elif body:
             emit("Response.Write " + vb_string(body), offset)
     return Program("\r\n".join(lines) + "\r\n", origins, directive, "\r\n".join(jscript))

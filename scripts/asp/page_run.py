@@ -7,8 +7,8 @@ import os
 import shutil
 import subprocess
 import tempfile
-import urllib.parse
 
+from request_values import request_pairs
 from vb_literal import vb_string, read_records
 
 IIS_ERROR_PAGE = ("<html><body><h1>500 - Internal server error.</h1>"
@@ -17,19 +17,6 @@ IIS_ERROR_PAGE = ("<html><body><h1>500 - Internal server error.</h1>"
 
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
-
-
-def decode_pairs(raw: bytes, encoding):
-    """name=value pairs of a query or form, %XX and + decoded, then read in
-    the page's code page (an undecodable byte as U+FFFD, as Windows does)."""
-    pairs = []
-    for part in raw.split(b"&"):
-        if not part:
-            continue
-        name, _, value = part.partition(b"=")
-        pairs.append((urllib.parse.unquote_to_bytes(name.replace(b"+", b" ")).decode(encoding, "replace"),
-                      urllib.parse.unquote_to_bytes(value.replace(b"+", b" ")).decode(encoding, "replace")))
-    return pairs
 
 
 class Answer:
@@ -52,7 +39,7 @@ class PageRun:
     def _request_part(self, run_id, folder, session, session_number):
         request = self.request
         out = [
-            "asphBridgeUrl = " + vb_string("http://127.0.0.1:%d/__kelo_bridge/%s/" % (self.harness.port, run_id)),
+            "asphBridgeUrl = " + vb_string("http://127.0.0.1:%d/__kelo_bridge/%s/" % (self.harness.bridge_port, run_id)),
             "asphOutFile = " + vb_string(windows_path(os.path.join(folder, "body.txt"))),
             "asphRunDir = " + vb_string(windows_path(folder)),
             "asphCharFile = " + vb_string(self.harness.char_file),
@@ -64,8 +51,8 @@ class PageRun:
             "Session.SessionID = " + vb_string(session_number),
             "Session.Timeout = %d" % session.timeout,
         ]
-        for collection, pairs in (("asphQuery", decode_pairs(request.query, self.encoding)),
-                                  ("asphForm", decode_pairs(request.form, self.encoding)),
+        for collection, pairs in (("asphQuery", request_pairs(request.query, self.encoding)),
+                                  ("asphForm", request_pairs(request.form, self.encoding)),
                                   ("asphCookies", request.cookies(self.encoding)),
                                   ("asphServer", request.server_variables())):
             for name, value in pairs:

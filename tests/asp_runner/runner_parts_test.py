@@ -1,6 +1,6 @@
 """The ASP runner's pure parts, without Wine: how it respells a page's
-code for Wine's VBScript, turns a page into one program, decodes a query
-or form, and writes a text as a VBScript literal."""
+code for Wine's VBScript, turns a page into one program, reads a query,
+a form and the cookies, and writes a text as a VBScript literal."""
 
 import os
 import sys
@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from engine_spellings import NotRespelled, respell  # noqa: E402
 from page_program import PageRefused, translate  # noqa: E402
-from page_run import decode_pairs  # noqa: E402
+from request_values import cookie_values, read_cookies, request_pairs  # noqa: E402
 from vb_literal import read_records, units, vb_record, vb_string  # noqa: E402
 
 
@@ -139,13 +139,23 @@ class Translate(unittest.TestCase):
                     self.program({"p.asp": page})
                 self.assertEqual(refused.exception.code, code)
 
-    def test_refuses_a_comparison_it_cannot_respell(self):
-        with self.assertRaises(NotRespelled):
-            self.program({"p.asp": '<%@ Language="VBScript" %><% If 1 = a Then b = 2 %>'})
+    def test_refuses_a_comparison_it_cannot_respell_at_the_pages_line(self):
+        # A page refused as IIS refuses one: the server answers 500 and logs
+        # the construct with the page's own file and line.
+        cases = [
+            ('<%@ Language="VBScript" %><% If 1 = a Then b = 2 %>', "p.asp:1"),
+            ('<%@ Language="VBScript" %>\r\n<!-- #include file="a.inc" -->', "a.inc:3"),
+            ('<%@ Language="VBScript" %>\r\n\r\n<%= (a + b) = 1 %>', "p.asp:3"),
+        ]
+        for page, where in cases:
+            with self.subTest(page):
+                with self.assertRaises(PageRefused) as refused:
+                    self.program({"p.asp": page, "a.inc": "<%\r\nx = 1\r\nIf 2 = x Then x = 3\r\n%>"})
+                self.assertEqual((refused.exception.code, refused.exception.where), ("NotRespelled", where))
 
 
-class DecodePairs(unittest.TestCase):
-    def test_decodes_as_iis_does(self):
+class RequestValues(unittest.TestCase):
+    def test_reads_a_query_or_form_as_iis_does(self):
         # (raw query, the page's code page, the pairs)
         cases = [
             (b"a=1&b=x+y%26", "cp1252", [("a", "1"), ("b", "x y&")]),
@@ -155,10 +165,30 @@ class DecodePairs(unittest.TestCase):
             (b"n=%C3%A9%FF", "utf-8", [("n", "\u00e9\ufffd")]),
             (b"a%3Db=c%3Dd=e", "cp1252", [("a=b", "c=d=e")]),
             (b"", "cp1252", []),
+            # A box and its hidden field under one name: both, in order.
+            (b"lit=0&lit=1", "utf-8", [("lit", "0"), ("lit", "1")]),
+            # Bytes sent unescaped, and a % that escapes nothing.
+            (b"a=\xc3\xa9 b;c&p=%zz%", "utf-8", [("a", "\u00e9 b;c"), ("p", "%zz%")]),
         ]
         for raw, encoding, pairs in cases:
             with self.subTest(raw):
-                self.assertEqual(decode_pairs(raw, encoding), pairs)
+                self.assertEqual(request_pairs(raw, encoding), pairs)
+
+    def test_reads_the_cookies_once_as_iis_does(self):
+        # (Cookie header, the page's code page, Request.Cookies' pairs; the
+        # session's cookie, read by the server, is not among them)
+        cases = [
+            ("a=1; b=x%20y+z; ASPSESSIONIDQWERTYUI=S", "cp1252", [("a", "1"), ("b", "x y z")]),
+            ("n=%C3%A9%F0%9F%98%80", "utf-8", [("n", "\u00e9\U0001F600")]),
+            ("n=%E9", "cp1252", [("n", "\u00e9")]),
+            ('q="a b"; c=', "cp1252", [("q", '"a b"'), ("c", "")]),
+            ("bad(name=1; ok=2", "cp1252", [("ok", "2")]),
+            ("", "cp1252", []),
+        ]
+        for header, encoding, pairs in cases:
+            with self.subTest(header):
+                self.assertEqual(cookie_values(read_cookies(header), encoding, "ASPSESSIONID"), pairs)
+        self.assertIn(("ASPSESSIONIDQWERTYUI", "S"), read_cookies(cases[0][0]))
 
 
 class VbLiteral(unittest.TestCase):

@@ -60,11 +60,18 @@ TEST(AspServerE2eTest, APageErrorIsAnsweredAsIisAnswersItAndLoggedWithItsLine) {
   const Response late = visitor.get(server.url + "late_directive.asp");
   EXPECT_EQ(late.status, 500);
   EXPECT_FALSE(contains(late.body, "late"));
+  // A page the runner cannot write for Wine's engine is refused likewise,
+  // never left unanswered nor run on a guess.
+  const Response unrespelled = visitor.get(server.url + "unrespelled.asp");
+  EXPECT_EQ(unrespelled.status, 500);
+  EXPECT_FALSE(contains(unrespelled.body, "never here"));
   const std::string log = server.log();
   EXPECT_TRUE(contains(log, "ASP error: /undeclared.asp")) << log;
   EXPECT_TRUE(contains(log, "undeclared.asp:6: notDeclared = 2")) << log;
   EXPECT_TRUE(contains(log, "ASP 0140")) << log;
-  EXPECT_EQ(aspProblems(log).size(), 2U) << log;
+  EXPECT_TRUE(contains(log, "ASP error: /unrespelled.asp: NotRespelled a number written before its comparison")) << log;
+  EXPECT_TRUE(contains(log, "(unrespelled.asp:6)")) << log;
+  EXPECT_EQ(aspProblems(log).size(), 3U) << log;
 }
 
 TEST(AspServerE2eTest, TheRequestSessionApplicationAndTextBehaveAsOnIis) {
@@ -202,6 +209,42 @@ TEST(AspServerE2eTest, ConnectsAndHandsValuesAsAdoOverTheDriver) {
       << server.log();
   EXPECT_EQ(ended.body, "opened");
   EXPECT_EQ(ranOn.substr(0, ranOn.find_last_not_of("\r\n") + 1), "0");
+}
+
+// Text travels whole on the driver's sound path (letters whose UTF-16 form
+// ends in D8..DB among it: the driver's wide path cuts them), and a
+// Command's parameters are bound by their ADO type as ADO binds them: a
+// DECIMAL of 20 places and a DOUBLE of 17 digits find their row, a text is
+// stored byte for byte, a value that is no number for an integer is
+// refused by ADO itself.
+TEST(AspServerE2eTest, TextAndParametersTravelAsAdoBindsThemOverTheDriver) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto env = schema::test::serviceEnv();
+  ASSERT_TRUE(env);
+  const std::string database = "kelo_asp_parameters_" + std::to_string(::getpid());
+  schema::test::mysqlQuery(*env, "", "CREATE DATABASE `" + database + "` CHARACTER SET utf8mb4");
+  EXPECT_EQ(schema::test::mysqlQuery(*env, database,
+                                     "SET NAMES utf8mb4; CREATE TABLE letters (n INT PRIMARY KEY, t VARCHAR(40), d DECIMAL(30,20), f DOUBLE) "
+                                     "DEFAULT CHARSET=utf8mb4;"
+                                     "INSERT INTO letters VALUES (1, '\xC3\x98" "abcdef', 0.10000000000000000001, 0.30000000000000004),"
+                                     "(2, 'A \xC3\x9Altima Guerra', 0.1, 0.3)"),
+            "");
+  AspServer server(kPages);
+  ASSERT_TRUE(server.started);
+  std::string password;
+  for (char c : env->at("KELO_TEST_MYSQL_PASSWORD")) password += c == '}' ? std::string("}}") : std::string(1, c);
+  const std::string connection = "Driver={MariaDB ODBC 3.1 Driver};Server=" + env->at("KELO_TEST_MYSQL_HOST") +
+                                 ";Port=" + env->at("KELO_TEST_MYSQL_PORT") + ";Database=" + database +
+                                 ";UID=" + env->at("KELO_TEST_MYSQL_USER") + ";PWD={" + password + "};Charset=utf8mb4";
+  HttpClient visitor;
+  const Response page = visitor.get(server.url + "parameters.asp?" + HttpClient::encode({{"connection", connection}}));
+  const std::string stored = schema::test::mysqlQuery(*env, database, "SELECT HEX(t) FROM letters WHERE n = 9");
+  schema::test::mysqlQuery(*env, "", "DROP DATABASE `" + database + "`");
+  ASSERT_EQ(page.status, 200) << server.log();
+  EXPECT_EQ(page.body.substr(0, page.body.find_last_not_of("\r\n") + 1), "\xC3\x98" "abcdef|A \xC3\x9Altima Guerra|found=1|refused=3421;ADODB.Command") << server.log();
+  // "Øl og Ú ט end" in UTF-8, nothing after it.
+  EXPECT_EQ(stored.substr(0, stored.find_last_not_of("\r\n") + 1), "C3986C206F6720C39A20D79820656E64");
+  EXPECT_TRUE(aspProblems(server.log()).empty()) << server.log();
 }
 
 // A table keyed by BINARY(16), its bytes NUL, CR, LF, quotes and a

@@ -141,16 +141,21 @@ std::optional<std::string> missingAspService() {
 namespace {
 
 // The site's web server: PHP's built-in one, or the ASP server.
-bool startServer(const SiteOptions& options, const fs::path& root, const fs::path& dir, std::string& baseUrl) {
+bool startServer(const SiteOptions& options, const fs::path& root, const fs::path& dir, std::string& baseUrl,
+                 std::string& certificate) {
   if (!options.php) {
     const fs::path state = root / "asp";
-    const auto [started, startOut] = run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-start") + " " +
+    std::string settings;
+    for (const auto& [name, value] : options.serverEnv) settings += name + "=" + shellQuoted(value) + " ";
+    const auto [started, startOut] = run(settings + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-start") + " " +
                                          shellQuoted(dir.string()) + " " + shellQuoted(state.string()) + " 2>&1");
     if (started != 0) {
       ADD_FAILURE() << "asp-start: " << startOut;
       return false;
     }
-    baseUrl = readEnvFile(state / "asp.env")["KELO_ASP_URL"];
+    auto env = readEnvFile(state / "asp.env");
+    baseUrl = env["KELO_ASP_URL"];
+    certificate = env["KELO_ASP_CERT"];
     return true;
   }
   const fs::path state = root / "php";
@@ -244,7 +249,7 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   }
 
   site->ext_ = options.php ? ".php" : ".asp";
-  if (!startServer(options, site->root_, site->dir_, site->baseUrl_)) return nullptr;
+  if (!startServer(options, site->root_, site->dir_, site->baseUrl_, site->certificate_)) return nullptr;
   site->serverStarted_ = true;
   return site;
 }
@@ -503,6 +508,10 @@ void HttpClient::shareCookiesOf(const HttpClient& other) {
 
 void HttpClient::fromAddress(const std::string& address) {
   curl_easy_setopt(handle_->curl, CURLOPT_INTERFACE, ("host!" + address).c_str());
+}
+
+void HttpClient::trust(const std::string& pemFile) {
+  curl_easy_setopt(handle_->curl, CURLOPT_CAINFO, pemFile.c_str());
 }
 
 void HttpClient::asPeer(const std::string& address) {

@@ -81,7 +81,8 @@ struct SiteOptions {
   int phpWorkers = 0;
   // Environment settings of the PHP server, NAME=value each (the site reads
   // some of its settings there: the log-in store's size, the rich-text
-  // cache's folder).
+  // cache's folder); of the ASP server, scripts/asp-start's (KELO_ASP_LISTEN,
+  // KELO_ASP_TLS).
   std::vector<std::pair<std::string, std::string>> serverEnv;
   // PHP writes its warnings, notices and deprecations into the pages too
   // (display_errors on), besides its log.
@@ -105,8 +106,12 @@ class Site {
   Site(const Site&) = delete;
   Site& operator=(const Site&) = delete;
 
-  // "http://127.0.0.1:PORT/" + path.
+  // "http://127.0.0.1:PORT/" + path (https and [::1] where the server was
+  // started so).
   std::string url(const std::string& path) const;
+  // The certificate the site's server serves HTTPS with (a client trusts
+  // it: HttpClient::trust), or "" over HTTP.
+  const std::string& certificate() const { return certificate_; }
   const std::filesystem::path& dir() const { return dir_; }
   const std::string& database() const { return database_; }
   const std::string& pageBaseName() const { return pageBaseName_; }
@@ -136,6 +141,7 @@ class Site {
   bool ownsDatabase_ = true;
   std::string pageBaseName_;
   std::string baseUrl_;
+  std::string certificate_;
   std::string ext_ = ".php";
   std::vector<std::string> filesWritten_;
   bool serverStarted_ = false;
@@ -215,6 +221,10 @@ class HttpClient {
   // block of its own to send from) in a header that a site served with
   // peerAddressPrepend() hands the pages as the client's address.
   void asPeer(const std::string& address);
+
+  // Trusts the server certificate of this PEM file alone (a test server's,
+  // made for its run).
+  void trust(const std::string& pemFile);
 
   // The client's cookies, as the cookie list of libcurl ("Netscape" lines).
   std::vector<std::string> cookies() const;

@@ -20,6 +20,9 @@ End Function
 Function asphAsk(connection, operation, body)
      Dim asphParts
      asphParts = Split(asphBridge(operation, body), Chr(1))
+     ' A parameter ADO itself refuses (its value of the wrong type): ADO's
+     ' own error, the provider's Errors untouched.
+     If asphParts(0) = "W" Then Err.Raise CLng(asphParts(1)), "ADODB.Command", asphUnescape(asphParts(2))
      ' (Errors is left as it is until an error replaces it, as ADO leaves it.)
      If asphParts(0) = "E" Then
           connection.asphErrors.Note CLng(asphParts(1)), asphUnescape(asphParts(2)), asphUnescape(asphParts(3))
@@ -443,12 +446,14 @@ Class AsphCommand
           CreateParameter.Value = asphPlain(value)
      End Function
      ' The statement with its parameters for its "?" marks, each by its
-     ' ADO type and value.
+     ' ADO type (with its Precision, NumericScale and Size) and value: the
+     ' harness binds each as ADO binds that type.
      Public Function Execute()
-          Dim asphAt, asphList
+          Dim asphAt, asphList, asphParameter
           asphList = ""
           For asphAt = 0 To asphParameters.Count - 1
-               asphList = asphList & asphRecord(CStr(asphParameters(asphAt).Type), asphEncode(asphParameters(asphAt).Value))
+               Set asphParameter = asphParameters(asphAt)
+               asphList = asphList & asphRecord(asphParameter.Type & ";" & asphParameter.Precision & ";" & asphParameter.NumericScale & ";" & asphParameter.Size, asphEncode(asphParameter.Value))
           Next
           Set Execute = New AsphRecordset
           Execute.asphRun ActiveConnection, CommandText & "", asphList, 0

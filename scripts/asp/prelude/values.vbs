@@ -2,7 +2,9 @@
 ' requests, Application between pages): a letter for its type, then the
 ' value; an array's items each as its length, ":" and its own form.
 ' Numbers are written as VBScript writes them in the en-US locale the
-' harness runs Wine in.
+' harness runs Wine in; a Single or Double that text does not read back
+' as has what remains after "|" (asphExactText), as IIS keeps a value
+' whole.
 Function asphEncode(value)
      Dim asphAt, asphItemText
      If IsArray(value) Then
@@ -20,14 +22,31 @@ Function asphEncode(value)
      Case "Integer": asphEncode = "I" & value
      Case "Long": asphEncode = "L" & value
      Case "Byte": asphEncode = "Y" & value
-     Case "Single": asphEncode = "G" & value
-     Case "Double": asphEncode = "F" & value
+     Case "Single": asphEncode = "G" & asphExactText(value)
+     Case "Double": asphEncode = "F" & asphExactText(value)
      Case "Currency": asphEncode = "C" & value
      Case "Date": asphEncode = "D" & CDbl(value)
      Case "Boolean"
           If value Then asphEncode = "B1" Else asphEncode = "B0"
      Case Else: asphEncode = "O" & TypeName(value)
      End Select
+End Function
+
+' A Single's or Double's text that reads back as the same number: VBScript
+' writes 15 digits (a Single's 7), fewer than some values need; then what
+' the text misses follows after "|".
+Function asphExactText(value)
+     Dim asphNear
+     asphExactText = CStr(value)
+     If VarType(value) = 4 Then asphNear = CSng(asphExactText) Else asphNear = CDbl(asphExactText)
+     If asphNear <> value Then asphExactText = asphExactText & "|" & CStr(CDbl(value) - CDbl(asphNear))
+End Function
+
+Function asphExactNumber(text, single)
+     Dim asphExactParts
+     asphExactParts = Split(text, "|")
+     If single Then asphExactNumber = CDbl(CSng(asphExactParts(0))) Else asphExactNumber = CDbl(asphExactParts(0))
+     If UBound(asphExactParts) > 0 Then asphExactNumber = asphExactNumber + CDbl(asphExactParts(1))
 End Function
 
 Function asphDecode(text)
@@ -40,8 +59,8 @@ Function asphDecode(text)
      Case "I": asphDecode = CInt(asphBody)
      Case "L": asphDecode = CLng(asphBody)
      Case "Y": asphDecode = CByte(asphBody)
-     Case "G": asphDecode = CSng(asphBody)
-     Case "F": asphDecode = CDbl(asphBody)
+     Case "G": asphDecode = CSng(asphExactNumber(asphBody, True))
+     Case "F": asphDecode = asphExactNumber(asphBody, False)
      Case "C": asphDecode = CCur(asphBody)
      Case "D": asphDecode = CDate(CDbl(asphBody))
      Case "B": asphDecode = (asphBody = "1")
