@@ -60,6 +60,9 @@ std::optional<std::string> keyNotUniqueNotice(const ProjectModel& m) {
     if (equalIgnoringCase(key.front(), field)) return std::nullopt;
     single.push_back(key.front());
   }
+  // The pages carry every column of the primary key: with no one field to
+  // offer instead, there is nothing to advise and nothing goes wrong.
+  if (single.empty() && !m.frmTables.primaryKeyList.empty()) return std::nullopt;
   const std::string& table = m.frmTables.tableName.text();
   std::string text = "The unique key " + field + " does not identify one record of the table " + table + ": ";
   text += keys.empty() ? "the table has no primary key or unique index."
