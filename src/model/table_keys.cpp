@@ -112,7 +112,8 @@ std::optional<std::string> keyColumnsOffTheAddFormNotice(const ProjectModel& m) 
   return "The add form cannot add a record to the table " + table + ": " + (one ? "the key field " : "the key fields ") +
          joined(missing, ", ") + (one ? " needs a value and is" : " need a value and are") +
          " not among the detail fields, so the form has no box for " + (one ? "it" : "them") +
-         ".\r\n\r\nTick " + joined(missing, ", ") + " among the detail fields on the Fields page to add records.";
+         ".\r\n\r\nTick " + joined(missing, ", ") +
+         " among the detail fields on the Fields page (project file lines \"..., Detail Field N\") to add records.";
 }
 
 }  // namespace kelo

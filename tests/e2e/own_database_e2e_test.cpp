@@ -502,6 +502,37 @@ TEST_F(OwnDatabaseE2eTest, EachMistakeOfTheCommandLineOrAKeyLineIsSaidByItsLine)
   }
 }
 
+// A drop-down line of three names, as the example projects write theirs
+// (`kcgroup,kcgroup,kcgroup`), and typed with blanks after its commas: the
+// forms offer the linked table's value column, shown as it is.
+TEST_F(OwnDatabaseE2eTest, ADropDownLineOfThreeNamesOffersItsValueColumn) {
+  const fs::path file = projectFile("cities");
+  std::string text = testing::readFile(file);
+  const auto at = text.find("\r\ncountry_code,countries,code,name\r\n");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at + 2, std::string("country_code,countries,code,name").size(), "country_code, countries, code");
+  testing::writeFile(file, text);
+  const fs::path site = home_ / "three";
+  const Ran ran = runShell(shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(file.string()) + " --out " +
+                           shellQuoted(site.string()));
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  const Ran started = runShell("KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+                               shellQuoted(site.string()) + " " + shellQuoted((home_ / "php").string()));
+  ASSERT_EQ(started.status, 0) << started.out;
+  serverStarted_ = true;
+  const std::string base = envFile(home_ / "php" / "php.env").at("KELO_PHP_URL") + "/";
+  HttpClient visitor;
+  const Response search = visitor.get(base + "cities_search_form.php");
+  ASSERT_EQ(search.status, 200) << search.body;
+  for (const char* code : {">BEL<", ">ISL<", ">NLD<"}) EXPECT_TRUE(contains(search.body, code)) << code << search.body;
+  const Response found = visitor.get(base + "cities_search_results.php?begin_search=1&country_code=BEL");
+  ASSERT_EQ(found.status, 200) << found.body;
+  EXPECT_TRUE(contains(found.body, "Gent") && contains(found.body, "Antwerpen")) << found.body;
+  EXPECT_FALSE(contains(found.body, "Amsterdam")) << found.body;
+  for (const std::string& line : phpProblems(testing::readFile(home_ / "php" / "php.log")))
+    ADD_FAILURE() << "PHP said: " << line;
+}
+
 // A relation's frame is the related table's results page, which the
 // related project writes into the same folder under its project's name.
 // A frame that would answer "not found" is refused by its line: no project
