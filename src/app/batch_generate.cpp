@@ -64,6 +64,7 @@ int generateProject(const BatchArgs& args, std::size_t index) {
   GenerationServices services;
   services.outputDir = outputDir;
   services.dataDir = installedDataDir();
+  services.commandLine = true;
   services.databaseNamesNow = [&model, &outputDir] {
     return databaseNamesNow(schema::realBackendOpener(), model, outputDir);
   };
@@ -89,8 +90,10 @@ int generateProject(const BatchArgs& args, std::size_t index) {
 }  // namespace
 
 int runBatchGenerate(int argc, char** argv) {
-  const auto args = parseBatchArgs(argc, argv, "--generate");
+  const BatchArgsRead read = parseBatchArgs(argc, argv, "--generate");
+  const auto& args = read.args;
   if (!args) {
+    if (!read.refusal.empty()) std::cerr << "kelogen: " << read.refusal << '\n';
     std::cerr << "usage: kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]\n";
     return 2;
   }

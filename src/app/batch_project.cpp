@@ -10,27 +10,46 @@
 
 namespace kelo {
 
-std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command) {
+BatchArgsRead parseBatchArgs(int argc, char** argv, std::string_view command) {
   BatchArgs args;
   bool named = false;
+  bool optionsEnded = false;
+  auto refused = [](std::string why) { return BatchArgsRead{std::nullopt, std::move(why)}; };
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == command && hasValue && !named) {
-      named = true;
-      args.projects.push_back(argv[++i]);
-    } else if (arg == "--out" && hasValue && !args.out) {
-      args.out = argv[++i];
-    } else if (arg == "--language" && hasValue && !args.language) {
-      args.language = argv[++i];
-    } else if (named && !looksLikeOption(arg)) {
+    if (optionsEnded || (named && !looksLikeOption(arg) && arg != command)) {
+      if (!named) return refused("");
       args.projects.push_back(arg);
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg == command || arg == "--out" || arg == "--language") {
+      if (!hasValue) return refused(arg + " takes a value");
+      const std::string value = argv[++i];
+      // "--generate -- -a.sss": the project files follow the end of options.
+      if (arg == command && value == "--" && !named) {
+        named = optionsEnded = true;
+        continue;
+      }
+      // "--out=" gives an empty value, which names nothing.
+      if (value.empty()) return refused(arg + " was given an empty value");
+      if (arg == command) {
+        if (named) return refused(arg + " is given twice");
+        named = true;
+        args.projects.push_back(value);
+      } else {
+        auto& held = arg == "--out" ? args.out : args.language;
+        if (held) return refused(arg + " is given twice");
+        held = value;
+      }
+    } else if (looksLikeOption(arg)) {
+      return refused("unknown option " + arg);
     } else {
-      return std::nullopt;
+      return refused("");
     }
   }
-  if (args.projects.empty()) return std::nullopt;
-  return args;
+  if (args.projects.empty()) return refused("");
+  return BatchArgsRead{std::move(args), {}};
 }
 
 int batchFailure(const std::string& message, std::ostream& err) {

@@ -22,9 +22,15 @@ struct BatchArgs {
 };
 
 // The command's own option with its project files ("--generate PROJECT..."),
-// "--out DIR" and "--language php|asp", each at most once; nullopt for any
-// other word or no project. (--publish reads its own: publish_projects.h.)
-std::optional<BatchArgs> parseBatchArgs(int argc, char** argv, std::string_view command);
+// "--out DIR" and "--language php|asp", each at most once; after "--" every
+// word is a project file. A command line it does not take gives the reason,
+// naming the word ("unknown option --outt"), or "" where the usage alone
+// says it (no project). (--publish reads its own: publish_projects.h.)
+struct BatchArgsRead {
+  std::optional<BatchArgs> args;
+  std::string refusal;
+};
+BatchArgsRead parseBatchArgs(int argc, char** argv, std::string_view command);
 
 // Says "kelogen: message" (the program's name: app/usage.h) (on standard error, or `err`); the exit code of
 // a command that failed.

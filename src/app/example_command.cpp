@@ -107,7 +107,7 @@ Request parse(const std::vector<std::string_view>& args) {
 }  // namespace
 
 bool isExampleCommand(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
+  for (int i = 1; i < argc && argv[i] != std::string_view("--"); ++i)
     if (argv[i] == kOption) return true;
   return false;
 }

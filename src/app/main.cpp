@@ -17,8 +17,9 @@
 
 namespace {
 
+// An option among the words before "--", after which every word is a file.
 bool hasOption(int argc, char** argv, std::string_view option) {
-  for (int i = 1; i < argc; ++i)
+  for (int i = 1; i < argc && argv[i] != std::string_view("--"); ++i)
     if (argv[i] == option) return true;
   return false;
 }
@@ -47,7 +48,7 @@ int run(int argc, char** argv) {
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
   if (hasOption(argc, argv, "--publish")) return publish(argc, argv);
   // The wizard takes project files only; anything else is a mistyped option.
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc && argv[i] != std::string_view("--"); ++i) {
     if (kelo::looksLikeOption(argv[i])) {
       std::cerr << "kelogen: unknown option " << argv[i] << "\n\n";
       kelo::printUsage(std::cerr);

@@ -49,7 +49,8 @@ void printUsage(std::ostream& out) {
          "       kelogen --help | --version\n"
          "\n"
          "Without options kelogen opens the wizard (it needs a display), on PROJECT.sss when given.\n"
-         "Every option that takes a value takes it as --option VALUE or --option=VALUE.\n"
+         "Every option that takes a value takes it as --option VALUE or --option=VALUE; every word\n"
+         "after -- is a project file, also one that begins with -.\n"
          "\n"
          "  --generate PROJECT.sss...\n"
          "                           generate each project's web application without a window, in the\n"
@@ -130,10 +131,12 @@ bool looksLikeOption(std::string_view arg) { return arg.size() > 1 && arg.front(
 
 std::vector<std::string> splitOptionValues(int argc, char** argv) {
   std::vector<std::string> args;
+  bool optionsEnded = false;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto eq = arg.find('=');
-    const bool valued = i > 0 && arg.starts_with("--") && eq != std::string_view::npos &&
+    if (i > 0 && arg == "--") optionsEnded = true;
+    const bool valued = i > 0 && !optionsEnded && arg.starts_with("--") && eq != std::string_view::npos &&
                         std::find(kValueOptions.begin(), kValueOptions.end(), arg.substr(0, eq)) != kValueOptions.end();
     if (!valued) {
       args.emplace_back(arg);

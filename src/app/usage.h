@@ -22,7 +22,8 @@ std::string publishUsageLine();
 bool looksLikeOption(std::string_view arg);
 
 // The arguments with each "--option=value" of an option that takes a value
-// split into "--option" and "value", as conventions allow both.
+// split into "--option" and "value", as conventions allow both; the words
+// after "--" (the end of options) stay as they are.
 std::vector<std::string> splitOptionValues(int argc, char** argv);
 
 // The name every message begins with ("kelogen: ..."): kelogen, or

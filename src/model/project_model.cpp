@@ -55,7 +55,7 @@ void ProjectModel::trackChanges() {
       "frmOptions.adminPasswordLoaded", "frmGenerate.generatedFiles",    "frmFormatting.ttPageList",
       "frmFormatting.chosenDateFormat", "frmFTP.ftpUploadList",          "frmFTP.ftpErrors",
       "frmDesign.globalFile",           "frmTables.autonumberField",
-      "frmTables.tableKeys",            "frmTables.tableKeysKnown",
+      "frmTables.tableKeys",            "frmTables.tableKeysKnown",       "frmTables.autoNumberKnown",
       "frmTables.primaryKeyList",
       "frmDatabase.MySQLPath",         "frmDatabase.scriptStatements",  "frmFormatting.LabelsOption",
       "frmFormatting.TooltipsOption",  "frmAdvanced.chooseWhereOperator", "frmAdvanced.WhereValue",

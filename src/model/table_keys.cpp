@@ -60,6 +60,9 @@ std::optional<std::string> keyNotUniqueNotice(const ProjectModel& m) {
     if (equalIgnoringCase(key.front(), field)) return std::nullopt;
     single.push_back(key.front());
   }
+  // The pages carry every column of the primary key: with no one field to
+  // offer instead, there is nothing to advise and nothing goes wrong.
+  if (single.empty() && !m.frmTables.primaryKeyList.empty()) return std::nullopt;
   const std::string& table = m.frmTables.tableName.text();
   std::string text = "The unique key " + field + " does not identify one record of the table " + table + ": ";
   text += keys.empty() ? "the table has no primary key or unique index."
@@ -109,7 +112,8 @@ std::optional<std::string> keyColumnsOffTheAddFormNotice(const ProjectModel& m) 
   return "The add form cannot add a record to the table " + table + ": " + (one ? "the key field " : "the key fields ") +
          joined(missing, ", ") + (one ? " needs a value and is" : " need a value and are") +
          " not among the detail fields, so the form has no box for " + (one ? "it" : "them") +
-         ".\r\n\r\nTick " + joined(missing, ", ") + " among the detail fields on the Fields page to add records.";
+         ".\r\n\r\nTick " + joined(missing, ", ") +
+         " among the detail fields on the Fields page (project file lines \"..., Detail Field N\") to add records.";
 }
 
 }  // namespace kelo

@@ -35,6 +35,20 @@ const char* generationInputProblem(const ProjectModel& m) {
   return nullptr;
 }
 
+std::string inputProblemInFileWords(const char* warning) {
+  const std::string said = warning;
+  if (said == kNoDatabaseWarning)
+    return "The project names no database: its line \", Database Name\" is empty.";
+  if (said == kNoTableWarning) return "The project names no table: its line \", table name\" is empty.";
+  if (said == kNoKeyWarning)
+    return "The project names no unique key: its line \", unique key\" is empty. Write the column that identifies a "
+           "record before \", unique key\".";
+  if (said == kNoFieldWarning)
+    return "The project names no detail field: its list \"Detail Field N\" is empty. Name the columns one a line, "
+           "as \"name, Detail Field 1\".";
+  return said;
+}
+
 bool phpChosen(const ProjectModel& model) {
   return model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
 }

@@ -38,6 +38,8 @@ class ProjectModel;
 // The warning of the first input check the project fails, or nullptr when
 // it can be generated.
 const char* generationInputProblem(const ProjectModel& m);
+// The same warning in the project file's words, for the command line.
+std::string inputProblemInFileWords(const char* warning);
 
 // Chooses the run's script delimiters, checks the project, fills the
 // field-name table and calls every installed writer in its fixed order under

@@ -122,7 +122,8 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const GenerationS
   const std::filesystem::path& outputDir = services.outputDir;
   // A project that cannot be generated is refused before anything changes:
   // the page stays as it was and no file is written.
-  if (const char* warning = generationInputProblem(model)) {
+  if (const char* problem = generationInputProblem(model)) {
+    const std::string warning = services.commandLine ? inputProblemInFileWords(problem) : std::string(problem);
     dialogs.msgBox(messageBox(warning, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
     result.outcome = RunOutcome::InputCheckFailed;
     return true;
@@ -193,7 +194,7 @@ void prepareRun(ProjectModel& model, Dialogs& dialogs, const GenerationServices&
 
   if (const std::string warning = projectFileWarning(services.outputDir); !warning.empty())
     tell(dialogs, warning, MessageStyle::Exclamation, "Project File in the Output Folder");
-  if (const auto warning = missingLoginTableWarning(model, services.tablesNow))
+  if (const auto warning = missingLoginTableWarning(model, services.tablesNow, services.commandLine))
     tell(dialogs, *warning, MessageStyle::Exclamation, "Login Table");
   if (const auto warning = uncarriedKeyWarning(model)) tell(dialogs, *warning, MessageStyle::Exclamation, "Key Field");
   if (const auto note = leftOffLookUpNote(model)) tell(dialogs, *note, MessageStyle::Information, "Drop-down Lists");

@@ -40,6 +40,9 @@ struct GenerationServices {
   std::filesystem::path projectFolder;
   // The project files the same command generates after this one.
   std::set<std::filesystem::path> laterInTheRun;
+  // The user is on the command line: the run's messages name the project
+  // file's lines instead of the wizard's pages.
+  bool commandLine = false;
 };
 
 // Stopped: Close stopped the wait for a run on a worker; the files written

@@ -93,15 +93,17 @@ DatabaseNames databaseNamesNow(const schema::BackendOpener& open, const ProjectM
 }
 
 std::optional<std::string> projectNamesRefusal(const ProjectModel& model, const DatabaseNames& database) {
-  const auto emptyLists = fieldListsRefusal(model);
-  const auto missing = missingNamesRefusal(missingNames(model, database));
-  if (!emptyLists) return missing;
-  if (!missing) return emptyLists;
-  return *emptyLists + "\r\n" + *missing;
+  std::string text;
+  for (const auto& part : {fieldListsRefusal(model), missingNamesRefusal(missingNames(model, database)),
+                           keyLinesRefusal(keyLineContradictions(model))})
+    if (part) text += (text.empty() ? "" : "\r\n") + *part;
+  if (text.empty()) return std::nullopt;
+  return text;
 }
 
 std::optional<std::string> missingLoginTableWarning(const ProjectModel& model,
-                                                    const std::function<std::vector<std::string>()>& tablesNow) {
+                                                    const std::function<std::vector<std::string>()>& tablesNow,
+                                                    bool commandLine) {
   if (model.frmOptions.loginGenerateLoginPages.value() != 1) return std::nullopt;
   for (const auto& table : tablesNow ? tablesNow() : model.frmTables.tables.items())
     if (equalIgnoringCase(table, "login")) return std::nullopt;
@@ -116,8 +118,9 @@ std::optional<std::string> missingLoginTableWarning(const ProjectModel& model,
   } else {
     // The statement the Additional options page runs, for a database the
     // wizard never reaches: the user runs it with the client they have.
-    how = "leave the Additional options page with password protection ticked, which makes it with an "
-          "administrator account, or run on the database: " +
+    how = std::string(commandLine ? "run on the database: "
+                                  : "leave the Additional options page with password protection ticked, which makes "
+                                    "it with an administrator account, or run on the database: ") +
           schema::loginCreateStatement(schema::loginDatabaseKind(model).value_or(schema::LoginDatabase::MySql)) +
           "; INSERT INTO login (username, password, privilege) VALUES ('NAME', 'PASSWORD', 5); with a name of " +
           std::to_string(schema::kLoginNameWidth) + " characters at most and a password of " +

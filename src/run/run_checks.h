@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/field_lists_check.h"  // fieldListsRefusal: the Fields page's lists, checked by every run too
+#include "model/key_lines_check.h"
 #include "model/project_names_check.h"
 #include "model/related_pages.h"  // relatedPagesCheck: a relation's frame, checked by the Relations page too
 #include "schema/wizard_connection.h"
@@ -39,8 +40,10 @@ std::optional<std::string> frameSizeRefusal(const ProjectModel& model);
 // how the table is made. `tablesNow` asks the database for its tables as
 // they are at the run (the window's list may be older); without it the
 // project's list is read, as the command line has just read it.
+// `commandLine`: the user is on the command line, where no wizard page is.
 std::optional<std::string> missingLoginTableWarning(
-    const ProjectModel& model, const std::function<std::vector<std::string>()>& tablesNow = {});
+    const ProjectModel& model, const std::function<std::vector<std::string>()>& tablesNow = {},
+    bool commandLine = false);
 
 // The database's tables as they are now, through `open`; the project's
 // list when the database cannot be read.
@@ -55,8 +58,8 @@ DatabaseNames databaseNamesNow(const schema::BackendOpener& open, const ProjectM
                                const std::filesystem::path& outputDir);
 
 // What a run refuses before it writes about the project's names: the
-// required field lists left empty and every name the database lacks, all
-// in one message.
+// required field lists left empty, every name the database lacks and the
+// key lines the table contradicts, all in one message.
 std::optional<std::string> projectNamesRefusal(const ProjectModel& model, const DatabaseNames& database);
 
 // A key field the pages cannot carry to its record (bytes on ASP pages,

@@ -55,6 +55,7 @@ void resetTableChoices(ProjectModel& m) {
 
 void emptyFieldLists(ProjectModel& m) {
   setTableKeys(m, std::nullopt);
+  m.frmTables.autoNumberKnown.setValue(0);
   for (ListBox* list : {&m.frmFields.databaseFieldsList, &m.frmMySQL.choosememoFields,
                         &m.frmMySQL.chooseCheckboxFields, &m.frmAdvanced.chooseWhereField,
                         &m.frmTables.uniqueKeyList, &m.frmTables.SortFieldList, &m.frmTables.primaryKeyList, &m.frmFormatting.formattingList,
@@ -204,11 +205,11 @@ std::string fieldNameWarning(std::string_view name, const std::vector<std::strin
   return line + ")";
 }
 
-std::string reservedWordsMessage(const std::vector<std::string>& reminders) {
-  std::string text =
-      "The following list of fields have names that are reserved for SQL commands or have special characters "
-      "that can result in errors when viewing the data online.   It is advised to change these before you "
-      "continue.\r\n";
+std::string reservedWordsMessage(const std::string& table, const std::vector<std::string>& reminders) {
+  std::string text = "The following list of fields of the table " + table + " (project file line \"" + table +
+                     ", table name\") have names that are reserved for SQL commands or have special characters "
+                     "that can result in errors when viewing the data online.   It is advised to change these "
+                     "before you continue.\r\n";
   for (const std::string& name : reminders) text += "\r\n-" + name;
   return text;
 }
@@ -293,6 +294,9 @@ std::vector<std::string> addFields(ProjectModel& m, const TableSchema& schema, b
 // the primary key is made of several columns, so none was chosen.
 bool applyKeys(ProjectModel& m, const TableSchema& schema) {
   const bool compositeKey = applyKeyDetection(m, schema);
+  m.frmTables.autoNumberKnown.setValue(
+      std::any_of(schema.columns.begin(), schema.columns.end(),
+                  [](const ColumnInfo& c) { return c.autoIncrement.has_value(); }) ? 1 : 0);
   std::optional<std::vector<std::vector<std::string>>> keys;
   if (schema.keys) {
     keys.emplace();
@@ -323,7 +327,7 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     const bool compositeKey = applyKeys(m, schema);
 
     if (!warnings.empty()) {
-      context.dialogs.msgBox(centredBox(reservedWordsMessage(warnings),
+      context.dialogs.msgBox(centredBox(reservedWordsMessage(table, warnings),
                                         MessageStyle::Critical, "SQL Reserved Words", ShadowLevel::Lighter));
     }
     if (compositeKey) {

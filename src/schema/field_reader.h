@@ -44,8 +44,9 @@ int fieldNameProblems(std::string_view name, const std::vector<std::string>& res
 // ("price (a reserved word)"), or empty when nothing is.
 std::string fieldNameWarning(std::string_view name, const std::vector<std::string>& reservedWords);
 
-// The warning that lists the troublesome field names, one line each.
-std::string reservedWordsMessage(const std::vector<std::string>& reminders);
+// The warning that lists the troublesome field names of the table, one line
+// each, naming the table and the project file's line that names it.
+std::string reservedWordsMessage(const std::string& table, const std::vector<std::string>& reminders);
 
 // Shown when a new project's table has a primary key of several fields.
 std::string compositeKeyNotice(const std::string& table);

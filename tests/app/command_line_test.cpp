@@ -108,6 +108,42 @@ TEST(CommandLine, AnOptionsValueMayFollowAnEqualsSign) {
   EXPECT_NE(wrong.err.find("--language takes php or asp"), std::string::npos) << wrong.err;
 }
 
+// --generate's words: each one it does not take is named before the usage
+// (exit 2); after "--" every word is a project file, also one that begins
+// with "-".
+TEST(CommandLine, GenerateNamesEachWordItDoesNotTake) {
+  TempDir dir;
+  const std::string missing = (dir / "missing.sss").string();
+  const std::string dashed = "-missing.sss";
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string said;  // the start of standard error
+  } cases[] = {
+      {"a mistyped option", {"--generate", missing, "--outt", "x"}, 2, "kelogen: unknown option --outt\nusage: "},
+      {"a mistyped option before the project", {"--langauge", "asp", "--generate", missing}, 2,
+       "kelogen: unknown option --langauge\nusage: "},
+      {"an empty value after an equals sign", {"--generate", missing, "--out="}, 2,
+       "kelogen: --out was given an empty value\nusage: "},
+      {"an option twice", {"--generate", missing, "--language", "php", "--language=asp"}, 2,
+       "kelogen: --language is given twice\nusage: "},
+      {"a missing value", {"--generate", missing, "--out"}, 2, "kelogen: --out takes a value\nusage: "},
+      {"the end of options", {"--generate", missing, "--", dashed}, 1, "kelogen: no project file " + missing},
+      {"the end of options before the first project", {"--out", "x", "--generate", "--", dashed}, 1,
+       "kelogen: no project file " + dashed},
+      {"--help after the end of options is a file", {"--generate", "--", "--help"}, 1,
+       "kelogen: no project file --help"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome o = runKelogen(c.args);
+    EXPECT_EQ(o.status, c.status) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.find(c.said), 0u) << o.err;
+  }
+}
+
 // kelogen-publish is a program of its own: its help, its name in its
 // messages, publishing only; kelogen --publish still speaks as kelogen.
 TEST(CommandLine, KelogenPublishIsAProgramOfItsOwn) {

@@ -137,5 +137,37 @@ INSERT INTO departments VALUES ('d001', 'Marketing');
   expectCleanServerLog(*site);
 }
 
+// A column the insert needs, neither on the form nor given a default: the
+// database refuses the insert, and the add page names the column it
+// named, not "a required field".
+TEST_F(ColumnDefaultsE2eTest, ARequiredColumnOffTheFormIsNamedByTheAddPage) {
+  SiteOptions options;
+  options.table = "badges";
+  options.extraSql = R"(
+CREATE TABLE badges (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(40) NULL, issuer VARCHAR(40) NOT NULL)
+  DEFAULT CHARSET=utf8mb4;
+)";
+  options.adjust = [](ProjectModel& m) {
+    CheckList& detail = m.frmFields.DetailColumnsCheckList;
+    for (std::size_t i = 0; i < detail.size(); ++i)
+      if (detail.items()[i].text == "issuer") detail.setChecked(i, false);
+    detail.syncMirror();
+  };
+  site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  const auto addForm = visitor.get(site->url(base + "_add_form.php"));
+  std::string action;
+  Form form = postedFields(addForm.body, "add", action);
+  setColumn(form, "title", "Founder");
+  const auto refused = visitor.post(site->url(base + "_add.php"), form);
+  expectNoFault(refused);
+  EXPECT_TRUE(contains(refused.body, kNotAdded)) << refused.body;
+  EXPECT_TRUE(contains(refused.body, "The field issuer needs a value, and this form has no box for it.")) << refused.body;
+  EXPECT_FALSE(contains(refused.body, "A required field was left empty")) << refused.body;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM badges"), "0\n");
+}
+
 }  // namespace
 }  // namespace kelo::e2e

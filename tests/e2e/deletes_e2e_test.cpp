@@ -177,12 +177,12 @@ TEST_F(DeletesE2eTest, AnOldTokenOrAGetDeletesNothing) {
   expectCleanServerLog(site);
 }
 
-// The run says that the project's key field does not identify a record of
-// the table, naming the table's key; a one-column key draws no word.
-TEST_F(DeletesE2eTest, TheRunNamesTheTablesRealKey) {
-  EXPECT_TRUE(contains(cast_->runMessages(), "The unique key actor_id does not identify one record of the table "
-                                              "film_cast: the table's key is actor_id, film_id."))
-      << cast_->runMessages();
+// A key field that is one column of a two-column key, on a table with no
+// one column to name a record by, draws no advice: the pages carry the
+// key's other column (and delete only their own record, as above); a
+// one-column key draws no word either.
+TEST_F(DeletesE2eTest, TheRunAdvisesNothingWhereThePagesCarryTheWholeKey) {
+  EXPECT_FALSE(contains(cast_->runMessages(), "does not identify")) << cast_->runMessages();
   EXPECT_FALSE(contains(genres_->runMessages(), "does not identify")) << genres_->runMessages();
 }
 

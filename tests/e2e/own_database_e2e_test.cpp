@@ -408,6 +408,132 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
   }
 }
 
+// The mistakes a new user makes on the command line and in the project
+// file's lines, each with its exit status and what is said: a line the
+// table contradicts is named with the line to write, a word of the command
+// line that is not taken is named, and nothing speaks of a wizard page.
+TEST_F(OwnDatabaseE2eTest, EachMistakeOfTheCommandLineOrAKeyLineIsSaidByItsLine) {
+  struct Case {
+    const char* what;
+    const char* project;
+    std::string from;  // the line as the README's project has it ("" when none changes)
+    std::string to;
+    std::string sql;  // what changes in the database, and back
+    std::string undo;
+    std::vector<std::string> args;  // the command's words; FILE and OUT stand for the project and the folder
+    int status;
+    std::vector<std::string> said;
+    std::vector<std::string> unsaid;
+  };
+  const std::vector<std::string> generate = {"--generate", "FILE", "--out", "OUT"};
+  const Case cases[] = {
+      {"a key the database does not number, left as the example numbers it", "cities", "", "",
+       "ALTER TABLE cities MODIFY id INT NOT NULL", "ALTER TABLE cities MODIFY id INT NOT NULL AUTO_INCREMENT",
+       generate, 1,
+       {"The project file's line \"1, autoNumberKey\" (Table page, its Auto Number box) says the database numbers "
+        "the key \"id\", which the table \"cities\" does not",
+        "write \"0, autoNumberKey\" in its place"},
+       {}},
+      {"a text key marked numeric", "countries", "0, keyNumeric", "1, keyNumeric", "", "", generate, 1,
+       {"The project file's line \"1, keyNumeric\" (Table page, its Numeric box) marks the key \"code\" as a number, "
+        "which the table \"countries\" holds as text",
+        "write \"0, keyNumeric\" in its place"},
+       {}},
+      {"a drop-down line of three names: its value column is shown", "cities", "country_code,countries,code,name",
+       "country_code,countries,code", "", "", generate, 0, {}, {"stands in the drop-down list"}},
+      {"a drop-down line of five names", "cities", "country_code,countries,code,name",
+       "country_code,countries,code,name,notes", "", "", generate, 1,
+       {"of the project file, \"country_code,countries,code,name,notes\", stands in the drop-down list"}, {}},
+      {"a drop-down line with blanks after its commas", "cities", "country_code,countries,code,name",
+       "country_code, countries, code, name", "", "", generate, 0, {}, {"\" countries\""}},
+      {"a relation line with blanks after its commas", "countries", "code,cities,country_code",
+       "code, cities, country_code", "", "", generate, 0, {}, {"\" cities\""}},
+      {"an empty key", "cities", "id, unique key", ", unique key", "", "", generate, 1,
+       {"The project names no unique key: its line \", unique key\" is empty"}, {"Tables page", "Table page"}},
+      {"the language line 7", "cities", " 1 \r\n0, Use Global Stylesheet Checkbox",
+       " 7 \r\n0, Use Global Stylesheet Checkbox", "", "", generate, 1,
+       {"(\" 7 \", Generate PHP", "the pages' language is 1 (PHP) or 0 (ASP), not 7"}, {"Line "}},
+      // The check box's greyed state: no language, which would write ASP unasked.
+      {"the language line 2", "cities", " 1 \r\n0, Use Global Stylesheet Checkbox",
+       " 2 \r\n0, Use Global Stylesheet Checkbox", "", "", generate, 1,
+       {"the pages' language is 1 (PHP) or 0 (ASP), not 2"}, {"Line "}},
+      {"a reserved word among the table's columns", "cities", "", "", "ALTER TABLE cities ADD COLUMN `default` INT NULL",
+       "ALTER TABLE cities DROP COLUMN `default`", generate, 0,
+       {"fields of the table cities (project file line \"cities, table name\")", "-default (a reserved word)"}, {}},
+      {"no login table", "cities", "", "", "DROP TABLE IF EXISTS login", "", generate, 0,
+       {"has no login table", "run on the database: CREATE TABLE login"}, {"Additional options page"}},
+      {"an unknown option", "cities", "", "", "", "", {"--generate", "FILE", "--outt", "OUT"}, 2,
+       {"kelogen: unknown option --outt\nusage: kelogen --generate"}, {}},
+      {"an empty --out=", "cities", "", "", "", "", {"--generate", "FILE", "--out="}, 2,
+       {"kelogen: --out was given an empty value\nusage: kelogen --generate"}, {"names no output folder"}},
+      {"-- before the project", "cities", "", "", "", "", {"--out", "OUT", "--generate", "--", "FILE"}, 0, {}, {}},
+      {"-- after the command's project", "cities", "", "", "", "", {"--out", "OUT", "--generate", "FILE", "--", "FILE"},
+       0, {}, {}},
+      {"an option given twice", "cities", "", "", "", "", {"--generate", "FILE", "--out", "OUT", "--out", "OUT"}, 2,
+       {"kelogen: --out is given twice"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = projectFile(c.project);
+    const std::string sound = testing::readFile(file);
+    if (!c.from.empty()) {
+      std::string text = sound;
+      const auto at = text.find("\r\n" + c.from + "\r\n");
+      ASSERT_NE(at, std::string::npos) << c.from;
+      text.replace(at + 2, c.from.size(), c.to);
+      testing::writeFile(file, text);
+    }
+    if (!c.sql.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.sql), "");
+    const fs::path out = home_ / "mistakes";
+    fs::remove_all(out);
+    std::string command = shellQuoted(KELO_KELOGEN);
+    for (const std::string& arg : c.args)
+      command += " " + shellQuoted(arg == "FILE" ? file.string() : arg == "OUT" ? out.string() : arg);
+    const Ran ran = runShell(command);
+    EXPECT_EQ(ran.status, c.status) << ran.out;
+    for (const std::string& part : c.said) EXPECT_TRUE(contains(ran.out, part)) << part << "\n" << ran.out;
+    for (const std::string& part : c.unsaid) EXPECT_FALSE(contains(ran.out, part)) << part << "\n" << ran.out;
+    if (c.status == 0) {
+      EXPECT_TRUE(fs::exists(out / (std::string(c.project) + "_search_form.php"))) << ran.out;
+    } else {
+      EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out)) << ran.out;
+    }
+    if (!c.undo.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.undo), "");
+    testing::writeFile(file, sound);
+  }
+}
+
+// A drop-down line of three names, as the example projects write theirs
+// (`kcgroup,kcgroup,kcgroup`), and typed with blanks after its commas: the
+// forms offer the linked table's value column, shown as it is.
+TEST_F(OwnDatabaseE2eTest, ADropDownLineOfThreeNamesOffersItsValueColumn) {
+  const fs::path file = projectFile("cities");
+  std::string text = testing::readFile(file);
+  const auto at = text.find("\r\ncountry_code,countries,code,name\r\n");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at + 2, std::string("country_code,countries,code,name").size(), "country_code, countries, code");
+  testing::writeFile(file, text);
+  const fs::path site = home_ / "three";
+  const Ran ran = runShell(shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(file.string()) + " --out " +
+                           shellQuoted(site.string()));
+  ASSERT_EQ(ran.status, 0) << ran.out;
+  const Ran started = runShell("KELO_PHP_STRICT=1 " + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/php-start") + " " +
+                               shellQuoted(site.string()) + " " + shellQuoted((home_ / "php").string()));
+  ASSERT_EQ(started.status, 0) << started.out;
+  serverStarted_ = true;
+  const std::string base = envFile(home_ / "php" / "php.env").at("KELO_PHP_URL") + "/";
+  HttpClient visitor;
+  const Response search = visitor.get(base + "cities_search_form.php");
+  ASSERT_EQ(search.status, 200) << search.body;
+  for (const char* code : {">BEL<", ">ISL<", ">NLD<"}) EXPECT_TRUE(contains(search.body, code)) << code << search.body;
+  const Response found = visitor.get(base + "cities_search_results.php?begin_search=1&country_code=BEL");
+  ASSERT_EQ(found.status, 200) << found.body;
+  EXPECT_TRUE(contains(found.body, "Gent") && contains(found.body, "Antwerpen")) << found.body;
+  EXPECT_FALSE(contains(found.body, "Amsterdam")) << found.body;
+  for (const std::string& line : phpProblems(testing::readFile(home_ / "php" / "php.log")))
+    ADD_FAILURE() << "PHP said: " << line;
+}
+
 // A relation's frame is the related table's results page, which the
 // related project writes into the same folder under its project's name.
 // A frame that would answer "not found" is refused by its line: no project

@@ -97,9 +97,10 @@ TEST(RequestValuesE2eTest, EveryRecordPageRefusesAValueThatIsNotOneString) {
   expectEveryPageRefusesListValues(*site, visitor, token);
 }
 
-// The results pages say a refused request was refused, where a search
-// that found nothing says so: the requests of a list value, each with its
-// status, what the page says and what it must not say.
+// The results pages and the update page say a refused request was
+// refused, where a search that found nothing says so: the requests of a
+// list value, each with its status, what the page says and what it must
+// not say.
 TEST(RequestValuesE2eTest, ARefusedRequestSaysItWasRefusedNotThatNothingMatched) {
   KELO_REQUIRE_E2E();
   SiteOptions options;
@@ -125,6 +126,9 @@ TEST(RequestValuesE2eTest, ARefusedRequestSaysItWasRefusedNotThatNothingMatched)
       {results + "?keloOrder[]=name&screen=1", 400, kRefusedRequest, "Records ="},
       {results + "?begin_search=1&name[]=Apple", 400, kRefusedRequest, "Sorry, no records"},
       {"admin_edit_search_results.php?x[]=1", 400, kRefusedRequest, "Sorry, no records"},
+      // The update page, whose record is there, says the same of a list.
+      {site->pageBaseName() + "_edit_update.php", 400, kRefusedRequest, "The record was not found",
+       {{"id[]", "1"}, {"name", "Pear"}}},
       // A search that finds nothing says so.
       {results + "?begin_search=1&name=zzz", 200, "Sorry, no records in the database matched", kRefusedRequest},
       {"admin_edit_search_results.php", 200, "Sorry, no records in the database matched", kRefusedRequest,

@@ -124,6 +124,24 @@ TEST(MisplacedLines, EachIsNamedByItsLineAndANumberedListLeavesItOut) {
   }
 }
 
+// A relation or drop-down line typed with blanks around its commas names
+// what it would without them, and is in its place; one of three names
+// shows its value column.
+TEST(MisplacedLines, ALineOfNamesLosesTheBlanksAroundItsCommas) {
+  Loaded dropDown;
+  load(edited("(DropDown Lists Follow)", "population , countries,\tcode, name"), dropDown);
+  EXPECT_TRUE(dropDown.model.shared.misplacedLines.empty());
+  EXPECT_EQ(dropDown.model.frmDropDown.selectedDropDownList.items(),
+            (std::vector<std::string>{"population,countries,code,name", "country_code,countries,code,name"}));
+  Loaded three;
+  load(edited("(DropDown Lists Follow)", "population, countries, code"), three);
+  EXPECT_EQ(three.model.frmDropDown.selectedDropDownList.items().front(), "population,countries,code,code");
+  Loaded relation;
+  load(edited(", Page Hyperlink Color", "id, cities, capital_id"), relation);
+  EXPECT_TRUE(relation.model.shared.misplacedLines.empty());
+  EXPECT_EQ(relation.model.frmRelations.relatedTablesFieldsList.items().front(), "id,cities,capital_id");
+}
+
 // A line added or removed shifts every line after it: the first one out of
 // place is named, not each one after it. A line read where a password
 // belongs is never shown.

@@ -363,6 +363,8 @@ TEST(ProjectReader, AValueThatCannotBeConvertedFailsTheReadAtItsLine) {
       {3, "70000, DSN Checkbox", 6, "Line 3: DSN Check - 70000"},
       {109, "abc, Generate Search Results Report", 13, "Line 104: Generate Report Only- abc"},
       {61, " yes ", 13, "Line 56: Generate PHP -  yes "},
+      // The check box's greyed state names no language.
+      {61, " 2 ", 380, "Line 56: Generate PHP -  2 "},
       {23, "0,x,101, Menu Color", 13, "Line 19: Menu Color - 0"},
       {96, "7, Font Size Choice ", 380, "Line 91: Font Size - 7"},
       {138, "maybe, Relations Preference (Iframe)", 13, "Line 133: Iframe - maybe"},

@@ -81,6 +81,22 @@ TEST(ProjectNamesPages, ASoundProjectLoadsWithoutAWordAndUnchanged) {
   EXPECT_FALSE(w.b.m.shared.projectChanged);
 }
 
+// A key line the table contradicts is named when the table is read, with
+// the line to write, as the run names it.
+TEST(ProjectNamesPages, AKeyLineTheTableContradictsIsNamedOnLoad) {
+  LoadedProject w;
+  w.loadProject([](ProjectModel& m) {
+    m.frmTables.uniqueKey.setText("name");
+    m.frmTables.keyNumeric.setValue(1);
+  });
+  w.readTheTable();
+  std::string said;
+  for (const MessageBoxRequest& box : w.b.fake.dialogs.shown)
+    if (says(box.prompt, "\"1, keyNumeric\"")) said = box.prompt;
+  EXPECT_TRUE(says(said, "marks the key \"name\" as a number, which the table \"dogs\" holds as text")) << said;
+  EXPECT_TRUE(says(said, "write \"0, keyNumeric\" in its place")) << said;
+}
+
 TEST(ProjectNamesPages, VanishedColumnsAreNamedOnLoadAndAgainOnTheirPages) {
   LoadedProject w;
   // Saved when the table had dogid, extension, price and photo, and owners

@@ -211,10 +211,15 @@ TEST(TablePageNext, SaysWhenTheKeyFieldDoesNotIdentifyARecord) {
     std::string field;
     std::string said;  // "": no word of it
   } cases[] = {
-      {"one column of a two-column key", Keys{{{"id", "name"}}}, {"id", "name"}, "id",
+      // The pages carry the key's other column, and no one field could
+      // stand for the record instead: nothing to advise.
+      {"one column of a two-column key", Keys{{{"id", "name"}}}, {"id", "name"}, "id", ""},
+      {"one column of a two-column key beside a unique column", Keys{{{"id", "name"}, {"weight"}}}, {"id", "name"},
+       "id",
        "The unique key id does not identify one record of the table dogs: the table's key is id, name.\r\n\r\n"
        "The pages carry name beside id in every link, so each page shows, changes and deletes only its own record. "
-       "To have the links name one field alone, choose a field whose values are unique" + line + "\"id, unique key\"."},
+       "To have the links name one field alone, choose a field whose values are unique (fields whose values are "
+       "unique: weight)" + line + "\"id, unique key\"."},
       {"the primary key", Keys{{{"id"}}}, {"id"}, "id", ""},
       {"a unique index of one column", Keys{{{"id"}, {"name"}}}, {"id"}, "name", ""},
       {"a column of neither, with a one-column key to offer", Keys{{{"id"}}}, {"id"}, "name",

@@ -239,8 +239,8 @@ TEST(FieldReader, WarnsOnceListingEveryFailedCheckAfterTheRead) {
   ASSERT_EQ(b.dialogs.shown.size(), 1u);
   const auto& box = b.dialogs.shown[0];
   EXPECT_EQ(box.prompt,
-            "The following list of fields have names that are reserved for SQL commands or have special "
-            "characters that can result in errors when viewing the data online.   It is advised to change these "
+            "The following list of fields of the table orders (project file line \"orders, table name\") have names "
+            "that are reserved for SQL commands or have special characters that can result in errors when viewing the data online.   It is advised to change these "
             "before you continue.\r\n\r\n-Order Date (a blank)\r\n-a.b.c (the character .)\r\n"
             "-date (a reserved word)\r\n-9 to-5 (a blank, a dash, starts with a digit)");
   EXPECT_EQ(box.title, "SQL Reserved Words");

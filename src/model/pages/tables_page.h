@@ -11,6 +11,7 @@ struct TablesPage : Page {
     autonumberField.setVisible(false);
     tableKeys.setVisible(false);
     tableKeysKnown.setVisible(false);
+    autoNumberKnown.setVisible(false);
   }
 
   Label latestVersion{*this, "latestVersion"};
@@ -28,6 +29,9 @@ struct TablesPage : Page {
   ListBox SortFieldList{*this, "SortFieldList"};
   // The table's auto-increment field as the field reader found it; never stored.
   TextBox autonumberField{*this, "autonumberField"};
+  // Ticked when the database told which columns it numbers (so an empty
+  // autonumberField is a table without one). Never stored.
+  CheckBox autoNumberKnown{*this, "autoNumberKnown"};
   // The table's own keys as the field reader found them, each one's columns
   // joined by tabs, the primary key first; ticked Known when the database
   // could tell them (an empty list is then a table without any). Never stored.

@@ -48,7 +48,7 @@ class Reader {
     } catch (const KeloError& error) {
       if (cursor_ && cursor_->lineNumber() > 0)
         m_.shared.loadFailure = "line " + std::to_string(cursor_->lineNumber()) + " (\"" + lastLine_ + "\", " +
-                                trace_ + "): " + error.description();
+                                traceRecord_ + "): " + error.description();
       else
         m_.shared.loadFailure = error.description();
       cursor_ = nullptr;
@@ -75,7 +75,8 @@ class Reader {
     if (r.traceStyle == TraceStyle::NoValue) value.clear();
     std::string head = r.traceStyle == TraceStyle::NoLineNumber ? std::string()
                                                                  : "Line " + std::to_string(counter_) + ": ";
-    trace_ = head + std::string(r.label) + std::string(r.sep) + value;
+    traceRecord_ = std::string(r.label) + std::string(r.sep) + value;
+    trace_ = head + traceRecord_;
   }
 
   void preparePages() {
@@ -166,7 +167,16 @@ class Reader {
         m_.get<TextBox>(r.control).setText(line);
         databaseLocation_[r.number - static_cast<int>(Record::DatabaseDrive)] = line;
         break;
-      case RecordForm::CheckBoxNumber: m_.get<CheckBox>(r.control).setValue(toInteger16(line)); break;
+      case RecordForm::CheckBoxNumber: {
+        // The pages' language: a check box's third (greyed) state means
+        // no language, and the run would write ASP pages unasked.
+        const int value = toInteger16(line);
+        if (value != 0 && value != 1)
+          throw KeloError(ErrorNumber::InvalidPropertyValue, std::string(r.control),
+                          "the pages' language is 1 (PHP) or 0 (ASP), not " + std::to_string(value));
+        m_.get<CheckBox>(r.control).setValue(value);
+        break;
+      }
       case RecordForm::Banner: m_.frmLoad.loadedVersion.setText(line); break;
       case RecordForm::ItemList:
       case RecordForm::PlainList: break;
@@ -245,11 +255,32 @@ class Reader {
     m_.shared.misplacedLines.push_back(misplacedLineText(cursor_->lineNumber(), shownLine(r, line), why));
   }
 
+  // A line of names typed by hand as "a, b, c": no column or table name of
+  // MySQL or Access ends in a blank, and none begins with one that a
+  // project could name, so the blanks around the commas go.
+  static std::string namesWithoutBlanks(const std::string& line) {
+    std::string out;
+    std::size_t from = 0;
+    for (;;) {
+      const std::size_t comma = line.find(',', from);
+      std::string item = line.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+      const auto first = item.find_first_not_of(" \t");
+      const auto last = item.find_last_not_of(" \t");
+      out += first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
+      if (comma == std::string::npos) return out;
+      out += ',';
+      from = comma + 1;
+    }
+  }
+
   static std::string entry(const RecordSpec& r, const std::string& line) {
     if (r.form == RecordForm::ItemList) return getListItem(1, line);
     switch (r.record()) {
-      case Record::DropDowns:  // a drop-down without a display field shows its value field
-        return countItems(line) == 3 ? line + "," + getListItem(3, line) : line;
+      case Record::DropDowns: {  // a drop-down without a display field shows its value field
+        const std::string names = namesWithoutBlanks(line);
+        return countItems(names) == 3 ? names + "," + getListItem(3, names) : names;
+      }
+      case Record::Relations: return namesWithoutBlanks(line);
       case Record::DisplayFields: return entryOf(fieldLabelOf(line));
       case Record::EditFormTooltips:
       case Record::SearchFormTooltips: return entryOf(fieldTooltipOf(line));
@@ -385,6 +416,9 @@ class Reader {
   RecordCursor* cursor_ = nullptr;
   int counter_ = 0;
   std::string trace_;
+  // The record alone, for the message that names the file's own line
+  // number (the trace's count of records is another).
+  std::string traceRecord_;
   std::string lastLine_;
   bool shifted_ = false;
   std::string databaseLocation_[3];

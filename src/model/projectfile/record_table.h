@@ -39,6 +39,7 @@ enum class TraceStyle {
 // their control, named by their number.
 enum class Record : int {
   FieldNames = 11,
+  Relations = 29,
   SearchColumns = 12,
   GenerateDrive = 14,
   GeneratePath = 15,

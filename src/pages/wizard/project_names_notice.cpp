@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/project_model.h"
+#include "model/key_lines_check.h"
 #include "model/project_names_check.h"
 #include "model/relations_lookups.h"
 #include "services/dialogs.h"
@@ -83,6 +84,11 @@ void checkNamesOfLoadedProject(ProjectModel& m, Dialogs& dialogs, const schema::
     }
   }
   const std::vector<MissingName> missing = missingNames(m, namesAsRead(m));
+  // The key lines are read against the table as the names are.
+  if (const auto keyLines = keyLinesRefusal(keyLineContradictions(m)))
+    dialogs.msgBox(messageBox(*keyLines + "\r\n\r\nTick or untick the box on the Table page; GENERATE refuses the "
+                                          "project until then.",
+                              MessageStyle::Exclamation, "Unique Key", ShadowLevel::Soft));
   if (missing.empty()) return;
   std::string text =
       "The project names what its database does not have now (renamed or dropped since the project was saved, "

@@ -342,6 +342,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"changed", kRecordChangedReason},
              {"gone", std::string(ownText(kRecordGoneReason))},
+             {"listed", std::string(ownText(kListedValueReason))},
              {"bothRows", bothRows},
              {"refusals",
               [&] { writePhpRefusalReasons(out, run, facts.record, "($keloFound && $Query != \"\")"); }}},
@@ -358,7 +359,9 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
          }
          «bothRows»
     }
-    // A key that is not one (key[]=5 among them) names no record.
+    // A value that came as a list (key[]=5 among them) is said as such.
+    if (count($keloRefused) == 0 && $keloBadRequest)
+         $keloRefused[] = '«listed»';
     if (count($keloRefused) == 0 && ($keloBadRequest || «tokenOk») && ($keloKeySql == "" || !$keloFound))
          $keloRefused[] = '«gone»';
     «refusals»)");

@@ -125,6 +125,42 @@ void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
   )X");
 }
 
+// A value the database needs and did not get: the column its text names
+// (Field 'x' doesn't have a default value, Column 'x' cannot be null), by
+// its label where the form shows it.
+void writeAspRequiredFieldReason(Printer& out, const RecordFacts& facts) {
+  const auto labelCases = [&] {
+    for (const auto& f : facts.fields) {
+      if (f.autoKey || !f.stored()) continue;
+      out.print({{"name", f.name()}, {"label", f.label()}}, R"X(
+        Case "«name:vb»"
+             keloLabel = "«label:vb»"
+             keloCount = 1)X");
+    }
+  };
+  out.print({{"labelCases", labelCases}}, R"X(
+    keloRefused = "A required field was left empty."
+    keloReferAt = InStr(keloError, "Field '")
+    If keloReferAt = 0 Then keloReferAt = InStr(keloError, "Column '")
+    If keloReferAt > 0 Then
+         keloTaken = Mid(keloError, InStr(keloReferAt, keloError, "'") + 1)
+         keloReferAt = InStrRev(keloTaken, "' ")
+         If keloReferAt > 1 Then
+              keloTaken = Left(keloTaken, keloReferAt - 1)
+              keloLabel = keloTaken
+              keloCount = 0
+              Select Case keloLabel
+              «labelCases»
+              End Select
+              If keloCount = 1 Then
+                   keloRefused = keloLabel & ": a value is required."
+              Else
+                   keloRefused = "The field " & keloTaken & " needs a value, and this form has no box for it."
+              End If
+         End If
+    End If)X");
+}
+
 // MySQL's refusals by their error numbers.
 void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
   out.print({{"tooLong", aspNamedField(out, facts, "too long for its field.")},
@@ -135,7 +171,8 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
              {"stillReferred", std::string(ownText(kStillReferredReason))},
              {"takenReason", [&] { writeAspTakenReason(out, facts); }},
              {"noParentReason", [&] { writeAspNoParentReason(out, facts); }},
-             {"viewFixed", std::string(ownText(kViewFixedReason))}},
+             {"viewFixed", std::string(ownText(kViewFixedReason))},
+             {"requiredField", [&] { writeAspRequiredFieldReason(out, facts); }}},
             R"X(
     ElseIf keloNative = 1406 Or keloNative = 1265 Then
          keloRefused = "A text is too long for its field."
@@ -148,7 +185,7 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
     ElseIf keloNative = 1288 Or keloNative = 1348 Or keloNative = 1368 Or keloNative = 1393 Or keloNative = 1394 Or keloNative = 1395 Or keloNative = 1443 Or keloNative = 1471 Then
          keloRefused = "«viewFixed»"
     ElseIf keloNative = 1048 Or keloNative = 1364 Then
-         keloRefused = "A required field was left empty."
+         «requiredField»
     ElseIf keloNative = 1366 Then
          keloRefused = "A text holds characters its field cannot store."
          «notStored»
@@ -183,13 +220,16 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
   };
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"expired", std::string(ownText(kExpiredFormReason))},
+             {"listed", std::string(ownText(kListedValueReason))},
              {"notFoundReason", notFoundReason},
              {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},
             R"X(
     ' Why nothing was stored, in the visitor's words; the database's
     ' refusal is read from its error number, never from its text.
     If keloRefused = "" Then
-         If Not («tokenOk») Then
+         If keloBadRequest Then
+              keloRefused = "«listed»"
+         ElseIf Not («tokenOk») Then
               keloRefused = "«expired»"
          «notFoundReason»
          «databaseReasons»

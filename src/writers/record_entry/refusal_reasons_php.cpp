@@ -86,6 +86,10 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
          $keloRefused[] = '«stillReferred»';
     elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
          $keloRefused[] = '«viewFixed»';
+    elseif (($keloErrno == 1048 || $keloErrno == 1364) && preg_match("/(?:Field|Column) '(.*)' (?:doesn't have a default value|cannot be null)/", $keloError, $keloList))
+         // The column the database names: by its label where the form
+         // shows it.
+         $keloRefused[] = isset($keloLabels[$keloList[1]]) ? $keloLabels[$keloList[1]] . ': a value is required.' : 'The field ' . $keloList[1] . ' needs a value, and this form has no box for it.';
     elseif ($keloErrno == 1048 || $keloErrno == 1364)
          $keloRefused[] = 'A required field was left empty.';
     elseif ($keloErrno == 1366)

@@ -334,7 +334,9 @@ If keloErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
 ' refusal is read from its error number, never from its text.
 If keloRefused = "" Then
-     If Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+     If keloBadRequest Then
+          keloRefused = "Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was stored. Click Back and try again."
+     ElseIf Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
           keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
      Else
           keloRefused = "The record could not be stored."

@@ -424,7 +424,9 @@ If keloErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
 ' refusal is read from its error number, never from its text.
 If keloRefused = "" Then
-     If Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
+     If keloBadRequest Then
+          keloRefused = "Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was stored. Click Back and try again."
+     ElseIf Not ((Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")) Then
           keloRefused = "The form has expired or did not come from this site: open it again and send it once more."
      ElseIf keloNative = 1406 Or keloNative = 1265 Then
           keloRefused = "A text is too long for its field."
@@ -518,6 +520,48 @@ If keloRefused = "" Then
           keloRefused = "These records are shown through a view that the database does not let change: nothing was stored."
      ElseIf keloNative = 1048 Or keloNative = 1364 Then
           keloRefused = "A required field was left empty."
+          keloReferAt = InStr(keloError, "Field '")
+          If keloReferAt = 0 Then keloReferAt = InStr(keloError, "Column '")
+          If keloReferAt > 0 Then
+               keloTaken = Mid(keloError, InStr(keloReferAt, keloError, "'") + 1)
+               keloReferAt = InStrRev(keloTaken, "' ")
+               If keloReferAt > 1 Then
+                    keloTaken = Left(keloTaken, keloReferAt - 1)
+                    keloLabel = keloTaken
+                    keloCount = 0
+                    Select Case keloLabel
+                    Case "id"
+                         keloLabel = "Dog No"
+                         keloCount = 1
+                    Case "name"
+                         keloLabel = "Name"
+                         keloCount = 1
+                    Case "born"
+                         keloLabel = "Born"
+                         keloCount = 1
+                    Case "price"
+                         keloLabel = "Price"
+                         keloCount = 1
+                    Case "breed_id"
+                         keloLabel = "Breed"
+                         keloCount = 1
+                    Case "vaccinated"
+                         keloLabel = "Vaccinated"
+                         keloCount = 1
+                    Case "notes"
+                         keloLabel = "Notes"
+                         keloCount = 1
+                    Case "owner"
+                         keloLabel = "Owner"
+                         keloCount = 1
+                    End Select
+                    If keloCount = 1 Then
+                         keloRefused = keloLabel & ": a value is required."
+                    Else
+                         keloRefused = "The field " & keloTaken & " needs a value, and this form has no box for it."
+                    End If
+               End If
+          End If
      ElseIf keloNative = 1366 Then
           keloRefused = "A text holds characters its field cannot store."
           If InStr(keloError, "'id' at row") > 0 Or InStr(keloError, "`id` at row") > 0 Then keloRefused = "Dog No: holds characters its field cannot store."

@@ -362,6 +362,10 @@ elseif ($keloErrno == 1451 || $keloErrno == 1217)
      $keloRefused[] = 'This record is still used by other records, so it was not changed.';
 elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
      $keloRefused[] = 'These records are shown through a view that the database does not let change: nothing was stored.';
+elseif (($keloErrno == 1048 || $keloErrno == 1364) && preg_match("/(?:Field|Column) '(.*)' (?:doesn't have a default value|cannot be null)/", $keloError, $keloList))
+     // The column the database names: by its label where the form
+     // shows it.
+     $keloRefused[] = isset($keloLabels[$keloList[1]]) ? $keloLabels[$keloList[1]] . ': a value is required.' : 'The field ' . $keloList[1] . ' needs a value, and this form has no box for it.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
      $keloRefused[] = 'A required field was left empty.';
 elseif ($keloErrno == 1366)

@@ -429,7 +429,9 @@ if ($keloChanged)
      keloBothRow('first name', isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name']) ? $HTTP_POST_VARS['kf_first_20name'] : "", $keloStored['first name']);
      keloBothRow('Born', isset($HTTP_POST_VARS['born']) && is_string($HTTP_POST_VARS['born']) ? $HTTP_POST_VARS['born'] : "", $keloStored['born']);
 }
-// A key that is not one (key[]=5 among them) names no record.
+// A value that came as a list (key[]=5 among them) is said as such.
+if (count($keloRefused) == 0 && $keloBadRequest)
+     $keloRefused[] = 'Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was stored. Click Back and try again.';
 if (count($keloRefused) == 0 && ($keloBadRequest || (isset($HTTP_SESSION_VARS['keloToken_dogs_57']) && isset($HTTP_POST_VARS['keloToken']) && (string)$HTTP_POST_VARS['keloToken'] === (string)$HTTP_SESSION_VARS['keloToken_dogs_57'])) && ($keloKeySql == "" || !$keloFound))
      $keloRefused[] = 'The record was not found: it may have been deleted meanwhile.';
 // Why nothing was stored, in the visitor's words; the database's
@@ -499,6 +501,10 @@ elseif ($keloErrno == 1451 || $keloErrno == 1217)
      $keloRefused[] = 'This record is still used by other records, so it was not changed.';
 elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
      $keloRefused[] = 'These records are shown through a view that the database does not let change: nothing was stored.';
+elseif (($keloErrno == 1048 || $keloErrno == 1364) && preg_match("/(?:Field|Column) '(.*)' (?:doesn't have a default value|cannot be null)/", $keloError, $keloList))
+     // The column the database names: by its label where the form
+     // shows it.
+     $keloRefused[] = isset($keloLabels[$keloList[1]]) ? $keloLabels[$keloList[1]] . ': a value is required.' : 'The field ' . $keloList[1] . ' needs a value, and this form has no box for it.';
 elseif ($keloErrno == 1048 || $keloErrno == 1364)
      $keloRefused[] = 'A required field was left empty.';
 elseif ($keloErrno == 1366)
