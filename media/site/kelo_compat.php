@@ -105,15 +105,46 @@ if (!function_exists('mysql_pconnect')) {
         return $result;
     }
 
+    // A read the database refused (a column or a table gone, a grant taken
+    // back, a lock waited for in vain, the server out of reach) ends the
+    // page as a failure: read as no rows, it would say that nothing matched
+    // or that the record was deleted. The visitor gets one sentence and
+    // status 500; the driver's own message goes to the server's log, never
+    // to the page. What the page wrote before is dropped: every page is held
+    // in a buffer until it ends (below), so its status can still change.
+    // A refused write is the page's to name, as it names each.
+    function kelo_mysql_read_refused($link)
+    {
+        $why = $link ? mysqli_errno($link) . ' ' . mysqli_error($link)
+                     : 'no connection: ' . mysqli_connect_errno() . ' ' . mysqli_connect_error();
+        error_log('The database refused a read of ' . (isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : 'a page')
+            . ': ' . $why);
+        while (ob_get_level() > 0 && @ob_end_clean()) {
+        }
+        if (!headers_sent()) {
+            header('HTTP/1.1 500 Internal Server Error');
+            header('Content-Type: text/html; charset=UTF-8');
+        }
+        echo "<!DOCTYPE html>\n<html><head><title>The page cannot be shown</title></head><body>\n",
+            "<p>[kelo:queryRefusedReason]</p>\n",
+            "</body></html>\n";
+        exit;
+    }
+    ob_start();
+
     function mysql_query($query, $link = null)
     {
         $link = kelo_mysql_link($link);
         $GLOBALS['kelo_mysql_write'] = null;
+        $read = preg_match('/\A\s*\(*\s*(SELECT|SHOW)\b/i', (string)$query);
         if (!$link) {
-            return false;
+            return $read ? kelo_mysql_read_refused(null) : false;
         }
-        return preg_match('/\A\s*(INSERT|UPDATE|REPLACE)\b/i', (string)$query) ? kelo_mysql_write($link, $query)
-                                                                               : mysqli_query($link, $query);
+        if (preg_match('/\A\s*(INSERT|UPDATE|REPLACE)\b/i', (string)$query)) {
+            return kelo_mysql_write($link, $query);
+        }
+        $result = mysqli_query($link, $query);
+        return ($result === false && $read) ? kelo_mysql_read_refused($link) : $result;
     }
 
     function mysql_fetch_assoc($result)

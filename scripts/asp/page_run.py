@@ -112,6 +112,10 @@ class PageRun:
         fields = outcome.split("\t")
         head = read_records(read_utf16(os.path.join(folder, "head.txt")) or "")
         sent = ("sent", "True") in head
+        for name, value in head:
+            if name == "log":
+                # What the page appended to IIS's line of this request.
+                self.harness.log("IIS log: /%s: %s" % (page, value))
         if fields[0] == "error" and len(fields) >= 4:
             part, number, line = fields[1], int(fields[2]), int(fields[3] or 0)
             where = self.program.origin(line) if part.endswith("page.vbs") else part

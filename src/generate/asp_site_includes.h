@@ -23,6 +23,7 @@ enum class AspInclude {
   // What every page that connects calls, included by the connection
   // include after its script (kAspConnectionIncludes).
   Close,         // keloClose: the page's recordsets and connection closed
+  Read,          // keloRead, keloReadCommand: a read the database refused ends the page as a failure
   Trim,          // keloTrim: PHP's trim
   ShownNumbers,  // keloShownNumber, keloShownDouble: a number as the database writes it
   // The checks of a value against its column that no page varies
@@ -45,6 +46,8 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
       return "kelo_stored_key.asp";
     case AspInclude::Close:
       return "kelo_close.asp";
+    case AspInclude::Read:
+      return "kelo_read.asp";
     case AspInclude::Trim:
       return "kelo_trim.asp";
     case AspInclude::ShownNumbers:
@@ -55,9 +58,9 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
   return "";
 }
 
-inline constexpr std::array<AspInclude, 9> kAspIncludes{
-    AspInclude::LoginStore, AspInclude::Hmac, AspInclude::Ipv6,         AspInclude::Order,       AspInclude::StoredKey,
-    AspInclude::Close,      AspInclude::Trim, AspInclude::ShownNumbers, AspInclude::ColumnChecks};
+inline constexpr std::array<AspInclude, 10> kAspIncludes{
+    AspInclude::LoginStore, AspInclude::Hmac, AspInclude::Ipv6, AspInclude::Order,        AspInclude::StoredKey,
+    AspInclude::Close,      AspInclude::Read, AspInclude::Trim, AspInclude::ShownNumbers, AspInclude::ColumnChecks};
 
 inline constexpr std::string_view kLoginStoreInclude = aspIncludeFile(AspInclude::LoginStore);
 
@@ -70,8 +73,8 @@ constexpr bool isAspSiteInclude(std::string_view name) {
 
 // The connection include's files, which every page that connects loads
 // through it.
-inline constexpr std::array<AspInclude, 3> kAspConnectionIncludes{AspInclude::Close, AspInclude::Trim,
-                                                                  AspInclude::ShownNumbers};
+inline constexpr std::array<AspInclude, 4> kAspConnectionIncludes{AspInclude::Close, AspInclude::Read,
+                                                                  AspInclude::Trim, AspInclude::ShownNumbers};
 
 // The log-in checks' files, in the order they include them.
 inline constexpr std::array<AspInclude, 3> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::Ipv6,

@@ -168,19 +168,16 @@ void writeAspLevelReread(Printer& out, const LoginKeys& keys) {
       ' and leaves the log-in as it is.
       keloBrowser = Session("«sessionCookie»") & "" <> "" And Request.Cookies("«sessionCookie»") & "" = Session("«sessionCookie»") & ""
       If IsNumeric(Session("«user»") & "") Then  ' the level as the login table holds it now
-           Set keloLevelRows = Nothing
-           On Error Resume Next
-           Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("«user»")))
-           If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
-           On Error GoTo 0
-           If Not keloLevelRows Is Nothing Then
-                If Not keloLevelRows.EOF Then
-                     keloLevel = keloLevelRows(0) & ""
-                     keloLevelPass = keloLevelRows(1) & ""
-                     keloLevelName = keloLevelRows(2) & ""
-                End If
-                keloLevelRows.Close
+           ' A read the database refuses ends the page (keloRead): the visitor
+           ' is told so rather than sent to log in again.
+           Set keloLevelRows = Server.CreateObject("ADODB.Recordset")
+           keloRead keloLevelRows, "SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("«user»"))
+           If Not keloLevelRows.EOF Then
+                keloLevel = keloLevelRows(0) & ""
+                keloLevelPass = keloLevelRows(1) & ""
+                keloLevelName = keloLevelRows(2) & ""
            End If
+           keloLevelRows.Close
       End If
       If «notALevel» Then keloLevel = ""  ' a level from «lowestLevel» to «highestLevel» only
       If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as

@@ -315,8 +315,19 @@ Class KeloCatalogue
           Execute.At = 0
      End Function
 End Class
-Dim connect
+Class KeloServer
+     Public Function CreateObject(progId)
+          Set CreateObject = New KeloRows
+     End Function
+End Class
+Dim connect, Server
 Set connect = New KeloCatalogue
+Set Server = New KeloServer
+' The site's read (kelo_read.asp), over the catalogue's rows.
+Sub keloRead(recordset, query)
+     recordset.Rows = connect.Rows
+     recordset.At = 0
+End Sub
 )";
 
 // A VBScript string literal.

@@ -159,6 +159,7 @@ Class AsphResponse
      Public asphHeaders
      Public asphCookieList
      Public asphOut
+     Public asphLog
      ' (One name a line: Wine's engine takes no list after Private in a class.)
      Private asphBuffer
      Private asphStatus
@@ -174,6 +175,7 @@ Class AsphResponse
           asphEnded = False
           asphSent = False
           asphPart = 0
+          asphLog = ""
           Set asphHeaders = CreateObject("Scripting.Dictionary")
           Set asphCookieList = CreateObject("Scripting.Dictionary")
           asphCookieList.CompareMode = 1
@@ -249,7 +251,10 @@ Class AsphResponse
           Unsent
           asphHeaders(asphHeaders.Count) = Array(name & "", value & "")
      End Sub
+     ' IIS adds the text to the request's line of its log (the harness's
+     ' asp.log here); each call appends to what the page gave before.
      Public Sub AppendToLog(text)
+          asphLog = asphLog & text
      End Sub
      Public Sub Clear()
           If Not asphBuffer Then Err.Raise asphHeaderError, "Response object", "ASP 0159: Buffering Off. Buffering must be on."
@@ -494,6 +499,7 @@ Sub asphFinish(outcome)
      For Each asphKey In Session.Contents.Keys()
           asphHead = asphHead & asphRecord("session", asphRecord(asphKey, asphEncode(Session(asphKey))))
      Next
+     If Response.asphLog <> "" Then asphHead = asphHead & asphRecord("log", Response.asphLog)
      asphHead = asphHead & asphRecord("sent", Response.asphSent & "") & asphRecord("parts", Response.asphPart + 1 & "")
      If IsObject(Response.asphOut) Then Response.asphOut.Close
      With asphFso.CreateTextFile(asphFso.BuildPath(asphRunDir, "head.txt"), True, True)

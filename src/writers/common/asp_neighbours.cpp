@@ -86,7 +86,8 @@ void writeOrderCompared(Printer& out, bool mysql) {
          Dim keloTypes, keloTypeTerm, keloType, keloTypeOne, keloTypeCount, keloTypeMembers
          keloOrderCompared = terms
          If Not IsArray(terms) Then Exit Function
-         Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'")
+         Set keloTypes = Server.CreateObject("ADODB.Recordset")
+         keloRead keloTypes, "SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'"
          Set keloTypeMembers = New RegExp
          keloTypeMembers.Pattern = "'(?:[^']|'')*'"
          keloTypeMembers.Global = True
@@ -148,7 +149,7 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
          keloCommand.CommandText = keloQuery
          keloAppendParameter keloCommand, «rs»("«current»")
          «rowParameters»
-         Set keloNeighbours = keloCommand.Execute
+         Set keloNeighbours = keloReadCommand(keloCommand)
          ' A value longer than the server sorts on: counted.
          keloCounted = False
          If Not keloNeighbours.EOF Then keloCounted = (CLng(keloNeighbours("keloCounted")) <> 0)

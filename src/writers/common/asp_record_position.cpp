@@ -31,7 +31,7 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
          keloOrderTerms = «terms»
          fullOrderBy = keloOrderBy(keloOrderTerms)
     End If
-    recordset.Open keloCountQuery(query), connect
+    keloRead recordset, keloCountQuery(query)
     keloCount = CLng(recordset(0))
     recordset.close)");
 }
@@ -43,12 +43,12 @@ void writeAspOpenRecordAt(Printer& out, Database database, std::string_view read
                 if (database == Database::MySql) {
                   out.print(R"(
                     query = query & " LIMIT " & CStr(itemNumber) & ", 1"
-                    recordset.Open «read», connect
+                    keloRead recordset, «read»
                   )");
                 } else {
                   out.print(R"(
                     recordset.MaxRecords = itemNumber + 1
-                    recordset.Open «read», connect
+                    keloRead recordset, «read»
                     If Not recordset.EOF And itemNumber > 0 Then
                          recordset.Move itemNumber
                     End If

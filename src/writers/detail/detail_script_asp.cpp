@@ -298,7 +298,7 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
     recordset1.CursorType = 3  ' adOpenStatic
     If edit = "1" Or key <> "" Then
     «keyQuery»
-    recordset1.Open «read1», connect
+    keloRead recordset1, «read1»
     If recordset1.EOF And key <> "" Then
     %>
     «missing»

@@ -44,7 +44,7 @@ void FieldKindWriter::writeAspKindDetailLookup(Printer& out, Database database, 
     out.print({{"found", found}}, R"(
       If «value» & "" <> "" And «value» & "" <> " " Then
            keloLookupText = "'" & «valueText» & "'"
-           keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & keloLookupText & " AND CONVERT(«linkedKey:sqlid,vb» USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1", connect
+           keloRead keloLookup, "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & keloLookupText & " AND CONVERT(«linkedKey:sqlid,vb» USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1"
            «found»
       End If
     )");
@@ -52,7 +52,7 @@ void FieldKindWriter::writeAspKindDetailLookup(Printer& out, Database database, 
   }
   out.print({{"found", found}}, R"(
     If «value» & "" <> "" And «value» & "" <> " " Then
-         keloLookup.Open "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & «valueText» & "'", connect
+         keloRead keloLookup, "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = '" & «valueText» & "'"
          «found»
     End If
   )");

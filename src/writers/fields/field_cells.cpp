@@ -14,7 +14,7 @@ void writeAspLookup(Printer& out) {
                   <select name="«key»">
     «scriptOpen»
     query2 = "Select DISTINCT «valueField:sqlid,vb», «displayField:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayField:sqlid,vb»"
-    recordset2.Open query2, connect
+    keloRead recordset2, query2
     «scriptClose»
                     <option value="" selected>Choose</option>
     «scriptOpen»

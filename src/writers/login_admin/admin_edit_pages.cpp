@@ -167,7 +167,7 @@ void writeAspEditDetailRequest(Printer& out, const RunContext& run) {
     If keloBadRequest Then ID = 0  ' a refused request names no user
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     query = "SELECT * FROM login WHERE login.ID = " & ID
-    recordset.Open query, connect       ' Execute query to get recordset
+    keloRead recordset, query       ' Execute query to get recordset
   )");
 }
 

@@ -252,7 +252,7 @@ void writeAspRecordset(Printer& out, const RunContext& run, std::optional<int> r
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
     «pageSize»
-    recordset.Open query, connect
+    keloRead recordset, query
     «absolutePage»
     allRecords = recordset.RecordCount
     Session("«countKey»") = allRecords

@@ -59,7 +59,7 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
                   <select name="«field»">
     <%
     query2 = "Select DISTINCT «valueColumn:sqlid,vb», «displayColumn:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayColumn:sqlid,vb»"
-    recordset2.Open query2, connect
+    keloRead recordset2, query2
     %>
                     <option value="" selected>Choose</option>
     <%

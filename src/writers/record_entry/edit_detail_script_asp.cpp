@@ -175,7 +175,7 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
     keloSearch = query
     If key <> "" Then
     «keyQuery»
-    recordset.Open «read1», connect
+    keloRead recordset, «read1»
     Else
     «openRecord»
     End If

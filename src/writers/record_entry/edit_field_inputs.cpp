@@ -79,7 +79,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                     out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var(), facts.database)},
                     [&] {
                       out.print(R"(
-                        recordset2.Open query2, connect
+                        keloRead recordset2, query2
                         Do While Not recordset2.EOF
                             NoResults = False
                         «lookupText» = recordset2("«displayColumn:vb»")
@@ -98,7 +98,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     <%
     «lookup»
     query3 = "Select DISTINCT «valueColumn:sqlid,vb», «displayColumn:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayColumn:sqlid,vb»"
-    recordset3.Open query3, connect
+    keloRead recordset3, query3
     %>
                     <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«lookupText» & "")%></option>
     <%

@@ -10,6 +10,7 @@
 #include "generate/printer.h"
 #include "generate/site_numbers.h"
 #include "writers/common/catalogue_order.h"
+#include "writers/common/read_refusal.h"
 #include "writers/common/text_checks.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/scripts/login_limit_blocks.h"
@@ -42,6 +43,8 @@ std::optional<RichTextLanguage> rulesMarkedBy(std::string_view line, std::string
 constexpr std::array kSiteTexts{
     // keloUnsearchable's (kelo_column_checks.asp), as the pages' checks of a text refuse it.
     SiteText{"controlCharacterReason", kControlCharacterReason},
+    // A read the database refused (kelo_compat.php, kelo_read.asp).
+    SiteText{"queryRefusedReason", kQueryRefusedReason},
 };
 
 // The value a site file names as "[kelo:NAME]": the sentence or the number

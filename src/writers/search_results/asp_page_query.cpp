@@ -148,19 +148,19 @@ void writeRecords(Printer& out, const ResultsPlan& plan) {
     const std::string withKeys = aspStoredKeysQuery(out, plan.storedKey, plan.rowKey, "query");
     if (withKeys != "query") out.print({{"read", withKeys}}, "query = «read»");
     if (!plan.rowsPerPage) {
-      out.line("recordset.Open query, connect");
+      out.line("keloRead recordset, query");
       return;
     }
     const auto read = [&] {
       if (*plan.rules.database == Database::MySql) {
         out.print(R"(
           query = query & " LIMIT " & CStr((pageNumber - 1) * «rpp») & ", «rpp»"
-          recordset.Open query, connect
+          keloRead recordset, query
         )");
       } else {
         out.print(R"(
           recordset.MaxRecords = pageNumber * «rpp»
-          recordset.Open query, connect
+          keloRead recordset, query
           If pageNumber > 1 And Not recordset.EOF Then
                recordset.Move (pageNumber - 1) * «rpp»
           End If
@@ -183,7 +183,7 @@ void writeRecords(Printer& out, const ResultsPlan& plan) {
     set recordset = Server.CreateObject("ADODB.Recordset")
     recordset.CursorType = 3  ' adOpenStatic
     If «keptSearch» Then keloSearch = Session("«querySession»")
-    recordset.Open keloCountQuery(keloSearch), connect
+    keloRead recordset, keloCountQuery(keloSearch)
     allRecords = CLng(recordset(0))
     recordset.close
     If «keptSearch» Then Session("«allRecordsSession»") = allRecords
@@ -211,7 +211,7 @@ void writeTotals(Printer& out, const ResultsPlan& plan) {
     };
     out.print({{"total", plan.totalStem(total)}, {"value", value}}, R"(
       set «total»Recordset = Server.CreateObject("ADODB.Recordset")
-      «total»Recordset.Open «total»Query, connect
+      keloRead «total»Recordset, «total»Query
       «value»
       «total»Recordset.close
     )");

@@ -156,7 +156,7 @@ void writeAspText(RunContext& run, const std::string& fileName) {
   if (form) writeConnectionLine(out, run.options().connection, *form);
   writeAspLoginLimits(out, std::move(limits));
   out.line("«scriptClose»");
-  // What every page that connects calls: keloClose, keloTrim, keloShownNumber.
+  // What every page that connects calls: keloClose, keloRead, keloTrim, keloShownNumber.
   writeAspIncludes(out, kAspConnectionIncludes);
   sink->close();
   writeIncludedFiles(run, kAspConnectionIncludes);

@@ -57,15 +57,38 @@ std::set<std::string> closedBy(const std::string& statement) {
   return names;
 }
 
-// The recordset a statement opens: "x.Open ...", or "Set x = " a
-// connection's or command's Execute; "" for any other statement.
+// The recordset a statement opens: "x.Open ...", "keloRead x, ..." (the
+// site's read, kelo_read.asp), or "Set x = " a connection's or command's
+// Execute or keloReadCommand; "" for any other statement.
 std::string openedBy(const std::string& l) {
   static const std::regex open(R"(^([a-z_][a-z0-9_]*)\.open\b)");
-  static const std::regex execute(R"(^set ([a-z_][a-z0-9_]*) = [a-z0-9_]*(connect|command)\.execute\b)");
+  static const std::regex read(R"(^keloread ([a-z_][a-z0-9_]*),)");
+  static const std::regex execute(
+      R"(^set ([a-z_][a-z0-9_]*) = ([a-z0-9_]*(connect|command)\.execute\b|keloreadcommand\())");
   std::smatch m;
   if (std::regex_search(l, m, open) && m[1] != "connect") return m[1];
+  if (std::regex_search(l, m, read)) return m[1];
   if (std::regex_search(l, m, execute)) return m[1];
   return "";
+}
+
+// The names a procedure's first line gives what its caller owns: its
+// parameters, and a function's own name (what it returns). A recordset
+// opened under one of them is the caller's to close.
+std::set<std::string> callersNames(const std::string& l) {
+  std::set<std::string> names;
+  static const std::regex name(R"(([a-z_][a-z0-9_]*))");
+  const auto open = l.find('(');
+  const std::string head = l.substr(0, open);
+  const auto last = head.find_last_of(' ');
+  if (head.find("function ") != std::string::npos && last != std::string::npos) names.insert(head.substr(last + 1));
+  if (open == std::string::npos) return names;
+  const std::string list = l.substr(open + 1);
+  for (auto it = std::sregex_iterator(list.begin(), list.end(), name); it != std::sregex_iterator(); ++it) {
+    const std::string one = (*it)[1];
+    if (one != "byval" && one != "byref") names.insert(one);
+  }
+  return names;
 }
 
 bool stops(const std::string& l) { return l == "response.end" || startsWith(l, "response.redirect"); }
@@ -107,6 +130,7 @@ PageFinding checkPage(const std::vector<std::string>& statements) {
   std::set<std::string> opened;      // by the page's own code, and not closed since
   std::set<std::string> local;       // by the procedure being read
   std::set<std::string> localOpen;   // and not closed since
+  std::set<std::string> callers;     // the procedure's parameters and its own name
   std::set<std::string> declared;    // by Dim, so far
   bool inProcedure = false;
   bool connected = false;
@@ -121,6 +145,7 @@ PageFinding checkPage(const std::vector<std::string>& statements) {
       inProcedure = true;
       local.clear();
       localOpen.clear();
+      callers = callersNames(l);
       continue;
     }
     if (procedureEnd(l)) {
@@ -150,7 +175,7 @@ PageFinding checkPage(const std::vector<std::string>& statements) {
       connected = true;
     }
     const std::string name = openedBy(l);
-    if (!name.empty()) {
+    if (!name.empty() && !(inProcedure && callers.contains(name))) {
       if (inProcedure && !opened.contains(name)) {
         local.insert(name);
         localOpen.insert(name);
@@ -252,6 +277,21 @@ TEST(AspPageCloseTest, TheCheckerRefusesAnOpenWayOut) {
        page({"Function f()", "Set rows = connect.Execute(\"SELECT 1\")", "If x Then Exit Function", "rows.Close",
              "End Function", "keloClose Array()"}),
        false},
+      {"read through the site's keloRead and left open",
+       page({"keloRead recordset, query", "keloClose Array()"}),
+       false},
+      {"read through the site's keloRead and closed",
+       page({"keloRead recordset, query", "recordset.Close", "keloClose Array()"}),
+       true},
+      {"a command's rows left open", page({"Set x = keloReadCommand(command)", "keloClose Array()"}), false},
+      {"a procedure opening the recordset its caller gave",
+       page({"Sub keloRead(rows, query)", "rows.Open query, connect", "End Sub", "keloRead recordset, query",
+             "keloClose Array(recordset)"}),
+       true},
+      {"a function returning the rows it read",
+       page({"Function keloReadCommand(command)", "Set keloReadCommand = command.Execute", "End Function",
+             "Set x = keloReadCommand(command)", "keloClose Array(x)"}),
+       true},
   };
   for (const Case& c : cases) {
     ::testing::TestPartResultArray failures;

@@ -110,7 +110,7 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
     // The guard's own error trap is switched off again, so nothing before it
     // may have switched one on, and nothing reaches the database before it.
     EXPECT_GT(page.find("On Error Resume Next"), includeAt);
-    for (const char* change : {"connect.execute", "recordset.Open", ".Open query"}) {
+    for (const char* change : {"connect.execute", "recordset.Open", ".Open query", "keloRead recordset"}) {
       EXPECT_GT(page.find(change), testAt) << change;
     }
     // Option Explicit pages declare the connection the include sets.
@@ -343,7 +343,7 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
   const auto& detail = pages.at("dogs_detail.asp");
   expectBefore(detail, "If keloBadRequest Then  ' a refused request: back to the results, as for a record not there\r\n"
                        "     keloClose Array(recordset, recordset1)\r\n     Response.Redirect backToSearch\r\n     Response.End\r\nEnd If\r\n",
-               "recordset.Open");
+               "keloRead recordset");
   expectBefore(detail, "If Not IsNumeric(Session(\"" + keys_->privilege, "If keloBadRequest Then  ' a refused request");
   for (const char* page : {"dogs_edit_detail.asp", "dogs_edit_update.asp", "dogs_delete.asp"}) {
     EXPECT_EQ(count(pages.at(page), "If keloBadRequest Then key = \"\""), 1u) << page;
@@ -352,10 +352,10 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
                "If keloBadRequest Or keloRefused <> \"\" Then\r\n     query = \"SELECT * FROM dogs WHERE 1 = 0\"\r\n"
                "     keloSearch = query\r\n"
                "     If keloIfr = \"\" And keloRefused = \"\" Then Session(\"SSS_query_dogs_57\") = query\r\nEnd If\r\n",
-               "recordset.Open keloCountQuery(");
+               "keloRead recordset, keloCountQuery(");
   expectBefore(pages.at("admin_edit_search_results.asp"),
-               "If keloBadRequest Then query = \"SELECT * FROM login WHERE 1 = 0\"", "recordset.Open query, connect");
-  expectBefore(pages.at("admin_edit_detail.asp"), "If keloBadRequest Then ID = 0", "recordset.Open query");
+               "If keloBadRequest Then query = \"SELECT * FROM login WHERE 1 = 0\"", "keloRead recordset, query");
+  expectBefore(pages.at("admin_edit_detail.asp"), "If keloBadRequest Then ID = 0", "keloRead recordset, query");
   for (const char* page : {"login.asp", "admin_login.asp"}) {
     expectBefore(pages.at(page), "If username = \"\" Or password = \"\" Or keloBadRequest Or Not keloLoginOk Then", "<!--#include");
   }

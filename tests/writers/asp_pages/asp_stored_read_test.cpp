@@ -24,17 +24,17 @@ TEST(AspStoredReadTest, TheRecordPagesReadRichTextAsFarAsTheCleanerReads) {
     const std::string mysql = runs().mysql.output(name);
     EXPECT_TRUE(contains(mysql, function)) << mysql;
     // Both ways to the record: by its key, and at its place in the search.
-    EXPECT_TRUE(contains(mysql, ".Open keloStoredRead(query1), connect"));
-    EXPECT_TRUE(contains(mysql, "recordset.Open keloStoredRead(query), connect"));
-    EXPECT_FALSE(contains(mysql, ".Open query1, connect"));
+    EXPECT_TRUE(contains(mysql, "keloRead recordset1, keloStoredRead(query1)"));
+    EXPECT_TRUE(contains(mysql, "keloRead recordset, keloStoredRead(query)"));
+    EXPECT_FALSE(contains(mysql, "keloRead recordset1, query1"));
     // The cleaner, which holds KeloCleanMost, is loaded before it is read.
-    EXPECT_LT(mysql.find(R"(<!--#include file="kelo_clean.asp" -->)"), mysql.find(".Open keloStoredRead("));
+    EXPECT_LT(mysql.find(R"(<!--#include file="kelo_clean.asp" -->)"), mysql.find(", keloStoredRead("));
     const std::string access = runs().access.output(name);
     EXPECT_FALSE(contains(access, "keloStoredRead"));
   }
   const std::string form = runs().mysql.output("dogs_edit_detail.asp");
   EXPECT_FALSE(contains(form, "keloStoredRead")) << form;
-  EXPECT_TRUE(contains(form, ".Open query1, connect"));
+  EXPECT_TRUE(contains(form, "keloRead recordset, query1"));
 }
 
 }  // namespace

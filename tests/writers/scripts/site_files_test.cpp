@@ -149,9 +149,9 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   }
   EXPECT_EQ(marked,
             (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
-                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_cookies.php",
+                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_compat.php", "kelo_cookies.php",
                                       "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
-                                      "kelo_request.php",
+                                      "kelo_read.asp", "kelo_request.php",
                                       "kelo_user_change.php"}));
 }
 

@@ -78,19 +78,16 @@ keloLevel = ""
 ' and leaves the log-in as it is.
 keloBrowser = Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
-     Set keloLevelRows = Nothing
-     On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
-     On Error GoTo 0
-     If Not keloLevelRows Is Nothing Then
-          If Not keloLevelRows.EOF Then
-               keloLevel = keloLevelRows(0) & ""
-               keloLevelPass = keloLevelRows(1) & ""
-               keloLevelName = keloLevelRows(2) & ""
-          End If
-          keloLevelRows.Close
+     ' A read the database refuses ends the page (keloRead): the visitor
+     ' is told so rather than sent to log in again.
+     Set keloLevelRows = Server.CreateObject("ADODB.Recordset")
+     keloRead keloLevelRows, "SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d"))
+     If Not keloLevelRows.EOF Then
+          keloLevel = keloLevelRows(0) & ""
+          keloLevelPass = keloLevelRows(1) & ""
+          keloLevelName = keloLevelRows(2) & ""
      End If
+     keloLevelRows.Close
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -137,7 +134,7 @@ If query = "" Then
      keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
      fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
-recordset.Open keloCountQuery(query), connect
+keloRead recordset, keloCountQuery(query)
 keloCount = CLng(recordset(0))
 recordset.close
 If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
@@ -147,7 +144,7 @@ Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset1.CursorType = 3  ' adOpenStatic
 If edit = "1" Or key <> "" Then
 query1 = "Select * from dogs WHERE id = '" & Replace(Replace(key, "\", "\\"), "'", "''") & "'"
-recordset1.Open keloStoredRead(query1), connect
+keloRead recordset1, keloStoredRead(query1)
 If recordset1.EOF And key <> "" Then
 %>
 <% Response.Status = "404 Not Found" %>
@@ -186,7 +183,7 @@ Set keloRecord = recordset1
 Else
 query = query + fullOrderBy
 query = query & " LIMIT " & CStr(itemNumber) & ", 1"
-recordset.Open keloStoredRead(query), connect
+keloRead recordset, keloStoredRead(query)
 If recordset.EOF Then
      keloClose Array(recordset, recordset1)
      Response.Redirect backToSearch
@@ -221,7 +218,7 @@ For Each keloBefore In Array(True, False)
      Set keloCommand.ActiveConnection = connect
      keloCommand.CommandText = keloQuery
      keloAppendParameter keloCommand, keloRecord("id")
-     Set keloNeighbours = keloCommand.Execute
+     Set keloNeighbours = keloReadCommand(keloCommand)
      ' A value longer than the server sorts on: counted.
      keloCounted = False
      If Not keloNeighbours.EOF Then keloCounted = (CLng(keloNeighbours("keloCounted")) <> 0)
@@ -246,7 +243,7 @@ keloLinkedNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloShown0 = name
 If name & "" <> "" And name & "" <> " " Then
      keloLookupText = "'" & Replace(Replace(name & "", "\", "\\"), "'", "''") & "'"
-     keloLookup.Open "SELECT registered_name FROM registry WHERE `call name` = " & keloLookupText & " AND CONVERT(`call name` USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1", connect
+     keloRead keloLookup, "SELECT registered_name FROM registry WHERE `call name` = " & keloLookupText & " AND CONVERT(`call name` USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1"
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then
                keloShown0 = keloLookup(0)
@@ -256,7 +253,7 @@ If name & "" <> "" And name & "" <> " " Then
 End If
 keloShown1 = vaccinated
 If keloLinkedNumber.Test(vaccinated & "") Then
-     keloLookup.Open "SELECT wording FROM vaccinations WHERE code = " & vaccinated, connect
+     keloRead keloLookup, "SELECT wording FROM vaccinations WHERE code = " & vaccinated
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then
                keloShown1 = keloLookup(0)
@@ -354,7 +351,8 @@ Function keloOrderCompared(terms)
      Dim keloTypes, keloTypeTerm, keloType, keloTypeOne, keloTypeCount, keloTypeMembers
      keloOrderCompared = terms
      If Not IsArray(terms) Then Exit Function
-     Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'")
+     Set keloTypes = Server.CreateObject("ADODB.Recordset")
+     keloRead keloTypes, "SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'"
      Set keloTypeMembers = New RegExp
      keloTypeMembers.Pattern = "'(?:[^']|'')*'"
      keloTypeMembers.Global = True

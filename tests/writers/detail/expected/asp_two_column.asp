@@ -74,7 +74,7 @@ If query = "" Then
      keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
      fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
-recordset.Open keloCountQuery(query), connect
+keloRead recordset, keloCountQuery(query)
 keloCount = CLng(recordset(0))
 recordset.close
 If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
@@ -90,7 +90,7 @@ If Not keloDigits.Test(key) Then
      Response.End
 End If
 query1 = "Select * from dogs WHERE id = " & key
-recordset1.Open query1, connect
+keloRead recordset1, query1
 If recordset1.EOF And key <> "" Then
 %>
 <% Response.Status = "404 Not Found" %>
@@ -125,7 +125,7 @@ Set keloRecord = recordset1
 Else
 query = query + fullOrderBy
 recordset.MaxRecords = itemNumber + 1
-recordset.Open query, connect
+keloRead recordset, query
 If Not recordset.EOF And itemNumber > 0 Then
      recordset.Move itemNumber
 End If
@@ -160,7 +160,7 @@ For Each keloBefore In Array(True, False)
      Set keloCommand.ActiveConnection = connect
      keloCommand.CommandText = keloQuery
      keloAppendParameter keloCommand, keloRecord("id")
-     Set keloNeighbours = keloCommand.Execute
+     Set keloNeighbours = keloReadCommand(keloCommand)
      ' A value longer than the server sorts on: counted.
      keloCounted = False
      If Not keloNeighbours.EOF Then keloCounted = (CLng(keloNeighbours("keloCounted")) <> 0)
@@ -184,7 +184,7 @@ Set keloLinkedNumber = New RegExp
 keloLinkedNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloShown0 = name
 If name & "" <> "" And name & "" <> " " Then
-     keloLookup.Open "SELECT registered_name FROM registry WHERE [call name] = '" & Replace(name & "", "'", "''") & "'", connect
+     keloRead keloLookup, "SELECT registered_name FROM registry WHERE [call name] = '" & Replace(name & "", "'", "''") & "'"
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then
                keloShown0 = keloLookup(0)

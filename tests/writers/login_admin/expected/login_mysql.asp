@@ -43,7 +43,7 @@ End If
 ' address, and this browser when it has logged in to one of them before.
 Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 query = "SELECT * FROM login WHERE login.username = '" & username & "'"
-recordset.Open query, connect       ' Execute query to get recordset
+keloRead recordset, query       ' Execute query to get recordset
 
 found = False ' We haven't found this username / password pair yet!
 keloDevice = ""

@@ -33,19 +33,16 @@ keloLevel = ""
 ' and leaves the log-in as it is.
 keloBrowser = Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
-     Set keloLevelRows = Nothing
-     On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
-     On Error GoTo 0
-     If Not keloLevelRows Is Nothing Then
-          If Not keloLevelRows.EOF Then
-               keloLevel = keloLevelRows(0) & ""
-               keloLevelPass = keloLevelRows(1) & ""
-               keloLevelName = keloLevelRows(2) & ""
-          End If
-          keloLevelRows.Close
+     ' A read the database refuses ends the page (keloRead): the visitor
+     ' is told so rather than sent to log in again.
+     Set keloLevelRows = Server.CreateObject("ADODB.Recordset")
+     keloRead keloLevelRows, "SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d"))
+     If Not keloLevelRows.EOF Then
+          keloLevel = keloLevelRows(0) & ""
+          keloLevelPass = keloLevelRows(1) & ""
+          keloLevelName = keloLevelRows(2) & ""
      End If
+     keloLevelRows.Close
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -275,7 +272,7 @@ function callJavaScript(functionName)
               <select name="breed_id">
 <%
 query2 = "Select DISTINCT id, breed from breeds ORDER BY breed"
-recordset2.Open query2, connect
+keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
@@ -358,7 +355,7 @@ editor_generate('notes');
               <select name="loginID">
 <%
 query2 = "Select DISTINCT id, user from login ORDER BY user"
-recordset2.Open query2, connect
+keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%

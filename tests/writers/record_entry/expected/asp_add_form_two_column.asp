@@ -177,7 +177,7 @@ function callJavaScript(functionName)
               <select name="colour">
 <%
 query2 = "Select DISTINCT code, label from colours ORDER BY label"
-recordset2.Open query2, connect
+keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%

@@ -76,19 +76,16 @@ keloLevel = ""
 ' and leaves the log-in as it is.
 keloBrowser = Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & ""
 If IsNumeric(Session("SSS_user_fa24826dd086434d") & "") Then  ' the level as the login table holds it now
-     Set keloLevelRows = Nothing
-     On Error Resume Next
-     Set keloLevelRows = connect.Execute("SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d")))
-     If Err.Number <> 0 Then Set keloLevelRows = Nothing  ' a level that cannot be read is none
-     On Error GoTo 0
-     If Not keloLevelRows Is Nothing Then
-          If Not keloLevelRows.EOF Then
-               keloLevel = keloLevelRows(0) & ""
-               keloLevelPass = keloLevelRows(1) & ""
-               keloLevelName = keloLevelRows(2) & ""
-          End If
-          keloLevelRows.Close
+     ' A read the database refuses ends the page (keloRead): the visitor
+     ' is told so rather than sent to log in again.
+     Set keloLevelRows = Server.CreateObject("ADODB.Recordset")
+     keloRead keloLevelRows, "SELECT privilege, password, username FROM login WHERE ID = " & CLng(Session("SSS_user_fa24826dd086434d"))
+     If Not keloLevelRows.EOF Then
+          keloLevel = keloLevelRows(0) & ""
+          keloLevelPass = keloLevelRows(1) & ""
+          keloLevelName = keloLevelRows(2) & ""
      End If
+     keloLevelRows.Close
 End If
 If keloLevel <> "1" And keloLevel <> "2" And keloLevel <> "3" And keloLevel <> "4" And keloLevel <> "5" Then keloLevel = ""  ' a level from 1 to 5 only
 If IsNumeric(keloLevel) Then  ' still the user (ID, name and password) the session logged in as
@@ -136,7 +133,7 @@ If query = "" Then
      keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
      fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
-recordset.Open keloCountQuery(query), connect
+keloRead recordset, keloCountQuery(query)
 keloCount = CLng(recordset(0))
 recordset.close
 If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
@@ -149,11 +146,11 @@ If keloDigits.Test(key) Then
 Else
      query1 = "SELECT * FROM dogs WHERE 1 = 0"
 End If
-recordset.Open query1, connect
+keloRead recordset, query1
 Else
 query = query + fullOrderBy
 recordset.MaxRecords = itemNumber + 1
-recordset.Open query, connect
+keloRead recordset, query
 If Not recordset.EOF And itemNumber > 0 Then
      recordset.Move itemNumber
 End If
@@ -185,7 +182,7 @@ For Each keloBefore In Array(True, False)
      Set keloCommand.ActiveConnection = connect
      keloCommand.CommandText = keloQuery
      keloAppendParameter keloCommand, recordset("id")
-     Set keloNeighbours = keloCommand.Execute
+     Set keloNeighbours = keloReadCommand(keloCommand)
      ' A value longer than the server sorts on: counted.
      keloCounted = False
      If Not keloNeighbours.EOF Then keloCounted = (CLng(keloNeighbours("keloCounted")) <> 0)
@@ -573,7 +570,7 @@ If keloFound Then
 <%
 If breed_id & "" <> "" AND breed_id & "" <> " " AND keloNumber.Test(breed_id & "") Then
      query2 = "Select * from breeds WHERE id = " + CStr(breed_id)
-     recordset2.Open query2, connect
+     keloRead recordset2, query2
      Do While Not recordset2.EOF
          NoResults = False
      breed_idDD_breed_selected = recordset2("breed")
@@ -584,7 +581,7 @@ Else
      breed_idDD_breed_selected = "unknown"
 End If
 query3 = "Select DISTINCT id, breed from breeds ORDER BY breed"
-recordset3.Open query3, connect
+keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(breed_id & "")%>" selected><%=Server.HTMLEncode(breed_idDD_breed_selected & "")%></option>
 <%

@@ -83,7 +83,7 @@ If query = "" Then
      keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
      fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
-recordset.Open keloCountQuery(query), connect
+keloRead recordset, keloCountQuery(query)
 keloCount = CLng(recordset(0))
 recordset.close
 If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
@@ -96,11 +96,11 @@ If keloDigits.Test(key) Then
 Else
      query1 = "SELECT * FROM dogs WHERE 1 = 0"
 End If
-recordset.Open query1, connect
+keloRead recordset, query1
 Else
 query = query + fullOrderBy
 query = query & " LIMIT " & CStr(itemNumber) & ", 1"
-recordset.Open query, connect
+keloRead recordset, query
 End If
 keloFound = Not recordset.EOF
 ' A refused request gets the not-found view, never the record at its place.
@@ -129,7 +129,7 @@ For Each keloBefore In Array(True, False)
      Set keloCommand.ActiveConnection = connect
      keloCommand.CommandText = keloQuery
      keloAppendParameter keloCommand, recordset("id")
-     Set keloNeighbours = keloCommand.Execute
+     Set keloNeighbours = keloReadCommand(keloCommand)
      ' A value longer than the server sorts on: counted.
      keloCounted = False
      If Not keloNeighbours.EOF Then keloCounted = (CLng(keloNeighbours("keloCounted")) <> 0)
@@ -256,7 +256,8 @@ Function keloOrderCompared(terms)
      Dim keloTypes, keloTypeTerm, keloType, keloTypeOne, keloTypeCount, keloTypeMembers
      keloOrderCompared = terms
      If Not IsArray(terms) Then Exit Function
-     Set keloTypes = connect.Execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'")
+     Set keloTypes = Server.CreateObject("ADODB.Recordset")
+     keloRead keloTypes, "SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'"
      Set keloTypeMembers = New RegExp
      keloTypeMembers.Pattern = "'(?:[^']|'')*'"
      keloTypeMembers.Global = True
@@ -502,7 +503,7 @@ If keloFound Then
 <%
 If colour & "" <> "" AND colour & "" <> " " Then
      query2 = "Select * from colours WHERE code = '" + Replace(Replace(colour, "\", "\\"), "'", "''") + "'"
-     recordset2.Open query2, connect
+     keloRead recordset2, query2
      Do While Not recordset2.EOF
          NoResults = False
      colourDD_label_selected = recordset2("label")
@@ -513,7 +514,7 @@ Else
      colourDD_label_selected = "unknown"
 End If
 query3 = "Select DISTINCT code, label from colours ORDER BY label"
-recordset3.Open query3, connect
+keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(colour & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>
 <%

@@ -203,7 +203,7 @@ function callJavaScript(functionName)
               <select name="kind">
 <%
 query2 = "Select DISTINCT kind_id, kind from kinds ORDER BY kind"
-recordset2.Open query2, connect
+keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%

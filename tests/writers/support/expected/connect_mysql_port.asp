@@ -9,5 +9,6 @@ keloLoginTries = 5   ' failed log-ins a user name may have (an address four time
 keloLoginWindow = 60   ' within these seconds; then a log-in waits until they pass
 %>
 <!--#include file="kelo_close.asp" -->
+<!--#include file="kelo_read.asp" -->
 <!--#include file="kelo_trim.asp" -->
 <!--#include file="kelo_shown_numbers.asp" -->
