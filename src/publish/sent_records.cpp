@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/atomic_file.h"
+#include "base/backslash_escapes.h"
 #include "base/line_io.h"
 #include "base/text.h"
 #include "publish/file_digest.h"
@@ -32,19 +33,6 @@ std::string escaped(const std::string& text) {
       case '\r': out += "\\r"; break;
       default: out += c;
     }
-  }
-  return out;
-}
-
-std::string unescaped(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    const char next = text[++i];
-    out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
   }
   return out;
 }
@@ -110,7 +98,7 @@ SentRecord SentRecord::read(fs::path file) {
     }
     const auto f = fields(line);
     if (!files || f.size() != 6 || f[0] != "file") continue;
-    SentFile sent{f[2], std::nullopt, unescaped(f[4]), f[5] == "-" ? std::string() : f[5]};
+    SentFile sent{f[2], std::nullopt, unescapeBackslashes(f[4]), f[5] == "-" ? std::string() : f[5]};
     if (f[3] != "-") {
       std::uintmax_t size = 0;
       const char* end = f[3].data() + f[3].size();
@@ -118,7 +106,7 @@ SentRecord SentRecord::read(fs::path file) {
       if (error != std::errc() || stop != end) continue;  // a line spoilt: the file is sent again
       sent.size = size;
     }
-    (*files)[unescaped(f[1])] = std::move(sent);
+    (*files)[unescapeBackslashes(f[1])] = std::move(sent);
   }
   return record;
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "base/atomic_file.h"
+#include "base/backslash_escapes.h"
 
 namespace kelo {
 
@@ -12,14 +13,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Values are kept on one line: backslashes, line breaks and blanks at either
-// end are escaped.
+// Values are kept on one line: backslashes, line breaks and blanks and tabs
+// at either end (which reading trims) are escaped.
 std::string escape(std::string_view value) {
   std::string out;
   for (std::size_t i = 0; i < value.size(); ++i) {
     const char c = value[i];
-    if (c == ' ' && (i == 0 || i + 1 == value.size()))
-      out += "\\s";  // blanks at either end would be trimmed on reading
+    const bool end = i == 0 || i + 1 == value.size();
+    if (c == ' ' && end)
+      out += "\\s";
+    else if (c == '\t' && end)
+      out += "\\t";
     else if (c == '\\')
       out += "\\\\";
     else if (c == '\n')
@@ -28,19 +32,6 @@ std::string escape(std::string_view value) {
       out += "\\r";
     else
       out += c;
-  }
-  return out;
-}
-
-std::string unescape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\' || i + 1 == text.size()) {
-      out += text[i];
-      continue;
-    }
-    const char next = text[++i];
-    out += next == 'n' ? '\n' : next == 'r' ? '\r' : next == 's' ? ' ' : next;
   }
   return out;
 }
@@ -86,7 +77,8 @@ void IniSettingsStore::read() {
     }
     const auto eq = l.find('=');
     if (!current || eq == std::string_view::npos) continue;
-    current->values.emplace_back(std::string(trimmed(l.substr(0, eq))), unescape(trimmed(l.substr(eq + 1))));
+    current->values.emplace_back(std::string(trimmed(l.substr(0, eq))),
+                                 unescapeBackslashes(trimmed(l.substr(eq + 1))));
   }
 }
 

@@ -27,35 +27,58 @@ std::optional<std::string> resolved(const std::map<std::string, std::string>& fi
   return found;
 }
 
-// An address as a page writes it: the page it names (none when server code
-// writes it or it leaves the site) and the names of its query.
+// An address as a page writes it: the page of the site it names, whether
+// it leaves the site (another site's address, a script that opens none),
+// whether server code writes the page's name, and the names of its query.
 struct Address {
   std::optional<std::string> page;
-  bool known = true;
+  bool leaves = false;
+  bool written = false;
   std::vector<std::string> names;
 };
 
+bool looksLikePage(std::string_view text) {
+  const std::size_t end = text.find('?');
+  const std::string_view path = text.substr(0, end);
+  for (const std::string_view extension : {".php", ".asp", ".htm", ".html"})
+    if (path.ends_with(extension)) return path.find_first_of(" ()") == std::string_view::npos;
+  return false;
+}
+
 Address addressOf(const std::map<std::string, std::string>& files, const std::string& from, std::string text) {
   Address address;
-  // javascript:newWindow('page?...'): the address the script opens.
+  // javascript:newWindow('page?...'): the address the script opens; a
+  // script that opens none leaves nothing to check here.
   if (text.starts_with("javascript:")) {
-    const std::size_t quote = text.find_first_of("'\"");
-    if (quote == std::string::npos) return {std::nullopt, false, {}};
-    text = text.substr(quote + 1, text.find(text[quote], quote + 1) - quote - 1);
+    std::string opened;
+    for (std::size_t quote = text.find_first_of("'\""); quote != std::string::npos;) {
+      const std::size_t close = text.find(text[quote], quote + 1);
+      if (close == std::string::npos) break;
+      if (looksLikePage(text.substr(quote + 1, close - quote - 1))) {
+        opened = text.substr(quote + 1, close - quote - 1);
+        break;
+      }
+      quote = text.find_first_of("'\"", close + 1);
+    }
+    if (opened.empty()) return {std::nullopt, true, false, {}};
+    text = opened;
   }
   const std::size_t question = text.find('?');
   // What server code writes around the page's name (a folder before it,
-  // "?root=" chosen at run time after it) is left out.
+  // "?root=" chosen at run time after it) is left out; two pages' names
+  // with code between them are code's choice, unseen.
   std::string path;
+  int pages = 0;
   for (std::size_t at = 0, end; at <= std::min(question, text.size()); at = end + 1) {
     end = std::min(text.find(kUnknown, at), std::min(question, text.size()));
     if (end > at) path = text.substr(at, end - at);
+    if (end > at && path.find('.') != std::string::npos) ++pages;
   }
+  address.written = text.find(kUnknown) < question;
+  if (pages > 1 || (path.empty() && address.written)) return {std::nullopt, false, true, {}};
   if (path.find("://") != std::string::npos || path.starts_with("mailto:") || path.starts_with("#"))
-    return {std::nullopt, true, {}};
-  if (path.empty() && text.find(kUnknown) < question) return {std::nullopt, false, {}};
+    return {std::nullopt, true, false, {}};
   address.page = path.empty() ? std::optional<std::string>(from) : resolved(files, from, path);
-  address.known = address.page.has_value();
   if (question == std::string::npos) return address;
   std::size_t at = question + 1;
   while (at < text.size()) {
@@ -118,20 +141,31 @@ struct Sending {
 };
 
 std::vector<Sending> sendingsOf(const std::map<std::string, std::string>& files, const HtmlReading& html,
-                                std::vector<TargetFault>& faults) {
+                                const TargetRules& rules, std::vector<TargetFault>& faults) {
   std::vector<Sending> sendings;
   for (const HtmlForm& form : html.forms) {
     const Address address =
-        form.action == "-" ? Address{form.file, true, {}} : addressOf(files, form.file, form.action);
+        form.action == "-" ? Address{form.file, false, false, {}} : addressOf(files, form.file, form.action);
     const std::string what = form.name.empty() ? "a form" : "the form '" + form.name + "'";
     const std::string place = form.file + ":" + std::to_string(form.line) + " (" + what + ")";
     if (!address.page) {
-      if (!address.known)
-        faults.push_back({"a form's action names no page of its site, so what it posts cannot be checked", place});
+      if (!address.leaves && !rules.unreadable(form.file, "a form's action", form.written))
+        faults.push_back({"a form's action `" + form.written +
+                              "` names no page of its site, so what it posts cannot be checked",
+                          place});
       continue;
     }
     Sending sending{form.file, form.line, what, *address.page, {}};
-    for (const std::string& name : address.names) sending.names.push_back({name, false, form.line, NameSource::Query});
+    // A browser sends a GET form's fields in place of its action's query.
+    const bool get = form.method != "post";
+    for (const std::string& name : address.names) {
+      if (get)
+        faults.push_back({what + " on " + form.file + " sends by GET to an address with '" + name +
+                              "' in its query, which the browser drops",
+                          place});
+      else
+        sending.names.push_back({name, false, form.line, NameSource::Query});
+    }
     for (const HtmlField& field : html.fields) {
       if (field.file != form.file || field.form != form.number) continue;
       if (field.name == "?") {
@@ -146,7 +180,15 @@ std::vector<Sending> sendingsOf(const std::map<std::string, std::string>& files,
   }
   for (const HtmlLink& link : html.links) {
     const Address address = addressOf(files, link.file, link.address);
-    if (!address.page) continue;
+    // A link to a page another site holds, named as written, sends to
+    // what this check does not read.
+    if (!address.page) {
+      if (!address.leaves && address.written && !rules.unreadable(link.file, "a link's address", link.written))
+        faults.push_back({"a link's address `" + link.written +
+                              "` names no page of its site, so what it sends cannot be checked",
+                          link.file + ":" + std::to_string(link.line) + " (a link)"});
+      continue;
+    }
     Sending sending{link.file, link.line, "a link", *address.page, {}};
     for (const std::string& name : address.names) sending.names.push_back({name, false, link.line, NameSource::Query});
     sendings.push_back(std::move(sending));
@@ -168,7 +210,7 @@ std::vector<TargetFault> formTargetFaults(const std::map<std::string, std::strin
   for (const NameUse& use : uses)
     if (use.kind == NameKind::Request && use.role == NameRole::Read && !use.unread) readsIn[use.file].push_back(&use);
   std::map<std::string, std::vector<const Sending*>> postsTo;
-  const std::vector<Sending> sendings = sendingsOf(files, html, faults);
+  const std::vector<Sending> sendings = sendingsOf(files, html, rules, faults);
   for (const Sending& sending : sendings) {
     std::vector<const NameUse*> reads;
     for (const std::string& file : filesRun(files, includes, sending.page))

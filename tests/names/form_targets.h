@@ -2,7 +2,8 @@
 
 // Per form and per address: what a form posts (its fields, and the query of
 // the address it posts to, resolved from its page; a form with no action
-// posts to its own page) is what that page reads, and what a page reads
+// posts to its own page; a GET form's browser drops its action's query) is
+// what that page reads, and what a page reads
 // from a post is what the forms that post to it carry. A page reads what
 // its own code reads and what the files it includes read.
 
@@ -30,6 +31,10 @@ struct TargetRules {
   std::function<bool(const std::string& page, const std::string& name)> postedUnread;
   // A post read no form needs to carry, by its page's path.
   std::function<bool(const std::string& page, const std::string& name)> readUnposted;
+  // A form's action or a link's address the check cannot follow to a page
+  // that is listed with its reason: by its file, what it is ("a form's
+  // action", "a link's address") and as the page writes it.
+  std::function<bool(const std::string& file, const std::string& what, const std::string& written)> unreadable;
 };
 
 std::vector<TargetFault> formTargetFaults(const std::map<std::string, std::string>& files,

@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "generate/declared_name.h"
@@ -145,25 +146,46 @@ const char* kindName(NameKind kind) {
   return "";
 }
 
-// A name the pages give by what the check cannot read, and why that is
-// sound: the file it stands in (its path's end), the expression's start.
+// A name, a form's action or a link's address the pages give by what the
+// check cannot read, and why that is sound: the file (its name; "«base»"
+// stands for the site's page base name), what stands there and the
+// expression, each exactly as the check reports them.
 struct Unreadable {
   const char* file;
+  const char* place;
   const char* expression;
   const char* reason;
 };
+constexpr const char* kCarriesBack =
+    "a refused save's or add's form carries back every posted value under the name it was posted by";
+constexpr const char* kHyperlink = "the hyperlink column's stored address: another site's page, sent nothing by the site";
 const Unreadable kUnreadable[] = {
-    {".php", "name=\"' . htmlspecialchars($keloName,",
-     "a refused save's or add's form carries back every posted value under the name it was posted by"},
-    {".asp", "name=\"\"\" & Server.HTMLEncode(keloParam) &",
-     "a refused save's or add's form carries back every posted value under the name it was posted by"},
-    {"kelo_compat.php", "$name",
-     "session_register's stand-in binds the keys its callers name; each call's key is checked there"},
-    {"kelo_compat.php", "",
-     "the old session array's stand-in hands on the key the page uses; each use is checked where the page is"},
-    {".asp", "keloFields(keloFieldAt)",
+    {"«base»_add.php", "a form field's name",
+     R"('<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-885)", kCarriesBack},
+    {"«base»_edit_update.php", "a form field's name",
+     R"('<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-885)", kCarriesBack},
+    {"«base»_add.asp", "a form field's name",
+     R"("<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""")", kCarriesBack},
+    {"«base»_edit_update.asp", "a form field's name",
+     R"("<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""")", kCarriesBack},
+    {"admin_add.asp", "a request read", "keloFields(keloFieldAt)",
      "the administration's refusal walks its list of the login table's fields (username, password, privilege), "
      "each spelled by its declared name where the list is printed"},
+    {"admin_edit_update.asp", "a request read", "keloFields(keloFieldAt)",
+     "the administration's refusal walks its list of the login table's fields (username, password, privilege), "
+     "each spelled by its declared name where the list is printed"},
+    {"kelo_compat.php", "a session key by a variable given what the check cannot follow", "$name",
+     "session_register's stand-in binds the keys its callers name; each call's key is checked there"},
+    {"kelo_compat.php", "an array of the request used whole", "$GLOBALS[$name]",
+     "the old request arrays' stand-in hands on the array the page names; each use is checked where the page is"},
+    {"kelo_compat.php", "the session used whole", "$HTTP_SESSION_VARS = new KeloSessionVars()",
+     "the old session array's stand-in hands on the key the page uses; each use is checked where the page is"},
+    {"kelo_compat.php", "the session used whole", "ArrayIterator(isset($_SESSION) ? $_SESSION : array())",
+     "the old session array's stand-in walks what the session holds for a page that walks it"},
+    {"logout.asp", "a session key by a variable given what the check cannot follow", "keloKey",
+     "the log-out removes the keys the session holds that end in the site's suffixes, as it walked them"},
+    {"«base»_detail.asp", "a link's address", R"(<%=Server.HTMLEncode(website & "")%>)", kHyperlink},
+    {"«base»_detail.php", "a link's address", "<?=htmlspecialchars((string)$website, ENT_QUOTES)?>", kHyperlink},
 };
 
 // A request name one side uses and the other never does, and why: read
@@ -188,11 +210,12 @@ const Unmatched kUnmatched[] = {
     {KELO_DECLARED("login"), NameRole::Posted, "a submit button's name: the page reads its form's fields, not which button sent them"},
 };
 
-bool unreadableListed(const NameUse& use) {
+bool unreadableListed(const NameUse& use, const std::string& base) {
+  const std::string file = std::filesystem::path(use.file).filename().string();
   return std::any_of(std::begin(kUnreadable), std::end(kUnreadable), [&](const Unreadable& listed) {
-    const std::string_view expression = listed.expression;
-    return use.file.ends_with(listed.file) &&
-           (expression.empty() ? use.name.empty() : use.name.find(expression) != std::string::npos);
+    std::string named = listed.file;
+    if (named.starts_with("«base»")) named.replace(0, std::string_view("«base»").size(), base);
+    return file == named && use.place == listed.place && use.name == listed.expression;
   });
 }
 
@@ -251,7 +274,7 @@ void checkSite(const GeneratedSite& site, const std::map<std::string, std::strin
   for (const NameUse& use : uses) {
     ++checked;
     if (use.unread) {
-      if (!unreadableListed(use))
+      if (!unreadableListed(use, site.options.pageBaseName))
         faults["the " + std::string(kindName(use.kind)) + " given by `" + use.name +
                "` cannot be read: name it by a declared name, or list it with the reason"]
             .emplace(where(use), site.name);
@@ -292,6 +315,10 @@ void checkSite(const GeneratedSite& site, const std::map<std::string, std::strin
       },
       [&](const std::string& page, const std::string& name) {
         return unsentListed(page, name, NameRole::Read) || (names.posted.contains(name) && !typed.contains(name));
+      },
+      [&](const std::string& file, const std::string& what, const std::string& written) {
+        return unreadableListed(NameUse{file, 0, NameKind::Request, written, false, what},
+                                site.options.pageBaseName);
       }};
   for (const TargetFault& fault : formTargetFaults(files, uses, readings, rules))
     faults[fault.fault].emplace(fault.place, site.name);
@@ -333,7 +360,11 @@ TEST(NamesOnPages, EveryNameAPageReadsOrPostsIsDeclaredReadAndPosted) {
 // account's ID to it; set by its header), a literal of a Select Case over
 // the posted names, a name built from what the check cannot follow, a
 // form field no page reads, a form posting to a page that does not read
-// what it posts.
+// what it posts; and each way a page could read or send a name past the
+// check: a request array used whole, a name changed after its literal, a
+// choice of actions, a button's action, a field of a form elsewhere, a link
+// to a page code names, a GET form's action query, VBScript's request
+// objects held or used by With.
 TEST(NamesOnPages, CheckFindsEachPlantedFault) {
   struct Plant {
     bool php;
@@ -373,6 +404,49 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "dogs_delete.asp reads 'keloRetry' from a post, but no form posting to it carries it"},
       // PHP's function names are the same in any case.
       {true, "login.php", "<?php SetCookie('keloSesion', 1); ?>", "the cookie 'keloSesion' is declared nowhere"},
+      // A request array used otherwise than indexed or walked; a key asked
+      // for by array_key_exists is a read.
+      {true, "_detail.php", "<?php $x = array_merge($_GET, $_POST)['key']; ?>",
+       "the request name given by `array_merge($_GET, $_POST)` cannot be read"},
+      {true, "_detail.php", "<?php extract($_POST); ?>", "the request name given by `extract($_POST)` cannot be read"},
+      {true, "_detail.php", "<?php if (array_key_exists('keloKye', $_POST)) {} ?>",
+       "the request name 'keloKye' is declared nowhere"},
+      // A name given a literal and then more, or something else.
+      {true, "_detail.php", "<?php $keloN = 'key'; $keloN .= '2'; $x = $_GET[$keloN]; ?>",
+       "the request name given by `$keloN` cannot be read"},
+      {true, "_detail.php", "<?php $keloN = 'key'; $keloN = keloOther(); $x = $_GET[$keloN]; ?>",
+       "the request name given by `$keloN` cannot be read"},
+      {false, "_detail.asp", "<% keloN = \"key\" : keloN = keloN & \"2\" : x = Request.QueryString(keloN) %>",
+       "the request name given by `keloN` cannot be read"},
+      // Each address a form's action chooses between, a button's own
+      // action, a field of a form elsewhere on the page (or of none).
+      {true, "_search_form.php",
+       "<form method=\"post\" action=\"<?php echo $keloA ? 'dogs_search_results.php' : 'dogs_add.php' ?>\">"
+       "<input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {true, "_search_form.php",
+       "<form method=\"post\" action=\"dogs_add.php\"><input type=\"hidden\" name=\"keloRetry\">"
+       "<button formaction=\"dogs_search_results.php\">Go</button></form>",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {true, "_search_form.php",
+       "<form id=\"keloElsewhere\" method=\"post\" action=\"dogs_search_results.php\"></form>"
+       "<input type=\"hidden\" name=\"keloRetry\" form=\"keloElsewhere\">",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {true, "_search_form.php", "<input type=\"hidden\" name=\"keloRetry\" form=\"keloNowhere\">",
+       "the request name given by `form=\"keloNowhere\"` cannot be read"},
+      // A link to a page code names; a GET form's action query.
+      {true, "_detail.php", "<a href=\"<?php echo $keloPage ?>?key=1\">x</a>",
+       "a link's address `<?php echo $keloPage ?>?key=1` names no page of its site"},
+      {true, "_search_form.php", "<form method=\"get\" action=\"dogs_detail.php?key=1\"></form>",
+       "sends by GET to an address with 'key' in its query, which the browser drops"},
+      // VBScript's request objects used otherwise than read by a name;
+      // a call without parentheses.
+      {false, "_detail.asp", "<% Set keloF = Request.Form : x = keloF(\"keloToken\") %>",
+       "the request name given by `Set keloF = Request.Form` cannot be read"},
+      {false, "_detail.asp", "<% With Request.Form\r\nx = .Item(\"keloToken\")\r\nEnd With %>",
+       "the request name given by `With Request.Form` cannot be read"},
+      {false, "_detail.asp", "<% Session.Contents.Remove \"keloSeach_\" & x %>",
+       "the session key 'keloSeach_...' is declared nowhere"},
   };
   const Declared d = declared();
   for (const Plant& plant : plants) {

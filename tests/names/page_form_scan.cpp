@@ -14,6 +14,10 @@ void takeHtmlNames(FileScan& scan, const HtmlReading& html) {
              Literal{open ? form.name.substr(0, form.name.size() - 3) : form.name, open}, "a form's name",
              NameRole::Reach);
   }
+  for (const HtmlUnread& unread : html.unread)
+    if (unread.file == scan.path)
+      scan.uses.push_back({scan.path, unread.line, NameKind::Request, unread.written, false, unread.what,
+                           NameRole::Posted, true});
   for (const HtmlField& field : html.fields) {
     if (field.file != scan.path) continue;
     const std::size_t at = scan.lineStart(field.first);

@@ -57,15 +57,48 @@ std::pair<std::size_t, std::size_t> scopeOf(const std::vector<FunctionBody>& fun
   return {0, std::string::npos};
 }
 
+// Whether the variable (or the list the item is of) is given what the
+// check cannot follow before `at` in the scope it stands in, or more than
+// one value joined to more there: a read by it reads what the check
+// cannot.
+bool spoiltAt(const FileScan& scan, const std::vector<FunctionBody>& functions, const std::string& variable,
+              std::size_t at) {
+  const auto scope = scopeOf(functions, scan, at);
+  const std::string list = variable.substr(0, variable.find_first_of("(["));
+  for (const std::string& name : {variable, list}) {
+    const auto assigned = scan.assigned.find(name);
+    if (assigned != scan.assigned.end() &&
+        std::any_of(assigned->second.begin(), assigned->second.end(),
+                    [&](std::size_t where) { return where < at && scopeOf(functions, scan, where) == scope; }))
+      return true;
+  }
+  // Given another's value more than once, its own value joined to more, or
+  // a literal besides.
+  const auto joined = scan.joinedFrom.find(variable);
+  if (joined == scan.joinedFrom.end()) return false;
+  std::size_t joins = 0;
+  for (const JoinedVariable& given : joined->second) {
+    if (given.at >= at || scopeOf(functions, scan, given.at) != scope) continue;
+    if (++joins > 1 || given.from == variable) return true;
+  }
+  const auto literals = scan.given.find(variable);
+  return joins > 0 && literals != scan.given.end() &&
+         std::any_of(literals->second.begin(), literals->second.end(),
+                     [&](const auto& given) {
+                       return given.first < at && scopeOf(functions, scan, given.first) == scope;
+                     });
+}
+
 // A read by a variable given another's value with more joined to it
 // (`$name = $cookie . '_' . $id;` before it, in the same function) is a
 // read by that other variable, open.
 void followJoinedVariables(FileScan& scan, const std::vector<FunctionBody>& functions) {
   for (VariableRead& read : scan.variableReads) {
     const auto scope = scopeOf(functions, scan, read.at);
-    for (int depth = 0; depth < 8; ++depth) {
+    for (int depth = 0; depth < 8 && !read.spoilt; ++depth) {
+      read.spoilt = spoiltAt(scan, functions, read.variable, read.at);
       const auto joined = scan.joinedFrom.find(read.variable);
-      if (joined == scan.joinedFrom.end()) break;
+      if (read.spoilt || joined == scan.joinedFrom.end()) break;
       const auto from = std::find_if(joined->second.begin(), joined->second.end(), [&](const JoinedVariable& given) {
         return given.at < read.at && scopeOf(functions, scan, given.at) == scope;
       });
@@ -77,85 +110,12 @@ void followJoinedVariables(FileScan& scan, const std::vector<FunctionBody>& func
   }
 }
 
-std::vector<std::string> parameterNames(const std::string& list) {
-  std::vector<std::string> names;
-  std::size_t at = 0;
-  while (at <= list.size()) {
-    std::size_t comma = list.find(',', at);
-    if (comma == std::string::npos) comma = list.size();
-    std::string item = lowerCase(list.substr(at, comma - at));
-    for (const std::string_view word : {"byval ", "byref "}) {
-      const auto found = item.find(word);
-      if (found != std::string::npos) item.erase(0, found + word.size());
-    }
-    names.push_back(wordAt(item, skipSpace(item, 0)));
-    at = comma + 1;
-  }
-  return names;
-}
-
-// VBScript's `Function name(a) ... End Function` (and Sub). PHP's are its
-// tokenizer's to find.
-void findFunctions(FileScan& scan, std::vector<FunctionBody>& functions) {
-  const std::string& t = scan.page.text;
-  const std::string& lower = scan.page.lower;
-  for (const std::string_view word : {"function ", "sub "}) {
-    for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-      if (at > 0 && (isWordChar(t[at - 1]) || t[at - 1] == '.')) continue;
-      if (lower.compare(at > 4 ? at - 4 : 0, 4, "end ") == 0) continue;
-      const std::size_t nameAt = skipBlanks(t, at + word.size());
-      const std::string name = lowerCase(wordAt(t, nameAt));
-      if (name.empty()) continue;
-      const std::size_t open = skipBlanks(t, nameAt + name.size());
-      std::vector<std::string> parameters;
-      std::size_t bodyStart = open;
-      if (open < t.size() && t[open] == '(') {
-        const std::size_t close = t.find(')', open);
-        if (close == std::string::npos) continue;
-        parameters = parameterNames(t.substr(open + 1, close - open - 1));
-        bodyStart = close + 1;
-      }
-      const std::size_t end = lower.find(word == "sub " ? "end sub" : "end function", bodyStart);
-      if (end != std::string::npos) functions.push_back({&scan, name, parameters, bodyStart, end});
-    }
-  }
-}
-
-// Whether `at` stands in the page's server code (<?php ... ?>, <% ... %>),
-// not in its HTML or its browser's scripts.
-bool inServerCode(const FileScan& scan, std::size_t at) {
-  const std::string& t = scan.page.text;
-  if (t.find("<?") == std::string::npos && t.find("<%") == std::string::npos)
-    return scan.path.ends_with(".php") || scan.path.ends_with(".asp") || scan.path.ends_with(".inc");
-  for (const auto& [open, close] : {std::pair{"<?", "?>"}, std::pair{"<%", "%>"}}) {
-    const std::size_t opened = t.rfind(open, at);
-    if (opened == std::string::npos) continue;
-    const std::size_t closed = t.rfind(close, at);
-    if (closed == std::string::npos || closed < opened) return true;
-  }
-  return false;
-}
-
-// The calls of `function` in the file: where each starts and its
-// arguments (PHP's as its tokenizer read them).
-std::vector<std::vector<Argument>> callsOf(const FileScan& scan, const std::string& function) {
-  if (scan.php) {
-    const auto found = scan.phpCalls.find(function);
-    return found == scan.phpCalls.end() ? std::vector<std::vector<Argument>>{} : found->second;
-  }
-  std::vector<std::vector<Argument>> calls;
-  const std::string& t = scan.page.text;
-  const std::string& lower = scan.page.lower;
-  for (std::size_t at = lower.find(function); at != std::string::npos; at = lower.find(function, at + 1)) {
-    const std::size_t after = at + function.size();
-    if ((at > 0 && (isWordChar(t[at - 1]) || t[at - 1] == '$')) || (after < t.size() && isWordChar(t[after]))) continue;
-    const std::size_t before = lower.rfind("function ", at);
-    if (before != std::string::npos && skipBlanks(t, before + 9) == at) continue;
-    if (!inServerCode(scan, at)) continue;
-    auto arguments = callArguments(t, after);
-    if (!arguments.empty()) calls.push_back(std::move(arguments));
-  }
-  return calls;
+// The calls of `function` in the file, each's arguments, as the
+// language's tokenizer read them.
+const std::vector<std::vector<Argument>>& callsOf(const FileScan& scan, const std::string& function) {
+  static const std::vector<std::vector<Argument>> none;
+  const auto found = scan.calls.find(function);
+  return found == scan.calls.end() ? none : found->second;
 }
 
 // The functions that read a name by a parameter, directly or by handing it
@@ -172,7 +132,7 @@ std::set<NameTaker> nameTakers(const std::vector<FunctionBody>& functions) {
           more |= takers.insert({f.name, p, kind, tail, open, source}).second;
         };
         for (const VariableRead& read : f.file->variableReads)
-          if (read.at > f.begin && read.at < f.end && read.variable == parameter)
+          if (read.at > f.begin && read.at < f.end && read.variable == parameter && !read.spoilt)
             take(read.kind, read.tail, read.open, read.source);
         for (const NameTaker& taker : std::set<NameTaker>(takers)) {
           for (const auto& arguments : callsOf(*f.file, taker.function)) {
@@ -228,21 +188,14 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
     if (!isText(path)) continue;
     auto scan = std::make_unique<FileScan>(path, text);
     const bool inPhp = isPhp(path, text);
-    const bool vbScript = !inPhp && (path.ends_with(".asp") || path.ends_with(".inc"));
     if (inPhp) {
       takePhpReads(*scan, php);
       takePhpGiven(*scan, php);
-      for (const TokenFunction& f : php.functions)
-        if (f.file == path) functions.push_back({scan.get(), f.name, f.parameters, f.begin, f.end});
+    } else if (path.ends_with(".asp") || path.ends_with(".inc")) {
+      scanVbScript(*scan);
     }
-    if (vbScript) {
-      scanVbScriptReads(*scan);
-      scanVbScriptCookieHeaders(*scan);
-    }
-    if (vbScript) {
-      scanGivenLiterals(*scan);
-      findFunctions(*scan, functions);
-    }
+    for (const ScanFunction& f : scan->functions)
+      functions.push_back({scan.get(), f.name, f.parameters, f.begin, f.end});
     takeHtmlNames(*scan, html);
     scanQueryParts(*scan);
     scanScriptReaches(*scan);
@@ -256,7 +209,9 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
     for (const VariableRead& read : scan->variableReads) {
       const std::string place = std::string(readPlace(read.kind)) + " by a variable";
       const auto given = scan->given.find(read.variable);
-      if (given != scan->given.end()) {
+      if (read.spoilt) {
+        scan->unread(read.at, read.kind, scan->expressionText(read.at), place + " given what the check cannot follow");
+      } else if (given != scan->given.end()) {
         for (const auto& [at, name] : given->second)
           scan->add(read.at, read.kind, name.open ? name : Literal{name.text + read.tail, read.open}, place,
                     NameRole::Read, read.source);
@@ -272,10 +227,11 @@ std::vector<NameUse> namesUsedIn(const std::map<std::string, std::string>& files
         if (arguments.size() <= taker.argument) continue;
         const Argument& argument = arguments[taker.argument];
         const std::string place = std::string(readPlace(taker.kind)) + " through " + taker.function + "()";
-        const bool vbScript = !isPhp(scan->path, scan->page.text);
-        const NameExpression expression =
-            argument.read ? *argument.read : nameExpressionAt(scan->page.text, argument.at, vbScript);
-        if (expression.form == NameExpression::Form::Literal) {
+        const NameExpression expression = argument.read.value_or(NameExpression{});
+        if (expression.form == NameExpression::Form::Variable &&
+            spoiltAt(*scan, functions, expression.variable, argument.at)) {
+          scan->unread(argument.at, taker.kind, argument.text, place + ", given what the check cannot follow");
+        } else if (expression.form == NameExpression::Form::Literal) {
           scan->add(argument.at, taker.kind, joinedName(expression.literal.text, expression.open, taker), place,
                     NameRole::Read, taker.source);
         } else if (const auto given = scan->given.find(expression.variable);

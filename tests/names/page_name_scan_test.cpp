@@ -91,6 +91,28 @@ const Case kCases[] = {
     {"a.php",
      "<?php function f($a, $k) { return $HTTP_GET_VARS[$k]; }\nfunction g($k) { return f(1, $k); }\n$x = g('wait');\n",
      {{'r', "wait"}}},
+    // A request array used whole reads what the check cannot follow, but
+    // for array_key_exists's key and what reads no name (isset, empty,
+    // count, global, a copy); a name changed after its literal.
+    {"a.php",
+     "<?php if (array_key_exists('key', $_GET) && !empty($_POST) && count($_SESSION)) extract($_POST);\n"
+     "function f() { global $_COOKIE; }\n$HTTP_GET_VARS = $_GET;\n",
+     {{'r', "key"}, {'?', "extract($_POST)"}}},
+    {"a.php", "<?php $n = 'key';\n$n .= '2';\n$x = $_GET[$n];\n$m = 'wait';\n$y = $_GET[$m];\n$m = f();\n",
+     {{'?', "$n"}, {'r', "wait"}}},
+    {"a.php", "<?php function f($k) { $k = strtolower($k); return $_GET[$k]; }\n$x = f('key');\n", {{'?', "$k"}}},
+    // VBScript read by its tokenizer: not in a comment or a string; a call
+    // without parentheses; the request held or used by With.
+    {"a.asp",
+     "<% ' x = Request.Form(\"a\")\nResponse.Write \"Request.Form(\"\"b\"\")\"\nSession.Contents.Remove \"c_\" & id %>",
+     {{'s', "c_..."}}},
+    {"a.asp", "<% Set f = Request.Form\nWith Request.QueryString\nEnd With\nn = Request.Form.Count %>",
+     {{'?', "Set f = Request.Form"}, {'?', "With Request.QueryString"}}},
+    {"a.asp", "<% k = \"key\" : k = k & \"2\" : x = Request.QueryString(k) %>", {{'?', "k"}}},
+    // A field of the form its form="id" names, or of none the page holds.
+    {"a.php",
+     R"(<input name="x" form="f"><form id="f"><button formaction="b.php" name="go"></button></form><input name="y" form="g">)",
+     {{'r', "x"}, {'r', "go"}, {'?', R"(form="g")"}}},
     // VBScript's Request, Session and cookies, any case.
     {"a.asp",
      R"(x = Request.Form.Item("keloToken") & Request("key") & request.querystring("wait"))",

@@ -26,6 +26,8 @@ struct VariableRead {
   std::string tail;
   bool open = false;
   NameSource source = NameSource::Any;
+  // The variable is given what the check cannot follow where it is read.
+  bool spoilt = false;
 };
 
 // A variable given another's value with a literal and maybe more joined
@@ -35,6 +37,16 @@ struct JoinedVariable {
   std::string from;
   std::string tail;
   bool open;
+};
+
+// A function of the file (PHP's or VBScript's): its name in lower case
+// (both languages call a function in any case), its parameters and the
+// bytes of its body.
+struct ScanFunction {
+  std::string name;
+  std::vector<std::string> parameters;
+  std::size_t begin;
+  std::size_t end;
 };
 
 // What one file holds before the variables and functions are followed.
@@ -53,14 +65,18 @@ struct FileScan {
   // The variables a file gives another variable's value with more joined
   // to it (`$name = $cookie . '_' . $id;`), with where.
   std::map<std::string, std::vector<JoinedVariable>> joinedFrom;
+  // The variables given what the check cannot follow (`$n .= 'x'`, `v =
+  // f(x)`), with where: a read by one in the same function cannot be read.
+  std::map<std::string, std::vector<std::size_t>> assigned;
   // The variables that walk the request's or the cookies' names (foreach
   // ($_POST as $name => ...), For Each name In Request.Form): a read by
-  // one reads whatever was posted.
+  // one reads whatever was posted. VBScript's with what they walk.
   std::set<std::string> nameWalkers;
-  // PHP's calls, as its tokenizer read them: each call's arguments, by the
-  // function's name in lower case.
-  bool php = false;
-  std::map<std::string, std::vector<std::vector<Argument>>> phpCalls;
+  std::map<std::string, NameKind> walkKinds;
+  std::vector<ScanFunction> functions;
+  // The calls, as the language's tokenizer read them: each call's
+  // arguments, by the function's name in lower case.
+  std::map<std::string, std::vector<std::vector<Argument>>> calls;
 
   void add(std::size_t at, NameKind kind, const Literal& literal, std::string place, NameRole role = NameRole::Read,
            NameSource source = NameSource::Any) {
@@ -75,12 +91,8 @@ struct FileScan {
   void unread(std::size_t at, NameKind kind, std::string expression, std::string place) {
     uses.push_back({path, page.lineOf(at), kind, std::move(expression), false, std::move(place), NameRole::Read, true});
   }
-  // A read by what `at` holds: a literal, a variable (followed later) or
-  // an expression the check cannot read.
-  void readBy(std::size_t at, NameKind kind, bool vbScript, const std::string& place,
-              NameSource source = NameSource::Any) {
-    readAs(at, kind, nameExpressionAt(page.text, at, vbScript), place, source);
-  }
+  // A read by what names it: a literal, a variable (followed later) or an
+  // expression the check cannot read.
   void readAs(std::size_t at, NameKind kind, const NameExpression& expression, const std::string& place,
               NameSource source) {
     switch (expression.form) {
@@ -108,15 +120,12 @@ void takePhpReads(FileScan& scan, const PhpReading& php);
 // PHP: what the file gives its variables, and its calls.
 void takePhpGiven(FileScan& scan, const PhpReading& php);
 NameExpression tokenExpression(TokenRead::Form form, const std::string& text, const std::string& tail, bool open);
-// VBScript: Request (.Form, .QueryString, .Cookies, .Item), Session
-// (.Contents, .Remove) and Response.Cookies, and the loops over the posted
-// names.
-void scanVbScriptReads(FileScan& scan);
-// Response.AddHeader "Set-Cookie", ...: the cookie's name.
-void scanVbScriptCookieHeaders(FileScan& scan);
-// The literals a VBScript file gives a variable (`v = "x"`, a loop over a
-// list of them).
-void scanGivenLiterals(FileScan& scan);
+// VBScript, as its tokenizer reads the file's server code: Request (.Form,
+// .QueryString, .Cookies, .Item), Session (.Contents, .Remove),
+// Response.Cookies and a cookie's header; the loops over the posted names
+// and the literals they are compared with; what the file gives its
+// variables, its functions and its calls.
+void scanVbScript(FileScan& scan);
 // A form's and its fields' names, as the HTML parser found them in the
 // file (in its HTML and in the HTML its server code's strings write).
 void takeHtmlNames(FileScan& scan, const HtmlReading& html);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
-#include "names/vbscript_tokens.h"
 
 namespace kelo::testing {
 
@@ -123,103 +121,6 @@ std::vector<Argument> callArguments(const std::string& t, std::size_t at) {
     }
   }
   return {};
-}
-
-NameExpression nameExpressionAt(const std::string& t, std::size_t at, bool vbScript) {
-  NameExpression expression;
-  if (const auto literal = literalAt(t, at)) {
-    expression.form = NameExpression::Form::Literal;
-    expression.literal = *literal;
-    expression.open = literal->open;
-    return expression;
-  }
-  std::size_t end = at;
-  if (!vbScript) {
-    if (at >= t.size() || t[at] != '$') return expression;
-    expression.variable = "$" + wordAt(t, at + 1);
-    end = at + expression.variable.size();
-    if (expression.variable.size() == 1) return expression;
-  } else {
-    expression.variable = lowerCase(wordAt(t, at));
-    end = at + expression.variable.size();
-    if (expression.variable.empty() || std::isdigit(static_cast<unsigned char>(expression.variable[0])))
-      return expression;
-  }
-  // An item of a list by its number: v(0), $v[0].
-  const char open = vbScript ? '(' : '[';
-  if (end < t.size() && t[end] == open) {
-    std::size_t close = end + 1;
-    while (close < t.size() && std::isdigit(static_cast<unsigned char>(t[close]))) ++close;
-    if (close > end + 1 && close < t.size() && t[close] == (vbScript ? ')' : ']')) {
-      expression.variable += t.substr(end, close + 1 - end);
-      end = close + 1;
-    }
-  }
-  const std::size_t after = skipBlanks(t, end);
-  const char next = after < t.size() ? t[after] : ')';
-  if (next == ')' || next == ']' || next == ',' || next == ';' || next == '\r' || next == '\n') {
-    expression.form = NameExpression::Form::Variable;
-  } else if (vbScript ? next == '&' : (next == '.' && (after + 1 >= t.size() || t[after + 1] != '='))) {
-    expression.form = NameExpression::Form::Variable;
-    expression.open = true;
-    if (const auto tail = literalAt(t, skipBlanks(t, after + 1))) {
-      expression.tail = tail->text;
-      expression.open = tail->open;
-    }
-  }
-  return expression;
-}
-
-namespace {
-
-// The literals of the cases of each Select Case over the variable.
-void caseLiterals(const PageText& page, const std::string& variable,
-                  std::vector<std::pair<std::size_t, Literal>>& found) {
-  const std::string& t = page.text;
-  for (const auto& [start, end] : vbScriptBlocks(t)) {
-    std::vector<VbTokenAt> tokens;
-    try {
-      tokens = vbScriptTokens(std::string_view(t).substr(start, end - start));
-    } catch (const std::invalid_argument&) {
-      continue;  // not VBScript this check reads: the page's run shows it
-    }
-    // The Select Cases open here, each whether it is over the variable.
-    std::vector<bool> over;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-      const bool first = i == 0 || tokens[i - 1].kind == VbToken::End;
-      if (!first || tokens[i].kind != VbToken::Word) continue;
-      const std::string& word = tokens[i].lower;
-      const std::string next = i + 1 < tokens.size() ? tokens[i + 1].lower : "";
-      if (word == "select" && next == "case") {
-        over.push_back(i + 3 < tokens.size() && tokens[i + 2].lower == variable && tokens[i + 3].kind == VbToken::End);
-      } else if (word == "end" && next == "select" && !over.empty()) {
-        over.pop_back();
-      } else if (word == "case" && next != "else" && !over.empty() && over.back()) {
-        for (std::size_t j = i + 1; j < tokens.size() && tokens[j].kind != VbToken::End; ++j)
-          if (tokens[j].kind == VbToken::String) found.emplace_back(start + tokens[j].at, Literal{tokens[j].text, false});
-      }
-    }
-  }
-}
-
-}  // namespace
-
-std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable) {
-  std::vector<std::pair<std::size_t, Literal>> found;
-  const std::string& t = page.text;
-  for (std::size_t at = page.lower.find(variable); at != std::string::npos; at = page.lower.find(variable, at + 1)) {
-    if (at > 0 && (isWordChar(t[at - 1]) || t[at - 1] == '.')) continue;
-    const std::size_t after = at + variable.size();
-    if (after < t.size() && isWordChar(t[after])) continue;
-    const std::size_t op = skipBlanks(t, after);
-    for (const std::string_view sign : {"<>", "="}) {
-      if (t.compare(op, sign.size(), sign) != 0) continue;
-      if (const auto literal = literalAt(t, skipBlanks(t, op + sign.size()))) found.emplace_back(op, *literal);
-      break;
-    }
-  }
-  caseLiterals(page, variable, found);
-  return found;
 }
 
 }  // namespace kelo::testing

@@ -47,9 +47,10 @@ std::string wordAt(const std::string& t, std::size_t at);
 // it; none when no quote stands at `at`.
 std::optional<Literal> literalAt(const std::string& t, std::size_t at);
 
-// What names a request, session or cookie read: a literal (open when more
-// is joined to it), a variable (open when more is joined to it: `$v .
-// '_'`, `v & "_"`), or an expression the check cannot read.
+// What names a request, session or cookie read, as a language's tokenizer
+// read it: a literal (open when more is joined to it), a variable (open
+// when more is joined to it: `$v . '_'`, `v & "_"`), or an expression the
+// check cannot read.
 struct NameExpression {
   enum class Form { Literal, Variable, Unread } form = Form::Unread;
   Literal literal;
@@ -66,16 +67,9 @@ struct Argument {
   std::size_t at;
   std::string text;
   std::optional<Literal> literal;
-  // What names a read, when a parser has read it (PHP's tokenizer).
+  // What names a read, as the language's tokenizer read it.
   std::optional<NameExpression> read;
 };
 std::vector<Argument> callArguments(const std::string& t, std::size_t at);
-
-NameExpression nameExpressionAt(const std::string& t, std::size_t at, bool vbScript);
-
-// Where a VBScript variable (in lower case) is compared with a literal
-// (=, <>, Select Case v ... Case "...", "..."), and the literal. PHP's
-// comparisons are its tokenizer's to find (names/php_reads.php).
-std::vector<std::pair<std::size_t, Literal>> comparedLiterals(const PageText& page, const std::string& variable);
 
 }  // namespace kelo::testing

@@ -109,6 +109,8 @@ PhpReading phpRead(const std::map<std::string, std::string>& files) {
       reading.given.push_back({row[0], std::stoul(row[2]), row[4], "", false, true});
     } else if (type == "joined" && fits(row, 6, "php_reads.php")) {
       reading.joined.push_back({row[0], std::stoul(row[2]), row[4], row[5], row[6], row[7] == "1"});
+    } else if (type == "assigned" && fits(row, 3, "php_reads.php")) {
+      reading.assigned.push_back({row[0], std::stoul(row[2]), row[4]});
     } else if (type == "function" && fits(row, 3, "php_reads.php")) {
       TokenFunction function{row[0], row[2], std::stoul(row[3]), std::stoul(row[4]), {}};
       std::istringstream parameters(row.size() > 5 ? row[5] : "");
@@ -133,8 +135,8 @@ PhpReading phpRead(const std::map<std::string, std::string>& files) {
     } else if (type == "include" && fits(row, 1, "php_reads.php")) {
       // An include by no literal names no file the check can follow.
       reading.includes.push_back({row[0], std::stoul(row[2]), row.size() > 3 ? row[3] : ""});
-    } else if (!std::set<std::string>{"read", "walk", "compare", "include", "given", "list", "joined", "function",
-                                      "argument"}
+    } else if (!std::set<std::string>{"read", "walk", "compare", "include", "given", "list", "joined", "assigned",
+                                      "function", "argument"}
                     .contains(type)) {
       ADD_FAILURE() << "php_reads.php wrote " << type;
     }
@@ -153,15 +155,18 @@ HtmlReading htmlRead(const std::map<std::string, std::string>& files) {
     const std::string& type = row[1];
     auto number = [](const std::string& text) { return text == "-" ? 0 : std::stoi(text); };
     if (type == "form" && fits(row, 5, "html_fields.py")) {
-      reading.forms.push_back({row[0], std::stoul(row[2]), number(row[3]), row[4], row[5], row[6]});
+      reading.forms.push_back(
+          {row[0], std::stoul(row[2]), number(row[3]), row[4], row[5], row[6], row.size() > 7 ? row[7] : ""});
     } else if (type == "field" && fits(row, 6, "html_fields.py")) {
       reading.fields.push_back({row[0], std::stoul(row[2]), std::stoul(row[3]), row[4], row[5], number(row[6]),
                                 row.size() > 7 ? row[7] : "", row.size() > 8 ? row[8] : ""});
     } else if (type == "link" && fits(row, 2, "html_fields.py")) {
-      reading.links.push_back({row[0], std::stoul(row[2]), row[3]});
+      reading.links.push_back({row[0], std::stoul(row[2]), row[3], row.size() > 4 ? row[4] : ""});
     } else if (type == "include" && fits(row, 2, "html_fields.py")) {
       reading.includes.push_back({row[0], std::stoul(row[2]), row[3]});
-    } else if (type != "form" && type != "field" && type != "link" && type != "include") {
+    } else if (type == "unread" && fits(row, 3, "html_fields.py")) {
+      reading.unread.push_back({row[0], std::stoul(row[2]), row[3], row[4]});
+    } else if (!std::set<std::string>{"form", "field", "link", "include", "unread"}.contains(type)) {
       ADD_FAILURE() << "html_fields.py wrote " << type;
     }
   }
@@ -189,6 +194,7 @@ void addReadings(Readings& into, const Readings& from,
                  const std::function<std::string(const std::string&)>& rename) {
   addRows(into.php.given, from.php.given, rename);
   addRows(into.php.joined, from.php.joined, rename);
+  addRows(into.php.assigned, from.php.assigned, rename);
   addRows(into.php.functions, from.php.functions, rename);
   addRows(into.php.arguments, from.php.arguments, rename);
   addRows(into.php.reads, from.php.reads, rename);
@@ -199,6 +205,7 @@ void addReadings(Readings& into, const Readings& from,
   addRows(into.html.fields, from.html.fields, rename);
   addRows(into.html.links, from.html.links, rename);
   addRows(into.html.includes, from.html.includes, rename);
+  addRows(into.html.unread, from.html.unread, rename);
 }
 
 }  // namespace kelo::testing

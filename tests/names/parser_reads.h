@@ -79,6 +79,14 @@ struct TokenJoined {
   std::string tail;
   bool open = false;
 };
+// A variable given what the check cannot follow (`$n .= 'x'`, `$n =
+// f()`, a foreach's variable): a read by it in the same function is a read
+// the check cannot read.
+struct TokenAssigned {
+  std::string file;
+  std::size_t offset = 0;
+  std::string variable;
+};
 // A function of the file: its name in lower case, its body's bytes and
 // its parameters.
 struct TokenFunction {
@@ -106,6 +114,7 @@ struct TokenArgument {
 struct PhpReading {
   std::vector<TokenGiven> given;
   std::vector<TokenJoined> joined;
+  std::vector<TokenAssigned> assigned;
   std::vector<TokenFunction> functions;
   std::vector<TokenArgument> arguments;
   std::vector<TokenRead> reads;
@@ -126,6 +135,8 @@ struct HtmlForm {
   // or "-" when the form has none.
   std::string action;
   std::string method;
+  // The action as the page writes it, its server code as it stands.
+  std::string written;
 };
 
 struct HtmlField {
@@ -148,6 +159,17 @@ struct HtmlLink {
   std::string file;
   std::size_t line = 0;
   std::string address;
+  // As the page writes it, its server code as it stands.
+  std::string written;
+};
+
+// What the HTML parser cannot follow (a field's form="id" naming no form
+// of the file): what it is, and as the page writes it.
+struct HtmlUnread {
+  std::string file;
+  std::size_t line = 0;
+  std::string what;
+  std::string written;
 };
 
 struct HtmlReading {
@@ -155,6 +177,7 @@ struct HtmlReading {
   std::vector<HtmlField> fields;
   std::vector<HtmlLink> links;
   std::vector<Inclusion> includes;
+  std::vector<HtmlUnread> unread;
 };
 
 HtmlReading htmlRead(const std::map<std::string, std::string>& files);

@@ -5,8 +5,10 @@
 // a request, session or cookie array indexed (also through $GLOBALS, a copy
 // of the array, parse_str's), the calls that take such a name
 // (filter_input, filter_has_var, session_name, session_register,
-// setcookie, setrawcookie), the loops over the posted names with each
-// literal their name is compared with, and the files the file includes.
+// setcookie, setrawcookie, array_key_exists), the loops over the posted
+// names with each literal their name is compared with, and the files the
+// file includes. Such an array used any other way (handed whole to a call,
+// merged, extracted) is a read by what the check cannot read.
 // One line each, tab separated, the file first:
 //   file  read     offset line kind source place form text tail open
 //   file  walk     offset line kind variable
@@ -15,6 +17,7 @@
 //   file  given    offset line variable literal open   (a literal given a variable)
 //   file  list     offset line variable                (a loop over a list walks it)
 //   file  joined   offset line variable from tail open (another's value, more joined)
+//   file  assigned offset line variable                (given what the check cannot follow)
 //   file  function name begin end parameters           (its body's bytes; "$a,$b")
 //   file  argument offset line function index form text tail open whole
 // offset is the byte where the name's expression starts; kind is request,
@@ -157,22 +160,68 @@ function compared($file, $tokens, $from, $variable, $kind)
 function follow($file, $tokens, $text)
 {
     $skip = array('function', '->', '::', '?->', 'new');
+    $compound = array('.=', '+=', '-=', '*=', '/=', '%=', '**=', '??=', '|=', '&=', '^=', '<<=', '>>=');
+    // The end of a function's parameters: a default there is no assignment.
+    $parametersEnd = -1;
+    $assigned = function ($token) use ($file) {
+        row($file, array('assigned', $token->pos, $token->line, $token->text));
+    };
     for ($i = 0; $i < count($tokens); ++$i) {
         $token = $tokens[$i];
         $next = text($tokens, $i + 1);
-        if ($token->is(T_VARIABLE) && $next === '=' && text($tokens, $i - 1) !== '::') {
+        if ($token->is(T_FUNCTION) || $token->is(T_FN)) {
+            for ($at = $i + 1, $depth = 0; $at < count($tokens); ++$at) {
+                $t = $tokens[$at]->text;
+                $depth += ($t === '(') - ($t === ')');
+                if ($t === ')' && $depth === 0) {
+                    break;
+                }
+            }
+            $parametersEnd = $at;
+        }
+        if ($token->is(T_VARIABLE) && in_array($next, $compound, true) && text($tokens, $i - 1) !== '::') {
+            $assigned($token);
+        } elseif ($token->is(T_VARIABLE) && $next === '=' && text($tokens, $i - 1) !== '::' && $i > $parametersEnd) {
             $at = $i + 2;
             $value = operand($tokens, $at);
-            if (text($tokens, $at) !== ';' || !$value) {
+            if (!$value) {
                 continue;
             }
             list($form, $name, $tail, $open) = expression($value, $text);
             $literalJoined = count($value) === 3 && $value[0]->is(T_CONSTANT_ENCAPSED_STRING) && $value[1]->text === '.'
                 && $value[2]->is(T_VARIABLE);
-            if ($form === 'literal' && (count($value) === 1 || $literalJoined)) {
+            $whole = text($tokens, $at) === ';';
+            if ($whole && $form === 'literal' && (count($value) === 1 || $literalJoined)) {
                 row($file, array('given', $token->pos, $token->line, $token->text, $name, $literalJoined ? 1 : 0));
-            } elseif ($form === 'variable' && $open) {
+            } elseif ($whole && $form === 'variable' && $open) {
                 row($file, array('joined', $token->pos, $token->line, $token->text, $name, $tail, 1));
+            } else {
+                $assigned($token);
+            }
+        } elseif ($token->is(T_LIST) && $next === '(') {
+            // list($a, $b) = ...: each variable given what the check cannot follow.
+            for ($at = $i + 2, $depth = 1; $at < count($tokens) && $depth > 0; ++$at) {
+                $t = $tokens[$at]->text;
+                $depth += ($t === '(') - ($t === ')');
+                if ($tokens[$at]->is(T_VARIABLE)) {
+                    $assigned($tokens[$at]);
+                }
+            }
+        } elseif ($token->is(T_FOREACH) && $next === '(' && !$tokens[$i + 2]->is(T_ARRAY)) {
+            // foreach ($list as $k => $v): each variable given what the list
+            // holds; the names of the request's array are its walk's (below).
+            for ($at = $i + 2; $at < count($tokens) && !$tokens[$at]->is(T_AS); ++$at);
+            $walk = (isset($GLOBALS['arrays'][text($tokens, $i + 2)]) || text($tokens, $i + 2) === '$GLOBALS')
+                && text($tokens, $at + 2) === '=>';
+            for ($depth = 0, ++$at; $at < count($tokens); ++$at) {
+                $t = $tokens[$at]->text;
+                $depth += ($t === '(') - ($t === ')');
+                if ($depth < 0) {
+                    break;
+                }
+                if ($tokens[$at]->is(T_VARIABLE) && !($walk && text($tokens, $at + 1) === '=>')) {
+                    $assigned($tokens[$at]);
+                }
             }
         } elseif ($token->is(T_FOREACH) && $next === '(' && $tokens[$i + 2]->is(T_ARRAY) && text($tokens, $i + 3) === '(') {
             // foreach (array('a', 'b') as $v), and a list of lists: $v[0] each first member.
@@ -245,11 +294,75 @@ function follow($file, $tokens, $text)
     }
 }
 
+// Whether the array at $i is the one a foreach walks.
+function walked($tokens, $i)
+{
+    return text($tokens, $i - 1) === '(' && isset($tokens[$i - 2]) && $tokens[$i - 2]->is(T_FOREACH);
+}
+
+// Whether the array at $i (to $last) is used whole in a way that
+// reads no name: asked whether it is there, empty or how many it holds,
+// made global in a function, or given another such array whole
+// ($HTTP_GET_VARS = $_GET).
+function nameless($tokens, $i, $last)
+{
+    global $arrays;
+    $before = text($tokens, $i - 1);
+    $call = strtolower(text($tokens, $i - 2));
+    $asks = array('isset', 'empty', 'count', 'sizeof', 'is_array');
+    if ($before === '(' && text($tokens, $last + 1) === ')' && in_array($call, $asks, true)) {
+        return true;
+    }
+    for ($at = $i - 1; $at >= 0 && ($tokens[$at]->is(T_VARIABLE) || $tokens[$at]->text === ','); --$at);
+    if ($at >= 0 && $tokens[$at]->is(T_GLOBAL)) {
+        return true;
+    }
+    return text($tokens, $last + 1) === '=' && isset($arrays[text($tokens, $last + 2)])
+        && text($tokens, $last + 3) === ';';
+}
+
+// The request's, the session's or the cookies' array at $i used whole: a
+// read by what the check cannot read, given as the call it is handed to
+// (extract($_POST)) or the statement from it on.
+function whole($file, $tokens, $i, $kind, $source)
+{
+    $start = $i;
+    for ($at = $i - 1, $depth = 0; $at >= 0; --$at) {
+        $t = $tokens[$at]->text;
+        if ($t === ')' || $t === ']') {
+            ++$depth;
+        } elseif ($t === '(' || $t === '[') {
+            if ($depth-- === 0) {
+                if ($t === '(' && $at > 0 && $tokens[$at - 1]->is(array(T_STRING, T_EMPTY, T_ISSET, T_UNSET, T_EVAL))) {
+                    $start = $at - 1;
+                }
+                break;
+            }
+        } elseif ($depth === 0 && ($t === ';' || $t === '{' || $t === '}')) {
+            break;
+        }
+    }
+    for ($at = $start, $depth = 0; $at < count($tokens); ++$at) {
+        $t = $tokens[$at]->text;
+        $depth += ($t === '(' || $t === '[') - ($t === ')' || $t === ']');
+        if (($depth === 0 && $at > $i && ($t === ')' || $t === ']')) || ($depth <= 0 && $t === ';') || $depth < 0) {
+            break;
+        }
+    }
+    $end = $tokens[min($at, count($tokens) - 1)];
+    $length = $end->pos + ($end->text === ';' || $depth < 0 ? 0 : strlen($end->text)) - $tokens[$start]->pos;
+    $places = array('request' => 'an array of the request used whole', 'session' => 'the session used whole',
+                    'cookie' => 'the cookies used whole');
+    row($file, array('read', $tokens[$i]->pos, $tokens[$i]->line, $kind, $source, $places[$kind], 'unread',
+                     trim(substr($GLOBALS['text'], $tokens[$start]->pos, $length)), '', 0));
+}
+
 foreach (array_slice($argv, 1) as $file) {
     $text = file_get_contents($file);
     $tokens = meaningful($text);
     follow($file, $tokens, $text);
     $aliases = array();
+    $keyed = array();  // the arrays array_key_exists reads by a key
     for ($i = 0; $i < count($tokens); ++$i) {
         $token = $tokens[$i];
         $next = text($tokens, $i + 1);
@@ -274,18 +387,21 @@ foreach (array_slice($argv, 1) as $file) {
             if (text($tokens, $at + 1) === '[') {
                 $at += 2;
                 read($file, operand($tokens, $at), $kind, $from, '');
+            } elseif (!walked($tokens, $i) && !nameless($tokens, $i, $at)) {
+                whole($file, $tokens, $i, $kind, $from);
             }
         } elseif ($token->is(T_VARIABLE) && (isset($arrays[$token->text]) || isset($aliases[$token->text]))) {
             list($kind, $from) = $arrays[$token->text] ?? $aliases[$token->text];
+            $by = text($tokens, $i - 1) === '&' ? $i - 2 : $i - 1;
             if ($next === '[') {
                 $at = $i + 2;
                 read($file, operand($tokens, $at), $kind, $from, '');
-            } elseif ($next === ';') {
+            } elseif ($next === ';' && text($tokens, $by) === '=' && isset($tokens[$by - 1])
+                && $tokens[$by - 1]->is(T_VARIABLE)) {
                 // $r = $HTTP_POST_VARS; $r = &$HTTP_POST_VARS;
-                $by = text($tokens, $i - 1) === '&' ? $i - 2 : $i - 1;
-                if (text($tokens, $by) === '=' && isset($tokens[$by - 1]) && $tokens[$by - 1]->is(T_VARIABLE)) {
-                    $aliases[$tokens[$by - 1]->text] = array($kind, $from);
-                }
+                $aliases[$tokens[$by - 1]->text] = array($kind, $from);
+            } elseif (!isset($keyed[$token->pos]) && !walked($tokens, $i) && !nameless($tokens, $i, $i)) {
+                whole($file, $tokens, $i, $kind, $from);
             }
         } elseif ($token->is(T_FOREACH) && $next === '(') {
             // foreach ($HTTP_POST_VARS as $name => ...), foreach ($GLOBALS[$source] as ...).
@@ -301,11 +417,25 @@ foreach (array_slice($argv, 1) as $file) {
             }
         } elseif ($token->is(T_STRING) && $next === '(' && !in_array(text($tokens, $i - 1), array('function', '->', '::'), true)) {
             $name = strtolower($token->text);
+            if ($name === 'array_key_exists' || $name === 'key_exists') {
+                // array_key_exists('x', $HTTP_POST_VARS): a read of 'x'.
+                $at = $i + 2;
+                $key = operand($tokens, $at);
+                $array = text($tokens, $at) === ',' ? $tokens[$at + 1] : null;
+                $known = $array && (isset($arrays[$array->text]) || isset($aliases[$array->text]));
+                if ($known && text($tokens, $at + 2) === ')') {
+                    list($kind, $from) = $arrays[$array->text] ?? $aliases[$array->text];
+                    read($file, $key, $kind, $from, $name . '()');
+                    $keyed[$array->pos] = true;
+                }
+                continue;
+            }
             if ($name === 'parse_str') {
                 $at = $i + 2;
                 operand($tokens, $at);
                 if (text($tokens, $at) === ',' && $tokens[$at + 1]->is(T_VARIABLE)) {
                     $aliases[$tokens[$at + 1]->text] = array('request', 'query');
+                    $keyed[$tokens[$at + 1]->pos] = true;
                 }
                 continue;
             }

@@ -28,14 +28,16 @@ TEST(IniSettingsStore, KeepsValuesBySectionAcrossInstances) {
     EXPECT_TRUE(store.set("load", "file", "odd \\ name\nwith a break"));
     EXPECT_TRUE(store.set("load", "dir", "/srv"));
     EXPECT_TRUE(store.set("load", "drive", " padded "));
+    EXPECT_TRUE(store.set("load", "tabbed", "\tin\tset\t"));
   }
   EXPECT_EQ(readFile(path),
             "[load]\ndir=/srv\nfile=odd \\\\ name\\nwith a "
-            "break\ndrive=\\spadded\\s\n\n[position]\ntop=-300\n\n[defaults]\nwelcome=0\n\n");
+            "break\ndrive=\\spadded\\s\ntabbed=\\tin\tset\\t\n\n[position]\ntop=-300\n\n[defaults]\nwelcome=0\n\n");
   IniSettingsStore again(path);
   EXPECT_EQ(again.get("load", "dir"), "/srv");
   EXPECT_EQ(again.get("load", "file"), "odd \\ name\nwith a break");
   EXPECT_EQ(again.get("load", "drive"), " padded ");
+  EXPECT_EQ(again.get("load", "tabbed"), "\tin\tset\t");
   EXPECT_EQ(again.get("position", "top"), "-300");
   EXPECT_EQ(again.get("position", "dir"), std::nullopt);
   EXPECT_EQ(getSetting(again, "position", "left", "0"), "0");
