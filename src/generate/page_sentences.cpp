@@ -9,8 +9,8 @@ namespace kelo {
 
 namespace {
 
-constexpr std::string_view kOpen = "«";
-constexpr std::string_view kClose = "»";
+constexpr std::string_view kPlaceOpen = "«";
+constexpr std::string_view kPlaceClose = "»";
 
 std::string quoted(Script script, std::string_view text) {
   if (script == Script::Php) return "'" + phpSingleQuotedText(text) + "'";
@@ -33,12 +33,12 @@ std::string sentenceExpression(Script script, std::string_view sentence, std::sp
   std::set<std::string_view> used;
   const auto append = [&](const std::string& part) { expression += (expression.empty() ? "" : join) + part; };
   while (!sentence.empty()) {
-    const auto open = sentence.find(kOpen);
+    const auto open = sentence.find(kPlaceOpen);
     if (open != 0) append(quoted(script, sentence.substr(0, open)));
     if (open == std::string_view::npos) break;
-    const auto close = sentence.find(kClose, open);
+    const auto close = sentence.find(kPlaceClose, open);
     if (close == std::string_view::npos) throw std::logic_error("a sentence's place has no end: " + std::string(sentence));
-    const auto name = sentence.substr(open + kOpen.size(), close - open - kOpen.size());
+    const auto name = sentence.substr(open + kPlaceOpen.size(), close - open - kPlaceOpen.size());
     const auto* place = [&]() -> const SentencePlace* {
       for (const auto& p : places)
         if (p.first == name) return &p;
@@ -47,7 +47,7 @@ std::string sentenceExpression(Script script, std::string_view sentence, std::sp
     if (!place) throw std::logic_error("no value given for the place «" + std::string(name) + "» of a sentence");
     used.insert(name);
     append(std::string(place->second));
-    sentence.remove_prefix(close + kClose.size());
+    sentence.remove_prefix(close + kPlaceClose.size());
   }
   if (expression.empty()) expression = quoted(script, "");
   for (const auto& [name, value] : places)

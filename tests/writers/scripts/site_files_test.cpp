@@ -247,13 +247,14 @@ TEST(SiteFilesTest, TheLogInStoresSizesComeFromTheTable) {
 // ("[kelo:controlCharacterReason]"), never spells it, and the written file
 // holds the program's sentence there; every sentence of the table is named.
 TEST(SiteFilesTest, TheSentencesComeFromTheProgram) {
-  // The pieces of a sentence between its places («most»): none of ten
-  // letters or more is spelled by a carried file.
+  // The pieces of a sentence between its places («most»): none of sixteen
+  // letters or more is spelled by a carried file (shorter ones, such as
+  // " characters (", other sentences say too).
   const auto pieces = [](std::string_view text) {
     std::vector<std::string> found;
     for (std::size_t at = 0; at <= text.size();) {
       const auto open = std::min(text.find("«", at), text.size());
-      if (open - at >= 10) found.emplace_back(text.substr(at, open - at));
+      if (open - at >= 16) found.emplace_back(text.substr(at, open - at));
       const auto close = text.find("»", open);
       at = close == std::string_view::npos ? text.size() + 1 : close + std::string_view("»").size();
     }
