@@ -13,12 +13,12 @@ Function keloTextUnfit(column, value)
      keloTextUnfit = ""
      Select Case column.Type
      Case 129, 130, 200, 202            ' char, varchar: a length in characters
-          If Len(value) > column.DefinedSize Then keloTextUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed)."
+          If Len(value) > column.DefinedSize Then keloTextUnfit = [kelo:tooLongCharacters|most=column.DefinedSize|typed=Len(value)]
      Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
           ' More characters than bytes allowed is too long whatever they
           ' are: said without counting each one.
           If Len(value) > column.DefinedSize Then
-               keloTextUnfit = "too long, at most " & column.DefinedSize & " bytes (" & Len(value) & " characters typed)."
+               keloTextUnfit = [kelo:tooLongBytesInCharacters|most=column.DefinedSize|typed=Len(value)]
                Exit Function
           End If
           bytes = 0
@@ -34,7 +34,7 @@ Function keloTextUnfit(column, value)
                     bytes = bytes + 3
                End If
           Next
-          If bytes > column.DefinedSize Then keloTextUnfit = "too long, at most " & column.DefinedSize & " bytes (" & bytes & " typed: accented letters and other signs take two bytes or more)."
+          If bytes > column.DefinedSize Then keloTextUnfit = [kelo:tooLongBytes|most=column.DefinedSize|typed=bytes]
      End Select
 End Function
 
@@ -70,10 +70,11 @@ Function keloOutside(name, value, refused)
      Next
      keloList = Mid(keloList, 3)
      With New RegExp
-          .Pattern = "^[0-9]{1,9}$"
+          .Pattern = "^[0-9]{1,[kelo:memberNumberDigits]}$"
           If .Test(value) Then
-               If keloKind = "enum" And CLng(value) >= 1 And CLng(value) <= UBound(keloMembers) + 1 Then Exit Function
-               If keloKind = "set" And (UBound(keloMembers) >= 30 Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
+               ' A Double holds every such number exactly.
+               If keloKind = "enum" And CDbl(value) >= 1 And CDbl(value) <= UBound(keloMembers) + 1 Then Exit Function
+               If keloKind = "set" And (UBound(keloMembers) + 1 >= [kelo:setMembersAnyNumber] Or CDbl(value) < 2 ^ (UBound(keloMembers) + 1)) Then Exit Function
           End If
      End With
      If keloKind = "set" Then
@@ -92,15 +93,15 @@ Function keloOutside(name, value, refused)
           If Not keloIn Then
                If keloUnspelled > 0 And Not refused Then Exit Function
                If keloUnspelled > 0 And keloList = "" Then
-                    keloList = keloUnspelled & " value that the database's catalogue cannot spell"
-                    If keloUnspelled > 1 Then keloList = keloUnspelled & " values that the database's catalogue cannot spell"
+                    keloList = [kelo:unspelledMember|count=keloUnspelled]
+                    If keloUnspelled > 1 Then keloList = [kelo:unspelledMembers|count=keloUnspelled]
                ElseIf keloUnspelled > 0 Then
-                    keloList = keloList & " and " & keloUnspelled & " more that the database's catalogue cannot spell"
+                    keloList = [kelo:moreUnspelled|members=keloList|count=keloUnspelled]
                End If
                If keloKind = "enum" Then
-                    keloOutside = "not one of the values its field takes: " & keloList & "."
+                    keloOutside = [kelo:notAMember|members=keloList]
                Else
-                    keloOutside = "not made of the values its field takes: " & keloList & " (any of them, joined by commas)."
+                    keloOutside = [kelo:notMembers|members=keloList]
                End If
                Exit Function
           End If
@@ -133,7 +134,10 @@ Function keloUnsearchable(name, value)
      On Error GoTo 0
      Select Case keloColumn.Type
      Case 129, 130, 200, 201, 202, 203  ' texts, as many characters as DefinedSize
-          If keloColumn.DefinedSize > 0 And Len(value) > keloColumn.DefinedSize Then keloUnsearchable = "too long, at most " & keloColumn.DefinedSize & " characters (" & Len(value) & " typed): no value of its field holds it."
+          If keloColumn.DefinedSize > 0 And Len(value) > keloColumn.DefinedSize Then
+               keloUnsearchable = [kelo:tooLongCharacters|most=keloColumn.DefinedSize|typed=Len(value)]
+               keloUnsearchable = Left(keloUnsearchable, Len(keloUnsearchable) - 1) & "[kelo:noValueHoldsIt]"
+          End If
      End Select
 End Function
 %>

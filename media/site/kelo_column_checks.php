@@ -33,7 +33,7 @@ function keloOutside($column, $value, $refused)
      $members = array();
      foreach ($spelled as $member)
           $members[] = $lower(rtrim($member, ' '));
-     $fits = preg_match('/^[0-9]{1,18}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($listed) : count($listed) >= 63 || (int)$value < (1 << count($listed)));
+     $fits = preg_match('/^[0-9]{1,[kelo:memberNumberDigits]}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($listed) : count($listed) >= [kelo:setMembersAnyNumber] || (int)$value < (1 << count($listed)));
      if (!$fits)
      {
           $fits = true;
@@ -65,8 +65,7 @@ function keloOutside($column, $value, $refused)
           return null;
      $shown = implode(', ', $spelled);
      if ($unspelled > 0)
-          $shown = $shown === '' ? $unspelled . ($unspelled == 1 ? ' value' : ' values') . " that the database's catalogue cannot spell"
-               : $shown . ' and ' . $unspelled . " more that the database's catalogue cannot spell";
-     return $type == 'enum' ? 'not one of the values its field takes: ' . $shown . '.'
-          : 'not made of the values its field takes: ' . $shown . ' (any of them, joined by commas).';
+          $shown = $shown === '' ? ($unspelled == 1 ? [kelo:unspelledMember|count=$unspelled] : [kelo:unspelledMembers|count=$unspelled])
+               : [kelo:moreUnspelled|members=$shown|count=$unspelled];
+     return $type == 'enum' ? [kelo:notAMember|members=$shown] : [kelo:notMembers|members=$shown];
 }

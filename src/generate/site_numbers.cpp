@@ -27,6 +27,10 @@ std::string_view unitWord(SiteNumberUnit unit, Script pages) {
       return "entries";
     case SiteNumberUnit::Times:
       return "times";
+    case SiteNumberUnit::Digits:
+      return "digits";
+    case SiteNumberUnit::Members:
+      return "members";
   }
   throw std::logic_error("a unit without its words");
 }

@@ -35,6 +35,8 @@ enum class SiteNumberUnit {
   Elements,  // elements open at once
   Entries,   // values kept
   Times,     // a multiple of another number
+  Digits,    // decimal digits of a number
+  Members,   // members of an ENUM or SET column
 };
 
 // Where a number is written.
@@ -57,7 +59,23 @@ inline constexpr long long kShownDigestDigits = 32;
 // the "&" before the next.
 inline constexpr long long kPostedFieldMarks = 2;
 
-inline constexpr std::array<SiteNumber, 22> kSiteNumbers{{
+// An ENUM or SET value may be given by its member number (an ENUM's
+// position, a SET's bits). Both languages read one of at most this many
+// digits exactly: PHP as an integer, VBScript as a Double (exact below
+// 2^53), so the pages of both take and refuse the same numbers.
+inline constexpr long long kMemberNumberDigits = 15;
+// The fewest members of a SET that every such number fits (2^N >= 10^digits),
+// so a page never raises 2 to a power a Double cannot hold exactly.
+constexpr long long setMembersFittingEveryNumber(long long digits) {
+  unsigned long long tenPower = 1;
+  for (long long i = 0; i < digits; ++i) tenPower *= 10;
+  long long members = 0;
+  for (unsigned long long bits = 1; bits < tenPower; bits *= 2) ++members;
+  return members;
+}
+static_assert(setMembersFittingEveryNumber(kMemberNumberDigits) == 50);
+
+inline constexpr std::array<SiteNumber, 24> kSiteNumbers{{
     // The most of a rich text the pages store and show: a longer one is
     // refused on save, and one stored before shows its beginning.
     {"richTextMost", 262144, SiteNumberUnit::TextLength},
@@ -105,6 +123,12 @@ inline constexpr std::array<SiteNumber, 22> kSiteNumbers{{
     // failures within the window.
     {"aspLoginShards", 64, SiteNumberUnit::Entries},
     {"aspShardKeys", 100, SiteNumberUnit::Entries},
+
+    // The column checks (kelo_column_checks) read an ENUM or SET member
+    // number of at most this many digits ...
+    {"memberNumberDigits", kMemberNumberDigits, SiteNumberUnit::Digits},
+    // ... and take any such number for a SET of this many members or more.
+    {"setMembersAnyNumber", setMembersFittingEveryNumber(kMemberNumberDigits), SiteNumberUnit::Members},
 
     // The edit form carries a text area's value of more UTF-8 bytes than
     // this once (PHP its digest in place of the second copy, ASP with

@@ -164,7 +164,9 @@ TEST_F(SentRecordsTest, AFileRecordedAsItArrivedIsLeftAloneWhileTheServerListsIt
     SentRecords next(site, false);
     next.addProject(dir / "dogs.published", {"p.php"});
     EXPECT_EQ(next.wanted("p.php", local("p.php"), entry), wanted) << entry->size.value_or(0);
-    if (!wanted) EXPECT_TRUE(next.save().empty());
+    if (!wanted) {
+      EXPECT_TRUE(next.save().empty());
+    }
   }
   EXPECT_NE(testing::readFile(dir / "dogs.published").find("20240102030405"), std::string::npos);
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "generate/page_sentences.h"
+
 namespace kelo {
 
 std::string outOfRangeReason(const WholeNumberType& type, bool unsignedColumn) {
@@ -20,7 +22,10 @@ void writePhpNumberRange(Printer& out) {
                     {"signed", outOfRangeReason(t, false)},
                     {"unsigned", outOfRangeReason(t, true)}});
   out.print({{"limits", out.joined(rows, "'«name»' => array('«top»', '«low»', '«unsignedTop»', '«signed»', '«unsigned»')", ",\r\n               ")},
-             {"belowZero", kBelowZeroReason}},
+             {"belowZero", kBelowZeroReason},
+             {"tooManyWholeDigits", sentenceExpression(Script::Php, kTooManyWholeDigits.text,
+                                                       {{"most", "((int)$column[6] - (int)$column[4])"},
+                                                        {"typed", "strlen($digits)"}})}},
             R"X(
     // The column's range, its digits compared as text: no number
     // is too long to be read.
@@ -33,7 +38,7 @@ void writePhpNumberRange(Printer& out) {
     if ($unsigned && $negative && preg_match('/[1-9]/', $value))
          return '«belowZero»';
     if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
-         return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
+         return «tooManyWholeDigits»;
     // Each whole-number type's largest value, its smallest (as digits
     // after the minus sign), its largest unsigned, and the refusals.
     $limits = array(«limits»);
@@ -76,7 +81,11 @@ void writeAspRangeCases(Printer& out) {
 }  // namespace
 
 void writeAspNumberRange(Printer& out) {
-  out.print({{"cases", [&] { writeAspRangeCases(out); }}, {"belowZero", kBelowZeroReason}}, R"X(
+  out.print({{"cases", [&] { writeAspRangeCases(out); }},
+             {"belowZero", kBelowZeroReason},
+             {"tooManyWholeDigits", sentenceExpression(Script::Asp, kTooManyWholeDigits.text,
+                                                       {{"most", "(column.Precision - places)"}, {"typed", "Len(digits)"}})}},
+            R"X(
     ' The column's range, its digits compared as text: no number
     ' is too long to be read.
     digits = value
@@ -105,7 +114,7 @@ void writeAspNumberRange(Printer& out) {
          If keloUnfit <> "" Then Exit Function
     End If
     If column.Type = 14 Or column.Type = 131 Then
-         If Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
+         If Len(digits) > column.Precision - places Then keloUnfit = «tooManyWholeDigits»
     End If
     If top <> "" Then
          If Left(value, 1) = "-" And low <> "" Then

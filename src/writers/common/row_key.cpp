@@ -4,7 +4,7 @@
 #include "generate/run_context.h"
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
-#include "writers/common/numeric_key.h"
+#include "writers/common/value_patterns.h"
 #include "generate/name_escapes.h"
 
 namespace kelo {
@@ -209,7 +209,7 @@ void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
 // A part's value reaches SQL only as a number or a date of the one form a
 // link carries, or bytes by their hexadecimal, else as NULL.
 void writeAspRowKeyValueReaders(Printer& out, const RowKey& key) {
-  out.print({{"numberPattern", kAspNumericKeyPattern}}, R"X(
+  out.print({{"numberPattern", valuePattern(ValueForm::WholeNumber)}, {"datePattern", valuePattern(ValueForm::DateOrDateTime)}}, R"X(
 
     Function keloRowNumber(value)
          With New RegExp
@@ -224,7 +224,7 @@ void writeAspRowKeyValueReaders(Printer& out, const RowKey& key) {
 
     Function keloRowDate(value, mark)
          With New RegExp
-              .Pattern = "^\d{4}-\d{2}-\d{2}( \d{2}:\d{2}:\d{2})?$"
+              .Pattern = "«datePattern»"
               If .Test(value & "") Then
                    keloRowDate = mark & value & mark
               Else

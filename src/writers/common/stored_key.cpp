@@ -1,8 +1,10 @@
 #include "writers/common/stored_key.h"
 
+#include <optional>
+
 #include "generate/run_options.h"
 #include "writers/common/field_facts.h"
-#include "writers/common/numeric_key.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 
@@ -24,6 +26,19 @@ std::string storedKeySql(const Printer& out, KeyForm form, const DbName& table, 
 // Bytes read back from the hexadecimal a page carries.
 constexpr const char* kUnhex = "UNHEX('«value»')";
 
+// The form a part's text must have; none for text, which any is.
+std::optional<ValueForm> valueFormOf(KeyForm form) {
+  switch (form) {
+    case KeyForm::Whole: return ValueForm::WholeNumber;
+    case KeyForm::Decimal: return ValueForm::DecimalNumber;
+    case KeyForm::Date: return ValueForm::Date;
+    case KeyForm::DateTime: return ValueForm::DateTime;
+    case KeyForm::Bytes: return ValueForm::HexBytes;
+    case KeyForm::Text: break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 KeyForm keyFormOf(const FieldFacts& facts, bool numeric) {
@@ -36,19 +51,8 @@ KeyForm keyFormOf(const FieldFacts& facts, bool numeric) {
   return isDecimalType(facts.sqlType) ? KeyForm::Decimal : KeyForm::Whole;
 }
 
-// "D": "$" is the text's end, not the place before a final line break.
 std::string phpKeyFormTest(KeyForm form, const std::string& expression) {
-  const auto matches = [&](const char* pattern) {
-    return Printer::filledAlone({{"pattern", pattern}, {"value", expression}}, "preg_match('/^«pattern»$/D', (string)«value»)");
-  };
-  switch (form) {
-    case KeyForm::Whole: return phpNumericKeyTest(expression);
-    case KeyForm::Decimal: return matches("[-+]?[0-9]+(\\.[0-9]+)?");
-    case KeyForm::Date: return matches("[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}");
-    case KeyForm::DateTime: return matches("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?");
-    case KeyForm::Bytes: return matches("([0-9A-Fa-f]{2})*");
-    case KeyForm::Text: break;
-  }
+  if (const auto valueForm = valueFormOf(form)) return phpHasForm(*valueForm, expression);
   return Printer::filledAlone({{"value", expression}}, R"(«value» != "")");
 }
 
@@ -76,15 +80,8 @@ std::string phpStoredKeySql(const Printer& out, KeyForm form, const DbName& tabl
 }
 
 std::string aspKeyFormPattern(KeyForm form) {
-  switch (form) {
-    case KeyForm::Whole: return kAspNumericKeyPattern;
-    case KeyForm::Decimal: return R"(^[-+]?\d+(\.\d+)?$)";
-    case KeyForm::Date: return R"(^\d{4}-\d{2}-\d{2}$)";
-    case KeyForm::DateTime: return R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{1,6})?$)";
-    case KeyForm::Bytes: return R"(^([0-9A-Fa-f]{2})*$)";
-    case KeyForm::Text: break;
-  }
-  return "";
+  const auto valueForm = valueFormOf(form);
+  return valueForm ? valuePattern(*valueForm) : "";
 }
 
 std::string aspNumberKeyPattern(KeyForm form) {

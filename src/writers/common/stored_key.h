@@ -60,8 +60,6 @@ std::string aspQueryAlsoReading(const std::string& query, const std::string& sel
 // VBScript: the SQL value of a number's or bytes' text in expression,
 // already found of the form: the number, or UNHEX('…').
 std::string aspCheckedKeySql(KeyForm form, const std::string& expression);
-// VBScript: the pattern of such a date key.
-inline constexpr const char* kAspMomentKeyPattern = R"(^\d{4}-\d{1,2}-\d{1,2}( \d{2}:\d{2}:\d{2})?$)";
 
 // The project's key field as stored: whether the pages read it under an
 // alias of its own (a date comes back formatted under its own name, bytes

@@ -20,7 +20,7 @@
 #include "writers/common/search_place.h"
 #include "generate/asp_page_close.h"
 #include "writers/common/asp_stored_read.h"
-#include "writers/common/numeric_key.h"
+#include "writers/common/value_patterns.h"
 #include "writers/common/page_guard.h"
 #include "writers/common/stored_key.h"
 #include "generate/vbscript_names.h"
@@ -80,7 +80,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
   if (aspCarriesMoment(keyForm)) {
     // A date key of the one form the links carry; any other names no record.
     out.print({{"redirect", [&] { writeRedirectToResults(out); }},
-               {"keyPattern", kAspMomentKeyPattern},
+               {"keyPattern", valuePattern(ValueForm::DateOrDateTime)},
                {"mark", options.sqlDialect() == Database::Access ? "#" : "'"}},
               R"X(
       keloDigits.Pattern = "«keyPattern»"
@@ -113,7 +113,7 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
   const Database database = run.options().sqlDialect();
-  out.print({{"pattern", kLookupNumberPattern}}, R"X(
+  out.print({{"pattern", valuePattern(ValueForm::LookupNumber)}}, R"X(
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
     Set keloLinkedNumber = New RegExp
     keloLinkedNumber.Pattern = "«pattern»"

@@ -1,6 +1,6 @@
 // The numeric kind's rules and printing.
 
-#include "writers/common/numeric_key.h"
+#include "writers/common/value_patterns.h"
 #include "writers/fields/field_kinds.h"
 #include "writers/fields/text_field.h"
 #include "generate/literals.h"
@@ -65,7 +65,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
     )");
   }
   void writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const override {
-    out.print({{"found", found}, {"pattern", kLookupNumberPattern}}, R"(
+    out.print({{"found", found}, {"pattern", valuePattern(ValueForm::LookupNumber)}}, R"(
       if (preg_match('/«pattern»/D', $keloLookupKey))
       {
            $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . $keloLookupKey . " LIMIT 1", $Link);

@@ -3,18 +3,16 @@
 #include <utility>
 #include <vector>
 
+#include "generate/literals.h"
+
 namespace kelo {
 
 namespace {
 
+// A sentence's text as a string literal of the page's language.
 std::string literal(Script script, std::string_view text) {
-  std::string quoted = script == Script::Php ? "'" : "\"";
-  for (char c : text) {
-    if (script == Script::Php && (c == '\'' || c == '\\')) quoted += '\\';
-    if (script != Script::Php && c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + (script == Script::Php ? "'" : "\"");
+  if (script == Script::Php) return "'" + phpSingleQuotedText(text) + "'";
+  return "\"" + vbStringText(text) + "\"";
 }
 
 }  // namespace

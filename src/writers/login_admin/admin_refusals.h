@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generate/printer.h"
+#include "writers/record_entry/refusal_texts.h"
 
 namespace kelo {
 
@@ -23,9 +24,7 @@ inline constexpr const char* kLastAdministratorNote =
 inline constexpr const char* kUserGoneNote = "The user was not found: it may have been deleted meanwhile.";
 inline constexpr const char* kNameTakenNote = "Username: this name is already taken by another user.";
 inline constexpr const char* kUserNotStoredNote = "The user could not be stored.";
-inline constexpr const char* kUserNotDeletedNote =
-    "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
-    "persists.";
+inline constexpr const char* kUserNotDeletedNote = kNotDeletedReason;
 // The heading above a refusal on the administration's pages.
 inline constexpr const char* kAdminRefusalHeading = "<p><b>ERROR:</b></p>";
 inline constexpr const char* kLastAdministratorDeleteNote =

@@ -7,7 +7,7 @@
 #include "writers/common/browser_test.h"
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/change_token.h"
-#include "writers/common/numeric_key.h"
+#include "writers/common/value_patterns.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/login_admin/admin_refusals.h"
@@ -471,7 +471,7 @@ void writeAspPostedLevel(Printer& out) {
 // Only an optional sign and digits: " 1e3", "1.0" and "0x10" are 0, which
 // names no user.
 void writeAspWholeNumber(Printer& out, const std::string& variable) {
-  out.print({{"number", variable}, {"keyPattern", kAspNumericKeyPattern}}, R"(
+  out.print({{"number", variable}, {"keyPattern", valuePattern(ValueForm::WholeNumber)}}, R"(
     With New RegExp
          .Pattern = "«keyPattern»"
          If Not .Test(«number» & "") Then
@@ -487,7 +487,7 @@ void writeAspWholeNumber(Printer& out, const std::string& variable) {
 
 void writePhpWholeNumber(Printer& out, const std::string& array, std::string_view name, const std::string& variable) {
   const std::string value = out.filled({{"array", array}, {"name", name}}, "«array»['«name»']");
-  out.print({{"array", array}, {"name", name}, {"variable", variable}, {"isKey", phpNumericKeyTest(value)}}, R"(
+  out.print({{"array", array}, {"name", name}, {"variable", variable}, {"isKey", phpHasForm(ValueForm::WholeNumber, value)}}, R"(
     $«variable» = (isset(«array»['«name»']) && is_string(«array»['«name»']) && «isKey») ? intval(«array»['«name»']) : 0;
   )");
 }

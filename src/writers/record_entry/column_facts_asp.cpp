@@ -3,9 +3,12 @@
 #include "writers/record_entry/column_facts.h"
 
 #include <optional>
+
+#include "generate/page_sentences.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/common/number_ranges.h"
 #include "writers/common/number_refusals.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -50,7 +53,13 @@ void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Databa
              {"catalogue", [&] { writeAspCatalogueFacts(out, table, database); }},
              {"numberRange", [&] { writeAspNumberRange(out); }},
              {"notWhole", std::string(kNotAWholeNumber)},
-             {"notANumber", std::string(kNotANumber)}},
+             {"notANumber", std::string(kNotANumber)},
+             {"numberPattern", valuePattern(ValueForm::TypedNumber)},
+             {"wholePattern", valuePattern(ValueForm::WholeNumber)},
+             {"wholeWithZerosPattern", valuePattern(ValueForm::WholeWithZeros)},
+             {"tooManyDecimal", sentenceExpression(Script::Asp, kTooManyDecimal.text, {{"typed", "(Len(value) - point)"}})},
+             {"tooManyDecimals", sentenceExpression(Script::Asp, kTooManyDecimals.text,
+                                                    {{"most", "places"}, {"typed", "(Len(value) - point)"}})}},
             R"X(
     ' What each column takes, from an empty recordset of the table: a value
     ' that does not fit is refused, its field and the reason named, before
@@ -87,9 +96,9 @@ void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Databa
               ' whole numbers (a decimal of no places takes a point and zeros
               ' after them), any number elsewhere.
               Set keloForm = New RegExp
-              keloForm.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
-              If places = 0 Then keloForm.Pattern = "^[-+]?\d+$"
-              If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "^[-+]?\d+(\.0*)?$"
+              keloForm.Pattern = "«numberPattern»"
+              If places = 0 Then keloForm.Pattern = "«wholePattern»"
+              If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "«wholeWithZerosPattern»"
               If Not keloForm.Test(value & "") Then
                    If places = 0 Then keloUnfit = "«notWhole»" Else keloUnfit = "«notANumber»"
                    Exit Function
@@ -104,8 +113,7 @@ void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Databa
                    keloDecimals = keloDecimals - 1
               Loop
               If places > 0 And keloDecimals > places Then
-                   If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
-                   keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
+                   If places = 1 Then keloUnfit = «tooManyDecimal» Else keloUnfit = «tooManyDecimals»
               End If
               If keloUnfit <> "" Then Exit Function
               «numberRange»

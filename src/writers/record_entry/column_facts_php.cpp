@@ -2,21 +2,39 @@
 
 #include "writers/record_entry/column_facts.h"
 
+#include "generate/page_sentences.h"
 #include "generate/site_numbers.h"
 #include "writers/common/number_ranges.h"
 #include "writers/common/number_refusals.h"
 #include "writers/common/text_checks.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
 
 // keloUnfit itself, over the columns' facts.
 void writePhpUnfitFunction(Printer& out) {
+  const auto say = [](const PageSentence& sentence, std::initializer_list<SentencePlace> places) {
+    return sentenceExpression(Script::Php, sentence.text, places);
+  };
+  const std::string typedDecimals = "(strlen($value) - $point - 1)";
+  const std::string typedCharacters = "(strlen($typed) - preg_match_all('/[\\x80-\\xBF]/', $typed))";
   out.print({{"numberRange", [&] { writePhpNumberRange(out); }},
              {"textChecks", [&] { writePhpTextChecks(out); }},
              {"richTextUnit", richTextLengthUnit(Script::Php)},
              {"notWhole", std::string(kNotAWholeNumber)},
-             {"notANumber", std::string(kNotANumber)}},
+             {"notANumber", std::string(kNotANumber)},
+             {"isWhole", phpHasForm(ValueForm::WholeNumber, "$value")},
+             {"isWholeWithZeros", phpHasForm(ValueForm::WholeWithZeros, "$value")},
+             {"isNumber", phpHasForm(ValueForm::TypedNumber, "$value")},
+             {"tooManyDecimal", say(kTooManyDecimal, {{"typed", typedDecimals}})},
+             {"tooManyDecimals", say(kTooManyDecimals, {{"most", "$column[4]"}, {"typed", typedDecimals}})},
+             {"tooLongCharacters", say(kTooLongCharacters, {{"most", "$column[2]"}, {"typed", "$length"}})},
+             {"tooLongCharactersCleaned",
+              say(kTooLongCharactersCleaned, {{"most", "$column[2]"}, {"typed", typedCharacters}, {"cleaned", "$length"}})},
+             {"tooLongBytes", say(kTooLongBytes, {{"most", "$column[3]"}, {"typed", "strlen($value)"}})},
+             {"tooLongBytesCleaned",
+              say(kTooLongBytesCleaned, {{"most", "$column[3]"}, {"typed", "strlen($typed)"}, {"cleaned", "strlen($value)"}})}},
             R"X(
     // Why a value does not fit its column, in the visitor's words; "" when it
     // fits. typed: a rich text as the visitor typed it, before cleaning;
@@ -32,16 +50,16 @@ void writePhpUnfitFunction(Printer& out) {
               // digit lose nothing (93.60 is 93.6, 93.0 a whole 93).
               if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
               {
-                   if (!preg_match('/^[-+]?[0-9]+$/D', $value) && !($decimal && preg_match('/^[-+]?[0-9]+\.0*$/D', $value)))
+                   if (!«isWhole» && !($decimal && «isWholeWithZeros»))
                         return '«notWhole»';
               }
               else
               {
-                   if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+                   if (!«isNumber»)
                         return '«notANumber»';
                    $point = strpos($value, '.');
                    if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
-                        return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
+                        return (int)$column[4] == 1 ? «tooManyDecimal» : «tooManyDecimals»;
               }
               «numberRange»
               return '';
@@ -67,13 +85,13 @@ void writePhpUnfitFunction(Printer& out) {
               elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
                    $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[3]);
               if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
-                   return 'too long, at most ' . $column[2] . ' characters (' . (strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed)) . ' typed, ' . $length . ' after cleaning).';
+                   return «tooLongCharactersCleaned»;
               if ($length > (int)$column[2])
-                   return 'too long, at most ' . $column[2] . ' characters (' . $length . ' typed).';
+                   return «tooLongCharacters»;
               if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
-                   return 'too long, at most ' . $column[3] . ' bytes (' . strlen($typed) . ' typed, ' . strlen($value) . ' after cleaning).';
+                   return «tooLongBytesCleaned»;
               if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
-                   return 'too long, at most ' . $column[3] . ' bytes (' . strlen($value) . ' typed: accented letters and other signs take two bytes or more).';
+                   return «tooLongBytes»;
          }
          // A rich text longer than the cleaner reads, refused as typed, or
          // once cleaned: the pages would show only its beginning.

@@ -32,9 +32,6 @@ namespace {
 // What the page says when it deleted nothing; the expired form and the
 // changed record in the words the add and update pages use.
 constexpr const char* kStillUsedReason = "This record is still used by other records, so it was not deleted.";
-constexpr const char* kNotDeletedReason =
-    "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
-    "persists.";
 
 // The page's opening: the request's key and item number, the results page
 // to go back to, the guard, the connection and the key's SQL.

@@ -14,7 +14,7 @@
 #include "writers/fields/access_dates.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/asp_neighbours.h"
-#include "writers/common/numeric_key.h"
+#include "writers/common/value_patterns.h"
 #include "writers/common/stored_key.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
@@ -41,7 +41,7 @@ void writeKeyQuery(Printer& out, const EditDetailFacts& facts, const RowKey& row
                                    {"keyColumn", facts.uniqueKey}});
   if (aspCarriesMoment(facts.keyForm)) {
     // A date key of the one form the links carry.
-    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.database == Database::Access ? "#" : "'"}}, R"X(
+    out.print({{"keyPattern", valuePattern(ValueForm::DateOrDateTime)}, {"mark", facts.database == Database::Access ? "#" : "'"}}, R"X(
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then
            query1 = "SELECT * FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = «mark»" & key & "«mark»"«rest»

@@ -6,6 +6,7 @@
 #include "writers/common/item_number.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/request_source.h"
+#include "writers/common/value_patterns.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/common/text_checks.h"
 
@@ -54,7 +55,7 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
 }
 
 void writeAspNumberTest(Printer& out) {
-  out.print({{"pattern", kAspNumberPattern}}, R"(
+  out.print({{"pattern", valuePattern(ValueForm::TypedNumber)}}, R"(
     Set keloNumber = New RegExp
     keloNumber.Pattern = "«pattern»"
     )");

@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "writers/common/numeric_key.h"
+#include "writers/common/value_patterns.h"
 #include "writers/common/stored_key.h"
 #include "writers/fields/field_generator_table.h"
 #include "generate/literals.h"
@@ -156,7 +156,7 @@ void writePhpKeySql(Printer& out, const RecordFacts& facts) {
 void writeAspKeySql(Printer& out, const RecordFacts& facts) {
   if (aspCarriesMoment(facts.keyForm)) {
     // A date key of the one form the links carry.
-    out.print({{"keyPattern", kAspMomentKeyPattern}, {"mark", facts.database == Database::Access ? "#" : "'"}}, R"(
+    out.print({{"keyPattern", valuePattern(ValueForm::DateOrDateTime)}, {"mark", facts.database == Database::Access ? "#" : "'"}}, R"(
       keloKeySql = ""
       keloDigits.Pattern = "«keyPattern»"
       If keloDigits.Test(key) Then

@@ -46,8 +46,5 @@ void writeAspKeySql(Printer& out, const RecordFacts& facts);
 std::string phpKeyColumn(const Printer& out, const RecordFacts& facts);
 std::string aspKeyColumn(const Printer& out, const RecordFacts& facts);
 
-// The regular expression of a number as the pages accept it (VBScript):
-// digits with an optional sign and point, no blanks, no exponent.
-inline constexpr const char* kAspNumberPattern = R"(^[-+]?(\d+(\.\d*)?|\.\d+)$)";
 
 }  // namespace kelo

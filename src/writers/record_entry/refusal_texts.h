@@ -16,5 +16,10 @@ inline constexpr const char* kListedValueReason =
     "so nothing was stored. Click Back and try again.";
 inline constexpr const char* kRecordGoneReason = "The record was not found: it may have been deleted meanwhile.";
 inline constexpr const char* kTakenReason = "This record already exists: a value that must be unique is already taken.";
+// A delete the database refused for a reason the page does not name: the
+// record delete page's and the administration's.
+inline constexpr const char* kNotDeletedReason =
+    "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem "
+    "persists.";
 
 }  // namespace kelo

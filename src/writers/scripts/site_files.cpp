@@ -4,8 +4,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "generate/line_sink.h"
+#include "generate/page_sentences.h"
 #include "generate/page_names.h"
 #include "generate/printer.h"
 #include "generate/site_numbers.h"
@@ -45,33 +48,81 @@ constexpr std::array kSiteTexts{
     SiteText{"controlCharacterReason", kControlCharacterReason},
     // A read the database refused (kelo_compat.php, kelo_read.asp).
     SiteText{"queryRefusedReason", kQueryRefusedReason},
+    // The column checks' (kelo_column_checks.php and .asp), as the pages' own checks say them.
+    SiteText{kTooLongCharacters.name, kTooLongCharacters.text},
+    SiteText{kTooLongBytes.name, kTooLongBytes.text},
+    SiteText{kTooLongBytesInCharacters.name, kTooLongBytesInCharacters.text},
+    SiteText{kNoValueHoldsIt.name, kNoValueHoldsIt.text},
+    SiteText{kNotAMember.name, kNotAMember.text},
+    SiteText{kNotMembers.name, kNotMembers.text},
+    SiteText{kUnspelledMember.name, kUnspelledMember.text},
+    SiteText{kUnspelledMembers.name, kUnspelledMembers.text},
+    SiteText{kMoreUnspelled.name, kMoreUnspelled.text},
 };
+
+std::optional<std::string_view> siteText(std::string_view name) {
+  for (const auto& [textName, text] : kSiteTexts)
+    if (textName == name) return text;
+  return std::nullopt;
+}
+
+// The language a carried file is written in, for a sentence it says.
+Script scriptOf(std::string_view path) {
+  if (path.ends_with(".php")) return Script::Php;
+  if (path.ends_with(".asp")) return Script::Asp;
+  throw std::logic_error("site file " + std::string(path) + " says a sentence in a language of no pages");
+}
+
+// "NAME|place=expression|...": the sentence of that name as an expression
+// of the file's language.
+std::string sentenceValue(std::string_view mark, std::string_view path) {
+  const auto bar = mark.find('|');
+  const auto name = mark.substr(0, bar);
+  const auto text = siteText(name);
+  if (!text) throw std::logic_error("site file " + std::string(path) + " names no sentence " + std::string(name));
+  std::vector<SentencePlace> places;
+  for (auto rest = mark.substr(bar + 1); !rest.empty();) {
+    const auto end = rest.find('|');
+    const auto place = rest.substr(0, end);
+    const auto equals = place.find('=');
+    if (equals == std::string_view::npos)
+      throw std::logic_error("site file " + std::string(path) + " gives a place of " + std::string(name) + " no value");
+    places.emplace_back(place.substr(0, equals), place.substr(equals + 1));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  }
+  return sentenceExpression(scriptOf(path), *text, std::span<const SentencePlace>(places));
+}
 
 // The value a site file names as "[kelo:NAME]": the sentence or the number
 // of that name (generate/site_numbers.h), or the request name the
 // templates print as «NAME» (PageParameters).
 std::string siteValue(std::string_view name) {
-  for (const auto& [textName, text] : kSiteTexts) {
-    if (textName != name) continue;
-    if (text.find_first_of("\\'\"") != std::string_view::npos)
+  if (const auto text = siteText(name)) {
+    if (text->find_first_of("\\'\"") != std::string_view::npos)
       throw std::logic_error("the sentence " + std::string(name) + " holds a quote or a backslash");
-    return std::string(text);
+    return std::string(*text);
   }
   for (const auto& [templateName, value] : PageParameters::allTemplateNames())
     if (templateName == name) return value;
   return std::to_string(siteNumber(name).value);
 }
 
-// The line with each "[kelo:NAME]" written as its value.
-std::string withSiteValues(std::string_view line) {
+// The line with each "[kelo:NAME]" written as its value, and each
+// "[kelo:NAME|place=expression|...]" as that sentence's expression (an
+// expression may hold brackets of its own: PHP's $column[2]).
+std::string withSiteValues(std::string_view line, std::string_view path) {
   constexpr std::string_view open = "[kelo:";
   std::string written;
   for (auto at = line.find(open); at != std::string_view::npos; at = line.find(open)) {
-    const auto end = line.find(']', at);
-    if (end == std::string_view::npos) throw std::logic_error("a site file names a value without its closing ]");
+    std::size_t end = at + open.size();
+    for (int depth = 1; end < line.size(); ++end) {
+      if (line[end] == '[') ++depth;
+      if (line[end] == ']' && --depth == 0) break;
+    }
+    if (end >= line.size()) throw std::logic_error("a site file names a value without its closing ]");
     written.append(line.substr(0, at));
-    const auto name = line.substr(at + open.size(), end - at - open.size());
-    written += siteValue(name);
+    const auto mark = line.substr(at + open.size(), end - at - open.size());
+    written += mark.find('|') == std::string_view::npos ? siteValue(mark) : sentenceValue(mark, path);
     line.remove_prefix(end + 1);
   }
   written.append(line);
@@ -121,7 +172,7 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
       const auto indent = out.withIndent(indentWidth);
       writePhpMemberNumber(out);
     } else {
-      out.raw(withSiteValues(line));
+      out.raw(withSiteValues(line, path));
     }
     bytes.remove_prefix(end + 2);
   }

@@ -5,6 +5,7 @@
 // lines read as they do: tests/writers/search_results/expected/CHANGES.md.
 
 #include "generate/page_fragments.h"
+#include "generate/page_sentences.h"
 #include "generate/page_names.h"
 #include "generate/run_context.h"
 #include "writers/common/date_order.h"
@@ -13,6 +14,7 @@
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/column_facts.h"
 #include "writers/common/order_terms.h"
+#include "writers/common/value_patterns.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
@@ -87,7 +89,10 @@ void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) 
 // reads it: each test takes about as long as reading the value, so a long
 // value costs no search.
 void writePhpUnsearchableFunction(Printer& out) {
-  out.print({{"textChecks", [&] { writePhpTextChecks(out); }}}, R"X(
+  out.print({{"textChecks", [&] { writePhpTextChecks(out); }},
+             {"tooLong", sentenceExpression(Script::Php, kTooLongCharacters.text, {{"most", "$most"}, {"typed", "$length"}})},
+             {"noValueHoldsIt", sentenceLiteral(Script::Php, kNoValueHoldsIt.text)}},
+            R"X(
     // Why a text criterion can find nothing, in the visitor's words; "" when
     // it can: bytes that are not UTF-8, a control character, or more
     // characters than its column holds.
@@ -97,7 +102,7 @@ void writePhpUnsearchableFunction(Printer& out) {
          $most = isset($columns[$name]) ? $columns[$name][2] : null;
          $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
          if ($most !== null && $length > (int)$most)
-              return 'too long, at most ' . $most . ' characters (' . $length . ' typed): no value of its field holds it.';
+              return substr(«tooLong», 0, -1) . «noValueHoldsIt»;
          return '';
     })X");
 }
@@ -360,7 +365,10 @@ RelatedColumns relatedColumns(Printer& out, const ResultsPlan& plan) {
 // for a value the page cannot read or none at all; a column not listed
 // is named (keloUnrelated).
 void writeRelatedValueMatch(Printer& out) {
-  out.print({{"noValue", kRelatedNoValue}, {"timePattern", std::string(kRelatedTimePattern)}}, R"X(
+  out.print({{"noValue", kRelatedNoValue},
+             {"timePattern", std::string(kRelatedTimePattern)},
+             {"isNumber", phpHasForm(ValueForm::LookupNumber, "$keloRelatedValue")}},
+            R"X(
     if (isset($keloRelatedColumns[$keloRelated]))
     {
          $keloAsked = $keloRelatedColumns[$keloRelated];
@@ -370,7 +378,7 @@ void writeRelatedValueMatch(Printer& out) {
               $keloRefused[] = $keloAsked[2] . ': «noValue»';
               $keloAskedSql = "NULL";
          }
-         elseif (($keloAsked[1] == 'n' && !preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloRelatedValue))
+         elseif (($keloAsked[1] == 'n' && !«isNumber»)
              || ($keloAsked[1] == 't' && !preg_match('/«timePattern»/D', $keloRelatedValue))
              || ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't' && !keloRelatedMoment($keloRelatedValue, $keloAsked[1])))
          {

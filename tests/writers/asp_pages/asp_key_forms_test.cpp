@@ -96,7 +96,7 @@ TEST(AspKeyForms, ADateKeyTravelsAsTheDatabaseKnowsItAndADecimalWithItsFraction)
     EXPECT_EQ(count(siteFileAsWritten("kelo_stored_key.asp"), "Function keloStoredKey(value, withTime)"), 1u);
     // A key is taken only as year-month-day (and time), compared as a date.
     const std::string mark = c.access ? "#" : "'";
-    const std::string pattern = R"(keloDigits.Pattern = "^\d{4}-\d{1,2}-\d{1,2}( \d{2}:\d{2}:\d{2})?$")";
+    const std::string pattern = R"(keloDigits.Pattern = "^[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}( [0-9]{2}:[0-9]{2}:[0-9]{2}(\.[0-9]{1,6})?)?$")";
     for (const std::string& page : {detail, edit, update, remove}) EXPECT_NE(page.find(pattern), std::string::npos);
     EXPECT_NE(detail.find("WHERE k = " + mark + "\" & key & \"" + mark + "\""), std::string::npos) << detail;
     EXPECT_NE(edit.find(".k = " + mark + "\" & key & \"" + mark + "\""), std::string::npos) << edit;

@@ -24,6 +24,7 @@
 #include "writers/scripts/html_area_files.h"
 #include "writers/scripts/tooltip_script.h"
 #include "writers/support/cleaner_files.h"
+#include "writers/support/mysql_date_file.h"
 #include "writers/support/php_check.h"
 #include "writers/scripts/include_files.h"
 
@@ -94,6 +95,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   rebuildHtmlAreaFiles(f.run, [](double) {});
   // The ASP site's files.
   writeIncludedFiles(f.run, kAspIncludes);
+  writeMysqlDateFile(f.run);
   // The rich-text cleaner of each language, written for a run with rich text.
   f.model.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   writeCleanIncludeFile(f.run);
@@ -149,7 +151,8 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
   }
   EXPECT_EQ(marked,
             (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
-                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_compat.php", "kelo_cookies.php",
+                                      "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_column_checks.php",
+                                      "kelo_compat.php", "kelo_cookies.php",
                                       "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
                                       "kelo_read.asp", "kelo_request.php",
                                       "kelo_user_change.php"}));
@@ -245,15 +248,36 @@ TEST(SiteFilesTest, TheLogInStoresSizesComeFromTheTable) {
 // ("[kelo:controlCharacterReason]"), never spells it, and the written file
 // holds the program's sentence there; every sentence of the table is named.
 TEST(SiteFilesTest, TheSentencesComeFromTheProgram) {
+  // The pieces of a sentence between its places («most»): none of sixteen
+  // letters or more is spelled by a carried file (shorter ones, such as
+  // " characters (", other sentences say too).
+  const auto pieces = [](std::string_view text) {
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at <= text.size();) {
+      const auto open = std::min(text.find("«", at), text.size());
+      if (open - at >= 16) found.emplace_back(text.substr(at, open - at));
+      const auto close = text.find("»", open);
+      at = close == std::string_view::npos ? text.size() + 1 : close + std::string_view("»").size();
+    }
+    return found;
+  };
   std::set<std::string> named;
   for (const auto& file : siteFiles())
     for (const auto& [name, text] : siteTexts()) {
-      if (file.bytes.find("[kelo:" + std::string(name) + "]") != std::string_view::npos) named.emplace(name);
-      EXPECT_EQ(file.bytes.find(text), std::string_view::npos) << file.path << " spells " << name;
+      const std::string mark = "[kelo:" + std::string(name);
+      if (file.bytes.find(mark + "]") != std::string_view::npos || file.bytes.find(mark + "|") != std::string_view::npos)
+        named.emplace(name);
+      for (const auto& piece : pieces(text))
+        EXPECT_EQ(file.bytes.find(piece), std::string_view::npos) << file.path << " spells " << name << ": " << piece;
     }
   EXPECT_EQ(named.size(), siteTexts().size());
-  EXPECT_NE(siteFileAsWritten("kelo_column_checks.asp")
-                .find("keloUnsearchable = \"" + std::string(kControlCharacterReason) + "\"\r\n"),
+  const std::string checks = siteFileAsWritten("kelo_column_checks.asp");
+  EXPECT_NE(checks.find("keloUnsearchable = \"" + std::string(kControlCharacterReason) + "\"\r\n"), std::string::npos);
+  // A sentence with places, as an expression of the file's language.
+  EXPECT_NE(checks.find(R"(keloTextUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed).")"),
+            std::string::npos);
+  EXPECT_NE(siteFileAsWritten("kelo_column_checks.php")
+                .find(R"(return $type == 'enum' ? 'not one of the values its field takes: ' . $shown . '.' : )"),
             std::string::npos);
 }
 

@@ -1,0 +1,70 @@
+// The sentences the pages of both languages say with numbers or names the
+// page computes, each typed once. A «name» in a sentence stands for such a
+// value: a writer prints the sentence as an expression of the page's
+// language (sentenceExpression), a carried file names it as
+// "[kelo:NAME|place=expression|...]" (writers/scripts/site_files.h).
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "generate/run_options.h"
+
+namespace kelo {
+
+struct PageSentence {
+  std::string_view name;
+  std::string_view text;
+};
+
+// A text longer than its column takes, counted as the page counts it.
+inline constexpr PageSentence kTooLongCharacters{"tooLongCharacters",
+                                                 "too long, at most «most» characters («typed» typed)."};
+inline constexpr PageSentence kTooLongBytes{
+    "tooLongBytes", "too long, at most «most» bytes («typed» typed: accented letters and other signs take two bytes or more)."};
+// ASP's, for a text of more characters than its column takes bytes: said
+// without counting each character's bytes.
+inline constexpr PageSentence kTooLongBytesInCharacters{"tooLongBytesInCharacters",
+                                                        "too long, at most «most» bytes («typed» characters typed)."};
+// PHP's, for a rich text too long once cleaned (ASP's keloAfterCleaning
+// writes the same into the sentences above).
+inline constexpr PageSentence kTooLongCharactersCleaned{
+    "tooLongCharactersCleaned", "too long, at most «most» characters («typed» typed, «cleaned» after cleaning)."};
+inline constexpr PageSentence kTooLongBytesCleaned{
+    "tooLongBytesCleaned", "too long, at most «most» bytes («typed» typed, «cleaned» after cleaning)."};
+// What a search criterion's length refusal adds, in place of its full stop.
+inline constexpr PageSentence kNoValueHoldsIt{"noValueHoldsIt", ": no value of its field holds it."};
+
+// A value outside an ENUM's or a SET's list: the members it takes, and
+// those the catalogue could not spell.
+inline constexpr PageSentence kNotAMember{"notAMember", "not one of the values its field takes: «members»."};
+inline constexpr PageSentence kNotMembers{"notMembers",
+                                          "not made of the values its field takes: «members» (any of them, joined by commas)."};
+inline constexpr PageSentence kUnspelledMember{"unspelledMember", "«count» value that the database's catalogue cannot spell"};
+inline constexpr PageSentence kUnspelledMembers{"unspelledMembers",
+                                                "«count» values that the database's catalogue cannot spell"};
+inline constexpr PageSentence kMoreUnspelled{"moreUnspelled",
+                                             "«members» and «count» more that the database's catalogue cannot spell"};
+
+// A decimal of more digits than its column holds.
+inline constexpr PageSentence kTooManyWholeDigits{
+    "tooManyWholeDigits", "too large for its field, at most «most» digits before the point («typed» typed)."};
+inline constexpr PageSentence kTooManyDecimal{"tooManyDecimal", "at most 1 decimal («typed» typed)."};
+inline constexpr PageSentence kTooManyDecimals{"tooManyDecimals", "at most «most» decimals («typed» typed)."};
+
+using SentencePlace = std::pair<std::string_view, std::string_view>;
+
+// The sentence as an expression of the page's language: its text as string
+// literals, each «name» as the expression places gives it, joined by PHP's
+// " . " or VBScript's " & ". Throws std::logic_error for a place the
+// sentence has and places does not give, or the other way round.
+std::string sentenceExpression(Script script, std::string_view sentence, std::span<const SentencePlace> places);
+std::string sentenceExpression(Script script, std::string_view sentence, std::initializer_list<SentencePlace> places);
+
+// The same, for a sentence of no places: a string literal.
+std::string sentenceLiteral(Script script, std::string_view sentence);
+
+}  // namespace kelo

@@ -1,0 +1,34 @@
+#include "writers/common/value_patterns.h"
+
+namespace kelo {
+namespace {
+
+// A month or a day of one digit is read by the databases as of two.
+constexpr std::string_view kDate = "[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}";
+constexpr std::string_view kTime = "[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
+
+std::string anchored(std::string_view body) { return "^" + std::string(body) + "$"; }
+
+}  // namespace
+
+std::string valuePattern(ValueForm form) {
+  switch (form) {
+    case ValueForm::WholeNumber: return anchored("[-+]?[0-9]+");
+    case ValueForm::DecimalNumber: return anchored("[-+]?[0-9]+(\\.[0-9]+)?");
+    case ValueForm::LookupNumber: return anchored("-?[0-9]+(\\.[0-9]+)?");
+    case ValueForm::TypedNumber: return anchored("[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)");
+    case ValueForm::WholeWithZeros: return anchored("[-+]?[0-9]+(\\.0*)?");
+    case ValueForm::Date: return anchored(kDate);
+    case ValueForm::DateTime: return anchored(std::string(kDate) + " " + std::string(kTime));
+    case ValueForm::DateOrDateTime: return anchored(std::string(kDate) + "( " + std::string(kTime) + ")?");
+    case ValueForm::HexBytes: return anchored("([0-9A-Fa-f]{2})*");
+  }
+  return anchored("");
+}
+
+// "D": "$" is the text's end, not the place before a final line break.
+std::string phpHasForm(ValueForm form, const std::string& expression) {
+  return "preg_match('/" + valuePattern(form) + "/D', (string)" + expression + ")";
+}
+
+}  // namespace kelo

@@ -1,0 +1,30 @@
+// The forms a value a request carries must have before it reaches SQL bare
+// or as a key, each typed once, in the one dialect that PCRE (preg_match,
+// its end anchored by /D) and VBScript's RegExp read alike: anchored whole,
+// [0-9] for a digit, no shorthand classes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kelo {
+
+enum class ValueForm {
+  WholeNumber,     // an optional sign and digits: "1e3", " 1", "1.0" and "0x10" are not
+  DecimalNumber,   // a decimal as the server prints it: sign, digits, a fraction
+  LookupNumber,    // a look-up's stored number: digits, a minus sign, a fraction
+  TypedNumber,     // a number as a box takes it: a sign, digits, a point, no exponent
+  WholeWithZeros,  // a whole number, perhaps with a point and zeros (for a decimal of no places)
+  Date,            // YYYY-MM-DD (a month or day of one digit too)
+  DateTime,        // YYYY-MM-DD HH:MM:SS, with up to six decimals of a second
+  DateOrDateTime,  // either of the two
+  HexBytes,        // bytes as pairs of hexadecimal digits
+};
+
+// The pattern, "^...$".
+std::string valuePattern(ValueForm form);
+
+// PHP: a condition true when the text in expression has the form.
+std::string phpHasForm(ValueForm form, const std::string& expression);
+
+}  // namespace kelo
