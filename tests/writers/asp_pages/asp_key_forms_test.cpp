@@ -72,7 +72,7 @@ TEST(AspKeyForms, ADateKeyTravelsAsTheDatabaseKnowsItAndADecimalWithItsFraction)
     if (c.numeric) {
       // A decimal key's fraction is part of it; no date function is written.
       for (const std::string& page : {detail, edit, update, remove}) {
-        EXPECT_NE(page.find(R"(^[-+]?\d+(\.\d+)?$)"), std::string::npos);
+        EXPECT_NE(page.find(R"(^[-+]?[0-9]+(\.[0-9]+)?$)"), std::string::npos);
         EXPECT_EQ(page.find("keloStoredKey"), std::string::npos);
       }
       EXPECT_NE(results.find(R"(Server.URLEncode(recordset("k") & ""))"), std::string::npos) << results;

@@ -91,8 +91,8 @@ TEST_F(AspRequestRulesTest, EveryGuardReadsTheLevelAfreshOverTheConnectionBefore
     ASSERT_TRUE(pages.contains(name));
     const std::string& page = pages.at(name);
     const std::string include = "<!--#include file=\"" + connect + "\" -->";
-    const std::string reread = "connect.Execute(\"SELECT privilege, password, username FROM login WHERE ID = \" & CLng(Session(\"" +
-                               keys_->user + "\")))";
+    const std::string reread = "keloRead keloLevelRows, \"SELECT privilege, password, username FROM login WHERE ID = \" & CLng(Session(\"" +
+                               keys_->user + "\"))";
     const std::string test = "If Not IsNumeric(Session(\"" + keys_->privilege + "\") & \"\") Or Not keloBrowser Then";
     // One connection, one fresh read of the level, one test, in that order.
     EXPECT_EQ(count(page, include), 1u);

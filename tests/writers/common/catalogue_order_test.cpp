@@ -144,8 +144,19 @@ Class KeloCatalogue
           Execute.At = 0
      End Function
 End Class
-Dim connect, terms, term, name, count
+Class KeloServer
+     Public Function CreateObject(progId)
+          Set CreateObject = New KeloRows
+     End Function
+End Class
+Dim connect, terms, term, name, count, Server
 Set connect = New KeloCatalogue
+Set Server = New KeloServer
+' The site's read (kelo_read.asp), over the catalogue's rows.
+Sub keloRead(recordset, query)
+     recordset.Rows = connect.Rows
+     recordset.At = 0
+End Sub
 )" + lines + "connect.Rows = Array(" + rows + R"()
 terms = Array()
 For Each name In Split(")" + termNames() + R"(", ",")

@@ -114,7 +114,7 @@ TEST(LoginAdminPagesTest, AspEditPagesUseOnlyCheckedValues) {
   // Only an optional sign and digits: " 1e3" is no key (IsNumeric took it).
   const auto whole = [&](const char* v) {
     const std::string n = v;
-    return joined({"With New RegExp", "     .Pattern = \"^[-+]?\\d+$\"", ("     If Not .Test(" + n + " & \"\") Then").c_str(),
+    return joined({"With New RegExp", "     .Pattern = \"^[-+]?[0-9]+$\"", ("     If Not .Test(" + n + " & \"\") Then").c_str(),
                    ("          " + n + " = 0").c_str(), ("     ElseIf Abs(CDbl(" + n + ")) < 2147483647 Then").c_str(),
                    ("          " + n + " = CLng(" + n + ")").c_str(), "     Else", ("          " + n + " = 0").c_str(),
                    "     End If", "End With"});

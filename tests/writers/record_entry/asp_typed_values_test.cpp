@@ -41,13 +41,13 @@ TEST_F(AspTypedValuesTest, KeysAreAnOptionalSignAndDigitsOnEveryPage) {
   for (const std::string page : {"dogs_detail.asp", "dogs_edit_detail.asp", "dogs_edit_update.asp", "dogs_delete.asp"}) {
     SCOPED_TRACE(page);
     const std::string text = output(page);
-    EXPECT_TRUE(has(text, R"(keloDigits.Pattern = "^[-+]?\d+$")")) << text;
+    EXPECT_TRUE(has(text, R"(keloDigits.Pattern = "^[-+]?[0-9]+$")")) << text;
     // IsNumeric and the number pattern take " 1e3", "1.0" and "&H10".
     EXPECT_FALSE(has(text, "IsNumeric(key)"));
     EXPECT_FALSE(has(text, "keloNumber.Test(key)"));
   }
   for (const std::string page : {"dogs_edit_update.asp", "dogs_delete.asp"})
-    EXPECT_TRUE(has(output(page), "keloDigits.Pattern = \"^[-+]?\\d+$\"\r\nIf keloDigits.Test(key) Then\r\n     keloKeySql = key"))
+    EXPECT_TRUE(has(output(page), "keloDigits.Pattern = \"^[-+]?[0-9]+$\"\r\nIf keloDigits.Test(key) Then\r\n     keloKeySql = key"))
         << page;
   // A refused request gets the edit form's not-found view.
   EXPECT_TRUE(has(output("dogs_edit_detail.asp"), "If keloBadRequest Then keloFound = False"));
@@ -58,7 +58,7 @@ TEST_F(AspTypedValuesTest, ValuesAreTakenOnlyAsTheirFieldsHoldThem) {
     SCOPED_TRACE(page);
     const std::string text = output(page);
     testing::expectBalancedAndDeclaredOnce(text);
-    EXPECT_TRUE(has(text, R"(keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$")")) << text;
+    EXPECT_TRUE(has(text, R"(keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$")")) << text;
     EXPECT_FALSE(has(text, "[eE]"));
     // A yes/no: the box's own values only, none posted unticked; ticked,
     // the hidden 0 and the box come as "0, 1".
@@ -110,8 +110,8 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
          {"Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers", "places = column.NumericScale",
           "If places = 0 Then keloUnfit = \"not a whole number (digits only, without a point: 12).\" Else keloUnfit = \"not a number (digits, with a point before any decimals: 12.50).\"",
           // "decimal" for one, "decimals" for more.
-          "If places = 1 Then keloUnfit = \"at most 1 decimal (\" Else keloUnfit = \"at most \" & places & \" decimals (\"",
-          "keloUnfit = keloUnfit & (Len(value) - point) & \" typed).\"",
+          "If places = 1 Then keloUnfit = \"at most 1 decimal (\" & (Len(value) - point) & \" typed).\" Else "
+          "keloUnfit = \"at most \" & places & \" decimals (\" & (Len(value) - point) & \" typed).\"",
           // A text's length, the site's keloTextUnfit, which the page includes.
           "keloUnfit = keloTextUnfit(column, value)", "<!--#include file=\"kelo_column_checks.asp\" -->",
           // A number is held to its column, which says why first.

@@ -83,7 +83,7 @@ keloSearch = query
 Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset1.CursorType = 3  ' adOpenStatic
 If edit = "1" Or key <> "" Then
-keloDigits.Pattern = "^[-+]?\d+$"
+keloDigits.Pattern = "^[-+]?[0-9]+$"
 If Not keloDigits.Test(key) Then
      keloClose Array(recordset, recordset1)
      Response.Redirect backToSearch

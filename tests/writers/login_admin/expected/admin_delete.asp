@@ -73,7 +73,7 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
 end if
 ID = Request.Form("ID")
 With New RegExp
-     .Pattern = "^[-+]?\d+$"
+     .Pattern = "^[-+]?[0-9]+$"
      If Not .Test(ID & "") Then
           ID = 0
      ElseIf Abs(CDbl(ID)) < 2147483647 Then

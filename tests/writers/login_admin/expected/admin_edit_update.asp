@@ -90,7 +90,7 @@ username = Request.Form("username")
 password = Request.Form("password")
 privilege = Request.Form("privilege")
 With New RegExp
-     .Pattern = "^[-+]?\d+$"
+     .Pattern = "^[-+]?[0-9]+$"
      If Not .Test(ID & "") Then
           ID = 0
      ElseIf Abs(CDbl(ID)) < 2147483647 Then
@@ -100,7 +100,7 @@ With New RegExp
      End If
 End With
 With New RegExp
-     .Pattern = "^[-+]?\d+$"
+     .Pattern = "^[-+]?[0-9]+$"
      If Not .Test(itemNumber & "") Then
           itemNumber = 0
      ElseIf Abs(CDbl(itemNumber)) < 2147483647 Then

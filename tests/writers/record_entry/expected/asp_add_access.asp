@@ -34,7 +34,7 @@ Dim shape
 <!--#include file="dogs_connect.asp" -->
 <%
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' Blanks only: any white space, a non-breaking space among them.
@@ -91,9 +91,9 @@ Function keloUnfit(name, value, number)
           ' whole numbers (a decimal of no places takes a point and zeros
           ' after them), any number elsewhere.
           Set keloForm = New RegExp
-          keloForm.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
-          If places = 0 Then keloForm.Pattern = "^[-+]?\d+$"
-          If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "^[-+]?\d+(\.0*)?$"
+          keloForm.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
+          If places = 0 Then keloForm.Pattern = "^[-+]?[0-9]+$"
+          If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "^[-+]?[0-9]+(\.0*)?$"
           If Not keloForm.Test(value & "") Then
                If places = 0 Then keloUnfit = "not a whole number (digits only, without a point: 12)." Else keloUnfit = "not a number (digits, with a point before any decimals: 12.50)."
                Exit Function
@@ -108,8 +108,7 @@ Function keloUnfit(name, value, number)
                keloDecimals = keloDecimals - 1
           Loop
           If places > 0 And keloDecimals > places Then
-               If places = 1 Then keloUnfit = "at most 1 decimal (" Else keloUnfit = "at most " & places & " decimals ("
-               keloUnfit = keloUnfit & (Len(value) - point) & " typed)."
+               If places = 1 Then keloUnfit = "at most 1 decimal (" & (Len(value) - point) & " typed)." Else keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
           End If
           If keloUnfit <> "" Then Exit Function
           ' The column's range, its digits compared as text: no number

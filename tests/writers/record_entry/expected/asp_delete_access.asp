@@ -47,9 +47,9 @@ End If
 <!--#include file="dogs_connect.asp" -->
 <%
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 keloKeySql = ""
-keloDigits.Pattern = "^[-+]?\d+$"
+keloDigits.Pattern = "^[-+]?[0-9]+$"
 If keloDigits.Test(key) Then
      keloKeySql = key
 End If

@@ -101,7 +101,7 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 4 Then ' If person has 
      Response.End
 end if
 Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?(\d+(\.\d*)?|\.\d+)$"
+keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 keloKeySql = ""
 If key <> "" Then
      keloKeySql = "'" + Replace(Replace(key, "\", "\\"), "'", "''") + "'"

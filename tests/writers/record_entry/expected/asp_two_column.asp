@@ -90,7 +90,7 @@ If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
 If itemNumber < 0 Then itemNumber = 0
 keloSearch = query
 If key <> "" Then
-keloDigits.Pattern = "^[-+]?\d+$"
+keloDigits.Pattern = "^[-+]?[0-9]+$"
 If keloDigits.Test(key) Then
      query1 = "SELECT * FROM dogs WHERE dogs.id = " & key
 Else

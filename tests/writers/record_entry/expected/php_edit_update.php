@@ -87,16 +87,16 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           // digit lose nothing (93.60 is 93.6, 93.0 a whole 93).
           if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
           {
-               if (!preg_match('/^[-+]?[0-9]+$/D', $value) && !($decimal && preg_match('/^[-+]?[0-9]+\.0*$/D', $value)))
+               if (!preg_match('/^[-+]?[0-9]+$/D', (string)$value) && !($decimal && preg_match('/^[-+]?[0-9]+(\.0*)?$/D', (string)$value)))
                     return 'not a whole number (digits only, without a point: 12).';
           }
           else
           {
-               if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', $value))
+               if (!preg_match('/^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/D', (string)$value))
                     return 'not a number (digits, with a point before any decimals: 12.50).';
                $point = strpos($value, '.');
                if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
-                    return 'at most ' . $column[4] . ((int)$column[4] == 1 ? ' decimal (' : ' decimals (') . (strlen($value) - $point - 1) . ' typed).';
+                    return (int)$column[4] == 1 ? 'at most 1 decimal (' . (strlen($value) - $point - 1) . ' typed).' : 'at most ' . $column[4] . ' decimals (' . (strlen($value) - $point - 1) . ' typed).';
           }
           // The column's range, its digits compared as text: no number
           // is too long to be read.

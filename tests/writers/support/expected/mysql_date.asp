@@ -1,4 +1,9 @@
 <%
+' mysql_date(format, value): a date written in the project's format. The
+' ASP pages of a MySQL project format dates with it, and those of an Access
+' file their Date/Time columns.
+' The 12-hour clock ("%g", "%G") shows the hour after midnight as 12
+' ("12:30 am"), as a 12-hour clock reads, not 0.
 '# refer to documentation for options codes for the StringStructure
 Function mysql_date(ByVal StringStructure,ByVal Timestamp)
 '-- validate arguments --
