@@ -113,12 +113,17 @@ if (!function_exists('mysql_pconnect')) {
     // to the page. What the page wrote before is dropped: every page is held
     // in a buffer until it ends (below), so its status can still change.
     // A refused write is the page's to name, as it names each.
-    function kelo_mysql_read_refused($link)
+    function kelo_mysql_log_refusal($link)
     {
         $why = $link ? mysqli_errno($link) . ' ' . mysqli_error($link)
                      : 'no connection: ' . mysqli_connect_errno() . ' ' . mysqli_connect_error();
         error_log('The database refused a read of ' . (isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : 'a page')
             . ': ' . $why);
+    }
+
+    function kelo_mysql_read_refused($link)
+    {
+        kelo_mysql_log_refusal($link);
         while (ob_get_level() > 0 && @ob_end_clean()) {
         }
         if (!headers_sent()) {
@@ -137,13 +142,22 @@ if (!function_exists('mysql_pconnect')) {
         $link = kelo_mysql_link($link);
         $GLOBALS['kelo_mysql_write'] = null;
         $read = preg_match('/\A\s*\(*\s*(SELECT|SHOW)\b/i', (string)$query);
+        $mayFail = !empty($GLOBALS['kelo_read_may_fail']);
         if (!$link) {
+            if ($read && $mayFail) {
+                kelo_mysql_log_refusal(null);
+                return false;
+            }
             return $read ? kelo_mysql_read_refused(null) : false;
         }
         if (preg_match('/\A\s*(INSERT|UPDATE|REPLACE)\b/i', (string)$query)) {
             return kelo_mysql_write($link, $query);
         }
         $result = mysqli_query($link, $query);
+        if ($result === false && $read && $mayFail) {
+            kelo_mysql_log_refusal($link);
+            return false;
+        }
         return ($result === false && $read) ? kelo_mysql_read_refused($link) : $result;
     }
 
@@ -258,6 +272,17 @@ if (!function_exists('mysql_pconnect')) {
     {
         return true;
     }
+}
+
+// A read whose failure the page answers itself (the update page's recount
+// of the stored search, after the change is stored): false, and the reason
+// in the server's log, where any other refused read ends the page.
+function kelo_mysql_read_may_fail($query, $link = null)
+{
+    $GLOBALS['kelo_read_may_fail'] = true;
+    $result = mysql_query($query, $link);
+    $GLOBALS['kelo_read_may_fail'] = false;
+    return $result;
 }
 
 if (!function_exists('get_magic_quotes_gpc')) {

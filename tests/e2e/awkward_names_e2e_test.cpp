@@ -1215,12 +1215,13 @@ TEST(AwkwardNamesE2eTest, ColumnsNamedLikeThePagesOwnVariablesAreStoredAndTheRef
   EXPECT_EQ(updated.status, 302) << updated.body;
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM own WHERE id = 2 AND " + storedWhere("e-")), "1\n");
 
-  // A key that names no record, and one that is not a single string: the
-  // record is not found, nothing changes; without the token the form has
-  // expired.
-  for (const std::string& query : {std::string("?key=999&itemNumber=0"), std::string("?key[]=2&itemNumber=1")}) {
+  // A key that names no record: the record is not found; one that is not a
+  // single string: refused as a list, as the search pages say; nothing
+  // changes either way. Without the token the form has expired.
+  for (const auto& [query, said] : std::vector<std::pair<std::string, std::string>>{
+           {"?key=999&itemNumber=0", "The record was not found"}, {"?key[]=2&itemNumber=1", "a value in it came as a list"}}) {
     const auto missing = visitor.post(url("_edit_update.php" + query), edit);
-    EXPECT_TRUE(contains(missing.body, "The record was not found")) << query << "\n" << missing.body;
+    EXPECT_TRUE(contains(missing.body, said)) << query << "\n" << missing.body;
   }
   Form stale = edit;
   set(stale, "keloToken", "0");

@@ -262,7 +262,9 @@ TEST(DeletesAspE2eTest, NorthwindOrderDetailsDeletesTheRowShown) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
   const std::string said = text(out.path() / "err");
-  EXPECT_TRUE(contains(said, "the table's key is OrderID, ProductID.")) << said;
+  // The pages carry ProductID beside OrderID, and no one column could name
+  // a row instead: nothing to advise.
+  EXPECT_FALSE(contains(said, "does not identify one record")) << said;
 
   const std::string removal = text(site / "orders_delete.asp");
   const std::string edit = text(site / "orders_edit_detail.asp");

@@ -186,7 +186,9 @@ TEST(ProjectFolderE2eTest, LogInPagesWithoutALoginTableAreGeneratedWithAWarning)
   const std::string messages = site->runMessages();
   EXPECT_TRUE(contains(messages, "Warning: the database \"" + site->database() + "\" has no login table"))
       << messages;
-  EXPECT_TRUE(contains(messages, "Additional options page with password protection ticked")) << messages;
+  // On the command line it says what to run, not which wizard page to visit.
+  EXPECT_TRUE(contains(messages, "run on the database: CREATE TABLE login (")) << messages;
+  EXPECT_FALSE(contains(messages, "Additional options page")) << messages;
   // Once, from the run's own checks.
   EXPECT_EQ(messages.find("has no login table"), messages.rfind("has no login table")) << messages;
   EXPECT_TRUE(fs::exists(site->dir() / "login.php"));

@@ -322,7 +322,10 @@ TEST_F(TypedValuesE2eTest, KeysOfAnotherFormNameNoRecord) {
     Form changed = form;
     set(changed, "title", "Changed");
     const auto updated = visitor.post(url("_edit_update.php?" + key + "&itemNumber=0"), changed);
-    EXPECT_TRUE(contains(updated.body, "The record was not found")) << updated.body.substr(0, 2000);
+    // A key posted as a list is refused as the search pages refuse one.
+    const bool listed = key.starts_with("key%5B%5D");
+    EXPECT_TRUE(contains(updated.body, listed ? "a value in it came as a list" : "The record was not found"))
+        << updated.body.substr(0, 2000);
     EXPECT_EQ(table(), before);
   }
   for (const Form& removal : {Form{{"key", " 1e3"}}, Form{{"key", "1.0"}}, Form{{"key", "0x10"}},

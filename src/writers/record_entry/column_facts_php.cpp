@@ -12,29 +12,36 @@
 namespace kelo {
 namespace {
 
-// keloUnfit itself, over the columns' facts.
-void writePhpUnfitFunction(Printer& out) {
+// The refusals keloUnfit says with the numbers it counts, and the forms of
+// a number it takes.
+Printer::VarList phpUnfitSentences() {
   const auto say = [](const PageSentence& sentence, std::initializer_list<SentencePlace> places) {
     return sentenceExpression(Script::Php, sentence.text, places);
   };
   const std::string typedDecimals = "(strlen($value) - $point - 1)";
   const std::string typedCharacters = "(strlen($typed) - preg_match_all('/[\\x80-\\xBF]/', $typed))";
-  out.print({{"numberRange", [&] { writePhpNumberRange(out); }},
-             {"textChecks", [&] { writePhpTextChecks(out); }},
-             {"richTextUnit", richTextLengthUnit(Script::Php)},
-             {"notWhole", std::string(kNotAWholeNumber)},
-             {"notANumber", std::string(kNotANumber)},
-             {"isWhole", phpHasForm(ValueForm::WholeNumber, "$value")},
-             {"isWholeWithZeros", phpHasForm(ValueForm::WholeWithZeros, "$value")},
-             {"isNumber", phpHasForm(ValueForm::TypedNumber, "$value")},
-             {"tooManyDecimal", say(kTooManyDecimal, {{"typed", typedDecimals}})},
-             {"tooManyDecimals", say(kTooManyDecimals, {{"most", "$column[4]"}, {"typed", typedDecimals}})},
-             {"tooLongCharacters", say(kTooLongCharacters, {{"most", "$column[2]"}, {"typed", "$length"}})},
-             {"tooLongCharactersCleaned",
-              say(kTooLongCharactersCleaned, {{"most", "$column[2]"}, {"typed", typedCharacters}, {"cleaned", "$length"}})},
-             {"tooLongBytes", say(kTooLongBytes, {{"most", "$column[3]"}, {"typed", "strlen($value)"}})},
-             {"tooLongBytesCleaned",
-              say(kTooLongBytesCleaned, {{"most", "$column[3]"}, {"typed", "strlen($typed)"}, {"cleaned", "strlen($value)"}})}},
+  return {{"notWhole", std::string(kNotAWholeNumber)},
+          {"notANumber", std::string(kNotANumber)},
+          {"isWhole", phpHasForm(ValueForm::WholeNumber, "$value")},
+          {"isWholeWithZeros", phpHasForm(ValueForm::WholeWithZeros, "$value")},
+          {"isNumber", phpHasForm(ValueForm::TypedNumber, "$value")},
+          {"tooManyDecimal", say(kTooManyDecimal, {{"typed", typedDecimals}})},
+          {"tooManyDecimals", say(kTooManyDecimals, {{"most", "$column[4]"}, {"typed", typedDecimals}})},
+          {"tooLongCharacters", say(kTooLongCharacters, {{"most", "$column[2]"}, {"typed", "$length"}})},
+          {"tooLongCharactersCleaned",
+           say(kTooLongCharactersCleaned, {{"most", "$column[2]"}, {"typed", typedCharacters}, {"cleaned", "$length"}})},
+          {"tooLongBytes", say(kTooLongBytes, {{"most", "$column[3]"}, {"typed", "strlen($value)"}})},
+          {"tooLongBytesCleaned",
+           say(kTooLongBytesCleaned, {{"most", "$column[3]"}, {"typed", "strlen($typed)"}, {"cleaned", "strlen($value)"}})}};
+}
+
+// keloUnfit itself, over the columns' facts.
+void writePhpUnfitFunction(Printer& out) {
+  Printer::VarList vars = phpUnfitSentences();
+  vars.emplace_back("numberRange", Printer::Callback([&] { writePhpNumberRange(out); }));
+  vars.emplace_back("textChecks", Printer::Callback([&] { writePhpTextChecks(out); }));
+  vars.emplace_back("richTextUnit", richTextLengthUnit(Script::Php));
+  out.print(std::move(vars),
             R"X(
     // Why a value does not fit its column, in the visitor's words; "" when it
     // fits. typed: a rich text as the visitor typed it, before cleaning;

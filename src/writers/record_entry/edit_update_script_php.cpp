@@ -284,7 +284,7 @@ void writePhpUpdateRecount(Printer& out, const EditUpdateFacts& facts, const Row
      // The stored search counted again; a count that fails leaves the update done.
      if (isset($total_results))
      {
-     $Recordset = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
+     $Recordset = kelo_mysql_read_may_fail("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
      if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
      {
      $newCount = $Row['n'] - 1;

@@ -527,7 +527,7 @@ if ($keloSaved)
  // The stored search counted again; a count that fails leaves the update done.
  if (isset($total_results))
  {
- $Recordset = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
+ $Recordset = kelo_mysql_read_may_fail("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
  if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
  {
  $newCount = $Row['n'] - 1;
