@@ -1,5 +1,7 @@
 #include "e2e_support.h"
 
+#include <cstdlib>
+
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -144,7 +146,9 @@ namespace {
 bool startServer(const SiteOptions& options, const fs::path& root, const fs::path& dir, std::string& baseUrl) {
   if (!options.php) {
     const fs::path state = root / "asp";
-    const auto [started, startOut] = run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-start") + " " +
+    std::string env;
+    for (const auto& [name, value] : options.serverEnv) env += name + "=" + shellQuoted(value) + " ";
+    const auto [started, startOut] = run(env + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-start") + " " +
                                          shellQuoted(dir.string()) + " " + shellQuoted(state.string()) + " 2>&1");
     if (started != 0) {
       ADD_FAILURE() << "asp-start: " << startOut;
@@ -221,7 +225,7 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   const fs::path project = site->root_ / ("e2e_" + options.table + ".sss");
   const fs::path dataHome = options.dataHome.empty() ? site->root_ / "data" : options.dataHome;
   const std::string command = "XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " " +
-                              shellQuoted(options.kelogen.empty() ? KELO_KELOGEN : options.kelogen) + " --generate " + shellQuoted(project.string()) + " 2>" +
+                              shellQuoted(options.kelogen.empty() ? (std::getenv("KELO_E2E_KELOGEN") ? std::getenv("KELO_E2E_KELOGEN") : KELO_KELOGEN) : options.kelogen) + " --generate " + shellQuoted(project.string()) + " 2>" +
                               shellQuoted((site->root_ / "batch.err").string());
   const auto [status, out] = run(command);
   std::istringstream lines(out);

@@ -43,7 +43,7 @@ std::string phpKeyFormTest(KeyForm form, const std::string& expression) {
   };
   switch (form) {
     case KeyForm::Whole: return phpNumericKeyTest(expression);
-    case KeyForm::Decimal: return matches("[-+]?[0-9]+(\\.[0-9]+)?");
+    case KeyForm::Decimal: return matches("[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
     case KeyForm::Date: return matches("[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}");
     case KeyForm::DateTime: return matches("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?");
     case KeyForm::Bytes: return matches("([0-9A-Fa-f]{2})*");
@@ -78,7 +78,7 @@ std::string phpStoredKeySql(const Printer& out, KeyForm form, const DbName& tabl
 std::string aspKeyFormPattern(KeyForm form) {
   switch (form) {
     case KeyForm::Whole: return kAspNumericKeyPattern;
-    case KeyForm::Decimal: return R"(^[-+]?\d+(\.\d+)?$)";
+    case KeyForm::Decimal: return R"(^[-+]?\d+(\.\d+)?([eE][-+]?\d+)?$)";
     case KeyForm::Date: return R"(^\d{4}-\d{2}-\d{2}$)";
     case KeyForm::DateTime: return R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}(\.\d{1,6})?$)";
     case KeyForm::Bytes: return R"(^([0-9A-Fa-f]{2})*$)";

@@ -282,7 +282,7 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
 void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   const StoredKey key = storedKeyOf(run.options());
   // Bytes of the key read as the links carry them.
-  const auto read = [&](const std::string& query) { return aspStoredRead(run, aspStoredKeysQuery(out, key, rowKey, query)); };
+  const auto read = [&](const std::string& query) { return aspStoredRead(run, aspStoredKeysQuery(out, key, rowKey, query), RichTextRead::Capped); };
   out.print({{"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
              {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
              {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
@@ -334,7 +334,7 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] {
                 writeAspCountQueryFunction(out);
-                writeAspStoredReadFunction(out, run);
+                writeAspStoredReadFunction(out, run, RichTextRead::Capped);
               }},
              {"neighbourFunctions",
               [&] {
