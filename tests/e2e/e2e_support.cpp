@@ -1,13 +1,12 @@
 #include "e2e_support.h"
 
-#include <cstdlib>
-
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>

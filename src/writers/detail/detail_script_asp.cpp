@@ -54,6 +54,11 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
       out.line(note);
       continue;
     }
+    // A MySQL check box as yes or no, as the PHP page shows it.
+    if (field.facts().checkBoxIn(true) == CheckBoxRule::Listed && run.options().sqlDialect() == Database::MySql) {
+      out.print({{"variable", facts.names.expression(field.name())}, {"stored", stored}}, "«variable» = keloYesNo(«stored»)");
+      continue;
+    }
     // A date in the project's format, a number as the database writes it,
     // not in the server's locale.
     out.print({{"variable", facts.names.expression(field.name())}, {"shown", aspShownValue(run.options(), field.facts(), stored)}},
