@@ -131,7 +131,7 @@ SiteOptions lotOptions(bool php, const std::string& locale) {
 // The edit form of the n-th record of every record (from 0), reached as a
 // visitor reaches it: the results' link to its detail, the detail's EDIT.
 Response editOf(Side& s, std::size_t n) {
-  get(s, "_search_results");
+  s.last = get(s, "_search_results");
   s.last = follow(s, "_detail.page", n);
   return follow(s, "_edit_detail.page");
 }
