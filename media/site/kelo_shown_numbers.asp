@@ -135,4 +135,15 @@ Function keloProductError(a, b, p)
      keloBl = b - keloBh
      keloProductError = ((keloAh * keloBh - p) + keloAh * keloBl + keloAl * keloBh) + keloAl * keloBl
 End Function
+' A MySQL check box's stored value (a recordset's field) as the PHP pages
+' show it: yes for 1 (a BIT(1) read as its number), no for anything else,
+' Null included.
+Function keloYesNo(field)
+     keloYesNo = "no"
+     If IsNull(field) Then Exit Function
+     With New RegExp
+          .Pattern = "^\+?0*1(\.0*)?$"
+          If .Test(field & "") Then keloYesNo = "yes"
+     End With
+End Function
 %>

@@ -57,7 +57,11 @@ class Harness:
         self.page_timeout = 120
         self.wine = os.environ.get("KELO_WINE64", "/usr/lib/wine/wine64")
         # Wine finds the prefix's server under TMPDIR: the one it was started with.
-        self.wine_env = dict(os.environ, WINEDEBUG="-all", LC_ALL="en_US.UTF-8", WINEDLLOVERRIDES="mscoree,mshtml=",
+        # KELO_ASP_LOCALE: the server's regional settings (Wine takes its
+        # numbers' and dates' forms from them), "de_DE.UTF-8" for a German
+        # Windows' decimal comma; the United States' by default.
+        locale = os.environ.get("KELO_ASP_LOCALE") or "en_US.UTF-8"
+        self.wine_env = dict(os.environ, WINEDEBUG="-all", LANG=locale, LC_ALL=locale, WINEDLLOVERRIDES="mscoree,mshtml=",
                              TMPDIR=os.environ.get("KELO_WINE_TMPDIR") or os.environ.get("TMPDIR") or "/tmp")
         self.loader_path = os.path.join(HERE, "prelude", "loader.vbs")
         prelude = "\r\n".join(open(os.path.join(HERE, "prelude", p), encoding="utf-8").read() for p in PRELUDE_PARTS)

@@ -107,7 +107,7 @@ void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
                 out.print("Option Explicit");
                 if (datesAfter) out.print("%>\n<!--#include file=\"mysql_date.asp\" -->\n<%");
               }},
-             {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
+             {"singleValueCheck", [&] { writeAspSingleValueCheck(out, open.postedCheckBoxes); }},
              {"constants", [&] { if (open.adoConstants) out.print("Const adOpenDynamic = 2\nConst adLockOptimistic = 3"); }}},
             R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
@@ -119,7 +119,7 @@ void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
     «constants»)");
 }
 
-void writeAspSingleValueCheck(Printer& out) {
+void writeAspSingleValueCheck(Printer& out, const std::vector<std::string>* checkBoxes) {
   out.print(R"(
       ' The page is UTF-8, as its text is written and its forms are read.
       Response.CodePage = 65001
@@ -130,10 +130,37 @@ void writeAspSingleValueCheck(Printer& out) {
       For Each keloParam In Request.QueryString
            If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
       Next
+  )");
+  if (checkBoxes && !checkBoxes->empty()) {
+    std::vector<Printer::VarList> names;
+    for (const auto& name : *checkBoxes) names.push_back({{"name", name}});
+    out.print({{"names", out.joined(names, R"("«name»")", ", ")}}, R"(
+      ' A ticked check box is posted twice under its name, the form's hidden
+      ' 0 and the box's 1: one value, the last (keloPosted), as PHP takes it.
+      For Each keloParam In Request.Form
+           Select Case keloParam
+           Case «names»
+                If Request.Form(keloParam).Count > 2 Then keloBadRequest = True
+           Case Else
+                If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+           End Select
+      Next
+    )");
+  } else {
+    out.print(R"(
       For Each keloParam In Request.Form
            If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
       Next
-      If keloBadRequest Then Response.Status = "400 Bad Request"
+    )");
+  }
+  out.line(R"(If keloBadRequest Then Response.Status = "400 Bad Request")");
+  if (!checkBoxes) return;
+  out.print(R"(
+      ' A posted value: the last of those sent under the name, "" for none.
+      Function keloPosted(name)
+           keloPosted = ""
+           If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
+      End Function
   )");
 }
 

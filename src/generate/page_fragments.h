@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "generate/asp_site_includes.h"
 #include "generate/login_keys.h"
@@ -32,6 +33,10 @@ struct AspPageOpen {
   bool optionExplicit = true;
   // The ADO cursor and lock constants of a page that changes records.
   bool adoConstants = false;
+  // A page that stores a posted form (the add and update pages): the names
+  // its check boxes post under, which come twice when ticked (the form's
+  // hidden 0, the box's 1), and keloPosted, which reads any posted value.
+  const std::vector<std::string>* postedCheckBoxes = nullptr;
 };
 void writeAspPageOpen(Printer& out, const AspPageOpen& open = {});
 
@@ -42,7 +47,10 @@ void writeAspPageOpen(Printer& out, const AspPageOpen& open = {});
 // status is 400; the page then gives its normal view without the values
 // that name a record or carry the change token. Written right after
 // "Response.Buffer = True" on every ASP page.
-void writeAspSingleValueCheck(Printer& out);
+// checkBoxes (posted names): each may come twice, as a ticked box's form
+// sends it, and then is one value, its last, as PHP takes it; the page gets
+// keloPosted(name), a posted value so read.
+void writeAspSingleValueCheck(Printer& out, const std::vector<std::string>* checkBoxes = nullptr);
 
 // The stylesheet link of a page head: none for raw pages, else the shared or
 // the project's stylesheet.

@@ -173,10 +173,12 @@ TEST(AspFaultsTwinsE2eTest, AspPagesAnswerAsPhpWhereTheyOnceFailedOrLetAnotherIn
 
 // Two projects on one login table generated into one folder, the second
 // writing the shared log-in and administration pages: the log-in form is
-// titled for the project whose page asked for it, the administration's
-// users' list as the administration's, in both languages.
+// titled for the project whose page asked for it and shows that project's
+// header (its menu), the administration's users' list as the
+// administration's, in both languages, and both show the same.
 TEST(AspFaultsTwinsE2eTest, TheSharedLoginFormIsTitledForTheProjectThatAsked) {
   KELO_REQUIRE_ASP_E2E();
+  std::map<bool, std::vector<std::string>> forms;  // what a reader sees of each, by language
   for (const bool php : {true, false}) {
     SCOPED_TRACE(php ? "PHP" : "ASP");
     SiteOptions first = salariesOptions(php);
@@ -215,6 +217,9 @@ TEST(AspFaultsTwinsE2eTest, TheSharedLoginFormIsTitledForTheProjectThatAsked) {
       const Response form = visitor.get(salaries->url(away.location));
       ASSERT_EQ(form.status, 200) << form.body;
       EXPECT_TRUE(contains(form.body, c.title)) << form.body.substr(0, 1500);
+      const std::string base = c.asking.substr(0, c.asking.find("_add_form"));
+      EXPECT_TRUE(contains(form.body, "href=\"" + base + "_search_form" + ext + "\"")) << form.body;
+      forms[php].push_back(seen(form.body));
     }
     HttpClient admin;
     logInWithForm(admin, salaries->url("admin_login" + ext), "boss", "Secret5");
@@ -223,6 +228,7 @@ TEST(AspFaultsTwinsE2eTest, TheSharedLoginFormIsTitledForTheProjectThatAsked) {
     EXPECT_TRUE(contains(users.body, "<title>Admin Search Results</title>")) << users.body.substr(0, 1500);
     expectCleanServerLog(*salaries);
   }
+  EXPECT_EQ(forms[true], forms[false]);
 }
 
 }  // namespace

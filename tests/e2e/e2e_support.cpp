@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -226,7 +227,7 @@ std::unique_ptr<Site> generateSite(const SiteOptions& options) {
   const fs::path project = site->root_ / ("e2e_" + options.table + ".sss");
   const fs::path dataHome = options.dataHome.empty() ? site->root_ / "data" : options.dataHome;
   const std::string command = "XDG_DATA_HOME=" + shellQuoted(dataHome.string()) + " " +
-                              shellQuoted(options.kelogen.empty() ? KELO_KELOGEN : options.kelogen) + " --generate " + shellQuoted(project.string()) + " 2>" +
+                              shellQuoted(options.kelogen.empty() ? (std::getenv("KELO_E2E_KELOGEN") ? std::getenv("KELO_E2E_KELOGEN") : KELO_KELOGEN) : options.kelogen) + " --generate " + shellQuoted(project.string()) + " 2>" +
                               shellQuoted((site->root_ / "batch.err").string());
   const auto [status, out] = run(command);
   std::istringstream lines(out);

@@ -68,7 +68,9 @@ struct SiteOptions {
   std::string example;
   // Extra SQL run after the fixture is imported (more tables or rows).
   std::string extraSql;
-  // The program that generates the pages; empty: the one just built.
+  // The program that generates the pages; empty: KELO_E2E_KELOGEN when set
+  // (another build, to see a test fail on the pages before a change), else
+  // the one just built.
   std::string kelogen;
   // An existing database (another site's) to generate for, as it stands:
   // nothing is imported and the site leaves it in place. Empty: a fresh one.
@@ -82,7 +84,7 @@ struct SiteOptions {
   // Environment settings of the PHP server, NAME=value each (the site reads
   // some of its settings there: the log-in store's size, the rich-text
   // cache's folder); of the ASP server, scripts/asp-start's (KELO_ASP_LISTEN,
-  // KELO_ASP_TLS).
+  // KELO_ASP_TLS, KELO_ASP_LOCALE).
   std::vector<std::pair<std::string, std::string>> serverEnv;
   // PHP writes its warnings, notices and deprecations into the pages too
   // (display_errors on), besides its log.

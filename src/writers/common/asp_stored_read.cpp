@@ -1,43 +1,121 @@
 #include "writers/common/asp_stored_read.h"
 
+#include <algorithm>
+
 #include "generate/clean_include.h"
 #include "generate/run_context.h"
+#include "writers/common/field_facts.h"
 
 namespace kelo {
 namespace {
 
-bool readsCapped(const RunContext& run) {
+// The SQL type's first word ("decimal" of "decimal(8,2) unsigned").
+std::string typeWordOf(const std::string& sqlType) {
+  const auto end = std::find_if(sqlType.begin(), sqlType.end(), [](char c) { return !(c >= 'a' && c <= 'z'); });
+  return std::string(sqlType.begin(), end);
+}
+
+bool mysqlAsp(const RunContext& run) {
   const RunOptions& options = run.options();
-  return !options.php() && options.sqlDialect() == Database::MySql && !options.fieldLists.columns.empty() && runCleansRichText(run);
+  return !options.php() && options.sqlDialect() == Database::MySql && !options.fieldLists.columns.empty();
+}
+
+// The column is read as MySQL's text: its type's, and not a currency's or
+// a look-up's.
+bool readsAsText(const Column& column, const FieldFacts& facts) {
+  return aspReadsAsMysqlText(column.sqlType) && !facts.isCurrency() && !facts.hasLookup();
+}
+
+bool capsRichText(const RunContext& run, RichTextRead richText) {
+  return richText == RichTextRead::Capped && runCleansRichText(run);
+}
+
+bool namesColumns(const RunContext& run, RichTextRead richText) {
+  if (!mysqlAsp(run)) return false;
+  if (capsRichText(run, richText)) return true;
+  const RunOptions& options = run.options();
+  std::vector<DbName> names;
+  for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
+  const auto facts = fieldFactsOf(options, names);
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (readsAsText(options.fieldLists.columns[i], facts[i])) return true;
+  return false;
 }
 
 }  // namespace
 
-std::string aspStoredRead(const RunContext& run, std::string_view query) {
-  if (!readsCapped(run)) return std::string(query);
+bool aspReadsAsMysqlText(const std::string& sqlType) {
+  const std::string word = typeWordOf(sqlType);
+  for (const char* kind : {"decimal", "numeric", "float", "double", "real", "bit", "time"})
+    if (word == kind) return true;
+  return false;
+}
+
+std::string aspMysqlTextOf(const std::string& sqlType, const std::string& column) {
+  if (!aspReadsAsMysqlText(sqlType)) return column;
+  // A BIT's value is bytes; PHP's driver hands it as its number.
+  if (typeWordOf(sqlType) == "bit") return "CAST(" + column + " + 0 AS CHAR)";
+  return "CAST(" + column + " AS CHAR)";
+}
+
+std::string aspStoredRead(const RunContext& run, std::string_view query, RichTextRead richText) {
+  if (!namesColumns(run, richText)) return std::string(query);
   return "keloStoredRead(" + std::string(query) + ")";
 }
 
-void writeAspStoredReadFunction(Printer& out, const RunContext& run) {
-  if (!readsCapped(run)) return;
+void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRead richText) {
+  if (!namesColumns(run, richText)) return;
   const RunOptions& options = run.options();
-  // Qualified, as the search's own conditions and order may join tables;
-  // inside a VBScript string.
+  // Qualified, as the search's own conditions and order may join tables
+  // (which name the table's columns qualified too, never by the names
+  // given here); inside a VBScript string.
   const std::string table = out.inContexts(options.table.name, "sqlid,vb");
+  std::vector<DbName> names;
+  for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
+  const auto facts = fieldFactsOf(options, names);
+  const bool capped = capsRichText(run, richText);
   std::string columns;
-  for (const Column& column : options.fieldLists.columns) {
+  if (richText == RichTextRead::Deletable) {
+    // Each key column as stored, under a name of its own; with no key,
+    // every column read as text.
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const Column& column = options.fieldLists.columns[i];
+      const auto& keys = options.table.keyColumns;
+      const bool key = keys.empty() ? readsAsText(column, facts[i])
+                                    : std::find(keys.begin(), keys.end(), column.name) != keys.end() ||
+                                          column.name == options.table.uniqueKey;
+      if (key) columns += table + "." + out.inContexts(column.name, "sqlid,vb") + " AS keloStored" + std::to_string(++n) + ", ";
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const Column& column = options.fieldLists.columns[i];
     const std::string name = out.inContexts(column.name, "sqlid,vb");
-    if (!columns.empty()) columns += ", ";
-    columns += options.richText.holds(column.name)
-                   ? "LEFT(" + table + "." + name + ", \" & (KeloCleanMost + 1) & \") AS " + name
-                   : table + "." + name;
+    const std::string qualified = table + "." + name;
+    if (i > 0) columns += ", ";
+    if (capped && options.richText.holds(column.name)) {
+      columns += "LEFT(" + qualified + ", \" & (KeloCleanMost + 1) & \") AS " + name;
+    } else if (readsAsText(column, facts[i])) {
+      columns += aspMysqlTextOf(column.sqlType, qualified) + " AS " + name;
+    } else {
+      columns += qualified;
+    }
+  }
+  out.print(R"(
+    ' The record as MySQL spells it: a number of decimals, a BIT and a time
+    ' as its text, whatever the server's locale (a time outside a day too,
+    ' which no driver hands as a time).)");
+  if (capped) {
+    out.print(R"(
+      ' Each rich text only as far as the cleaner reads it and a character
+      ' more, so a long one is not sent whole.)");
   }
   out.print({{"columns", columns}}, R"(
-    ' The record as the page shows it: each rich text only as far as the
-    ' cleaner reads it and a character more, so a long one is not sent whole.
     Function keloStoredRead(query)
+         Dim keloRead
+         keloRead = LTrim(query)
          keloStoredRead = query
-         If UCase(Left(query, 14)) = "SELECT * FROM " Then keloStoredRead = "SELECT «columns» FROM " & Mid(query, 15)
+         If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT «columns»" & Mid(keloRead, 9)
     End Function)");
 }
 

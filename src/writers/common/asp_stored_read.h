@@ -1,10 +1,23 @@
-// ASP: the record a detail page or an edit form reads, each rich-text value
-// only as far as the site's cleaner reads it (KeloCleanMost characters) and
-// a character more, so a longer one still shows its beginning and "...", as
-// PHP's pages read it (phpStoredColumns). A value stored before the pages
-// refused a longer one can be megabytes, and the database would send all of
-// it for every view. On MySQL, in a run with rich text; any other run reads
-// "SELECT *" as before.
+// ASP on MySQL: the record a page reads, its columns named instead of "*"
+// where the driver's value would not reach the page as MySQL spells it:
+// - a number of decimals (DECIMAL, FLOAT, DOUBLE), a BIT and a TIME are
+//   read as MySQL's own text (CAST ... AS CHAR, a BIT as its number), as
+//   PHP's pages receive them. VBScript would write a decimal without its
+//   trailing places (0.123450 as 0.12345), a double rounded to 15 digits,
+//   either with the server's decimal comma, a BIT(1) as True/False (Wahr on
+//   a German server); and a TIME outside a day (838:59:59, -01:00:00) is
+//   no time of day the driver can hand ADO, so reading it raw fails the
+//   page. A currency's and a look-up's value stay as the driver gives them
+//   (the currency's form and the look-up's choices are the server's).
+// - on the detail page, each rich-text value only as far as the site's
+//   cleaner reads it (KeloCleanMost characters) and a character more, so
+//   a longer one still shows its beginning and "...", as PHP's pages read
+//   it (phpStoredColumns). A value stored before the pages refused a longer
+//   one can be megabytes, and the database would send all of it for every
+//   view.
+// Every page that reads a record reads it so, so a record's fingerprint is
+// the same on the edit form, the update and the delete. Any other run
+// reads "SELECT *" as before.
 #pragma once
 
 #include <string>
@@ -16,13 +29,28 @@ namespace kelo {
 
 class RunContext;
 
-// The Open's query: keloStoredRead(query) where the page reads capped,
-// else query itself.
-std::string aspStoredRead(const RunContext& run, std::string_view query);
+// How the page reads the record: whole (the forms and the update need
+// every byte for the fingerprint), each rich text cut short (the detail
+// page), or whole with the table's key columns as stored before the rest
+// (the delete page's recordset, which deletes its row by them, as ADO
+// does, and by a column read as text could name none).
+enum class RichTextRead { Whole, Capped, Deletable };
 
-// keloStoredRead(query): a query that starts "SELECT * FROM" with the
-// table's columns named instead of "*", each rich text cut by the database.
-// Nothing where the page reads "SELECT *".
-void writeAspStoredReadFunction(Printer& out, const RunContext& run);
+// The Open's query: keloStoredRead(query) where the page names the columns,
+// else query itself.
+std::string aspStoredRead(const RunContext& run, std::string_view query, RichTextRead richText = RichTextRead::Whole);
+
+// keloStoredRead(query): a query that starts "SELECT * FROM" (or "SELECT *,"
+// with more read beside the columns) with the table's columns named instead
+// of "*". Nothing where the page reads "SELECT *".
+void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRead richText = RichTextRead::Whole);
+
+// The SQL of a column's value read as MySQL's text (CAST(... AS CHAR), a
+// BIT as its number), or the column itself for one read as it is; `column`
+// is the qualified column as the statement writes it.
+std::string aspMysqlTextOf(const std::string& sqlType, const std::string& column);
+
+// Whether a column of this SQL type is read as MySQL's text.
+bool aspReadsAsMysqlText(const std::string& sqlType);
 
 }  // namespace kelo

@@ -22,10 +22,12 @@ std::string RowKey::phpSelect(const Printer& out) const {
 
 std::string RowKey::aspSelect(const Printer& out) const {
   std::string select;
-  for (std::size_t i = 0; i < columns.size(); ++i)
-    if (aspCarriesHex(form(i)))
-      select += Printer::filledAlone({{"sql", aspStoredKeySql(out, form(i), table, columns[i])}, {"p", parameter(i)}},
-                                     ", «sql» AS «p»");
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    std::string sql = aspStoredKeySql(out, form(i), table, columns[i]);
+    if (asText(i)) sql = "CAST(" + sql + " AS CHAR)";
+    if (aspCarriesHex(form(i)) || asText(i))
+      select += Printer::filledAlone({{"sql", sql}, {"p", parameter(i)}}, ", «sql» AS «p»");
+  }
   return select;
 }
 
@@ -69,6 +71,8 @@ RowKey rowKeyOf(const RunOptions& options) {
     // Only MySQL spells HEX and UNHEX so (as storedKeyOf).
     if (form == KeyForm::Bytes && !options.php() && options.sqlDialect() != Database::MySql) form = KeyForm::Text;
     key.forms.push_back(form);
+    key.readAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
+                             (form == KeyForm::Whole || form == KeyForm::Decimal));
   }
   return key;
 }
@@ -170,7 +174,8 @@ class RowKeyParts {
   // The stored value of part i in the recordset rs as a link carries it:
   // bytes as the hexadecimal the query read under the part's parameter.
   std::string stored(std::size_t i) const {
-    const std::string field = aspCarriesHex(key_.form(i)) ? RowKey::parameter(i) : out_.inContexts(key_.columns[i], "vb");
+    const std::string field =
+        aspCarriesHex(key_.form(i)) || key_.asText(i) ? RowKey::parameter(i) : out_.inContexts(key_.columns[i], "vb");
     return aspStoredKeyText(key_.form(i), "rs(\"" + field + "\").Value");
   }
 
@@ -209,7 +214,9 @@ void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
 // A part's value reaches SQL only as a number or a date of the one form a
 // link carries, or bytes by their hexadecimal, else as NULL.
 void writeAspRowKeyValueReaders(Printer& out, const RowKey& key) {
-  out.print({{"numberPattern", valuePattern(ValueForm::WholeNumber)}, {"datePattern", valuePattern(ValueForm::DateOrDateTime)}}, R"X(
+  // A number in any form MySQL reads as one (1.10, 1e-7): compared as
+  // MySQL compares it with the column.
+  out.print({{"numberPattern", valuePattern(ValueForm::DecimalNumber)}, {"datePattern", valuePattern(ValueForm::DateOrDateTime)}}, R"X(
 
     Function keloRowNumber(value)
          With New RegExp

@@ -28,6 +28,11 @@ struct RowKey {
   // Each column's form as a link carries it (StoredKey): a date, a
   // date-time and bytes by their own form, anything else as text.
   std::vector<KeyForm> forms;
+  // ASP on MySQL: each part read as the text MySQL spells it (a number's:
+  // 1.10, 0.30000000000000004, 1e-7), never as VBScript writes the value it
+  // was handed, which drops a decimal's places, rounds a double to 15
+  // digits and follows the server's locale.
+  std::vector<bool> readAsText;
   // The table's name as the database gives it.
   DbName table;
 
@@ -45,10 +50,13 @@ struct RowKey {
   std::string phpArgument(const std::string& rowVariable) const;
   // The form of part i (text when not known).
   KeyForm form(std::size_t i) const { return i < forms.size() ? forms[i] : KeyForm::Text; }
+  bool asText(std::size_t i) const { return i < readAsText.size() && readAsText[i]; }
   // ASP: ", HEX(«table».«column») AS keloKey2, ..." for each part of bytes
-  // (aspCarriesHex), which a link carries as hexadecimal as PHP's do: what
-  // a query the row is read with selects beside its columns, inside a
-  // VBScript string. The other parts are read from their columns.
+  // (aspCarriesHex), which a link carries as hexadecimal as PHP's do, and
+  // ", CAST(«table».«column» AS CHAR) AS keloKey1" for each part read as
+  // text (asText): what a query the row is read with selects beside its
+  // columns, inside a VBScript string. The other parts are read from their
+  // columns.
   std::string aspSelect(const Printer& out) const;
   // PHP: the SQL value of part i's text in expression.
   std::string phpSql(std::size_t i, const std::string& expression) const;

@@ -14,7 +14,7 @@ std::string anchored(std::string_view body) { return "^" + std::string(body) + "
 std::string valuePattern(ValueForm form) {
   switch (form) {
     case ValueForm::WholeNumber: return anchored("[-+]?[0-9]+");
-    case ValueForm::DecimalNumber: return anchored("[-+]?[0-9]+(\\.[0-9]+)?");
+    case ValueForm::DecimalNumber: return anchored("[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
     case ValueForm::LookupNumber: return anchored("-?[0-9]+(\\.[0-9]+)?");
     case ValueForm::TypedNumber: return anchored("[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)");
     case ValueForm::WholeWithZeros: return anchored("[-+]?[0-9]+(\\.0*)?");

@@ -11,7 +11,7 @@ namespace kelo {
 
 enum class ValueForm {
   WholeNumber,     // an optional sign and digits: "1e3", " 1", "1.0" and "0x10" are not
-  DecimalNumber,   // a decimal as the server prints it: sign, digits, a fraction
+  DecimalNumber,   // a DECIMAL or DOUBLE as the server prints it: sign, digits, fraction, exponent
   LookupNumber,    // a look-up's stored number: digits, a minus sign, a fraction
   TypedNumber,     // a number as a box takes it: a sign, digits, a point, no exponent
   WholeWithZeros,  // a whole number, perhaps with a point and zeros (for a decimal of no places)

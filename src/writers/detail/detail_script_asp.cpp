@@ -54,6 +54,11 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
       out.line(note);
       continue;
     }
+    // A MySQL check box as yes or no, as the PHP page shows it.
+    if (field.facts().checkBoxIn(true) == CheckBoxRule::Listed && run.options().sqlDialect() == Database::MySql) {
+      out.print({{"variable", facts.names.expression(field.name())}, {"stored", stored}}, "«variable» = keloYesNo(«stored»)");
+      continue;
+    }
     // A date in the project's format, a number as the database writes it,
     // not in the server's locale.
     out.print({{"variable", facts.names.expression(field.name())}, {"shown", aspShownValue(run.options(), field.facts(), stored)}},
@@ -282,7 +287,7 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
 void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   const StoredKey key = storedKeyOf(run.options());
   // Bytes of the key read as the links carry them.
-  const auto read = [&](const std::string& query) { return aspStoredRead(run, aspStoredKeysQuery(out, key, rowKey, query)); };
+  const auto read = [&](const std::string& query) { return aspStoredRead(run, aspStoredKeysQuery(out, key, rowKey, query), RichTextRead::Capped); };
   out.print({{"keyQuery", [&] { writeKeyQuery(out, run, rowKey.empty() ? "" : " & keloRowSql()"); }},
              {"namedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset1)"); }},
              {"placedLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
@@ -334,7 +339,7 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] {
                 writeAspCountQueryFunction(out);
-                writeAspStoredReadFunction(out, run);
+                writeAspStoredReadFunction(out, run, RichTextRead::Capped);
               }},
              {"neighbourFunctions",
               [&] {

@@ -237,6 +237,20 @@ class DateFieldWriter : public OrderedFieldWriter {
                                : facts().isDateTime() ? notADateTime(rules)
                                                       : notADate(rules);
     const auto given = [&] {
+      if (facts().isTimeOfDay()) {
+        // As MySQL's TIME takes it (a duration may pass a day or fall below
+        // zero), as the PHP page reads it: never the server's idea of a
+        // time of day.
+        out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
+          Set keloWhen = New RegExp
+          keloWhen.Pattern = "^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$"
+          If keloWhen.Test(«var») Then
+               «list» = «list» + "«prefix»'" + «text» + "',"
+          Else
+               «refusal»
+          End If)");
+        return;
+      }
       out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
         If IsDate(«varOld») Then
              «list» = «list» + "«prefix»'" + «text» + "',"
@@ -348,8 +362,28 @@ class DateFieldWriter : public OrderedFieldWriter {
     return "If InStr(" + typed + ", \":\") > 0 Then " + bound + " = mysql_date(\"%Y-%M-%D %H:%t:%T\", " + typed +
            ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
   }
+  // A time of day's box (each bound's) is read as MySQL's TIME takes it,
+  // as the PHP page reads it; the time goes on as typed.
+  void writeAspTimeRead(Printer& out, const std::string& var, bool upper) const {
+    out.print({{"bound", var}, {"refusal", refusalNaming(searchBoxLabel(facts(), upper), std::string(kNotATime))}},
+              R"(
+      If «bound» <> "" Then
+           With New RegExp
+                .Pattern = "^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$"
+                If Not .Test(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           End With
+           newID = 1
+      End If)");
+  }
   void writeAspKindRead(Printer& out, const SearchRules& rules) const override {
     const FieldNames& names = this->names();
+    if (facts().isTimeOfDay() && *rules.database == Database::MySql) {
+      writeAspTimeRead(out, names.variable, false);
+      if (!facts().isRange()) return;
+      out.line(R"(«var2» = Trim(keloRequestValue("«key2»")))");
+      writeAspTimeRead(out, names.upper, true);
+      return;
+    }
     writeAspDateFormCheck(out, rules, names.variable, false);
     if (!facts().isRange()) {
       if (*rules.database != Database::MySql) {

@@ -26,7 +26,6 @@ struct CheckBoxPost {
   std::string_view stored;
 };
 constexpr std::array<CheckBoxPost, 2> kCheckBoxPosts{{{"0", "0"}, {"1", "1"}}};
-constexpr std::string_view kAspTickedWithHidden = "0, 1";
 constexpr std::string_view kUnticked = "0";
 
 }  // namespace
@@ -78,12 +77,13 @@ void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules, 
   }
   const auto cases = [&] {
     for (const CheckBoxPost& p : kCheckBoxPosts) {
-      const std::string also = p.stored == "1" ? " Or «var» = \"" + std::string(kAspTickedWithHidden) + "\"" : "";
-      out.print({{"posted", p.posted}, {"stored", p.stored}}, "ElseIf «var» = \"«posted»\"" + also + R"( Then
+      out.print({{"posted", p.posted}, {"stored", p.stored}}, R"(ElseIf «var» = "«posted»" Then
            «list» = «list» + "«prefix»«stored»,")");
     }
   };
-  writeAspPlainRead(out);
+  // A ticked box comes twice, the form's hidden 0 and its own 1: the last
+  // is the value (keloPosted, the page's).
+  out.print(R"(«var» = keloPosted("«key»"))");
   out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }}, {"cases", cases}, {"unticked", kUnticked}}), R"(
     If Request.Form("«key»").Count = 0 Then
          «list» = «list» + "«prefix»«unticked»,"

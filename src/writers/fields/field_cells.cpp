@@ -237,7 +237,7 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) con
   }
 }
 
-// The ASP page shows a check box's stored value as it is.
+// A MySQL check box shows yes or no on both languages.
 void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, ResultLayout layout,
                                       const ResultCell& cell) const {
   // The stored value's key in the fetched row, inside a string of the script.
@@ -256,6 +256,10 @@ void FieldKindWriter::writeResultCell(Printer& out, const Dialect& dialect, Resu
     }
   } else if (dialect.php() && rules_.mysqlPageCheckBox()) {
     writeYesNoValue(out, {{"rowKey", facts().name}}, columns);
+  } else if (rules_.mysqlPageCheckBox()) {
+    // Yes or no, as the PHP page shows it (kelo_shown_numbers.asp).
+    out.line(columns ? R"(          <td class="«rowClass»"><%=keloYesNo(recordset("«field»"))%></td>)"
+                     : R"(          <%=keloYesNo(recordset("«field»"))%><br>)");
   } else {
     out.line(columns ? "          <td class=\"«rowClass»\">«value»</td>" : "          «value»<br>");
   }

@@ -132,8 +132,43 @@ void writeAskingProjectHeader(Printer& out, const RunContext& run) {
                                 : R"(
     <% If keloProject = "«own»" Then %>
     «header»
-    <% End If %>
+    <% Else
+         ' The asking project's own header, as its pages show it.
+         For Each keloEnd In Array("_personal_header.inc", "_header.inc")
+              Response.Write keloHeaderText(keloProject & keloEnd)
+         Next
+    End If %>
   )");
+  if (run.options().php()) return;
+  // An include is fixed when the page is written, and another project's
+  // files are not this run's: the asking project's are read as text, the
+  // one script its header holds (the log-out form's token, the same
+  // session value for every project on the login table) filled in. A file
+  // that holds any other script, or letters beyond ASCII (read in the
+  // server's code page, not the file's UTF-8), is left out rather than
+  // shown wrong.
+  out.print({{"key", loginKeys(run.options()).loginToken}}, R"X(
+    <%
+    Function keloHeaderText(file)
+         Dim keloPath, keloText
+         keloHeaderText = ""
+         keloPath = Server.MapPath(file)
+         If Not keloFiles.FileExists(keloPath) Then Exit Function
+         If keloFiles.GetFile(keloPath).Size = 0 Then Exit Function
+         With keloFiles.OpenTextFile(keloPath, 1, False, 0)
+              keloText = .ReadAll
+              .Close
+         End With
+         keloText = Replace(keloText, "<" & "%=Server.HTMLEncode(Session(""«key»"") & """")%" & ">", Server.HTMLEncode(Session("«key»") & ""))
+         If InStr(keloText, "<" & "%") > 0 Then Exit Function
+         With New RegExp
+              .Pattern = "[^\x00-\x7F]"
+              If .Test(keloText) Then Exit Function
+         End With
+         keloHeaderText = keloText
+    End Function
+    %>
+  )X");
 }
 
 }  // namespace kelo

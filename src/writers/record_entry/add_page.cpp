@@ -156,7 +156,11 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     }
     if (plan.anyWrittenIfGiven) out.print("Dim keloBefore");
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.database == Database::MySql, .adoConstants = true}); }},
+  const std::vector<std::string> checkBoxes = postedCheckBoxes(r);
+  out.print({{"head",
+              [&] {
+                writeAspPageOpen(out, {.mysqlDates = r.database == Database::MySql, .adoConstants = true, .postedCheckBoxes = &checkBoxes});
+              }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"ownDims", [&] { names.writeAspDims(out); }},
              {"declarations", declarations},

@@ -12,6 +12,7 @@
 #include "generate/page_frame.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_error_trap.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "writers/common/requested_page.h"
@@ -164,7 +165,11 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"guard", guard},
              {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
-             {"fingerprintFunctions", [&] { writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators)); }},
+             {"fingerprintFunctions",
+              [&] {
+                writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));
+                writeAspStoredReadFunction(out, run, RichTextRead::Deletable);
+              }},
              {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Delete))}},
             R"(
     «pageOpen»
@@ -198,16 +203,21 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
 // deleted, and one at most, even where others share its key. Each step
 // that may fail is trapped alone; the deletion counts only once its
 // commit went through.
-void writeAspDeleteTransaction(Printer& out, const RecordFacts& facts) {
+void writeAspDeleteTransaction(Printer& out, const RunContext& run, const RecordFacts& facts) {
   const auto trapped = [&](std::string_view step) {
     return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
   };
+  // Read as the edit form read it, whose fingerprint the post carries.
+  const std::string open =
+      "recordset.Open " +
+      aspStoredRead(run, R"("SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»")", RichTextRead::Deletable) +
+      ", connect, adOpenDynamic, adLockOptimistic";
   out.print({{"table", facts.table},
              {"keyColumn", aspKeyColumn(out, facts)},
              {"forUpdate", facts.database == Database::MySql ? " FOR UPDATE" : ""},
              {"begin", trapped("connect.BeginTrans")},
              {"lock", [&] { writeAspRowLock(out, facts, aspKeyColumn(out, facts), ""); }},
-             {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql & "«forUpdate»", connect, adOpenDynamic, adLockOptimistic)")},
+             {"open", trapped(open)},
              {"delete", trapped("recordset.Delete")},
              {"next", trapped("recordset.MoveNext")},
              {"close", trapped("recordset.Close")},
@@ -291,7 +301,7 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& fact
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"notFound", std::string(ownText(kRecordGoneReason))},
-             {"transaction", [&] { writeAspDeleteTransaction(out, facts); }},
+             {"transaction", [&] { writeAspDeleteTransaction(out, run, facts); }},
              {"reason", [&] { writeAspDeleteReason(out, facts); }}},
             R"X(
     keloRefused = ""

@@ -7,6 +7,7 @@
 #include "generate/clean_include.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/fields/shown_dates.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/common/default_search.h"
@@ -147,7 +148,7 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
                                   const RowKey& rowKey) {
   // Bytes of the key read as the links carry them.
   const auto hexRead = [&](const std::string& query) {
-    return aspStoredKeysQuery(out, {.table = facts.table, .column = facts.uniqueKey, .form = facts.keyForm}, rowKey, query);
+    return aspStoredRead(run, aspStoredKeysQuery(out, {.table = facts.table, .column = facts.uniqueKey, .form = facts.keyForm}, rowKey, query));
   };
   out.print({{"storedSearchCount",
               [&] {
@@ -250,7 +251,11 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   writeEditDetailAspOpening(out, run, facts, rowKey, dateTimes);
   writeEditDetailAspRecordRead(out, run, facts, rowKey);
   writeEditDetailAspFoundRecord(out, run, facts, rowKey, shownForm);
-  out.print({{"countQueryFunction", [&] { writeAspCountQueryFunction(out); }},
+  out.print({{"countQueryFunction",
+              [&] {
+                writeAspCountQueryFunction(out);
+                writeAspStoredReadFunction(out, run);
+              }},
              {"neighbourFunctions",
               [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.database, facts.keyForm); }},
              {"fingerprintFunctions",

@@ -3,6 +3,7 @@
 // recount of the stored search, ending with the redirect of a stored change.
 
 #include "generate/clean_include.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/common/own_text.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
@@ -45,7 +46,13 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
       if (!f.postedVar().empty()) dims.dim(f.postedVar());
     }
   };
-  out.print({{"head", [&] { writeAspPageOpen(out, {.mysqlDates = r.database == Database::MySql || aspAccessDates(run.options()), .adoConstants = true}); }},
+  const std::vector<std::string> checkBoxes = postedCheckBoxes(r);
+  out.print({{"head",
+              [&] {
+                writeAspPageOpen(out, {.mysqlDates = r.database == Database::MySql || aspAccessDates(run.options()),
+                                       .adoConstants = true,
+                                       .postedCheckBoxes = &checkBoxes});
+              }},
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"ownDims", [&] { facts.names.writeAspDims(out); }},
@@ -60,6 +67,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
               [&] {
                 writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.record.generators));
                 writeAspUnchangedFunction(out, r.stripIt);
+                writeAspStoredReadFunction(out, run);
               }},
              {"rowKeyFunctions",
               [&] {
@@ -218,7 +226,7 @@ void writeAspBothValuesRows(Printer& out, const RunContext& run, const EditUpdat
                {"posted", f.posted()},
                {"stored", !form.empty() ? "mysql_date(\"" + form + "\", " + stored + ")"
                                         : aspShownValue(run.options(), f.facts(), stored) + " & \"\""}},
-              R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("«posted»") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
+              R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("«posted»")) & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
   }
 }
 
@@ -258,11 +266,16 @@ void writeAspUpdateTransaction(Printer& out, const RunContext& run, const EditUp
   const auto trapped = [&](std::string_view step) {
     return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
   };
+  // Read as the edit form read it, whose fingerprint the post carries.
+  const std::string open =
+      "recordset.Open " +
+      aspStoredRead(run, R"("SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»")") +
+      ", connect";
   out.print({{"compared", [&] { writeAspStoredCompared(out, run, facts); }},
              {"forUpdate", facts.record.database == Database::MySql ? " FOR UPDATE" : ""},
              {"begin", trapped("connect.BeginTrans")},
              {"lock", [&] { writeAspRowLock(out, facts.record, aspKeyColumn(out, facts.record), rowKeyOf(run).empty() ? "" : " & keloRowSql()"); }},
-             {"open", trapped(R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql» & "«forUpdate»", connect)")},
+             {"open", trapped(open)},
              {"update", trapped("connect.execute query")},
              {"commit", trapped("connect.CommitTrans")},
              {"rollBack", trapped("connect.RollbackTrans")}},
@@ -359,11 +372,12 @@ void writeAspUpdateRun(Printer& out, const RunContext& run, const EditUpdateFact
 
 // The rest of the key the page after the save names: the row as saved when
 // the save wrote part of the table's key, else as the request named it.
-void writeAspSavedRowLink(Printer& out, const RowKey& rowKey) {
+void writeAspSavedRowLink(Printer& out, const RunContext& run, const RowKey& rowKey) {
   if (rowKey.empty()) return;
   // Bytes of the key read as the links carry them.
   std::string query = out.filled({}, R"("SELECT * FROM «table:sqlid,vb» WHERE " & keloAfter & keloSavedRowSql(keloRowSet))");
   if (!rowKey.aspSelect(out).empty()) query = aspQueryAlsoReading(query, rowKey.aspSelect(out));
+  query = aspStoredRead(run, query);
   const auto read = [&] {
     const auto scope = out.withVars({{"query", query}});
     writeAspTrapped(out, "recordset.Open «query», connect", {.number = "keloLookErr", .text = ""});
@@ -407,7 +421,7 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
   writeAspPostedAsStoredFunction(out, run, facts);
   out.print({{"refusals", [&] { writeAspRefusalReasons(out, run, r, "updErr = vbObjectError + 514 Or keloKeySql = \"\""); }},
              {"rowArg", rowKey.empty() ? "" : " + keloRowLink"},
-             {"savedRow", [&] { writeAspSavedRowLink(out, rowKey); }},
+             {"savedRow", [&] { writeAspSavedRowLink(out, run, rowKey); }},
              {"redirectPage", facts.detailPage ? "_detail.asp" + firstQueryPart(PageParameters::kEdit) + "1&" : "_edit_detail.asp?"},
              {"close", [&] { writeAspClose(out, kAspColumnsRecordset); }}},
             R"X(

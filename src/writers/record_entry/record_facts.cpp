@@ -49,4 +49,11 @@ RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form)
   return facts;
 }
 
+std::vector<std::string> postedCheckBoxes(const RecordFacts& r) {
+  std::vector<std::string> names;
+  for (const RecordField& f : r.fields)
+    if (!f.autoKey && f.checkBox()) names.push_back(f.posted());
+  return names;
+}
+
 }  // namespace kelo

@@ -99,4 +99,8 @@ struct RecordFacts : RecordTable {
 // the delete's).
 RecordFacts recordFacts(const RunContext& run, PageNames& names, EntryForm form = EntryForm::Edit);
 
+// The names the check boxes of the record's form post under (a ticked box
+// posts its name twice: the hidden 0 before it, its own 1).
+std::vector<std::string> postedCheckBoxes(const RecordFacts& r);
+
 }  // namespace kelo

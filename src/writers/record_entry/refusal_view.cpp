@@ -46,8 +46,8 @@ void writeAspRefusalView(Printer& out, const RunContext& run, const std::string&
     <%
     ' What the visitor typed goes back to the form, which shows it again.
     For Each keloParam In Request.Form
-         If keloParam <> "«retryParam»" And Request.Form(keloParam).Count = 1 Then
-              Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
+         If keloParam <> "«retryParam»" Then
+              Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(keloPosted(keloParam)) & """>" & vbCrLf
          End If
     Next
     %>

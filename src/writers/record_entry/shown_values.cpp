@@ -242,7 +242,7 @@ void writePhpUnchangedFunction(Printer& out) {
 }
 
 void writeAspUnchangedFunction(Printer& out, bool stripIt) {
-  out.print({{"typed", stripIt ? R"(Replace(Request.Form(name) & "", "\#", "#"))" : R"(Request.Form(name) & "")"},
+  out.print({{"typed", stripIt ? R"(Replace(keloPosted(name), "\#", "#"))" : "keloPosted(name)"},
              {"was", std::string(kShownValuePrefix)}},
             R"(
     ' The visitor left the field as the form showed it: its column is not

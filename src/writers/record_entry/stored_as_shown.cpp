@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "generate/run_context.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/fields/shown_dates.h"
 #include "writers/common/date_order.h"
 #include "writers/record_entry/edit_update_parts.h"
@@ -150,7 +151,11 @@ void writeAspStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
              {"was", std::string(kShownValuePrefix)},
              {"values", [&] { writeAspShownValueList(out, list.values, "keloWasStored"); }},
              {"read", [&] {
-                writeAspTrapped(out, R"(recordset.Open "SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql», connect)",
+                // Read as the edit form read it.
+                writeAspTrapped(out,
+                                "recordset.Open " +
+                                    aspStoredRead(run, R"("SELECT * FROM «table:sqlid,vb» WHERE «keyColumn» = " & keloKeySql«rowSql»)") +
+                                    ", connect",
                                 {.number = "keloLookErr", .text = "keloLookDesc"});
               }}},
             R"(
@@ -236,7 +241,7 @@ void writeAspPostedAsStoredFunction(Printer& out, const RunContext& run, const E
              {"notPosted", [&] { writeAspNotPosted(out, facts); }},
              {"values", [&] { writeAspShownValueList(out, list.values, "keloNowShown"); }},
              {"moved", [&] { writeAspMovedColumns(out, r); }},
-             {"typed", r.stripIt ? R"(Replace(Request.Form(keloHow(0)) & "", "\#", "#"))" : R"(Request.Form(keloHow(0)) & "")"}},
+             {"typed", r.stripIt ? R"(Replace(keloPosted(keloHow(0)), "\#", "#"))" : "keloPosted(keloHow(0))"}},
             R"(
     ' The record moved since the form was read, yet every value the form
     ' posts is the one stored now (the same form posted twice, a double

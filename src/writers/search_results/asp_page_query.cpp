@@ -6,6 +6,7 @@
 #include "generate/asp_page_close.h"
 #include "generate/session_names.h"
 #include "writers/common/asp_sql_text.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/common/asp_record_position.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
@@ -142,10 +143,11 @@ void writeSearches(Printer& out, const ResultsPlan& plan) {
 // LIMIT; elsewhere MaxRecords stops the read at the page's last record
 // (Access has no offset). A page past the last shows the last one; a search
 // without records shows page 1.
-void writeRecords(Printer& out, const ResultsPlan& plan) {
+void writeRecords(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   const auto openPage = [&] {
     // Bytes of the key go into the links as hexadecimal.
-    const std::string withKeys = aspStoredKeysQuery(out, plan.storedKey, plan.rowKey, "query");
+    // A number of decimals, a BIT and a time read as MySQL's text.
+    const std::string withKeys = aspStoredRead(run, aspStoredKeysQuery(out, plan.storedKey, plan.rowKey, "query"));
     if (withKeys != "query") out.print({{"read", withKeys}}, "query = «read»");
     if (!plan.rowsPerPage) {
       out.line("keloRead recordset, query");
@@ -270,17 +272,23 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
 
 void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
   for (const auto& total : plan.totals) {
+    // On MySQL the sum as MySQL spells it, as PHP prints it (VBScript would
+    // round a double to 15 digits, drop a decimal's places and write the
+    // server's decimal comma); a currency's in the server's currency form.
+    const bool asText = *plan.rules.database == Database::MySql && !plan.isCurrency(total);
     out.print({{"total", plan.totalStem(total)},
                {"totalCol", OutsideText{total}},
+               {"sum", out.filled({{"totalCol", OutsideText{total}}},
+                                  asText ? "CAST(SUM(«totalCol:sqlid,vb») AS CHAR)" : "SUM(«totalCol:sqlid,vb»)")},
                {"totalSession", totalSession(out, plan, total)}},
               R"(
-      «total»Query = "SELECT SUM(«totalCol:sqlid,vb») as «total»Total FROM «table» " & whereclause
+      «total»Query = "SELECT «sum» as «total»Total FROM «table» " & whereclause
       If «keptSearch» Then Session("«totalSession»") = «total»Query
     )");
   }
 }
 
-void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
+void writeAspPageQuery(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   writeSearches(out, plan);
   // The search form shows the refusals and the values once, from the
   // session, so the request's values never reach it as text of a link.
@@ -313,10 +321,11 @@ void writeAspPageQuery(Printer& out, const ResultsPlan& plan) {
          If «keptSearch» Then Session("«querySession»") = query
     End If
   )");
-  writeRecords(out, plan);
+  writeRecords(out, run, plan);
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);
   writeAspRowKeyFunctions(out, plan.rowKey, plan.table, *plan.rules.database);
+  writeAspStoredReadFunction(out, run);
   out.print(R"(
 
     «scriptClose»

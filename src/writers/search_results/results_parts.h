@@ -29,7 +29,7 @@ void writeSearchResultsAspScript(Printer& out, const RunContext& run, const Resu
 void writePhpSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan);
 void writePhpPageQuery(Printer& out, const ResultsPlan& plan);
 void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan& plan);
-void writeAspPageQuery(Printer& out, const ResultsPlan& plan);
+void writeAspPageQuery(Printer& out, const RunContext& run, const ResultsPlan& plan);
 // ASP: each column total's query over whereclause, kept in the session.
 void writeAspTotalQueries(Printer& out, const ResultsPlan& plan);
 // ASP: the recordsets the page keeps open to its end, closed at each way

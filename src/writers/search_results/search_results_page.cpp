@@ -60,7 +60,7 @@ void writeSearchResultsPhpScript(Printer& out, const RunContext& run, const Resu
 
 void writeSearchResultsAspScript(Printer& out, const RunContext& run, const ResultsPlan& plan) {
   writeAspSearchState(out, run, plan);
-  writeAspPageQuery(out, plan);
+  writeAspPageQuery(out, run, plan);
 }
 
 void writeSearchResultsBody(Printer& out, const RunContext& run, const ResultsPlan& plan,

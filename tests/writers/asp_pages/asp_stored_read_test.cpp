@@ -4,6 +4,8 @@
 // rich text, or on an Access file, reads "SELECT *" as before. The edit
 // form reads the record whole: its fingerprint is compared with the whole
 // row by the update and the delete, and it names a long value's full size.
+// (A number of decimals, a BIT or a TIME would be named on every record
+// page, read as MySQL's text: these tables hold none.)
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 TEST(AspStoredReadTest, TheRecordPagesReadRichTextAsFarAsTheCleanerReads) {
   const std::string function =
-      R"(If UCase(Left(query, 14)) = "SELECT * FROM " Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, LEFT(dogs.notes, " & (KeloCleanMost + 1) & ") AS notes FROM " & Mid(query, 15))";
+      R"(If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, LEFT(dogs.notes, " & (KeloCleanMost + 1) & ") AS notes" & Mid(keloRead, 9))";
   for (const char* name : {"dogs_detail.asp"}) {
     SCOPED_TRACE(name);
     const std::string mysql = runs().mysql.output(name);
