@@ -161,6 +161,9 @@ const Unreadable kUnreadable[] = {
      "session_register's stand-in binds the keys its callers name; each call's key is checked there"},
     {"kelo_compat.php", "",
      "the old session array's stand-in hands on the key the page uses; each use is checked where the page is"},
+    {".asp", "keloOwnKey",
+     "every page asks, for each log-in token the session holds (keloSession_ and a login table's suffix), the "
+     "browser's cookie of that name: the keys are walked, each set under its declared name by the log-in"},
     {".asp", "keloFields(keloFieldAt)",
      "the administration's refusal walks its list of the login table's fields (username, password, privilege), "
      "each spelled by its declared name where the list is printed"},
