@@ -27,7 +27,7 @@ void writeAspLookup(Printer& out, bool textIsValue) {
     If keloTyped("«key»") <> "" Then keloChosen_«key» = Server.HTMLEncode(keloTyped("«key»"))
     Do While Not recordset2.EOF
          keloOption_«key» = Server.HTMLEncode(recordset2(0) & "")
-         Response.Write "                    <option value=""" & keloOption_«key» & """"
+         Response.Write "                <option value=""" & keloOption_«key» & """"
          If keloChosen_«key» = keloOption_«key» And keloChosen_«key» <> "" Then Response.Write " selected"
          Response.Write ">" & «text» & "</option>" & vbCrLf
          recordset2.MoveNext

@@ -73,7 +73,7 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
     Do While Not recordset2.EOF
          NoResults = False
          keloOption_«field» = Server.HTMLEncode(recordset2(0) & "")
-         Response.Write "                    <option value=""" & keloOption_«field» & """"
+         Response.Write "                <option value=""" & keloOption_«field» & """"
          If keloOption_«field» = keloChosen_«field» Then Response.Write " selected"
          Response.Write ">" & «text» & "</option>" & vbCrLf
     recordset2.MoveNext

@@ -114,7 +114,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
          ' An empty value is the first choice already ("unknown").
          If keloOption_«field» <> "" Or «v» & "" <> "" Then
               keloOption_«field» = Server.HTMLEncode(keloOption_«field»)
-              Response.Write "                    <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
+              Response.Write "                <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
          End If
     recordset3.MoveNext
     Loop
