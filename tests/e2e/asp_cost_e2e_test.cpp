@@ -175,7 +175,7 @@ TEST(AspCostE2eTest, LongRichTextIsShownFromItsKeptMarkupAndSaves) {
   // A rich text of 64,000 characters saves, through the edit form (the
   // save cleans it: waited for as long as the server's own limit).
   visitor.waitAtMost(600);
-  const auto form = visitor.get(site->url(base + "_edit_detail.asp?key=4&itemNumber=3"));
+  const auto form = visitor.get(site->url(base + "_edit_detail.asp?key=1&itemNumber=0"));
   ASSERT_EQ(form.status, 200) << form.body.substr(0, 2000);
   std::string action;
   Form fields = postedFields(form.body, "keloToken", action);
@@ -185,7 +185,7 @@ TEST(AspCostE2eTest, LongRichTextIsShownFromItsKeptMarkupAndSaves) {
   setColumn(fields, "notes", longer);
   const auto saved = visitor.post(site->url(htmlDecoded(action)), fields);
   EXPECT_LT(saved.status, 500) << saved.body.substr(0, 2000);
-  EXPECT_EQ(site->query("SELECT LENGTH(notes), LEFT(notes, 8) FROM pieces WHERE id = 4"), "64000\t<u>b</u>\n");
+  EXPECT_EQ(site->query("SELECT LENGTH(notes), LEFT(notes, 8) FROM pieces WHERE id = 1"), "64000\t<u>b</u>\n");
   expectCleanServerLog(*site);
 }
 
