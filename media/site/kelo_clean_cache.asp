@@ -11,16 +11,19 @@
 ' KeloCleanVersion, which the generator stamps with a hash of the cleaner as
 ' it writes it, so regenerated rules never show what older ones wrote). At
 ' most KeloCleanCacheMost entries and KeloCleanCacheMebibytes MiB are kept
-' (the oldest go first; the server keeps two bytes a character), each of a
-' value of KeloCleanRemember characters or more (fewer than the PHP pages
-' keep from: VBScript cleans a tag a hundred times slower).
+' (the one used longest ago goes first, so a value read again and again
+' stays while values shown once come and go; the server keeps two bytes a
+' character), each of a value of KeloCleanRemember characters or more
+' (fewer than the PHP pages keep from: VBScript cleans a tag a hundred
+' times slower).
 Const KeloCleanRemember = [kelo:aspKeptFrom]
 Const KeloCleanCacheMost = [kelo:keptValues]
 Const KeloCleanCacheMebibytes = [kelo:keptMebibytes]
 
-' Where a value is kept: the cleaner's version, the value's length, a hash
-' of a thousand of its characters spread over it, and its cut mark. Two
-' values alike there share a place, the later one taking it.
+' Where a value is looked for: the cleaner's version, the value's length, a
+' hash of a thousand of its characters spread over it, and its cut mark.
+' Values alike there share the key, each in a place of its own under it
+' (the key, "#" and a number): the whole text tells them apart.
 Function KeloCleanCacheKey(ByRef html, ByVal more)
     Dim length, stride, at, hash, code
     length = Len(html)
@@ -37,46 +40,93 @@ Function KeloCleanCacheKey(ByRef html, ByVal more)
     KeloCleanCacheKey = "keloClean:" & KeloCleanVersion & ":" & length & ":" & hash & ":" & Len(more)
 End Function
 
-' The kept markup of the value, or Empty.
-Function KeloCleanCacheRead(ByVal key, ByRef html, ByVal more)
-    Dim entry
-    KeloCleanCacheRead = Empty
-    entry = Application(key)
+' Whether an entry holds this value, character for character.
+Function KeloCleanCacheHolds(ByRef entry, ByRef html, ByVal more)
+    KeloCleanCacheHolds = False
     If Not IsArray(entry) Then Exit Function
     If UBound(entry) <> 2 Then Exit Function
     If VarType(entry(0)) <> vbString Or VarType(entry(1)) <> vbString Or VarType(entry(2)) <> vbString Then Exit Function
     If entry(1) <> more Then Exit Function
-    If entry(0) <> html Then Exit Function
-    KeloCleanCacheRead = entry(2)
+    KeloCleanCacheHolds = (entry(0) = html)
 End Function
 
-' Keeps the value's markup; the oldest entries go while there are too many
-' or they hold too much. Application("keloCleanOrder") lists the entries in
-' the order they came, each after a line feed as its bytes, a space and its
-' key; an entry larger than the whole cap is not kept.
+' The kept markup of the value, or Empty; a value found is marked used, so
+' what is read stays and what no one reads goes first.
+Function KeloCleanCacheRead(ByVal key, ByRef html, ByVal more)
+    Dim entry, place
+    KeloCleanCacheRead = Empty
+    For place = 0 To KeloCleanCacheMost - 1
+        entry = Application(key & "#" & place)
+        If KeloCleanCacheHolds(entry, html, more) Then
+            KeloCleanCacheRead = entry(2)
+            KeloCleanCacheUsed key & "#" & place
+            Exit Function
+        End If
+    Next
+End Function
+
+' Moves an entry's line to the end of the list, the last used.
+Sub KeloCleanCacheUsed(ByVal place)
+    Dim order, found, lineEnd
+    Application.Lock
+    order = Application("keloCleanOrder") & ""
+    found = InStr(order, " " & place & vbLf)
+    If found = 0 And Right(order, Len(place) + 1) = " " & place Then found = Len(order) - Len(place)
+    If found > 0 Then
+        found = InStrRev(order, vbLf, found)
+        lineEnd = InStr(found + 1, order, vbLf)
+        If lineEnd > 0 Then
+            Application("keloCleanOrder") = Left(order, found - 1) & Mid(order, lineEnd) & Mid(order, found, lineEnd - found)
+        End If
+    End If
+    Application.Unlock
+End Sub
+
+' Keeps the value's markup in a place of its own under its key (the one
+' that holds the value already, else the first free); the entries used
+' longest ago go while there are too many or they hold too much.
+' Application("keloCleanOrder") lists the entries from the one used
+' longest ago, each after a line feed as its bytes, a space and its place;
+' an entry larger than the whole cap is not kept.
 Sub KeloCleanCacheWrite(ByVal key, ByRef html, ByVal more, ByRef markup)
-    Dim size, lines, total, count, at, line, order
-    size = 2 * (Len(key) + Len(html) + Len(more) + Len(markup))
+    Dim size, lines, total, count, at, line, order, place, free, entry
+    size = 2 * (Len(key) + 4 + Len(html) + Len(more) + Len(markup))
     If size > KeloCleanCacheMebibytes * 1048576 Then Exit Sub
     Application.Lock
-    ' The list less the key's own line, counted with the new entry; a line
-    ' of an older site's list (a key without its bytes) goes with its entry.
+    place = ""
+    free = ""
+    For at = 0 To KeloCleanCacheMost - 1
+        entry = Application(key & "#" & at)
+        If KeloCleanCacheHolds(entry, html, more) Then
+            place = key & "#" & at
+            Exit For
+        End If
+        If free = "" And IsEmpty(entry) Then free = key & "#" & at
+    Next
+    If place = "" Then place = free
+    If place = "" Then
+        ' Every place under the key is taken: the first one's value goes.
+        place = key & "#0"
+    End If
+    ' The list less the place's own line, counted with the new entry; a
+    ' line of an older site's list (a key without its bytes) goes with its
+    ' entry.
     lines = Split(Application("keloCleanOrder") & "", vbLf)
     total = size
     count = 1
     For at = 1 To UBound(lines)
         line = lines(at)
         If InStr(line, " ") = 0 Then
-            If line <> "" And line <> key Then Application.Contents.Remove line
+            If line <> "" And line <> place Then Application.Contents.Remove line
             lines(at) = ""
-        ElseIf Mid(line, InStr(line, " ") + 1) = key Then
+        ElseIf Mid(line, InStr(line, " ") + 1) = place Then
             lines(at) = ""
         Else
             total = total + CDbl(Left(line, InStr(line, " ") - 1))
             count = count + 1
         End If
     Next
-    ' The oldest go first.
+    ' The entries used longest ago go first.
     For at = 1 To UBound(lines)
         line = lines(at)
         If line <> "" And (count > KeloCleanCacheMost Or total > KeloCleanCacheMebibytes * 1048576) Then
@@ -87,14 +137,15 @@ Sub KeloCleanCacheWrite(ByVal key, ByRef html, ByVal more, ByRef markup)
         End If
     Next
     ReDim Preserve lines(UBound(lines) + 1)
-    lines(UBound(lines)) = size & " " & key
+    lines(UBound(lines)) = size & " " & place
     ' The lines gone leave empty ones.
     order = vbLf & Join(lines, vbLf)
     Do While InStr(order, vbLf & vbLf) > 0
         order = Replace(order, vbLf & vbLf, vbLf)
     Loop
+    If Right(order, 1) = vbLf Then order = Left(order, Len(order) - 1)
     Application("keloCleanOrder") = order
-    Application(key) = Array(html, more, markup)
+    Application(place) = Array(html, more, markup)
     Application.Unlock
 End Sub
 %>

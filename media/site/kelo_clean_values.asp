@@ -69,12 +69,26 @@ End Function
 ' return: a page read in another character set (ISO-2022-JP shifts on ESC)
 ' would read the characters after one as other markup.
 Function KeloCleanControls(ByVal text)
-    Dim re
-    Set re = New RegExp
-    re.Global = True
-    re.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F]+"
-    KeloCleanControls = re.Replace(text, "")
+    KeloCleanPatternsMade
+    KeloCleanControls = KeloCleanControlsPattern.Replace(text, "")
 End Function
+
+' The patterns every piece of text is read with, made once a page: a
+' RegExp made for each piece cost more than the rest of its reading.
+Dim KeloCleanMade, KeloCleanControlsPattern, KeloCleanAmpPattern, KeloCleanRefPattern
+Sub KeloCleanPatternsMade()
+    If KeloCleanMade Then Exit Sub
+    Set KeloCleanControlsPattern = New RegExp
+    KeloCleanControlsPattern.Global = True
+    KeloCleanControlsPattern.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F]+"
+    Set KeloCleanAmpPattern = New RegExp
+    KeloCleanAmpPattern.Global = True
+    KeloCleanAmpPattern.Pattern = "&(?!#[0-9]+;|#[xX][0-9a-fA-F]+;|[a-zA-Z][a-zA-Z0-9]*;)"
+    Set KeloCleanRefPattern = New RegExp
+    KeloCleanRefPattern.Global = True
+    KeloCleanRefPattern.Pattern = "&#0*(?:[1-8]|1[124-9]|2[0-9]|3[01]);|&#[xX]0*(?:[1-8bBcCeEfF]|1[0-9a-fA-F]);"
+    KeloCleanMade = True
+End Sub
 
 Function KeloCleanTest(ByVal pattern, ByVal text)
     Dim re
@@ -98,15 +112,11 @@ End Function
 ' reference too, a reference to a control character dropped; every other
 ' character as it is.
 Function KeloCleanText(ByVal text)
-    Dim re
-    Set re = New RegExp
-    re.Global = True
-    re.Pattern = "&(?!#[0-9]+;|#[xX][0-9a-fA-F]+;|[a-zA-Z][a-zA-Z0-9]*;)"
-    text = re.Replace(KeloCleanControls(text), "&amp;")
+    KeloCleanPatternsMade
+    text = KeloCleanAmpPattern.Replace(KeloCleanControls(text), "&amp;")
     ' After the escaping, so what is dropped never joins two pieces into a
     ' reference.
-    re.Pattern = "&#0*(?:[1-8]|1[124-9]|2[0-9]|3[01]);|&#[xX]0*(?:[1-8bBcCeEfF]|1[0-9a-fA-F]);"
-    text = re.Replace(text, "")
+    text = KeloCleanRefPattern.Replace(text, "")
     text = Replace(text, "<", "&lt;")
     KeloCleanText = Replace(text, ">", "&gt;")
 End Function

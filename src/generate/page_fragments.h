@@ -45,7 +45,10 @@ void writeAspPageOpen(Printer& out, const AspPageOpen& open = {});
 // a request value sent more than once (in the address or the posted
 // form) is not a single string. keloBadRequest says so, and the answer's
 // status is 400; the page then gives its normal view without the values
-// that name a record or carry the change token. Written right after
+// that name a record or carry the change token. Last, in a run with log-in
+// pages, a request on a session a log-in holds that does not send that
+// log-in's own token (keloSession_) is sent, without the session's cookie,
+// to the same address, where a new session begins for it. Written right after
 // "Response.Buffer = True" on every ASP page.
 // checkBoxes (posted names): each may come twice, as a ticked box's form
 // sends it, and then is one value, its last, as PHP takes it; the page gets

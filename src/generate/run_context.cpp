@@ -52,6 +52,9 @@ Printer::Vars RunContext::vars() const {
       {"scriptClose", s.scriptClose},
       {"exprOpen", s.exprOpen},
       {"sessionKeySuffix", s.sessionKeySuffix},
+      // "1" where the run writes log-in pages: its ASP pages send a browser
+      // without the session's log-in token to a session of its own.
+      {"aspSessionOwner", options().login.pages ? "1" : ""},
   };
   // The parameters the pages read for themselves, as they declare them.
   for (auto& [name, value] : PageParameters::templateNames()) vars.emplace(std::move(name), std::move(value));

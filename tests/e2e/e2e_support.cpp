@@ -534,6 +534,8 @@ void HttpClient::setCookieLine(const std::string& line) {
   curl_easy_setopt(handle_->curl, CURLOPT_COOKIELIST, line.c_str());
 }
 
+void HttpClient::waitAtMost(long seconds) { curl_easy_setopt(handle_->curl, CURLOPT_TIMEOUT, seconds); }
+
 HttpClient::~HttpClient() {
   if (handle_ && handle_->curl) curl_easy_cleanup(handle_->curl);
   if (handle_) curl_slist_free_all(handle_->headers);

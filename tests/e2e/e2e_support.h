@@ -232,6 +232,8 @@ class HttpClient {
   std::vector<std::string> cookies() const;
   // Adds (or replaces) a cookie given as such a line.
   void setCookieLine(const std::string& line);
+  // How long a request may take before it fails (30 seconds unless set).
+  void waitAtMost(long seconds);
 
   // Takes the other client's cookies (its session): two clients are then
   // one visitor's two tabs, which can send requests at the same time.

@@ -387,12 +387,16 @@ Class AsphRecordset
      End Sub
 End Class
 
+' (Each byte a piece of one Join: a text grown by "&" costs its square.)
 Function asphBytes(hexText)
-     Dim asphAt
+     Dim asphAt, asphPieces
      asphBytes = ""
-     For asphAt = 1 To Len(hexText) Step 2
-          asphBytes = asphBytes & ChrW(CLng("&H" & Mid(hexText, asphAt, 2)))
+     If Len(hexText) < 2 Then Exit Function
+     ReDim asphPieces(Len(hexText) \ 2 - 1)
+     For asphAt = 1 To Len(hexText) - 1 Step 2
+          asphPieces((asphAt - 1) \ 2) = ChrW(CLng("&H" & Mid(hexText, asphAt, 2)))
      Next
+     asphBytes = Join(asphPieces, "")
 End Function
 
 Class AsphParameter

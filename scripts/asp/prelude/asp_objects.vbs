@@ -330,9 +330,8 @@ Class AsphServer
      ' IIS's encoding: letters and digits kept, a blank as "+", every other
      ' character as the bytes of the page's code page (UTF-8 for 65001).
      Public Function URLEncode(text)
-          Dim asphText, asphAt, asphChar, asphCode, asphOut
+          Dim asphText, asphAt, asphChar, asphCode, asphOut, asphUsed
           asphText = text & ""
-          asphOut = ""
           With New RegExp
                .Pattern = "^[A-Za-z0-9]*$"
                If .Test(asphText) Then
@@ -340,27 +339,33 @@ Class AsphServer
                     Exit Function
                End If
           End With
+          ' Each character's encoding a piece of one Join (a text grown by "&"
+          ' costs its square: minutes for a long value's fingerprint).
+          ReDim asphOut(Len(asphText) - 1)
+          asphUsed = 0
           For asphAt = 1 To Len(asphText)
                asphChar = Mid(asphText, asphAt, 1)
                asphCode = AscW(asphChar) And &HFFFF&
                If (asphCode >= 48 And asphCode <= 57) Or (asphCode >= 65 And asphCode <= 90) Or (asphCode >= 97 And asphCode <= 122) Then
-                    asphOut = asphOut & asphChar
+                    asphOut(asphUsed) = asphChar
                ElseIf asphCode = 32 Then
-                    asphOut = asphOut & "+"
+                    asphOut(asphUsed) = "+"
                ElseIf asphCode < 128 Or Response.CodePage <> 65001 Then
                     If asphCode > 255 Then asphCode = 63
-                    asphOut = asphOut & "%" & Right("0" & Hex(asphCode), 2)
+                    asphOut(asphUsed) = "%" & Right("0" & Hex(asphCode), 2)
                ElseIf asphCode < &H800& Then
-                    asphOut = asphOut & asphHexByte(&HC0 + (asphCode \ 64)) & asphHexByte(&H80 + (asphCode And 63))
+                    asphOut(asphUsed) = asphHexByte(&HC0 + (asphCode \ 64)) & asphHexByte(&H80 + (asphCode And 63))
                ElseIf asphCode >= &HD800& And asphCode < &HDC00& And asphAt < Len(asphText) Then
                     asphAt = asphAt + 1
                     asphCode = &H10000 + (asphCode - &HD800&) * 1024 + ((AscW(Mid(asphText, asphAt, 1)) And &HFFFF&) - &HDC00&)
-                    asphOut = asphOut & asphHexByte(&HF0 + (asphCode \ 262144)) & asphHexByte(&H80 + ((asphCode \ 4096) And 63)) & asphHexByte(&H80 + ((asphCode \ 64) And 63)) & asphHexByte(&H80 + (asphCode And 63))
+                    asphOut(asphUsed) = asphHexByte(&HF0 + (asphCode \ 262144)) & asphHexByte(&H80 + ((asphCode \ 4096) And 63)) & asphHexByte(&H80 + ((asphCode \ 64) And 63)) & asphHexByte(&H80 + (asphCode And 63))
                Else
-                    asphOut = asphOut & asphHexByte(&HE0 + (asphCode \ 4096)) & asphHexByte(&H80 + ((asphCode \ 64) And 63)) & asphHexByte(&H80 + (asphCode And 63))
+                    asphOut(asphUsed) = asphHexByte(&HE0 + (asphCode \ 4096)) & asphHexByte(&H80 + ((asphCode \ 64) And 63)) & asphHexByte(&H80 + (asphCode And 63))
                End If
+               asphUsed = asphUsed + 1
           Next
-          URLEncode = asphOut
+          ReDim Preserve asphOut(asphUsed - 1)
+          URLEncode = Join(asphOut, "")
      End Function
      ' A site path ("/x.asp") or one beside the page ("x.asp") as the
      ' Windows path Wine gives the file.

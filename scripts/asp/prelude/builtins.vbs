@@ -50,13 +50,25 @@ Function AscW(text)
      If AscW > 32767 Then AscW = AscW - 65536
 End Function
 
+' Joined in pairs, then pairs of pairs: each character is copied about
+' log2(items) times. Joining one item at a time copies the text so far for
+' every item, which costs minutes for a long text (Wine copies and
+' reallocates a string at each "&"), where IIS's Join costs its length.
 Function Join(list, delimiter)
-     Dim asphAt
+     Dim asphParts, asphCount, asphAt, asphStep
+     asphCount = UBound(list) - LBound(list) + 1
      Join = ""
-     For asphAt = LBound(list) To UBound(list)
-          If asphAt > LBound(list) Then Join = Join & delimiter
-          Join = Join & list(asphAt)
-     Next
+     If asphCount <= 0 Then Exit Function
+     asphParts = list
+     asphStep = 1
+     Do While asphStep < asphCount
+          For asphAt = LBound(list) To UBound(list) - asphStep Step 2 * asphStep
+               asphParts(asphAt) = asphParts(asphAt) & delimiter & asphParts(asphAt + asphStep)
+               asphParts(asphAt + asphStep) = Empty
+          Next
+          asphStep = asphStep * 2
+     Loop
+     Join = asphParts(LBound(list)) & ""
 End Function
 
 ' Seconds, minutes, hours and days between two moments, counted as

@@ -21,12 +21,14 @@ void writeHeaderBar(Printer& out, std::string_view table, const Printer::Callbac
 }
 
 void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root, std::string_view caption) {
-  const std::string key = loginKeys(run.options()).loginToken;
+  const LoginKeys keys = loginKeys(run.options());
+  // ASP: only to the browser that logged in (it sends the session's own
+  // token), never to another holding the session's ID.
   const std::string token = out.filled(
-      {{"key", key}},
+      {{"key", keys.loginToken}, {"cookie", keys.sessionCookie}},
       run.options().php()
           ? "<?php if (isset($HTTP_SESSION_VARS['«key»'])) echo htmlspecialchars($HTTP_SESSION_VARS['«key»'], ENT_QUOTES); ?>"
-          : R"(<%=Server.HTMLEncode(Session("«key»") & "")%>)");
+          : R"(<%If Session("«cookie»") & "" <> "" And Request.Cookies("«cookie»") & "" = Session("«cookie»") & "" Then Response.Write Server.HTMLEncode(Session("«key»") & "")%>)");
   out.print({{"root", root}, {"token", token}}, R"(
     <form name="«logoutFormName»" method="post" action="logout«pageExt»?«rootParam»=«root»" style="display:inline; margin:0"><input type="hidden" name="«loginTokenParam»" value="«token»">
     <button type="submit" class="headerlink" style="cursor:pointer; margin:0; padding-top:0; padding-bottom:0">

@@ -14,13 +14,16 @@ class BinaryFieldRules : public FieldKindRules {
 
   bool formRow() const override { return false; }
   bool relatable() const override { return false; }
-  // ActualSize: the bytes the field holds, read without reading them.
+  // ActualSize: the bytes the field holds, as the database gave their
+  // length, read without reading them. Only a field of no bytes is asked
+  // whether it is Null (IsNull reads the value: the whole BLOB).
   std::string aspNoteInPlace(const std::string& source, const std::string& target) const override {
     const std::string kind = bytesKind();
     const bool write = target == "Response.Write";
     const std::string set = write ? "Response.Write " : target + " = ";
-    return "If IsNull(" + source + ") Then " + set + "\"(" + kind + ", empty)\" Else " + set + "\"(" + kind +
-           ", \" & " + source + ".ActualSize & \" bytes)\"";
+    return "If " + source + ".ActualSize > 0 Then " + set + "\"(" + kind + ", \" & " + source +
+           ".ActualSize & \" bytes)\" Else If IsNull(" + source + ") Then " + set + "\"(" + kind + ", empty)\" Else " +
+           set + "\"(" + kind + ", 0 bytes)\"";
   }
   bool selectsBeyondStored() const override { return true; }
 };

@@ -9,8 +9,12 @@ namespace kelo {
 namespace {
 
 // The look-up list reads its options from the linked table on every request.
-void writeAspLookup(Printer& out) {
-  out.print(R"(
+// ASP: each option written as it is read, its value read and encoded once
+// (a list of thousands of rows costs what it shows), compared encoded with
+// the typed value encoded once before the loop; a list whose text is its
+// value reads it once.
+void writeAspLookup(Printer& out, bool textIsValue) {
+  out.print({{"text", out.filled({}, textIsValue ? "keloOption_«key»" : R"(Server.HTMLEncode(recordset2(1) & ""))")}}, R"(
                   <select name="«key»">
     «scriptOpen»
     query2 = "Select DISTINCT «valueField:sqlid,vb», «displayField:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayField:sqlid,vb»"
@@ -18,11 +22,15 @@ void writeAspLookup(Printer& out) {
     «scriptClose»
                     <option value="" selected>Choose</option>
     «scriptOpen»
+    Dim keloChosen_«key», keloOption_«key»
+    keloChosen_«key» = ""
+    If keloTyped("«key»") <> "" Then keloChosen_«key» = Server.HTMLEncode(keloTyped("«key»"))
     Do While Not recordset2.EOF
-    «scriptClose»
-                    <option value="«exprOpen»Server.HTMLEncode(recordset2("«valueField:vb»") & "")«scriptClose»"«scriptOpen» If keloTyped("«key»") <> "" And keloTyped("«key»") = (recordset2("«valueField:vb»") & "") Then Response.Write " selected" «scriptClose»>«exprOpen»Server.HTMLEncode(recordset2("«displayField:vb»") & "")«scriptClose»</option>
-    «scriptOpen»
-    recordset2.MoveNext
+         keloOption_«key» = Server.HTMLEncode(recordset2(0) & "")
+         Response.Write "                <option value=""" & keloOption_«key» & """"
+         If keloChosen_«key» = keloOption_«key» And keloChosen_«key» <> "" Then Response.Write " selected"
+         Response.Write ">" & «text» & "</option>" & vbCrLf
+         recordset2.MoveNext
     Loop
     recordset2.Close
     «scriptClose»
@@ -174,7 +182,7 @@ void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& 
   if (dialect.php()) {
     writePhpLookup(out);
   } else {
-    writeAspLookup(out);
+    writeAspLookup(out, lookup.valueField == lookup.displayField);
   }
 }
 

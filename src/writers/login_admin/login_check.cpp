@@ -146,6 +146,12 @@ void writeAspCheckOutcome(Printer& out) {
   out.print(std::move(vars), R"(
 
     If found = True Then
+      ' Nothing of the session before the log-in stays (a search, a page
+      ' kept to return to, another user's log-in or tokens): the page asked
+      ' for is read first. IIS keeps the session's ID; the token set below
+      ' tells this browser from any other that holds the ID.
+      keloReturn = Session("«pageKey»") & ""
+      Session.Contents.RemoveAll
       Session("«privilegeKey»") = keloFound(0)
       Session("«userKey»") = keloFound(1)
       «fingerprint»
@@ -155,8 +161,6 @@ void writeAspCheckOutcome(Printer& out) {
       ' ID fixed before the log-in is no use without it.
       Session("«sessionCookie»") = Replace(«aspNewToken», "-", "")
       Response.AddHeader "Set-Cookie", "«sessionCookie»=" & Session("«sessionCookie»") & keloCookieFlags()
-      Session.Contents.Remove("«tokenKey»")
-      Session.Contents.Remove("«denied»")
       ' This browser is the owner's from now on, until the password changes:
       ' its device token, issued anew.
       keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
@@ -166,7 +170,6 @@ void writeAspCheckOutcome(Printer& out) {
       Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookiePath() & keloCookieFlags()
       ' Back to the page that asked: a page beside this one, as a page of the
       ' site stored it, never an address from elsewhere; else the menu.
-      keloReturn = Session("«pageKey»") & ""
       Set keloPattern = New RegExp
       keloPattern.Pattern = "^([^/\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
       If Not keloPattern.Test(keloReturn) Or Left(keloReturn, 1) = "." Then

@@ -54,7 +54,10 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
-             {"typed", aspTyped(out, f)}},
+             {"typed", aspTyped(out, f)},
+             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
+                                                             ? "keloOption_«field»"
+                                                             : R"(Server.HTMLEncode(recordset2(1) & ""))")}},
             R"(
                   <select name="«field»">
     <%
@@ -63,11 +66,16 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
     %>
                     <option value="" selected>Choose</option>
     <%
+    ' Each option written as it is read, its value read and encoded once (a
+    ' list of thousands of rows costs what it shows).
+    Dim keloChosen_«field», keloOption_«field»
+    keloChosen_«field» = «typed»
     Do While Not recordset2.EOF
          NoResults = False
-    %>
-                    <option value="<%=Server.HTMLEncode(recordset2("«valueColumn:vb»") & "")%>"<%If Server.HTMLEncode(recordset2("«valueColumn:vb»") & "") = «typed» Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("«displayColumn:vb»") & "")%></option>
-    <%
+         keloOption_«field» = Server.HTMLEncode(recordset2(0) & "")
+         Response.Write "                <option value=""" & keloOption_«field» & """"
+         If keloOption_«field» = keloChosen_«field» Then Response.Write " selected"
+         Response.Write ">" & «text» & "</option>" & vbCrLf
     recordset2.MoveNext
     Loop
     recordset2.Close

@@ -128,6 +128,11 @@ void writeAspRecordValues(Printer& out, const RunOptions& options, const EditDet
     // A date in the project's format, a number as the database writes it,
     // not in the server's locale.
     const std::string stored = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
+    // Bytes: the note of their kind and size, read without reading them.
+    if (const std::string note = f.generator().aspNoteInPlace(stored, f.var()); !note.empty()) {
+      out.line(note);
+      continue;
+    }
     out.print({{"v", f.var()}, {"shown", aspShownValue(options, f.facts(), stored)}}, "«v» = «shown»");
   }
 }

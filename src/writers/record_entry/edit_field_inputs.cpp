@@ -92,7 +92,10 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
               }},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
-             {"linkedTable", l.linkedTable}},
+             {"linkedTable", l.linkedTable},
+             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
+                                                             ? "keloOption_«field»"
+                                                             : R"(Server.HTMLEncode(recordset3(1) & ""))")}},
             R"(
                   <select name="«field»">
     <%
@@ -102,13 +105,16 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     %>
                     <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«lookupText» & "")%></option>
     <%
+    ' Each option written as it is read, its value read once (a list of
+    ' thousands of rows costs what it shows).
+    Dim keloOption_«field»
     Do While Not recordset3.EOF
          NoResults = False
+         keloOption_«field» = recordset3(0) & ""
          ' An empty value is the first choice already ("unknown").
-         If recordset3("«valueColumn:vb»") & "" <> "" Or «v» & "" <> "" Then
-    %>
-                    <option value="<%=Server.HTMLEncode(recordset3("«valueColumn:vb»") & "")%>"><%=Server.HTMLEncode(recordset3("«displayColumn:vb»") & "")%></option>
-    <%
+         If keloOption_«field» <> "" Or «v» & "" <> "" Then
+              keloOption_«field» = Server.HTMLEncode(keloOption_«field»)
+              Response.Write "                <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
          End If
     recordset3.MoveNext
     Loop

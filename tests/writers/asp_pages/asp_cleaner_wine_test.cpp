@@ -134,10 +134,11 @@ TEST(AspCleanerWineTest, TheAspCleanerWritesWhatThePhpCleanerWrites) {
 }
 
 // The cache's rule, with a stand-in for ASP's Application: at most 16
-// entries and 32 MB (two bytes a character), the oldest going first; an
-// entry larger than the whole cap is not kept; a value kept again takes
-// its own place; an older site's list (keys without their bytes) goes with
-// its entries.
+// entries and 32 MB (two bytes a character), the one used longest ago going
+// first (a value read is used); values of one key each in a place of their
+// own, found by the whole text; an entry larger than the whole cap is not
+// kept; a value kept again takes its own place; an older site's list (keys
+// without their bytes) goes with its entries.
 TEST(AspCleanerWineTest, TheCacheKeepsSixteenEntriesAndThirtyTwoMegabytesAtMost) {
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP cleaner is not run");
   const std::string application = R"(
@@ -174,20 +175,26 @@ Application("older2") = Array("a", "", "b")
 For keloTestAt = 1 To 20
     KeloCleanCacheWrite "k" & keloTestAt, String(1000, "a"), "", String(1000, "b")
 Next
-WScript.Echo Application.Kept() & " " & IsEmpty(Application("older1")) & IsEmpty(Application("k4")) & IsArray(Application("k5")) & IsArray(Application("k20"))
-KeloCleanCacheWrite "k5", String(10, "a"), "", String(10, "b")
-WScript.Echo Application.Kept() & " " & UBound(Split(Application("keloCleanOrder"), vbLf)) & " " & Right(Application("keloCleanOrder"), 3)
+WScript.Echo Application.Kept() & " " & IsEmpty(Application("older1")) & IsEmpty(Application("k4#0")) & IsArray(Application("k5#0")) & IsArray(Application("k20#0"))
+WScript.Echo Len(KeloCleanCacheRead("k5", String(1000, "a"), "")) & " " & IsEmpty(KeloCleanCacheRead("k5", String(1000, "c"), "")) & " " & Right(Application("keloCleanOrder"), 5)
+KeloCleanCacheWrite "k21", String(1000, "a"), "", String(1000, "b")
+WScript.Echo IsArray(Application("k5#0")) & IsEmpty(Application("k6#0"))
+KeloCleanCacheWrite "k20", String(10, "a"), "", String(10, "d")
+KeloCleanCacheWrite "k20", String(10, "a"), "", String(10, "d")
+WScript.Echo Application.Kept() & " " & UBound(Split(Application("keloCleanOrder"), vbLf)) & " " & KeloCleanCacheRead("k20", String(10, "a"), "") & " " & Len(KeloCleanCacheRead("k20", String(1000, "a"), "")) & " " & IsEmpty(Application("k7#0"))
 KeloCleanCacheWrite "big1", String(4200000, "a"), "", String(4200000, "b")
 KeloCleanCacheWrite "big2", String(4200000, "a"), "", String(4200000, "b")
-WScript.Echo IsEmpty(Application("big1")) & IsArray(Application("big2")) & IsArray(Application("k20"))
+WScript.Echo IsEmpty(Application("big1#0")) & IsArray(Application("big2#0")) & IsArray(Application("k20#1"))
 KeloCleanCacheWrite "huge", String(8400000, "a"), "", String(8400000, "b")
-WScript.Echo IsEmpty(Application("huge")) & IsArray(Application("big2"))
+WScript.Echo IsEmpty(Application("huge#0")) & IsArray(Application("big2#0"))
 )";
   const auto output = runVbscript(aspCleaner() + application + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());
   EXPECT_EQ(*output,
-            "16 TrueTrueTrueTrue\n"  // 20 written: the 4 oldest gone, and the older list's
-            "16 16  k5\n"             // k5 again: moved to the end, not twice
+            "16 TrueTrueTrueTrue\n"   // 20 written: the 4 oldest gone, and the older list's
+            "1000 True  k5#0\n"       // k5 read: found by its whole text, and used last
+            "TrueTrue\n"              // k21 kept: k6 goes, used longest ago, not k5
+            "16 16 dddddddddd 1000 True\n"  // k20 again with another text: a place of its own, once
             "TrueTrueFalse\n"         // two of 16.8 MB past the 32 MiB: the oldest go, big1 last
             "TrueTrue\n"              // one of 33.6 MB: not kept, nothing else goes
             "done\n");
