@@ -144,7 +144,9 @@ namespace {
 bool startServer(const SiteOptions& options, const fs::path& root, const fs::path& dir, std::string& baseUrl) {
   if (!options.php) {
     const fs::path state = root / "asp";
-    const auto [started, startOut] = run(shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-start") + " " +
+    std::string settings;
+    for (const auto& [name, value] : options.serverEnv) settings += name + "=" + shellQuoted(value) + " ";
+    const auto [started, startOut] = run(settings + shellQuoted(std::string(KELO_SCRIPTS_DIR) + "/asp-start") + " " +
                                          shellQuoted(dir.string()) + " " + shellQuoted(state.string()) + " 2>&1");
     if (started != 0) {
       ADD_FAILURE() << "asp-start: " << startOut;

@@ -81,7 +81,8 @@ struct SiteOptions {
   int phpWorkers = 0;
   // Environment settings of the PHP server, NAME=value each (the site reads
   // some of its settings there: the log-in store's size, the rich-text
-  // cache's folder).
+  // cache's folder), or of the ASP server (KELO_ASP_LOCALE, the host's
+  // regional settings).
   std::vector<std::pair<std::string, std::string>> serverEnv;
   // PHP writes its warnings, notices and deprecations into the pages too
   // (display_errors on), besides its log.
