@@ -53,8 +53,10 @@ struct Kind {
   const char* change;
   const char* stored;
   // Record "letters" holds a value that can be typed in another spelling of
-  // itself: saved, then the same form posted again (a browser's back and
-  // resend), the record stays as the first save left it. "": none.
+  // itself (one the column's own check would refuse as typed: more places
+  // than it keeps, a sign it has none of): saved with the name changed,
+  // then the same form posted again (a browser's back and resend), the
+  // value is the same number, neither written nor checked. "": none.
   const char* respelled;
   // A value the column cannot hold, refused naming the field; "": none.
   const char* refused;
@@ -77,15 +79,16 @@ const std::vector<Kind> kKinds = {
      "-9223372036854775807", "01", "9223372036854775808", "bi"},
     {"biu", Total | Sort, "18446744073709551615", "biu = 18446744073709551615", "9007199254740993", "9007199254740993",
      "01", "18446744073709551616", "biu"},
-    {"d52", Total | Sort | DropDown, "1.1", "d52 = 1.10", "3.5", "3.50", "12.5", "1000", "d52"},
-    {"d206", Total | Sort, "0.12345", "d206 = 0.123450", "0.000001", "0.000001", "0.12345", "1e20", "d206"},
+    {"d52", Total | Sort | DropDown, "1.1", "d52 = 1.10", "3.5", "3.50", "12.500", "1000", "d52"},
+    {"d206", Total | Sort, "0.12345", "d206 = 0.123450", "0.000001", "0.000001", "0.1234500", "1e20", "d206"},
     {"d300", Total | Sort, "12345678901234567890", "d300 = 12345678901234567890", "-1", "-1", "1.0",
      "1000000000000000000000000000000", "d300"},
-    {"d83u", Total | Sort, "1.1", "d83u = 1.100", "0.5", "0.500", "1.10", "-1", "d83u"},
+    {"d83u", Total | Sort, "0", "d83u = 0", "0.5", "0.500", "-0.000", "-1", "d83u"},
     {"f", Total | Sort, "", "", "2.5", "2.5", "", "1e39", "f"},
-    {"dbl", Total | Sort, "1e-7", "dbl = 1e-7", "0.1", "0.1", "", "1e400", "dbl"},
+    {"dbl", Total | Sort, "0.0000001", "dbl = 1e-7", "0.1", "0.1", "", "1e400", "dbl"},
     {"b1", Sort, "1", "b1 = 1", "1", "1", "", "2", "b1+0"},
-    {"b8", Total | Sort, "255", "b8 = 255", "3", "3", "", "256", "b8+0"},
+    // A BIT of more than one bit holds bytes: shown as a note of them.
+    {"b8", Sort, "", "", "", "", "", "", ""},
     {"yn", Total | Sort, "1", "yn = 1", "1", "1", "", "", "yn"},
     {"dt", Sort | DropDown, "03/05/2024", "dt = '2024-03-05'", "02/28/2001", "2001-02-28", "3/5/2024", "02/30/2024",
      "DATE_FORMAT(dt, '%m/%d/%Y')"},
@@ -101,7 +104,7 @@ const std::vector<Kind> kKinds = {
     {"vc", Sort | DropDown, "A Última Guerra Ù Û", "vc = 'A Última Guerra Ù Û'", "ט י ך כ 😀", "ט י ך כ 😀", "", "", "vc"},
     {"tt", Sort, "ט י ך כ end", "tt LIKE '%ט י ך כ end%'", "Øl og Ú ט end", "Øl og Ú ט end", "", "", "tt"},
     {"tx", Sort, "Ә ә", "tx LIKE '%Ә ә%'", "Ә", "Ә", "", "", "tx"},
-    {"mt", Sort, "😀", "mt LIKE '%😀%'", "Û", "Û", "", "", "mt"},
+    {"mt", Sort, "日本語", "mt LIKE '%日本語%'", "Û", "Û", "", "", "mt"},
     {"lt", Sort, "ไทย", "lt LIKE '%ไทย%'", "ך", "ך", "", "", "lt"},
     {"tb", Plain, "", "", "", "", "", "", ""},
     {"bl", Plain, "", "", "", "", "", "", ""},
@@ -235,13 +238,21 @@ TEST(ColumnMatrixFixtureTest, EveryColumnOfTheFixtureHasItsRow) {
   EXPECT_EQ(columns, rows);
 }
 
+// SQL's text of a value, its bytes as they are (the query's client may not
+// carry every letter: it is read as hexadecimal).
+std::string sqlText(const Site& site, const std::string& expression, const std::string& where) {
+  const std::string hex = one(site, "SELECT HEX(CONVERT(IFNULL(" + expression + ", '') USING utf8mb4)) FROM every_kind WHERE " + where);
+  std::string text;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) text += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return text;
+}
+
 // The text a reader sees of a page holds each value as SQL spells it.
 void expectShownAsSqlSpellsThem(Side& s, const std::string& record) {
   const std::string text = seen(s.last.body);
   for (const Kind& k : kKinds) {
     if (!*k.shown) continue;
-    const std::string value =
-        one(*s.site, std::string("SELECT IFNULL(") + k.shown + ", '') FROM every_kind WHERE name = '" + record + "'");
+    const std::string value = sqlText(*s.site, k.shown, "name = '" + record + "'");
     if (value.empty()) continue;
     EXPECT_NE(text.find(" " + std::string(value) + " "), std::string::npos)
         << s.site->ext() << " " << record << ": " << k.column << " = " << value << " is not shown:\n" << text;
@@ -252,6 +263,12 @@ std::vector<Step> showSteps() {
   std::vector<Step> steps = {
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
       {"every record, with the totals", [](Side& s) { return postForm(s, "search", {}); }},
+      // The records inside a day's TIME alone: their results cells, markup
+      // among them, and totals.
+      {"the search form", [](Side& s) { return get(s, "_search_form"); }},
+      {"the records of one day's times", [](Side& s) { return postForm(s, "search", {{"yr", "2024"}}); }},
+      {"the search form", [](Side& s) { return get(s, "_search_form"); }},
+      {"a record with markup", [](Side& s) { return postForm(s, "search", {{"yr", "2000"}}); }},
   };
   for (std::size_t n = 0; n < kRecords.size(); ++n) {
     const std::string item = std::to_string(n);  // counted from 0
@@ -335,7 +352,7 @@ std::vector<Step> saveSteps() {
       steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"one column changed", [column, typed, stored](Side& s) {
                          Response r = postForm(s, "edit", {{column, typed}});
-                         EXPECT_EQ(one(*s.site, "SELECT " + column + " FROM every_kind WHERE id = 5"), stored)
+                         EXPECT_EQ(sqlText(*s.site, column, "id = 5"), stored)
                              << s.site->ext() << " " << column << " typed " << typed;
                          return r;
                        }});
@@ -382,7 +399,7 @@ std::vector<Step> saveSteps() {
                      Response r = postForm(s, "add", typed, "add");
                      for (const Kind& k : kKinds)
                        if (*k.change) {
-                         EXPECT_EQ(one(*s.site, std::string("SELECT ") + k.column + " FROM every_kind WHERE name = 'added Ø'"), k.stored)
+                         EXPECT_EQ(sqlText(*s.site, k.column, "name = 'added Ø'"), k.stored)
                              << s.site->ext() << " " << k.column;
                        }
                      return r;
@@ -461,7 +478,7 @@ TEST_P(ColumnMatrixKeysE2eTest, RecordsKeyedByEveryKindOpenSaveAndDeleteAsTheirT
   for (std::size_t n = 0; n < records; ++n) {
     steps.push_back({"a record by its link", [n, name](Side& s) {
                        s.last = s.kept["results"];
-                       Response r = follow(s, "_detail.page", n);
+                       Response r = keep(s, "detail", follow(s, "_detail.page", n));
                        EXPECT_EQ(r.status, 200) << s.site->ext() << " link " << n << " of " << name;
                        return r;
                      }});
@@ -472,7 +489,10 @@ TEST_P(ColumnMatrixKeysE2eTest, RecordsKeyedByEveryKindOpenSaveAndDeleteAsTheirT
                        EXPECT_EQ(one(*s.site, "CHECKSUM TABLE " + name), before) << s.site->ext() << " an unchanged save wrote";
                        return r;
                      }});
-    steps.push_back({"its edit form again", [](Side& s) { return keep(s, "edit", s.visitor.get(s.site->url(s.last.location))); }});
+    steps.push_back({"its edit form again", [](Side& s) {
+                       s.last = s.kept["detail"];
+                       return keep(s, "edit", follow(s, "_edit_detail.page"));
+                     }});
     steps.push_back({"its name changed", [n, name](Side& s) {
                        const std::string was = one(*s.site, "SELECT COUNT(*) FROM " + name + " WHERE name LIKE '% changed'");
                        Response r = postForm(s, "edit", {{"name", "record " + std::to_string(n) + " changed"}}, "edit");
