@@ -42,3 +42,11 @@ def host_locale_env(name, folder):
         finally:
             shutil.rmtree(aside, ignore_errors=True)
     return {"LOCPATH": folder, "LC_ALL": full}
+
+
+if __name__ == "__main__":
+    # host_locale.py NAME FOLDER: the settings, NAME=value a line, for a
+    # shell to start Wine with (scripts/asp-start boots a prefix under them).
+    import sys
+    for key, value in host_locale_env(sys.argv[1], sys.argv[2]).items():
+        print("%s=%s" % (key, value))

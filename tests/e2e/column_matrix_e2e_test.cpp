@@ -178,7 +178,7 @@ const std::vector<std::string> kRecords = {"low", "high", "nulls", "letters Øab
 
 // The parts of the matrix on `every_kind`, each a test of its own so that ctest
 // runs them side by side.
-enum class Part { Show, Search, Walk, Save };
+enum class Part { Show, Search, Walk, SaveUnchanged, SaveChanges, SaveRefusals };
 
 struct MatrixCase {
   Part part;
@@ -186,7 +186,7 @@ struct MatrixCase {
 };
 
 std::string caseName(const ::testing::TestParamInfo<MatrixCase>& info) {
-  static const char* parts[] = {"Show", "Search", "Walk", "Save"};
+  static const char* parts[] = {"Show", "Search", "Walk", "SaveUnchanged", "SaveChanges", "SaveRefusals"};
   return std::string(parts[static_cast<int>(info.param.part)]) + "On" + hostName(info.param.host);
 }
 
@@ -325,13 +325,17 @@ std::vector<Step> walkSteps() {
   return steps;
 }
 
-// The record "tenths" is item 4, "letters" item 3, in the key's order (from 0).
-std::vector<Step> saveSteps() {
+// The record "tenths" is item 4, "letters" item 3, in the key's order (from
+// 0). Saves of a part of the matrix: records unchanged, added and deleted;
+// each kind changed (then a stale form); each kind respelled and refused.
+enum class Saves { Unchanged, Changes, Refusals };
+
+std::vector<Step> saveSteps(Saves saves) {
   std::vector<Step> steps;
   steps.push_back({"the log-in", [](Side& s) { return logIn(s, "login.page", "boss", "Secret5"); }});
   steps.push_back({"every record", [](Side& s) { return get(s, "_search_results", "?begin_search=1"); }});
   // Each record saved as its form shows it: nothing written.
-  for (std::size_t n = 0; n < kRecords.size(); ++n) {
+  for (std::size_t n = 0; saves == Saves::Unchanged && n < kRecords.size(); ++n) {
     const std::string item = std::to_string(n);
     steps.push_back({"an edit form", [item](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=" + item)); }});
     steps.push_back({"saved unchanged", [](Side& s) {
@@ -343,7 +347,7 @@ std::vector<Step> saveSteps() {
   }
   for (const Kind& k : kKinds) {
     const std::string column = k.column;
-    if (*k.change) {
+    if (saves == Saves::Changes && *k.change) {
       // A form kept from before the change is stale after it: its save is
       // refused, whichever column changed.
       const std::string typed = k.change;
@@ -365,7 +369,7 @@ std::vector<Step> saveSteps() {
                          return r;
                        }});
     }
-    if (*k.respelled) {
+    if (saves == Saves::Refusals && *k.respelled) {
       const std::string typed = k.respelled;
       steps.push_back({"the edit form of letters", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=3")); }});
       steps.push_back({"its value respelled, the name changed", [column, typed](Side& s) {
@@ -379,7 +383,7 @@ std::vector<Step> saveSteps() {
                          return postForm(s, "edit", {{column, typed}, {"name", "letters Øabcdef"}}, "edit");
                        }});
     }
-    if (*k.refused) {
+    if (saves == Saves::Refusals && *k.refused) {
       const std::string typed = k.refused;
       steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"a value refused", [column, typed](Side& s) {
@@ -390,6 +394,7 @@ std::vector<Step> saveSteps() {
                        }});
     }
   }
+  if (saves != Saves::Unchanged) return steps;
   // A record added with every column typed, and one deleted.
   steps.push_back({"the add form", [](Side& s) { return keep(s, "add", get(s, "_add_form")); }});
   steps.push_back({"a record added", [](Side& s) {
@@ -427,21 +432,28 @@ std::vector<Step> saveSteps() {
 TEST_P(ColumnMatrixE2eTest, EveryKindAnswersAsItsTwinAndAsSql) {
   KELO_REQUIRE_ASP_E2E();
   Twins t;
-  makeKindsTwins(t, GetParam().host, GetParam().part == Part::Save);
+  makeKindsTwins(t, GetParam().host, GetParam().part >= Part::SaveUnchanged);
   ASSERT_TRUE(t.php.site && t.asp.site);
   switch (GetParam().part) {
     case Part::Show: runTwins(t.php, t.asp, showSteps(), {"every_kind"}); break;
     case Part::Search: runTwins(t.php, t.asp, searchSteps(), {"every_kind"}); break;
     case Part::Walk: runTwins(t.php, t.asp, walkSteps(), {"every_kind"}); break;
-    case Part::Save: runTwins(t.php, t.asp, saveSteps(), {"every_kind"}); break;
+    case Part::SaveUnchanged: runTwins(t.php, t.asp, saveSteps(Saves::Unchanged), {"every_kind"}); break;
+    case Part::SaveChanges: runTwins(t.php, t.asp, saveSteps(Saves::Changes), {"every_kind"}); break;
+    case Part::SaveRefusals: runTwins(t.php, t.asp, saveSteps(Saves::Refusals), {"every_kind"}); break;
   }
 }
 
+std::vector<MatrixCase> matrixCases() {
+  std::vector<MatrixCase> cases;
+  for (Host host : {Host::English, Host::German})
+    for (Part part : {Part::Show, Part::Search, Part::Walk, Part::SaveUnchanged, Part::SaveChanges, Part::SaveRefusals})
+      cases.push_back({part, host});
+  return cases;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ColumnMatrixE2eTest,
-                         ::testing::Values(MatrixCase{Part::Show, Host::English}, MatrixCase{Part::Search, Host::English},
-                                         MatrixCase{Part::Walk, Host::English}, MatrixCase{Part::Save, Host::English},
-                                         MatrixCase{Part::Show, Host::German}, MatrixCase{Part::Search, Host::German},
-                                         MatrixCase{Part::Walk, Host::German}, MatrixCase{Part::Save, Host::German}),
+                         ::testing::ValuesIn(matrixCases()),
                          caseName);
 
 // --- Keys of other kinds -------------------------------------------------
