@@ -39,6 +39,7 @@ enum Use : unsigned {
   Total = 1,     // a column total on the results page
   DropDown = 2,  // a drop-down whose values and labels are its own
   Sort = 4,      // a sort column, its records walked with NEXT and PREVIOUS
+  Box = 8,       // a box to tick on the forms, posted only when ticked
 };
 
 struct Kind {
@@ -86,7 +87,8 @@ const std::vector<Kind> kKinds = {
     {"d83u", Total | Sort, "0", "d83u = 0", "0.5", "0.500", "-0.000", "-1", "d83u"},
     {"f", Total | Sort, "", "", "2.5", "2.5", "", "1e39", "f"},
     {"dbl", Total | Sort, "0.0000001", "dbl = 1e-7", "0.1", "0.1", "", "1e400", "dbl"},
-    {"b1", Sort, "1", "b1 = 1", "1", "1", "", "2", "b1+0"},
+    // A BIT(1) is a box to tick: SQL's text of it is the bit's byte.
+    {"b1", Sort | Box, "1", "b1 = 1", "1", "\x01", "", "2", "b1+0"},
     // A BIT of more than one bit holds bytes: shown as a note of them.
     {"b8", Sort, "", "", "", "", "", "", ""},
     {"yn", Total | Sort, "1", "yn = 1", "1", "1", "", "", "yn"},
@@ -400,10 +402,10 @@ std::vector<Step> saveSteps(Saves saves) {
   steps.push_back({"a record added", [](Side& s) {
                      std::vector<std::pair<std::string, std::string>> typed = {{"name", "added Ø"}};
                      for (const Kind& k : kKinds)
-                       if (*k.change) typed.emplace_back(k.column, k.change);
+                       if (*k.change && !(k.uses & Box)) typed.emplace_back(k.column, k.change);
                      Response r = postForm(s, "add", typed, "add");
                      for (const Kind& k : kKinds)
-                       if (*k.change) {
+                       if (*k.change && !(k.uses & Box)) {
                          EXPECT_EQ(sqlText(*s.site, k.column, "name = 'added Ø'"), k.stored)
                              << s.site->ext() << " " << k.column;
                        }
