@@ -53,7 +53,7 @@ struct Kind {
   // column after that save.
   const char* change;
   const char* stored;
-  // Record "letters" holds a value that can be typed in another spelling of
+  // Record "tenths" (its box not ticked) holds a value that can be typed in another spelling of
   // itself (one the column's own check would refuse as typed: more places
   // than it keeps, a sign it has none of): saved with the name changed,
   // then the same form posted again (a browser's back and resend), the
@@ -80,8 +80,8 @@ const std::vector<Kind> kKinds = {
      "-9223372036854775807", "01", "9223372036854775808", "bi"},
     {"biu", Total | Sort, "18446744073709551615", "biu = 18446744073709551615", "18446744073709551614", "18446744073709551614",
      "01", "18446744073709551616", "biu"},
-    {"d52", Total | Sort | DropDown, "1.1", "d52 = 1.10", "3.5", "3.50", "12.500", "1000", "d52"},
-    {"d206", Total | Sort, "0.12345", "d206 = 0.123450", "0.000001", "0.000001", "0.1234500", "1e20", "d206"},
+    {"d52", Total | Sort | DropDown, "1.1", "d52 = 1.10", "3.5", "3.50", "1.100", "1000", "d52"},
+    {"d206", Total | Sort, "0.12345", "d206 = 0.123450", "0.000001", "0.000001", "1234.5000000", "1e20", "d206"},
     {"d300", Total | Sort, "12345678901234567890", "d300 = 12345678901234567890", "-1", "-1", "1.0",
      "1000000000000000000000000000000", "d300"},
     {"d83u", Total | Sort, "0", "d83u = 0", "0.5", "0.500", "-0.000", "-1", "d83u"},
@@ -268,9 +268,17 @@ std::vector<Step> showSteps() {
       // The records inside a day's TIME alone: their results cells, markup
       // among them, and totals.
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
-      {"the records of one day's times", [](Side& s) { return postForm(s, "search", {{"yr", "2024"}}); }},
+      {"the records of one day's times", [](Side& s) {
+         s.last = postForm(s, "search", {{"yr", "2024"}});
+         expectShownAsSqlSpellsThem(s, "letters Øabcdef");
+         return s.last;
+       }},
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
-      {"a record with markup", [](Side& s) { return postForm(s, "search", {{"yr", "2000"}}); }},
+      {"a record with markup", [](Side& s) {
+         s.last = postForm(s, "search", {{"yr", "2000"}});
+         expectShownAsSqlSpellsThem(s, "tenths");
+         return s.last;
+       }},
   };
   for (std::size_t n = 0; n < kRecords.size(); ++n) {
     const std::string item = std::to_string(n);  // counted from 0
@@ -373,16 +381,16 @@ std::vector<Step> saveSteps(Saves saves) {
     }
     if (saves == Saves::Refusals && *k.respelled) {
       const std::string typed = k.respelled;
-      steps.push_back({"the edit form of letters", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=3")); }});
+      steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"its value respelled, the name changed", [column, typed](Side& s) {
-                         return postForm(s, "edit", {{column, typed}, {"name", "letters Øabcdef respelled"}}, "edit");
+                         return postForm(s, "edit", {{column, typed}, {"name", "tenths respelled"}}, "edit");
                        }});
       steps.push_back({"the same form posted again", [column, typed](Side& s) {
-                         return postForm(s, "edit", {{column, typed}, {"name", "letters Øabcdef respelled"}}, "edit");
+                         return postForm(s, "edit", {{column, typed}, {"name", "tenths respelled"}}, "edit");
                        }});
-      steps.push_back({"the edit form again", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=3")); }});
+      steps.push_back({"the edit form again", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"its name back, the value respelled", [column, typed](Side& s) {
-                         return postForm(s, "edit", {{column, typed}, {"name", "letters Øabcdef"}}, "edit");
+                         return postForm(s, "edit", {{column, typed}, {"name", "tenths"}}, "edit");
                        }});
     }
     if (saves == Saves::Refusals && *k.refused) {
@@ -419,12 +427,13 @@ std::vector<Step> saveSteps(Saves saves) {
                    }});
   steps.push_back({"every record after", [](Side& s) { return get(s, "_search_results", "?begin_search=1"); }});
   // A user below the delete's level: the delete refused, nothing deleted.
-  steps.push_back({"the edit form of high, kept", [](Side& s) { return keep(s, "doomed", get(s, "_edit_detail", "?itemNumber=0")); }});
+  // (tenths: item 3 once low is gone)
+  steps.push_back({"the edit form of tenths, kept", [](Side& s) { return keep(s, "doomed", get(s, "_edit_detail", "?itemNumber=3")); }});
   steps.push_back({"the log-out", [](Side& s) { return postFields(s, "keloLogout", {}); }});
   steps.push_back({"a log-in of the third level", [](Side& s) { return logIn(s, "login.page", "adder", "Secret3"); }});
   steps.push_back({"its delete refused", [](Side& s) {
                      Response r = postDelete(s, "doomed");
-                     EXPECT_EQ(one(*s.site, "SELECT COUNT(*) FROM every_kind WHERE name = 'high'"), "1")
+                     EXPECT_EQ(one(*s.site, "SELECT COUNT(*) FROM every_kind WHERE name = 'tenths'"), "1")
                          << s.site->ext() << " a user below the delete's level deleted";
                      return r;
                    }});
