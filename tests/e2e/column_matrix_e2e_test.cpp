@@ -427,8 +427,8 @@ std::vector<Step> saveSteps(Saves saves) {
                    }});
   steps.push_back({"every record after", [](Side& s) { return get(s, "_search_results", "?begin_search=1"); }});
   // A user below the delete's level: the delete refused, nothing deleted.
-  // (tenths: item 3 once low is gone)
-  steps.push_back({"the edit form of tenths, kept", [](Side& s) { return keep(s, "doomed", get(s, "_edit_detail", "?itemNumber=3")); }});
+  // (by its key: an item number counts the records deleted before)
+  steps.push_back({"the edit form of tenths, kept", [](Side& s) { return keep(s, "doomed", get(s, "_edit_detail", "?key=5&itemNumber=0")); }});
   steps.push_back({"the log-out", [](Side& s) { return postFields(s, "keloLogout", {}); }});
   steps.push_back({"a log-in of the third level", [](Side& s) { return logIn(s, "login.page", "adder", "Secret3"); }});
   steps.push_back({"its delete refused", [](Side& s) {
