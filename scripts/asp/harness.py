@@ -31,6 +31,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from database import Connections, register_driver  # noqa: E402
+from host_locale import host_locale_env  # noqa: E402
 from page_program import PageRefused, translate  # noqa: E402
 from page_run import PageRun, error_answer, windows_path, write_utf16  # noqa: E402
 from request_values import cookie_values, read_cookies  # noqa: E402
@@ -57,12 +58,11 @@ class Harness:
         self.page_timeout = 120
         self.wine = os.environ.get("KELO_WINE64", "/usr/lib/wine/wine64")
         # Wine finds the prefix's server under TMPDIR: the one it was started with.
-        # KELO_ASP_LOCALE: the server's regional settings (Wine takes its
-        # numbers' and dates' forms from them), "de_DE.UTF-8" for a German
-        # Windows' decimal comma; the United States' by default.
-        locale = os.environ.get("KELO_ASP_LOCALE") or "en_US.UTF-8"
-        self.wine_env = dict(os.environ, WINEDEBUG="-all", LANG=locale, LC_ALL=locale, WINEDLLOVERRIDES="mscoree,mshtml=",
+        self.wine_env = dict(os.environ, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
                              TMPDIR=os.environ.get("KELO_WINE_TMPDIR") or os.environ.get("TMPDIR") or "/tmp")
+        # The host's regional settings (KELO_ASP_LOCALE=de_DE: a German Windows').
+        self.wine_env.update(host_locale_env(os.environ.get("KELO_ASP_LOCALE", ""),
+                                             os.environ.get("KELO_ASP_LOCALES") or os.path.join(self.state, "locales")))
         self.loader_path = os.path.join(HERE, "prelude", "loader.vbs")
         prelude = "\r\n".join(open(os.path.join(HERE, "prelude", p), encoding="utf-8").read() for p in PRELUDE_PARTS)
         self.prelude_path = os.path.join(self.state, "prelude.vbs")

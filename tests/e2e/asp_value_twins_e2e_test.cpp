@@ -238,7 +238,7 @@ TEST(AspTwinsE2eTest, KeysTimesBitsAndTotalsAnswerAsThePhpTwin) {
 // A German Windows writes 1.1 as "1,1" and True as "Wahr": no page lets it.
 TEST(AspTwinsE2eTest, KeysTimesBitsAndTotalsAnswerAsThePhpTwinUnderADecimalComma) {
   KELO_REQUIRE_ASP_E2E();
-  runLotTwins("de_DE.UTF-8");
+  runLotTwins("de_DE");
 }
 
 }  // namespace
