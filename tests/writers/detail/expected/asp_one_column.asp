@@ -172,7 +172,7 @@ id = keloShownNumber(recordset1("id"))
 name = recordset1("name")
 born = keloShownDate("%M/%D/%Y", recordset1("born"))
 price = recordset1("price")
-vaccinated = recordset1("vaccinated")
+vaccinated = keloYesNo(recordset1("vaccinated"))
 photo = recordset1("photo")
 website = recordset1("website")
 notes = recordset1("notes")
@@ -193,7 +193,7 @@ id = keloShownNumber(recordset("id"))
 name = recordset("name")
 born = keloShownDate("%M/%D/%Y", recordset("born"))
 price = recordset("price")
-vaccinated = recordset("vaccinated")
+vaccinated = keloYesNo(recordset("vaccinated"))
 photo = recordset("photo")
 website = recordset("website")
 notes = recordset("notes")
@@ -274,11 +274,16 @@ End If
 Function keloCountQuery(search)
      keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
 End Function
-' The record as the page shows it: each rich text only as far as the
-' cleaner reads it and a character more, so a long one is not sent whole.
+' The record as MySQL spells it: a number of decimals, a BIT and a time
+' as its text, whatever the server's locale (a time outside a day too,
+' which no driver hands as a time).
+' Each rich text only as far as the cleaner reads it and a character
+' more, so a long one is not sent whole.
 Function keloStoredRead(query)
+     Dim keloRead
+     keloRead = LTrim(query)
      keloStoredRead = query
-     If UCase(Left(query, 14)) = "SELECT * FROM " Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, LEFT(dogs.notes, " & (KeloCleanMost + 1) & ") AS notes, dogs.owner_id, dogs.loginID FROM " & Mid(query, 15)
+     If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, LEFT(dogs.notes, " & (KeloCleanMost + 1) & ") AS notes, dogs.owner_id, dogs.loginID" & Mid(keloRead, 9)
 End Function
 
 ' The query of the record before (before True) or after the current one

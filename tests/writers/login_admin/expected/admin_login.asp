@@ -78,6 +78,12 @@ If keloWait > 0 Then
 End If
 
 If found = True Then
+  ' Nothing of the session before the log-in stays (a search, a page
+  ' kept to return to, another user's log-in or tokens): the page asked
+  ' for is read first. IIS keeps the session's ID; the token set below
+  ' tells this browser from any other that holds the ID.
+  keloReturn = Session("SSS_page_admin_fa24826dd086434d") & ""
+  Session.Contents.RemoveAll
   Session("SSS_privilege_fa24826dd086434d") = keloFound(0)
   Session("SSS_user_fa24826dd086434d") = keloFound(1)
   keloPrint = keloSiteKey & Chr(10) & CStr(keloFound(1)) & Chr(10) & Len(keloFound(2)) & ":" & keloFound(2) & keloFound(3) & Chr(10) & keloSiteKey
@@ -96,8 +102,6 @@ If found = True Then
   ' ID fixed before the log-in is no use without it.
   Session("keloSession_fa24826dd086434d") = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
   Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=" & Session("keloSession_fa24826dd086434d") & keloCookieFlags()
-  Session.Contents.Remove("keloToken_dogs_57")
-  Session.Contents.Remove("SSS_denied_fa24826dd086434d")
   ' This browser is the owner's from now on, until the password changes:
   ' its device token, issued anew.
   keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
@@ -108,7 +112,6 @@ If found = True Then
   Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookiePath() & keloCookieFlags()
   ' Back to the page that asked: a page beside this one, as a page of the
   ' site stored it, never an address from elsewhere; else the menu.
-  keloReturn = Session("SSS_page_admin_fa24826dd086434d") & ""
   Set keloPattern = New RegExp
   keloPattern.Pattern = "^([^/\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
   If Not keloPattern.Test(keloReturn) Or Left(keloReturn, 1) = "." Then

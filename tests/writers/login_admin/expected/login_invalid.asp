@@ -41,7 +41,32 @@ Next
 <body topmargin=0 leftmargin=0 marginheight=0 marginwidth=0>
 <% If keloProject = "dogs" Then %>
 <!--#include file="dogs_header.inc" -->
-<% End If %>
+<% Else
+     ' The asking project's own header, as its pages show it.
+     For Each keloEnd In Array("_personal_header.inc", "_header.inc")
+          Response.Write keloHeaderText(keloProject & keloEnd)
+     Next
+End If %>
+<%
+Function keloHeaderText(file)
+     Dim keloPath, keloText
+     keloHeaderText = ""
+     keloPath = Server.MapPath(file)
+     If Not keloFiles.FileExists(keloPath) Then Exit Function
+     If keloFiles.GetFile(keloPath).Size = 0 Then Exit Function
+     With keloFiles.OpenTextFile(keloPath, 1, False, 0)
+          keloText = .ReadAll
+          .Close
+     End With
+     keloText = Replace(keloText, "<" & "%=Server.HTMLEncode(Session(""keloLogin_fa24826dd086434d"") & """")%" & ">", Server.HTMLEncode(Session("keloLogin_fa24826dd086434d") & ""))
+     If InStr(keloText, "<" & "%") > 0 Then Exit Function
+     With New RegExp
+          .Pattern = "[^\x00-\x7F]"
+          If .Test(keloText) Then Exit Function
+     End With
+     keloHeaderText = keloText
+End Function
+%>
 <%
 Dim keloWait
 keloWait = 0

@@ -11,10 +11,22 @@ keloBadRequest = False
 For Each keloParam In Request.QueryString
      If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
 Next
+' A ticked check box is posted twice under its name, the form's hidden
+' 0 and the box's 1: one value, the last (keloPosted), as PHP takes it.
 For Each keloParam In Request.Form
-     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+     Select Case keloParam
+     Case "vaccinated"
+          If Request.Form(keloParam).Count > 2 Then keloBadRequest = True
+     Case Else
+          If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+     End Select
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
+' A posted value: the last of those sent under the name, "" for none.
+Function keloPosted(name)
+     keloPosted = ""
+     If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
+End Function
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
@@ -259,12 +271,12 @@ Else
      End If
 End If
 fieldname = fieldname + "vaccinated,"
-vaccinated = Request.Form("vaccinated") & ""
+vaccinated = keloPosted("vaccinated")
 If Request.Form("vaccinated").Count = 0 Then
      insertfield = insertfield + "0,"
 ElseIf vaccinated = "0" Then
            insertfield = insertfield + "0,"
-ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+ElseIf vaccinated = "1" Then
            insertfield = insertfield + "1,"
 Else
      keloValid = False
@@ -363,8 +375,8 @@ Else
 <%
 ' What the visitor typed goes back to the form, which shows it again.
 For Each keloParam In Request.Form
-     If keloParam <> "keloRetry" And Request.Form(keloParam).Count = 1 Then
-          Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
+     If keloParam <> "keloRetry" Then
+          Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(keloPosted(keloParam)) & """>" & vbCrLf
      End If
 Next
 %>

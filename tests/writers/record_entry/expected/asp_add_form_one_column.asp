@@ -276,11 +276,16 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
+' Each option written as it is read, its value read and encoded once (a
+' list of thousands of rows costs what it shows).
+Dim keloChosen_breed_id, keloOption_breed_id
+keloChosen_breed_id = keloTyped("breed_id")
 Do While Not recordset2.EOF
      NoResults = False
-%>
-                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"<%If Server.HTMLEncode(recordset2("id") & "") = keloTyped("breed_id") Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("breed") & "")%></option>
-<%
+     keloOption_breed_id = Server.HTMLEncode(recordset2(0) & "")
+     Response.Write "                <option value=""" & keloOption_breed_id & """"
+     If keloOption_breed_id = keloChosen_breed_id Then Response.Write " selected"
+     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
 recordset2.MoveNext
 Loop
 recordset2.Close
@@ -359,11 +364,16 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
+' Each option written as it is read, its value read and encoded once (a
+' list of thousands of rows costs what it shows).
+Dim keloChosen_loginID, keloOption_loginID
+keloChosen_loginID = keloTyped("loginID")
 Do While Not recordset2.EOF
      NoResults = False
-%>
-                <option value="<%=Server.HTMLEncode(recordset2("id") & "")%>"<%If Server.HTMLEncode(recordset2("id") & "") = keloTyped("loginID") Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("user") & "")%></option>
-<%
+     keloOption_loginID = Server.HTMLEncode(recordset2(0) & "")
+     Response.Write "                <option value=""" & keloOption_loginID & """"
+     If keloOption_loginID = keloChosen_loginID Then Response.Write " selected"
+     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
 recordset2.MoveNext
 Loop
 recordset2.Close

@@ -181,11 +181,16 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
+' Each option written as it is read, its value read and encoded once (a
+' list of thousands of rows costs what it shows).
+Dim keloChosen_colour, keloOption_colour
+keloChosen_colour = keloTyped("colour")
 Do While Not recordset2.EOF
      NoResults = False
-%>
-                <option value="<%=Server.HTMLEncode(recordset2("code") & "")%>"<%If Server.HTMLEncode(recordset2("code") & "") = keloTyped("colour") Then Response.Write " selected"%>><%=Server.HTMLEncode(recordset2("label") & "")%></option>
-<%
+     keloOption_colour = Server.HTMLEncode(recordset2(0) & "")
+     Response.Write "                <option value=""" & keloOption_colour & """"
+     If keloOption_colour = keloChosen_colour Then Response.Write " selected"
+     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
 recordset2.MoveNext
 Loop
 recordset2.Close

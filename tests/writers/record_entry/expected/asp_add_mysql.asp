@@ -14,10 +14,45 @@ keloBadRequest = False
 For Each keloParam In Request.QueryString
      If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
 Next
+' A ticked check box is posted twice under its name, the form's hidden
+' 0 and the box's 1: one value, the last (keloPosted), as PHP takes it.
 For Each keloParam In Request.Form
-     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+     Select Case keloParam
+     Case "vaccinated"
+          If Request.Form(keloParam).Count > 2 Then keloBadRequest = True
+     Case Else
+          If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+     End Select
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
+' A posted value: the last of those sent under the name, "" for none.
+Function keloPosted(name)
+     keloPosted = ""
+     If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
+End Function
+' A log-in sets a token of its own in the session and in this
+' browser's cookie of the same name: a request on the session without
+' it comes from another browser (the session's ID planted, guessed or
+' stolen). Nothing of the session is read or changed for it: its
+' session cookie is ended and it is sent to the same address, where
+' the server begins a new session for it (IIS gives a new ID only to a
+' browser that sends none).
+Dim keloOwnKey, keloStranger, keloOwnCookie, keloOwnName
+keloStranger = False
+For Each keloOwnKey In Session.Contents
+     If Left(keloOwnKey, 12) = "keloSession_" Then
+          If Session(keloOwnKey) & "" <> "" And Request.Cookies(keloOwnKey) & "" <> Session(keloOwnKey) & "" Then keloStranger = True
+     End If
+Next
+If keloStranger Then
+     For Each keloOwnCookie In Split(Request.ServerVariables("HTTP_COOKIE") & "", ";")
+          keloOwnName = Trim(Split(keloOwnCookie & "=", "=")(0))
+          If UCase(Left(keloOwnName, 12)) = "ASPSESSIONID" Then Response.AddHeader "Set-Cookie", keloOwnName & "=; Max-Age=0; Path=/"
+     Next
+     keloOwnName = Request.ServerVariables("URL") & ""
+     If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
+     Response.Redirect keloOwnName
+End If
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
@@ -344,12 +379,12 @@ Else
      End If
 End If
 fieldname = fieldname + "vaccinated,"
-vaccinated = Request.Form("vaccinated") & ""
+vaccinated = keloPosted("vaccinated")
 If Request.Form("vaccinated").Count = 0 Then
      insertfield = insertfield + "0,"
 ElseIf vaccinated = "0" Then
            insertfield = insertfield + "0,"
-ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+ElseIf vaccinated = "1" Then
            insertfield = insertfield + "1,"
 Else
      keloValid = False
@@ -627,8 +662,8 @@ Else
 <%
 ' What the visitor typed goes back to the form, which shows it again.
 For Each keloParam In Request.Form
-     If keloParam <> "keloRetry" And Request.Form(keloParam).Count = 1 Then
-          Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
+     If keloParam <> "keloRetry" Then
+          Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(keloPosted(keloParam)) & """>" & vbCrLf
      End If
 Next
 %>

@@ -107,8 +107,8 @@ If key <> "" Then
      keloKeySql = "'" + Replace(Replace(key, "\", "\\"), "'", "''") + "'"
 End If
 ' The record's values in one text: each value's length and the value
-' (Null: "-"; a floating-point number or a date as stored, in full),
-' URL-encoded for a hidden field.
+' (Null: "-"; a floating-point number or a date as stored, in full; a
+' long value as its digest), URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
@@ -125,7 +125,27 @@ Function keloShownPart(v)
      End If
      t = v & ""
      If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
+     If Len(t) > 64 Then t = keloLongDigest(t)
      keloShownPart = Len(t) & ":" & t & ";"
+End Function
+' A long value as its length and two hashes of every character: the
+' form carries a few dozen characters for it, not the value three times
+' over (URL-encoded, then posted back encoded again, past the post's
+' limit for a long rich text), and a change anywhere in it still shows.
+Function keloLongDigest(ByRef t)
+     Dim keloAt, keloCode, keloOne, keloTwo
+     keloOne = CDbl(0)
+     keloTwo = CDbl(0)
+     For keloAt = 1 To Len(t)
+          keloCode = AscW(Mid(t, keloAt, 1))
+          If keloCode < 0 Then keloCode = keloCode + 65536
+          ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
+          keloOne = keloOne * 31 + keloCode
+          keloOne = keloOne - Int(keloOne / 2147483647) * 2147483647
+          keloTwo = keloTwo * 65599 + keloCode
+          keloTwo = keloTwo - Int(keloTwo / 2147483629) * 2147483629
+     Next
+     keloLongDigest = "#" & Len(t) & "." & keloOne & "." & keloTwo
 End Function
 ' A Double in full, whatever the server's locale (VBScript writes one
 ' to 15 digits, and a date to whole seconds, so stored values that

@@ -14,10 +14,45 @@ keloBadRequest = False
 For Each keloParam In Request.QueryString
      If Request.QueryString(keloParam).Count > 1 Then keloBadRequest = True
 Next
+' A ticked check box is posted twice under its name, the form's hidden
+' 0 and the box's 1: one value, the last (keloPosted), as PHP takes it.
 For Each keloParam In Request.Form
-     If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+     Select Case keloParam
+     Case "breed_id", "vaccinated"
+          If Request.Form(keloParam).Count > 2 Then keloBadRequest = True
+     Case Else
+          If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
+     End Select
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
+' A posted value: the last of those sent under the name, "" for none.
+Function keloPosted(name)
+     keloPosted = ""
+     If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
+End Function
+' A log-in sets a token of its own in the session and in this
+' browser's cookie of the same name: a request on the session without
+' it comes from another browser (the session's ID planted, guessed or
+' stolen). Nothing of the session is read or changed for it: its
+' session cookie is ended and it is sent to the same address, where
+' the server begins a new session for it (IIS gives a new ID only to a
+' browser that sends none).
+Dim keloOwnKey, keloStranger, keloOwnCookie, keloOwnName
+keloStranger = False
+For Each keloOwnKey In Session.Contents
+     If Left(keloOwnKey, 12) = "keloSession_" Then
+          If Session(keloOwnKey) & "" <> "" And Request.Cookies(keloOwnKey) & "" <> Session(keloOwnKey) & "" Then keloStranger = True
+     End If
+Next
+If keloStranger Then
+     For Each keloOwnCookie In Split(Request.ServerVariables("HTTP_COOKIE") & "", ";")
+          keloOwnName = Trim(Split(keloOwnCookie & "=", "=")(0))
+          If UCase(Left(keloOwnName, 12)) = "ASPSESSIONID" Then Response.AddHeader "Set-Cookie", keloOwnName & "=; Max-Age=0; Path=/"
+     Next
+     keloOwnName = Request.ServerVariables("URL") & ""
+     If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
+     Response.Redirect keloOwnName
+End If
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
@@ -73,8 +108,8 @@ Function keloBlank(value)
      End With
 End Function
 ' The record's values in one text: each value's length and the value
-' (Null: "-"; a floating-point number or a date as stored, in full),
-' URL-encoded for a hidden field.
+' (Null: "-"; a floating-point number or a date as stored, in full; a
+' long value as its digest), URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
@@ -96,7 +131,27 @@ Function keloShownPart(v)
      End If
      t = v & ""
      If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
+     If Len(t) > 64 Then t = keloLongDigest(t)
      keloShownPart = Len(t) & ":" & t & ";"
+End Function
+' A long value as its length and two hashes of every character: the
+' form carries a few dozen characters for it, not the value three times
+' over (URL-encoded, then posted back encoded again, past the post's
+' limit for a long rich text), and a change anywhere in it still shows.
+Function keloLongDigest(ByRef t)
+     Dim keloAt, keloCode, keloOne, keloTwo
+     keloOne = CDbl(0)
+     keloTwo = CDbl(0)
+     For keloAt = 1 To Len(t)
+          keloCode = AscW(Mid(t, keloAt, 1))
+          If keloCode < 0 Then keloCode = keloCode + 65536
+          ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
+          keloOne = keloOne * 31 + keloCode
+          keloOne = keloOne - Int(keloOne / 2147483647) * 2147483647
+          keloTwo = keloTwo * 65599 + keloCode
+          keloTwo = keloTwo - Int(keloTwo / 2147483629) * 2147483629
+     Next
+     keloLongDigest = "#" & Len(t) & "." & keloOne & "." & keloTwo
 End Function
 ' A Double in full, whatever the server's locale (VBScript writes one
 ' to 15 digits, and a date to whole seconds, so stored values that
@@ -130,9 +185,9 @@ Function keloUnchanged(name, kind)
      keloUnchanged = False
      If Request.Form(name).Count = 0 Then Exit Function
      If Request.Form("keloWas_" & name).Count = 1 Then
-          keloUnchanged = keloAlike(Replace(Request.Form(name) & "", "\#", "#"), Request.Form("keloWas_" & name) & "", kind)
+          keloUnchanged = keloAlike(Replace(keloPosted(name), "\#", "#"), Request.Form("keloWas_" & name) & "", kind)
      ElseIf Request.Form("keloWas_" & name).Count = 0 And keloWasStored.Exists(name) Then
-          keloUnchanged = keloAlike(Replace(Request.Form(name) & "", "\#", "#"), keloWasStored(name), kind)
+          keloUnchanged = keloAlike(Replace(keloPosted(name), "\#", "#"), keloWasStored(name), kind)
      End If
 End Function
 Function keloLines(v)
@@ -499,12 +554,12 @@ If Not keloUnchanged("price", "n") Then
 End If
 If Not keloUnchanged("breed_id", "") Then
      If Request.Form("breed_id").Count > 0 Then
-          breed_id = Request.Form("breed_id") & ""
+          breed_id = keloPosted("breed_id")
           If Request.Form("breed_id").Count = 0 Then
                updatefield = updatefield + "breed_id=0,"
           ElseIf breed_id = "0" Then
                      updatefield = updatefield + "breed_id=0,"
-          ElseIf breed_id = "1" Or breed_id = "0, 1" Then
+          ElseIf breed_id = "1" Then
                      updatefield = updatefield + "breed_id=1,"
           Else
                keloValid = False
@@ -514,12 +569,12 @@ If Not keloUnchanged("breed_id", "") Then
 End If
 If Not keloUnchanged("vaccinated", "") Then
      If Request.Form("vaccinated").Count > 0 Then
-          vaccinated = Request.Form("vaccinated") & ""
+          vaccinated = keloPosted("vaccinated")
           If Request.Form("vaccinated").Count = 0 Then
                updatefield = updatefield + "vaccinated=0,"
           ElseIf vaccinated = "0" Then
                      updatefield = updatefield + "vaccinated=0,"
-          ElseIf vaccinated = "1" Or vaccinated = "0, 1" Then
+          ElseIf vaccinated = "1" Then
                      updatefield = updatefield + "vaccinated=1,"
           Else
                keloValid = False
@@ -653,14 +708,14 @@ Else
                keloChanged = True
                updErr = vbObjectError + 515
                updDesc = "This record was changed by someone else after you opened it."
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Name</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("name") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("name") & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Born</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("born") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(keloShownDate("%M/%D/%Y", recordset("born")) & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Price</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("price") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(keloShownNumber(recordset("price")) & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Breed</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("breed_id") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("breed_id") & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Vaccinated</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("vaccinated") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("vaccinated") & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("notes") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes") & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("owner") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner") & "") & "</td></tr>" & vbCrLf
-               keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(Request.Form("loginID") & "") & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Name</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("name")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("name") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Born</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("born")) & "</td><td class=""data3"">" & Server.HTMLEncode(keloShownDate("%M/%D/%Y", recordset("born")) & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Price</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("price")) & "</td><td class=""data3"">" & Server.HTMLEncode(keloShownNumber(recordset("price")) & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Breed</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("breed_id")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("breed_id") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Vaccinated</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("vaccinated")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("vaccinated") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("notes")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("owner")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner") & "") & "</td></tr>" & vbCrLf
+               keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("loginID")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID") & "") & "</td></tr>" & vbCrLf
           End If
           On Error Resume Next
           recordset.Close
@@ -762,7 +817,7 @@ Function keloPostedAsStored(rs)
                If keloNowShown.Exists(keloHow(0)) Then Exit Function
           ElseIf Not keloNowShown.Exists(keloHow(0)) Then
                Exit Function
-          ElseIf Not keloAlike(Replace(Request.Form(keloHow(0)) & "", "\#", "#"), keloNowShown(keloHow(0)), keloHow(1)) Then
+          ElseIf Not keloAlike(Replace(keloPosted(keloHow(0)), "\#", "#"), keloNowShown(keloHow(0)), keloHow(1)) Then
                Exit Function
           End If
      Next
@@ -1000,8 +1055,8 @@ End If
 <%
 ' What the visitor typed goes back to the form, which shows it again.
 For Each keloParam In Request.Form
-     If keloParam <> "keloRetry" And Request.Form(keloParam).Count = 1 Then
-          Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(Request.Form(keloParam) & "") & """>" & vbCrLf
+     If keloParam <> "keloRetry" Then
+          Response.Write "<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""" & Server.HTMLEncode(keloPosted(keloParam)) & """>" & vbCrLf
      End If
 Next
 %>

@@ -207,11 +207,15 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
+Dim keloChosen_kind, keloOption_kind
+keloChosen_kind = ""
+If keloTyped("kind") <> "" Then keloChosen_kind = Server.HTMLEncode(keloTyped("kind"))
 Do While Not recordset2.EOF
-%>
-                <option value="<%=Server.HTMLEncode(recordset2("kind_id") & "")%>"<% If keloTyped("kind") <> "" And keloTyped("kind") = (recordset2("kind_id") & "") Then Response.Write " selected" %>><%=Server.HTMLEncode(recordset2("kind") & "")%></option>
-<%
-recordset2.MoveNext
+     keloOption_kind = Server.HTMLEncode(recordset2(0) & "")
+     Response.Write "                <option value=""" & keloOption_kind & """"
+     If keloChosen_kind = keloOption_kind And keloChosen_kind <> "" Then Response.Write " selected"
+     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
+     recordset2.MoveNext
 Loop
 recordset2.Close
 %>
