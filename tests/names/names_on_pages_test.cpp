@@ -158,6 +158,9 @@ struct Unreadable {
 };
 constexpr const char* kCarriesBack =
     "a refused save's or add's form carries back every posted value under the name it was posted by";
+constexpr const char* kStrangerSession =
+    "a browser holding a session's ID without the session's token: each ASP session cookie it sent is ended under "
+    "the name it sent, which IIS chose";
 constexpr const char* kHyperlink = "the hyperlink column's stored address: another site's page, sent nothing by the site";
 const Unreadable kUnreadable[] = {
     {"«base»_add.php", "a form field's name",
@@ -168,6 +171,10 @@ const Unreadable kUnreadable[] = {
      R"("<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""")", kCarriesBack},
     {"«base»_edit_update.asp", "a form field's name",
      R"("<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""")", kCarriesBack},
+    {"«base»_add.asp", "a request read through keloposted()", "keloParam", kCarriesBack},
+    {"«base»_edit_update.asp", "a request read through keloposted()", "keloParam", kCarriesBack},
+    {"«base»_add.asp", "a cookie's header", R"(keloOwnName & "=; Max-Age=0; Path=/")", kStrangerSession},
+    {"«base»_edit_update.asp", "a cookie's header", R"(keloOwnName & "=; Max-Age=0; Path=/")", kStrangerSession},
     {"admin_add.asp", "a request read", "keloFields(keloFieldAt)",
      "the administration's refusal walks its list of the login table's fields (username, password, privilege), "
      "each spelled by its declared name where the list is printed"},

@@ -380,13 +380,16 @@ void writePhpCheckOutcome(Printer& out, const LoginCheck& check) {
                 [&] {
                   const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
                   out.print(R"(
+                    // A new ID, and nothing of the session before it (a
+                    // search, another user's log-in or tokens): the page
+                    // asked for was read above.
                     session_regenerate_id(true);
+                    $_SESSION = array();
                     $SSS_privilege = (int)$privilege;
                     $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
                     $HTTP_SESSION_VARS['«userKey»'] = $userId;
                     $HTTP_SESSION_VARS['«fingerprintKey»'] = «storedFingerprint»;  // a new password ends this login
                     $HTTP_SESSION_VARS['«loginTokenKey»'] = «phpNewToken»;  // a new login, new tokens
-                    unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);
                     // This browser is the owner's from now on, until the password changes.
                     keloDeviceKeep($KeloSiteKey, '«deviceKey»', array('ID' => $userId, 'username' => $storedName, 'password' => $storedPassword));
                   )");
