@@ -120,6 +120,52 @@ void writeAspPageOpen(Printer& out, const AspPageOpen& open) {
     «constants»)");
 }
 
+namespace {
+
+// A posted value as PHP takes it: the last sent under its name.
+void writeAspPostedValueReader(Printer& out) {
+  out.print(R"(
+      ' A posted value: the last of those sent under the name, "" for none.
+      Function keloPosted(name)
+           keloPosted = ""
+           If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
+      End Function
+  )");
+}
+
+// A request on a logged-in session from a browser without the session's
+// own token is sent on to a session of its own.
+void writeAspStrangerCheck(Printer& out) {
+  const std::string_view cookie = SessionNames::kSessionCookie;
+  out.print({{"sessionCookie", cookie}, {"prefixLength", std::to_string(cookie.size())}}, R"(
+      ' A log-in sets a token of its own in the session and in this
+      ' browser's cookie of the same name: a request on the session without
+      ' it comes from another browser (the session's ID planted, guessed or
+      ' stolen). Nothing of the session is read or changed for it: its
+      ' session cookie is ended and it is sent to the same address, where
+      ' the server begins a new session for it (IIS gives a new ID only to a
+      ' browser that sends none).
+      Dim keloOwnKey, keloStranger, keloOwnCookie, keloOwnName
+      keloStranger = False
+      For Each keloOwnKey In Session.Contents
+           If Left(keloOwnKey, «prefixLength») = "«sessionCookie»" Then
+                If Session(keloOwnKey) & "" <> "" And Request.Cookies(keloOwnKey) & "" <> Session(keloOwnKey) & "" Then keloStranger = True
+           End If
+      Next
+      If keloStranger Then
+           For Each keloOwnCookie In Split(Request.ServerVariables("HTTP_COOKIE") & "", ";")
+                keloOwnName = Trim(Split(keloOwnCookie & "=", "=")(0))
+                If UCase(Left(keloOwnName, 12)) = "ASPSESSIONID" Then Response.AddHeader "Set-Cookie", keloOwnName & "=; Max-Age=0; Path=/"
+           Next
+           keloOwnName = Request.ServerVariables("URL") & ""
+           If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
+           Response.Redirect keloOwnName
+      End If
+  )");
+}
+
+}  // namespace
+
 void writeAspSingleValueCheck(Printer& out, const std::vector<std::string>* checkBoxes) {
   out.print(R"(
       ' The page is UTF-8, as its text is written and its forms are read.
@@ -155,41 +201,8 @@ void writeAspSingleValueCheck(Printer& out, const std::vector<std::string>* chec
     )");
   }
   out.line(R"(If keloBadRequest Then Response.Status = "400 Bad Request")");
-  if (!checkBoxes) return;
-  out.print(R"(
-      ' A posted value: the last of those sent under the name, "" for none.
-      Function keloPosted(name)
-           keloPosted = ""
-           If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
-      End Function
-  )");
-  if (out.filled({}, "«aspSessionOwner»") != "1") return;
-  const std::string_view cookie = SessionNames::kSessionCookie;
-  out.print({{"sessionCookie", cookie}, {"prefixLength", std::to_string(cookie.size())}}, R"(
-      ' A log-in sets a token of its own in the session and in this
-      ' browser's cookie of the same name: a request on the session without
-      ' it comes from another browser (the session's ID planted, guessed or
-      ' stolen). Nothing of the session is read or changed for it: its
-      ' session cookie is ended and it is sent to the same address, where
-      ' the server begins a new session for it (IIS gives a new ID only to a
-      ' browser that sends none).
-      Dim keloOwnKey, keloStranger, keloOwnCookie, keloOwnName
-      keloStranger = False
-      For Each keloOwnKey In Session.Contents
-           If Left(keloOwnKey, «prefixLength») = "«sessionCookie»" Then
-                If Session(keloOwnKey) & "" <> "" And Request.Cookies(keloOwnKey) & "" <> Session(keloOwnKey) & "" Then keloStranger = True
-           End If
-      Next
-      If keloStranger Then
-           For Each keloOwnCookie In Split(Request.ServerVariables("HTTP_COOKIE") & "", ";")
-                keloOwnName = Trim(Split(keloOwnCookie & "=", "=")(0))
-                If UCase(Left(keloOwnName, 12)) = "ASPSESSIONID" Then Response.AddHeader "Set-Cookie", keloOwnName & "=; Max-Age=0; Path=/"
-           Next
-           keloOwnName = Request.ServerVariables("URL") & ""
-           If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
-           Response.Redirect keloOwnName
-      End If
-  )");
+  if (out.filled({}, "«aspSessionOwner»") == "1") writeAspStrangerCheck(out);
+  if (checkBoxes) writeAspPostedValueReader(out);
 }
 
 void writeStyleLink(Printer& out, const RunContext& run) {

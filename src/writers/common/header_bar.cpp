@@ -24,11 +24,13 @@ void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root,
   const LoginKeys keys = loginKeys(run.options());
   // ASP: only to the browser that logged in (it sends the session's own
   // token), never to another holding the session's ID.
-  const std::string token = out.filled(
-      {{"key", keys.loginToken}, {"cookie", keys.sessionCookie}},
+  const std::string token =
       run.options().php()
-          ? "<?php if (isset($HTTP_SESSION_VARS['«key»'])) echo htmlspecialchars($HTTP_SESSION_VARS['«key»'], ENT_QUOTES); ?>"
-          : R"(<%If Session("«cookie»") & "" <> "" And Request.Cookies("«cookie»") & "" = Session("«cookie»") & "" Then Response.Write Server.HTMLEncode(Session("«key»") & "")%>)");
+          ? out.filled({{"key", keys.loginToken}},
+                       "<?php if (isset($HTTP_SESSION_VARS['«key»'])) echo htmlspecialchars($HTTP_SESSION_VARS['«key»'], ENT_QUOTES); ?>")
+          : out.filled(
+                {{"key", keys.loginToken}, {"cookie", keys.sessionCookie}},
+                R"(<%If Session("«cookie»") & "" <> "" And Request.Cookies("«cookie»") & "" = Session("«cookie»") & "" Then Response.Write Server.HTMLEncode(Session("«key»") & "")%>)");
   out.print({{"root", root}, {"token", token}}, R"(
     <form name="«logoutFormName»" method="post" action="logout«pageExt»?«rootParam»=«root»" style="display:inline; margin:0"><input type="hidden" name="«loginTokenParam»" value="«token»">
     <button type="submit" class="headerlink" style="cursor:pointer; margin:0; padding-top:0; padding-bottom:0">

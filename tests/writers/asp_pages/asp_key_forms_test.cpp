@@ -70,9 +70,10 @@ TEST(AspKeyForms, ADateKeyTravelsAsTheDatabaseKnowsItAndADecimalWithItsFraction)
     const std::string update = fixture->output("days_edit_update.asp");
     const std::string remove = fixture->output("days_delete.asp");
     if (c.numeric) {
-      // A decimal key's fraction is part of it; no date function is written.
+      // A decimal key's fraction and exponent are part of it; no date
+      // function is written.
       for (const std::string& page : {detail, edit, update, remove}) {
-        EXPECT_NE(page.find(R"(^[-+]?[0-9]+(\.[0-9]+)?$)"), std::string::npos);
+        EXPECT_NE(page.find(R"(^[-+]?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?$)"), std::string::npos);
         EXPECT_EQ(page.find("keloStoredKey"), std::string::npos);
       }
       EXPECT_NE(results.find(R"(Server.URLEncode(recordset("k") & ""))"), std::string::npos) << results;

@@ -111,7 +111,7 @@ TEST(AspLongValuesTest, TheAspPagesKeepLongValuesWholeAndReadRelatedValuesByType
         "Function keloPostedAsStored(rs)", "SHOW COLUMNS FROM visits",
         "If keloMoved.Exists(LCase(keloHow(2))) And keloUnchanged(keloHow(0), keloHow(1)) Then",
         "If Len(rs(keloHow(2)) & \"\") <= KeloCleanMost Then Exit Function",
-        "ElseIf Not keloAlike(Replace(Request.Form(keloHow(0)) & \"\", \"\\#\", \"#\"), keloNowShown(keloHow(0)), keloHow(1)) Then",
+        "ElseIf Not keloAlike(Replace(keloPosted(keloHow(0)), \"\\#\", \"#\"), keloNowShown(keloHow(0)), keloHow(1)) Then",
         "keloPostedAsStored = True"},
        {}},
       {"a related time, date and number that cannot be read, or are empty, list nothing and say why",

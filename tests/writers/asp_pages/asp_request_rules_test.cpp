@@ -160,12 +160,13 @@ TEST_F(AspRequestRulesTest, TheLoginFormsSayOnceWhyAVisitorIsBack) {
     EXPECT_LT(page.find(read), page.find(note));
     EXPECT_LT(page.find("Please Log In"), page.find(note));
   }
-  // A successful login starts without the note.
+  // A successful login starts without the note: nothing of the session
+  // before it stays.
   for (const char* name : {"login.asp", "admin_login.asp"}) {
     SCOPED_TRACE(name);
     const std::string& page = pages.at(name);
     const auto found = page.find("If found = True Then");
-    const auto removed = page.find("Session.Contents.Remove(\"" + keys_->denied + "\")");
+    const auto removed = page.find("Session.Contents.RemoveAll");
     ASSERT_NE(removed, std::string::npos);
     EXPECT_LT(found, removed);
     EXPECT_LT(removed, page.find("Else", found));
@@ -238,8 +239,12 @@ TEST_F(AspRequestRulesTest, LogInAndLogOutCarryTokensAndAPasswordChangeEndsTheLo
   // The header's log-out is a form of its own whose button posts the
   // token: no script needed.
   const std::string header = fixture_->output("dogs_header.inc");
+  // The token only for the browser that holds the session's own cookie.
+  const std::string cookie = "Session(\"" + keys_->sessionCookie + "\")";
   EXPECT_NE(header.find("<form name=\"keloLogout\" method=\"post\" action=\"logout.asp?root=dogs\" style=\"display:inline; margin:0\">"
-                        "<input type=\"hidden\" name=\"keloLogin\" value=\"<%=Server.HTMLEncode(" + token + " & \"\")%>\">"),
+                        "<input type=\"hidden\" name=\"keloLogin\" value=\"<%If " + cookie + " & \"\" <> \"\" And Request.Cookies(\"" +
+                        keys_->sessionCookie + "\") & \"\" = " + cookie + " & \"\" Then Response.Write Server.HTMLEncode(" + token +
+                        " & \"\")%>\">"),
             std::string::npos) << header;
   EXPECT_NE(header.find("<button type=\"submit\" class=\"headerlink\""), std::string::npos) << header;
   EXPECT_NE(header.find("HOME / LOGOUT</button></form>"), std::string::npos) << header;
@@ -381,9 +386,11 @@ TEST_F(AspRequestRulesTest, ARefusedRecordGoesBackToItsFormWithWhatTheVisitorTyp
     const std::string form = "<form method=\"post\" " + action + " name=\"keloBack\">\r\n<%\r\n"
                              "' What the visitor typed goes back to the form, which shows it again.\r\n"
                              "For Each keloParam In Request.Form\r\n"
-                             "     If keloParam <> \"keloRetry\" And Request.Form(keloParam).Count = 1 Then\r\n";
+                             "     If keloParam <> \"keloRetry\" Then\r\n";
     EXPECT_EQ(count(page, form), 1u) << page;
-    expectBefore(page, form, "Server.HTMLEncode(keloParam) & \"\"\" value=\"\"\" & Server.HTMLEncode(Request.Form(keloParam) & \"\")");
+    // A name posted twice (a ticked box and its hidden 0) goes back once,
+    // as the page took it: its last value.
+    expectBefore(page, form, "Server.HTMLEncode(keloParam) & \"\"\" value=\"\"\" & Server.HTMLEncode(keloPosted(keloParam))");
     expectBefore(page, form, "<input type=\"hidden\" name=\"keloRetry\" value=\"1\">\r\n"
                              "<p><div align='center'><input type=\"submit\" value=\"<%If ");
     // An expired form is not shown again, and its button says so.

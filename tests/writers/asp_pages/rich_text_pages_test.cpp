@@ -300,7 +300,9 @@ TEST(RichTextPagesTest, TheAspCleanerIsWellFormedVbscript) {
       EXPECT_TRUE(locked) << "unlocked without a lock";
       locked = false;
     } else if (locked) {
-      EXPECT_FALSE(contains(line, "Exit ") || line.rfind("End Function", 0) == 0 || line.rfind("End Sub", 0) == 0)
+      // (Exit For and Exit Do stay in the routine.)
+      EXPECT_FALSE(contains(line, "Exit Function") || contains(line, "Exit Sub") || line.rfind("End Function", 0) == 0 ||
+                   line.rfind("End Sub", 0) == 0)
           << "the routine can end with the Application locked: " << line;
     }
     std::smatch m;

@@ -259,9 +259,9 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
       {Script::Php, true, "$Query2 = \"Select DISTINCT `kind id`,`order` from `stock kinds` ORDER BY `order`\";",
        "$Row['kind id']"},
       {Script::Asp, false, "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order]\"",
-       "recordset2(\"kind id\")"},
+       "recordset2(0)"},
       {Script::Asp, true, "query2 = \"Select DISTINCT `kind id`, `order` from `stock kinds` ORDER BY `order`\"",
-       "recordset2(\"kind id\")"},
+       "recordset2(0)"},
   };
   for (const auto& c : cases) {
     RunOptions options;
@@ -355,7 +355,7 @@ std::string aspRule(const std::string& text) {
   if (has(text, "mysql_date(") || has(text, "keloWhen.Pattern")) return "date";
   if (has(text, "keloNumber.Test(f)")) return "number";
   if (has(text, R"(l = l + "'" + T + "',")")) return "text";
-  if (has(text, R"(ElseIf f = "1" Or f = "0, 1" Then)")) return "check box";
+  if (has(text, R"(ElseIf f = "1" Then)")) return "check box";
   if (has(text, "NULL,")) return "none";
   return text;
 }

@@ -61,12 +61,12 @@ TEST_F(AspTypedValuesTest, ValuesAreTakenOnlyAsTheirFieldsHoldThem) {
     EXPECT_TRUE(has(text, R"(keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$")")) << text;
     EXPECT_FALSE(has(text, "[eE]"));
     // A yes/no: the box's own values only, none posted unticked; ticked,
-    // the hidden 0 and the box come as "0, 1".
+    // the hidden 0 and the box both come, and the box's, the last, counts.
     const auto unticked = text.find("If Request.Form(\"vaccinated\").Count = 0 Then\r\n");
     ASSERT_NE(unticked, std::string::npos) << text;
     EXPECT_LT(text.find(page == "dogs_add.asp" ? "insertfield + \"0,\"" : "updatefield + \"vaccinated=0,\"", unticked),
               text.find("ElseIf", unticked));
-    EXPECT_TRUE(has(text, "ElseIf vaccinated = \"1\" Or vaccinated = \"0, 1\" Then")) << text;
+    EXPECT_TRUE(has(text, "ElseIf vaccinated = \"1\" Then")) << text;
     EXPECT_TRUE(has(text, "Vaccinated: not a yes/no value (tick the box, or leave it unticked).")) << text;
     // Blanks alone are no name; a control character is no text.
     EXPECT_TRUE(has(text, "If keloBlank(name) Then")) << text;

@@ -168,8 +168,8 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
               text.find("keloRefused = keloRefused & \"Name: required, it may not be left empty.\" & vbCrLf"));
     const std::vector<std::string> lines = {
         "Function keloUnchanged(name, kind)",
-        mysql ? R"(keloUnchanged = keloAlike(Replace(Request.Form(name) & "", "\#", "#"), Request.Form("keloWas_" & name) & "", kind))"
-              : R"(keloUnchanged = keloAlike(Request.Form(name) & "", Request.Form("keloWas_" & name) & "", kind))",
+        mysql ? R"(keloUnchanged = keloAlike(Replace(keloPosted(name), "\#", "#"), Request.Form("keloWas_" & name) & "", kind))"
+              : R"(keloUnchanged = keloAlike(keloPosted(name), Request.Form("keloWas_" & name) & "", kind))",
         // A number or a date is compared without blanks around it, a
         // number in any spelling of it.
         R"(If Not keloUnchanged("price", "n") Then)",

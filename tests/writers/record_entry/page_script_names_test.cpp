@@ -89,7 +89,11 @@ const std::vector<RecordPage>& recordPages() {
       {"edit form", "dogs_edit_detail", writeEditDetailPage, editDetailScriptNames,
        [](const RunContext& run) {
          std::vector<std::string> vars;
-         for (const auto& f : editDetailFacts(run).fields) vars.push_back(f.var());
+         for (const auto& f : editDetailFacts(run).fields) {
+           vars.push_back(f.var());
+           // A drop-down's option, named after the field's posted name.
+           if (f.input() == FieldInput::Lookup) vars.push_back("keloOption_" + f.posted());
+         }
          return vars;
        }},
   };

@@ -25,11 +25,6 @@ For Each keloParam In Request.Form
      End Select
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
-' A posted value: the last of those sent under the name, "" for none.
-Function keloPosted(name)
-     keloPosted = ""
-     If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
-End Function
 ' A log-in sets a token of its own in the session and in this
 ' browser's cookie of the same name: a request on the session without
 ' it comes from another browser (the session's ID planted, guessed or
@@ -53,6 +48,11 @@ If keloStranger Then
      If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
      Response.Redirect keloOwnName
 End If
+' A posted value: the last of those sent under the name, "" for none.
+Function keloPosted(name)
+     keloPosted = ""
+     If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
+End Function
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield

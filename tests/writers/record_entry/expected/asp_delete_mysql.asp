@@ -15,6 +15,29 @@ For Each keloParam In Request.Form
      If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
+' A log-in sets a token of its own in the session and in this
+' browser's cookie of the same name: a request on the session without
+' it comes from another browser (the session's ID planted, guessed or
+' stolen). Nothing of the session is read or changed for it: its
+' session cookie is ended and it is sent to the same address, where
+' the server begins a new session for it (IIS gives a new ID only to a
+' browser that sends none).
+Dim keloOwnKey, keloStranger, keloOwnCookie, keloOwnName
+keloStranger = False
+For Each keloOwnKey In Session.Contents
+     If Left(keloOwnKey, 12) = "keloSession_" Then
+          If Session(keloOwnKey) & "" <> "" And Request.Cookies(keloOwnKey) & "" <> Session(keloOwnKey) & "" Then keloStranger = True
+     End If
+Next
+If keloStranger Then
+     For Each keloOwnCookie In Split(Request.ServerVariables("HTTP_COOKIE") & "", ";")
+          keloOwnName = Trim(Split(keloOwnCookie & "=", "=")(0))
+          If UCase(Left(keloOwnName, 12)) = "ASPSESSIONID" Then Response.AddHeader "Set-Cookie", keloOwnName & "=; Max-Age=0; Path=/"
+     Next
+     keloOwnName = Request.ServerVariables("URL") & ""
+     If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
+     Response.Redirect keloOwnName
+End If
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key
@@ -133,11 +156,11 @@ End Function
 ' over (URL-encoded, then posted back encoded again, past the post's
 ' limit for a long rich text), and a change anywhere in it still shows.
 Function keloLongDigest(ByRef t)
-     Dim keloAt, keloCode, keloOne, keloTwo
+     Dim keloDigestAt, keloCode, keloOne, keloTwo
      keloOne = CDbl(0)
      keloTwo = CDbl(0)
-     For keloAt = 1 To Len(t)
-          keloCode = AscW(Mid(t, keloAt, 1))
+     For keloDigestAt = 1 To Len(t)
+          keloCode = AscW(Mid(t, keloDigestAt, 1))
           If keloCode < 0 Then keloCode = keloCode + 65536
           ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
           keloOne = keloOne * 31 + keloCode

@@ -113,11 +113,11 @@ End Function
 ' over (URL-encoded, then posted back encoded again, past the post's
 ' limit for a long rich text), and a change anywhere in it still shows.
 Function keloLongDigest(ByRef t)
-     Dim keloAt, keloCode, keloOne, keloTwo
+     Dim keloDigestAt, keloCode, keloOne, keloTwo
      keloOne = CDbl(0)
      keloTwo = CDbl(0)
-     For keloAt = 1 To Len(t)
-          keloCode = AscW(Mid(t, keloAt, 1))
+     For keloDigestAt = 1 To Len(t)
+          keloCode = AscW(Mid(t, keloDigestAt, 1))
           If keloCode < 0 Then keloCode = keloCode + 65536
           ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
           keloOne = keloOne * 31 + keloCode

@@ -25,11 +25,6 @@ For Each keloParam In Request.Form
      End Select
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
-' A posted value: the last of those sent under the name, "" for none.
-Function keloPosted(name)
-     keloPosted = ""
-     If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
-End Function
 ' A log-in sets a token of its own in the session and in this
 ' browser's cookie of the same name: a request on the session without
 ' it comes from another browser (the session's ID planted, guessed or
@@ -53,6 +48,11 @@ If keloStranger Then
      If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
      Response.Redirect keloOwnName
 End If
+' A posted value: the last of those sent under the name, "" for none.
+Function keloPosted(name)
+     keloPosted = ""
+     If Request.Form(name).Count > 0 Then keloPosted = Request.Form(name).Item(Request.Form(name).Count) & ""
+End Function
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
@@ -139,11 +139,11 @@ End Function
 ' over (URL-encoded, then posted back encoded again, past the post's
 ' limit for a long rich text), and a change anywhere in it still shows.
 Function keloLongDigest(ByRef t)
-     Dim keloAt, keloCode, keloOne, keloTwo
+     Dim keloDigestAt, keloCode, keloOne, keloTwo
      keloOne = CDbl(0)
      keloTwo = CDbl(0)
-     For keloAt = 1 To Len(t)
-          keloCode = AscW(Mid(t, keloAt, 1))
+     For keloDigestAt = 1 To Len(t)
+          keloCode = AscW(Mid(t, keloDigestAt, 1))
           If keloCode < 0 Then keloCode = keloCode + 65536
           ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
           keloOne = keloOne * 31 + keloCode
