@@ -55,9 +55,9 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
              {"typed", aspTyped(out, f)},
-             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
-                                                             ? "keloOption_«field»"
-                                                             : R"(Server.HTMLEncode(recordset2(1) & ""))")}},
+             // (The option's own text when it is its value; else the shown column.)
+             {"text", l.valueField == l.displayField ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
+                                                     : std::string(R"(Server.HTMLEncode(recordset2(1) & ""))")}},
             R"(
                   <select name="«field»">
     <%

@@ -93,9 +93,9 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
-             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
-                                                             ? "keloOption_«field»"
-                                                             : R"(Server.HTMLEncode(recordset3(1) & ""))")}},
+             // (The option's own text when it is its value; else the shown column.)
+             {"text", l.valueField == l.displayField ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
+                                                     : std::string(R"(Server.HTMLEncode(recordset3(1) & ""))")}},
             R"(
                   <select name="«field»">
     <%
