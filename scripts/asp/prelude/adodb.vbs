@@ -379,6 +379,39 @@ Class AsphRecordset
           Case "X": asphValue = asphBytes(asphBody)
           End Select
      End Function
+     ' The rows from the current one to the end, each field's value as
+     ' Value gives it, in an array of (field, row), as ADO's GetRows()
+     ' gives them; the recordset is left at its end. No current record:
+     ' ADO's error.
+     Public Function GetRows()
+          Dim asphRows, asphFirst, asphRow, asphAt, asphBase, asphText
+          If Not asphOpen Then Err.Raise asphAdoClosed
+          If asphIndex < 0 Or asphIndex >= asphRowCount Then Err.Raise asphAdoNoRecord, "ADODB.Recordset", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+          asphFirst = asphIndex
+          ReDim asphRows(asphFieldCount - 1, asphRowCount - 1 - asphFirst)
+          ' (A number or a text read in place, every other kind by Value's
+          ' own reading: a list of thousands of rows pays no call a cell.)
+          For asphRow = asphFirst To asphRowCount - 1
+               asphIndex = asphRow
+               If asphDeleted(asphRow) Then Err.Raise asphAdoNoRecord, "ADODB.Recordset", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+               asphBase = asphFirstCell + asphRow * asphFieldCount
+               For asphAt = 0 To asphFieldCount - 1
+                    asphText = asphCells(asphBase + asphAt)
+                    Select Case Left(asphText, 1)
+                    Case "I": asphRows(asphAt, asphRow - asphFirst) = CLng(Mid(asphText, 2))
+                    Case "S"
+                         If InStr(asphText, Chr(2)) = 0 Then
+                              asphRows(asphAt, asphRow - asphFirst) = Mid(asphText, 2)
+                         Else
+                              asphRows(asphAt, asphRow - asphFirst) = asphUnescape(Mid(asphText, 2))
+                         End If
+                    Case Else: asphRows(asphAt, asphRow - asphFirst) = asphValue(asphAt)
+                    End Select
+               Next
+          Next
+          asphIndex = asphRowCount
+          GetRows = asphRows
+     End Function
      Public Function asphActualSize(at)
           Dim asphText
           asphText = Cell(at)

@@ -321,13 +321,13 @@ Class AsphServer
      ' once; a RegExp made for each call cost more than a row's reading.
      Public Function HTMLEncode(text)
           Dim asphMatch, asphText
-          If IsObject(text) Then
-               asphText = asphPlain(text)
-          Else
+          If TypeName(text) = "String" Then
                asphText = text
+          Else
+               If IsObject(text) Then asphText = asphPlain(text) Else asphText = text
+               If TypeName(asphText) = "Null" Then Err.Raise 13
+               asphText = asphText & ""
           End If
-          If TypeName(asphText) = "Null" Then Err.Raise 13
-          asphText = asphText & ""
           If Not IsObject(asphEncodedPattern) Then
                Set asphEncodedPattern = New RegExp
                asphEncodedPattern.Pattern = "[&<>""\xA0-\xFF]"
