@@ -23,8 +23,9 @@
 ' element left open is closed, so a value cannot break the page around it.
 '
 ' It reads the text once from start to end: each of "<", ">" and the quotes
-' is looked for once, the open elements are counted by name and the output
-' is joined once at the end, so its time grows with the length of the text
+' is looked for once (one pattern over the whole text each, KeloCleanPlaces),
+' the open elements are counted by name and the output is joined once at
+' the end, so its time grows with the length of the text
 ' whatever its shape. The text is handed on by reference, never copied
 ' whole per tag. What it keeps and writes is bounded too, as in
 ' kelo_clean.php: elements nest KeloCleanDepth deep at most (an element
@@ -50,7 +51,7 @@ Const KeloCleanVersion = "unstamped"
 Function KeloCleanHtml(ByVal html)
     Dim letters, tree, dropping, length, at, nextLt, nextGt, nextDq, nextSq, found
     Dim nextCh, closing, nameAt, nameSize, name, tagEnd, attributesAt, most, more
-    Dim cacheKey, kept, result
+    Dim cacheKey, kept, result, places
     If IsNull(html) Or IsEmpty(html) Then html = ""
     html = CStr(html)
     KeloCleanHtml = ""
@@ -86,6 +87,8 @@ Function KeloCleanHtml(ByVal html)
     ' An element that goes with its content, to its end tag.
     dropping = ""
     length = Len(html)
+    Set places = New KeloCleanPlaces
+    places.Read html
     ' The markup written grows to four times the text at most (each "<" of
     ' text written as "&lt;"); the rest of a text that would grow more goes.
     most = [kelo:markupGrowth] * length + [kelo:markupSlack]
@@ -96,14 +99,14 @@ Function KeloCleanHtml(ByVal html)
     at = 1
     Do While at <= length
         If tree.Size() > most Then Exit Do
-        If nextLt < at Then nextLt = KeloCleanFind(html, "<", at)
+        If nextLt < at Then nextLt = places.Find("<", at)
         If nextLt > at Then
             If dropping = "" Then tree.PutText KeloCleanText(Mid(html, at, nextLt - at))
             at = nextLt
         ElseIf Mid(html, at, 4) = "<!--" Then
             ' A comment, to its end or the end of the text.
-            found = InStr(at + 4, html, "-->")
-            If found = 0 Then Exit Do
+            found = places.Find("-->", at + 4)
+            If found > length Then Exit Do
             at = found + 3
         Else
             nextCh = Mid(html, at + 1, 1)
@@ -116,7 +119,7 @@ Function KeloCleanHtml(ByVal html)
             If nameSize = 0 Then
                 If nextCh = "!" Or nextCh = "?" Or nextCh = "/" Then
                     ' A declaration or other markup, to its ">": it goes.
-                    If nextGt < at + 1 Then nextGt = KeloCleanFind(html, ">", at + 1)
+                    If nextGt < at + 1 Then nextGt = places.Find(">", at + 1)
                     If nextGt > length Then Exit Do
                     at = nextGt + 1
                 Else
@@ -126,7 +129,7 @@ Function KeloCleanHtml(ByVal html)
                 End If
             Else
                 attributesAt = nameAt + nameSize
-                tagEnd = KeloCleanTagEnd(html, attributesAt, nextGt, nextDq, nextSq)
+                tagEnd = KeloCleanTagEnd(places, length, attributesAt, nextGt, nextDq, nextSq)
                 If tagEnd = 0 Then
                     ' A tag that never ends: a browser reads the rest of the
                     ' text as its inside. The rest of a start tag shows as text.

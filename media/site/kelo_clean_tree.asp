@@ -13,13 +13,14 @@
 ' nesting): none of them is kept, and while one is open no tag inside it
 ' may close or reopen a kept element either, as a row or an item would.
 Class KeloCleanTree
-    Private opened, depth, lastAt, prevAt, outs, outCount, written, over
+    Private opened, depth, lastAt, prevAt, outs, outCount, written, over, keyLists
 
     Private Sub Class_Initialize()
         ReDim opened(63)
         depth = 0
         Set lastAt = CreateObject("Scripting.Dictionary")
         Set prevAt = CreateObject("Scripting.Dictionary")
+        Set keyLists = CreateObject("Scripting.Dictionary")
         ReDim outs(7)
         Set outs(0) = New KeloCleanPieces
         outCount = 1
@@ -44,6 +45,13 @@ Class KeloCleanTree
         Keys = name & bound & table & stopKey
     End Function
 
+    ' The keys of an element, a list, read once a name (each tag opened or
+    ' closed asks for them).
+    Private Function KeyList(ByVal name)
+        If Not keyLists.Exists(name) Then keyLists.Add name, Split(Keys(name), " ")
+        KeyList = keyLists(name)
+    End Function
+
     ' Where the innermost open element of a key stands; -1 when none is open.
     Public Function Last(ByVal key)
         If lastAt.Exists(key) Then Last = lastAt(key) Else Last = -1
@@ -62,7 +70,7 @@ Class KeloCleanTree
         If depth >= KeloCleanDepth Then Exit Sub
         If depth > UBound(opened) Then ReDim Preserve opened(2 * depth - 1)
         opened(depth) = name
-        For Each key In Split(Keys(name), " ")
+        For Each key In KeyList(name)
             prevAt(depth & " " & key) = Last(key)
             lastAt(key) = depth
         Next
@@ -81,7 +89,7 @@ Class KeloCleanTree
         Dim name, key
         depth = depth - 1
         name = opened(depth)
-        For Each key In Split(Keys(name), " ")
+        For Each key In KeyList(name)
             lastAt(key) = prevAt(depth & " " & key)
             prevAt.Remove depth & " " & key
         Next
@@ -106,8 +114,10 @@ Class KeloCleanTree
     Public Sub PutText(ByVal text)
         Dim top
         top = outCount - 1
-        If top > 0 And KeloCleanIn("in-table", Current()) Then
-            If KeloCleanRun(text, 1, " " & vbTab & vbLf & vbCr, True) < Len(text) Then top = top - 1
+        If top > 0 Then
+            If KeloCleanIn("in-table", Current()) Then
+                If KeloCleanRun(text, 1, " " & vbTab & vbLf & vbCr, True) < Len(text) Then top = top - 1
+            End If
         End If
         outs(top).Add text
         written = written + Len(text)
@@ -120,8 +130,10 @@ Class KeloCleanTree
     ' only in their place in a table of the value's own; a second table
     ' started in a table closes the first. attributes is the text after the
     ' tag's name, Null for a part a browser implies.
+    ' (VBScript's And reads both sides: each question that only matters
+    ' for some names is asked inside an If of its own.)
     Public Sub StartTag(ByVal name, ByVal attributes)
-        Dim here, bound, stopAt, item, tag
+        Dim here, bound, stopAt, item, tag, isVoid
         If over > 0 Then
             ' Inside an element too deep to keep: a start tag goes, and with
             ' it what it would imply (a row or an item past the depth would
@@ -172,10 +184,16 @@ Class KeloCleanTree
                         End If
                         If item > stopAt Then PopTo item
                     End If
-                    If KeloCleanIn("closes-p", name) And Last("p") > bound Then PopTo Last("p")
-                    If KeloCleanIn("headings", name) And KeloCleanIn("headings", Current()) Then Pop
+                    If KeloCleanIn("closes-p", name) Then
+                        If Last("p") > bound Then PopTo Last("p")
+                    End If
+                    If KeloCleanIn("headings", name) Then
+                        If KeloCleanIn("headings", Current()) Then Pop
+                    End If
                     ' A link never holds a link.
-                    If name = "a" And Last("a") > bound Then PopTo Last("a")
+                    If name = "a" Then
+                        If Last("a") > bound Then PopTo Last("a")
+                    End If
                     ' Tables nest 32 deep at most, so the cost stays linear.
                     If name = "table" And outCount > 32 Then
                         over = 1
@@ -186,7 +204,8 @@ Class KeloCleanTree
             End If
         Loop
         ' Too deep to be opened (see OpenElement): its attributes go unread.
-        If Not KeloCleanIn("void", name) And depth >= KeloCleanDepth Then
+        isVoid = KeloCleanIn("void", name)
+        If Not isVoid And depth >= KeloCleanDepth Then
             over = 1
             Exit Sub
         End If
@@ -195,7 +214,7 @@ Class KeloCleanTree
         Else
             tag = "<" & name & KeloCleanAttributes(name, attributes) & ">"
         End If
-        If KeloCleanIn("void", name) Then
+        If isVoid Then
             outs(outCount - 1).Add tag
             written = written + Len(tag)
         Else

@@ -59,6 +59,95 @@ Function KeloCleanTrim(ByVal text)
     If last >= first Then KeloCleanTrim = Mid(text, first, last - first + 1)
 End Function
 
+' Where one mark (a character, or "-->") stands in a long text, read with
+' one pattern over the whole text and handed out in order: InStr from a
+' place copies the whole text on each call on some engines (Wine's), so a
+' long value paid its length again for every tag. Asked for places that
+' only grow, it walks its list once.
+Class KeloCleanMarks
+    Private found
+    Private count
+    Private index
+    Private here
+    Private past
+
+    Public Sub Read(ByRef text, ByVal mark)
+        Dim re
+        Set re = New RegExp
+        re.Global = True
+        re.Pattern = mark
+        Set found = re.Execute(text)
+        count = found.Count
+        past = Len(text) + 1
+        index = -1
+        here = 0
+    End Sub
+
+    ' Where the mark stands from at on; one past the end when nowhere.
+    Public Function From(ByVal at)
+        If index >= 0 And here >= at Then
+            ' Asked for an earlier place than before: read from the start.
+            If index > 0 Then
+                If found(index - 1).FirstIndex + 1 >= at Then
+                    index = -1
+                    here = 0
+                End If
+            End If
+        End If
+        Do While here < at
+            If index + 1 >= count Then
+                index = count
+                here = past
+                Exit Do
+            End If
+            index = index + 1
+            here = found(index).FirstIndex + 1
+        Loop
+        From = here
+    End Function
+End Class
+
+' The marks the cleaner looks for in the value ("<", ">", the quotes and
+' a comment's end), each read once, when first asked for.
+Class KeloCleanPlaces
+    Private text
+    Private lt
+    Private gt
+    Private dq
+    Private sq
+    Private commentEnd
+
+    Public Sub Read(ByRef value)
+        text = value
+    End Sub
+
+    ' Where mark stands from at on; one past the end when nowhere.
+    Public Function Find(ByVal mark, ByVal at)
+        Select Case mark
+            Case "<"
+                If Not IsObject(lt) Then Set lt = KeloCleanMarksOf(text, "<")
+                Find = lt.From(at)
+            Case ">"
+                If Not IsObject(gt) Then Set gt = KeloCleanMarksOf(text, ">")
+                Find = gt.From(at)
+            Case """"
+                If Not IsObject(dq) Then Set dq = KeloCleanMarksOf(text, """")
+                Find = dq.From(at)
+            Case "'"
+                If Not IsObject(sq) Then Set sq = KeloCleanMarksOf(text, "'")
+                Find = sq.From(at)
+            Case "-->"
+                If Not IsObject(commentEnd) Then Set commentEnd = KeloCleanMarksOf(text, "-->")
+                Find = commentEnd.From(at)
+        End Select
+    End Function
+End Class
+
+Function KeloCleanMarksOf(ByRef text, ByVal mark)
+    Set KeloCleanMarksOf = New KeloCleanMarks
+    KeloCleanMarksOf.Read text, mark
+End Function
+
 ' Where ch stands in text from at on; one past the end when nowhere.
 Function KeloCleanFind(ByRef text, ByVal ch, ByVal at)
     KeloCleanFind = InStr(at, text, ch)
@@ -75,7 +164,7 @@ End Function
 
 ' The patterns every piece of text is read with, made once a page: a
 ' RegExp made for each piece cost more than the rest of its reading.
-Dim KeloCleanMade, KeloCleanControlsPattern, KeloCleanAmpPattern, KeloCleanRefPattern
+Dim KeloCleanMade, KeloCleanControlsPattern, KeloCleanAmpPattern, KeloCleanRefPattern, KeloCleanPlainPattern
 Sub KeloCleanPatternsMade()
     If KeloCleanMade Then Exit Sub
     Set KeloCleanControlsPattern = New RegExp
@@ -87,6 +176,9 @@ Sub KeloCleanPatternsMade()
     Set KeloCleanRefPattern = New RegExp
     KeloCleanRefPattern.Global = True
     KeloCleanRefPattern.Pattern = "&#0*(?:[1-8]|1[124-9]|2[0-9]|3[01]);|&#[xX]0*(?:[1-8bBcCeEfF]|1[0-9a-fA-F]);"
+    ' What KeloCleanText changes: a control character, "&", "<" or ">".
+    Set KeloCleanPlainPattern = New RegExp
+    KeloCleanPlainPattern.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F&<>]"
     KeloCleanMade = True
 End Sub
 
@@ -113,6 +205,11 @@ End Function
 ' character as it is.
 Function KeloCleanText(ByVal text)
     KeloCleanPatternsMade
+    ' Most pieces hold none of what is changed: one test, not five passes.
+    If Not KeloCleanPlainPattern.Test(text) Then
+        KeloCleanText = text
+        Exit Function
+    End If
     text = KeloCleanAmpPattern.Replace(KeloCleanControls(text), "&amp;")
     ' After the escaping, so what is dropped never joins two pieces into a
     ' reference.
@@ -364,9 +461,11 @@ End Function
 ' written again.
 Function KeloCleanAttributes(ByVal element, ByRef text)
     Dim blanks, seen, result, length, at, size, name, raw, look, quote, closeAt, rule
+    KeloCleanAttributes = ""
+    ' Most tags have none: nothing made for them.
+    If text = "" Then Exit Function
     blanks = " " & vbTab & vbLf & vbCr & Chr(11) & Chr(12)
     Set result = New KeloCleanPieces
-    Set seen = CreateObject("Scripting.Dictionary")
     length = Len(text)
     at = 1
     Do While at <= length
@@ -395,9 +494,12 @@ Function KeloCleanAttributes(ByVal element, ByRef text)
             End If
             ' The browser takes the first of two attributes of one name.
             rule = KeloCleanRule(element, name)
-            If rule <> "" And Not seen.Exists(name) Then
-                seen.Add name, True
-                result.Add KeloCleanAttribute(name, rule, raw)
+            If rule <> "" Then
+                If Not IsObject(seen) Then Set seen = CreateObject("Scripting.Dictionary")
+                If Not seen.Exists(name) Then
+                    seen.Add name, True
+                    result.Add KeloCleanAttribute(name, rule, raw)
+                End If
             End If
         End If
     Loop
@@ -405,16 +507,16 @@ Function KeloCleanAttributes(ByVal element, ByRef text)
 End Function
 
 ' Where the tag whose attributes start at at ends (its ">", the first
-' outside quotes), or 0 when the text ends first. nextGt, nextDq and nextSq
-' hold where each was found last, so no part of the text is searched twice.
-Function KeloCleanTagEnd(ByRef html, ByVal at, ByRef nextGt, ByRef nextDq, ByRef nextSq)
-    Dim length, first, closeAt
-    length = Len(html)
+' outside quotes), or 0 when the text (length long) ends first. nextGt,
+' nextDq and nextSq hold where each was found last, so no part of the text
+' is searched twice.
+Function KeloCleanTagEnd(ByVal places, ByVal length, ByVal at, ByRef nextGt, ByRef nextDq, ByRef nextSq)
+    Dim first, closeAt
     KeloCleanTagEnd = 0
     Do While at <= length
-        If nextGt < at Then nextGt = KeloCleanFind(html, ">", at)
-        If nextDq < at Then nextDq = KeloCleanFind(html, """", at)
-        If nextSq < at Then nextSq = KeloCleanFind(html, "'", at)
+        If nextGt < at Then nextGt = places.Find(">", at)
+        If nextDq < at Then nextDq = places.Find("""", at)
+        If nextSq < at Then nextSq = places.Find("'", at)
         first = nextGt
         If nextDq < first Then first = nextDq
         If nextSq < first Then first = nextSq
@@ -425,10 +527,10 @@ Function KeloCleanTagEnd(ByRef html, ByVal at, ByRef nextGt, ByRef nextDq, ByRef
         End If
         ' A quoted value, to its closing quote.
         If first = nextDq Then
-            nextDq = KeloCleanFind(html, """", first + 1)
+            nextDq = places.Find("""", first + 1)
             closeAt = nextDq
         Else
-            nextSq = KeloCleanFind(html, "'", first + 1)
+            nextSq = places.Find("'", first + 1)
             closeAt = nextSq
         End If
         If closeAt > length Then Exit Function

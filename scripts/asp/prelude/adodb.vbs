@@ -196,6 +196,10 @@ Class AsphRecordset
      Public asphDeleted
      Public asphConnection
      Public asphAffected
+     ' Each field's object, made once a statement (ADO's Fields hands out
+     ' the same Field each time), and the fields by name.
+     Public asphFieldList
+     Public asphFieldIndex
      Private Sub Class_Initialize()
           CursorType = 0
           LockType = 1
@@ -237,6 +241,16 @@ Class AsphRecordset
                asphTables(asphAt) = asphUnescape(asphParts(asphBase + 5))
                asphColumns(asphAt) = asphUnescape(asphParts(asphBase + 6))
                asphKeys(asphAt) = (asphParts(asphBase + 7) = "1")
+          Next
+          ReDim asphFieldList(asphFieldCount - 1)
+          Set asphFieldIndex = CreateObject("Scripting.Dictionary")
+          asphFieldIndex.CompareMode = 1
+          For asphAt = 0 To asphFieldCount - 1
+               Set asphFieldList(asphAt) = New AsphField
+               Set asphFieldList(asphAt).asphSet = Me
+               asphFieldList(asphAt).asphAt = asphAt
+               ' (Two fields of one name: the first is found, as in ADO.)
+               If Not asphFieldIndex.Exists(asphNames(asphAt)) Then asphFieldIndex.Add asphNames(asphAt), asphAt
           Next
           asphCells = asphParts
           asphFirstCell = 4 + asphFieldCount * 8
@@ -297,34 +311,39 @@ Class AsphRecordset
           If asphIndex > asphRowCount Then asphIndex = asphRowCount
      End Sub
      ' Fields(Empty) is the collection ("recordset.Fields.Count").
+     ' (Read for every field of every row: the builtins' IsEmpty, which
+     ' reads a stand-in's value, only for an object.)
      Public Function Fields(index)
-          Dim asphField
-          If IsEmpty(index) Then
+          Dim asphNone
+          If IsObject(index) Then asphNone = IsEmpty(index) Else asphNone = (TypeName(index) = "Empty")
+          If asphNone Then
                Set Fields = New AsphFields
                Set Fields.asphSet = Me
                Exit Function
           End If
-          Set asphField = New AsphField
-          Set asphField.asphSet = Me
-          asphField.asphAt = asphFieldAt(index)
-          Set Fields = asphField
+          Set Fields = asphFieldList(asphFieldAt(index))
      End Function
      Public Default Function Item(index)
-          Set Item = Fields(index)
+          Dim asphNone
+          If IsObject(index) Then asphNone = IsEmpty(index) Else asphNone = (TypeName(index) = "Empty")
+          If asphNone Then
+               Set Item = Fields(index)
+               Exit Function
+          End If
+          Set Item = asphFieldList(asphFieldAt(index))
      End Function
      Public Function asphFieldAt(index)
-          Dim asphAt
+          Dim asphKey
           If Not asphOpen Then Err.Raise asphAdoClosed
-          If VarType(index) = 8 Then
-               For asphAt = 0 To asphFieldCount - 1
-                    If StrComp(asphNames(asphAt), index, 1) = 0 Then
-                         asphFieldAt = asphAt
-                         Exit Function
-                    End If
-               Next
+          If IsObject(index) Then asphKey = asphPlain(index) Else asphKey = index
+          If TypeName(asphKey) = "String" Then
+               If asphFieldIndex.Exists(asphKey) Then
+                    asphFieldAt = asphFieldIndex(asphKey)
+                    Exit Function
+               End If
                Err.Raise -2146825023, "ADODB.Recordset", "Item cannot be found in the collection corresponding to the requested name or ordinal."
           End If
-          asphFieldAt = CLng(index)
+          asphFieldAt = CLng(asphKey)
           If asphFieldAt < 0 Or asphFieldAt >= asphFieldCount Then Err.Raise -2146825023, "ADODB.Recordset", "Item cannot be found in the collection corresponding to the requested name or ordinal."
      End Function
      Private Function Cell(at)
@@ -359,6 +378,39 @@ Class AsphRecordset
           Case "T": asphValue = TimeSerial(CInt(Left(asphBody, 2)), CInt(Mid(asphBody, 4, 2)), CInt(Mid(asphBody, 7, 2)))
           Case "X": asphValue = asphBytes(asphBody)
           End Select
+     End Function
+     ' The rows from the current one to the end, each field's value as
+     ' Value gives it, in an array of (field, row), as ADO's GetRows()
+     ' gives them; the recordset is left at its end. No current record:
+     ' ADO's error.
+     Public Function GetRows()
+          Dim asphRows, asphFirst, asphRow, asphAt, asphBase, asphText
+          If Not asphOpen Then Err.Raise asphAdoClosed
+          If asphIndex < 0 Or asphIndex >= asphRowCount Then Err.Raise asphAdoNoRecord, "ADODB.Recordset", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+          asphFirst = asphIndex
+          ReDim asphRows(asphFieldCount - 1, asphRowCount - 1 - asphFirst)
+          ' (A number or a text read in place, every other kind by Value's
+          ' own reading: a list of thousands of rows pays no call a cell.)
+          For asphRow = asphFirst To asphRowCount - 1
+               asphIndex = asphRow
+               If asphDeleted(asphRow) Then Err.Raise asphAdoNoRecord, "ADODB.Recordset", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+               asphBase = asphFirstCell + asphRow * asphFieldCount
+               For asphAt = 0 To asphFieldCount - 1
+                    asphText = asphCells(asphBase + asphAt)
+                    Select Case Left(asphText, 1)
+                    Case "I": asphRows(asphAt, asphRow - asphFirst) = CLng(Mid(asphText, 2))
+                    Case "S"
+                         If InStr(asphText, Chr(2)) = 0 Then
+                              asphRows(asphAt, asphRow - asphFirst) = Mid(asphText, 2)
+                         Else
+                              asphRows(asphAt, asphRow - asphFirst) = asphUnescape(Mid(asphText, 2))
+                         End If
+                    Case Else: asphRows(asphAt, asphRow - asphFirst) = asphValue(asphAt)
+                    End Select
+               Next
+          Next
+          asphIndex = asphRowCount
+          GetRows = asphRows
      End Function
      Public Function asphActualSize(at)
           Dim asphText

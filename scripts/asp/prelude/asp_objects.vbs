@@ -239,8 +239,9 @@ Class AsphResponse
      Private Sub Opened()
           If Not IsObject(asphOut) Then Set asphOut = asphFso.CreateTextFile(asphOutFile & "." & asphPart, True, True)
      End Sub
+     ' (Called for every piece of a page: the part opened in place.)
      Public Sub Write(text)
-          Opened
+          If Not IsObject(asphOut) Then Opened
           asphOut.Write text & ""
           If Not asphBuffer Then asphSent = True
      End Sub
@@ -298,6 +299,9 @@ Class AsphResponse
      End Property
 End Class
 
+' Server.HTMLEncode's patterns, made once a page's run.
+Dim asphEncodedPattern, asphHighPattern
+
 Class AsphServer
      Public ScriptTimeout
      Private Sub Class_Initialize()
@@ -312,19 +316,35 @@ Class AsphServer
           End Select
      End Function
      ' IIS's encoding: & < > " and the characters 160 to 255 as numbers.
+     ' A text with none of them (most of a page's values) is read by one
+     ' pattern kept for the page's run, as IIS's native encoder reads it
+     ' once; a RegExp made for each call cost more than a row's reading.
      Public Function HTMLEncode(text)
           Dim asphMatch, asphText
-          If TypeName(asphPlain(text)) = "Null" Then Err.Raise 13
-          asphText = Replace(Replace(Replace(Replace(text & "", "&", "&amp;"), "<", "&lt;"), ">", "&gt;"), """", "&quot;")
-          With New RegExp
-               .Pattern = "[\xA0-\xFF]"
-               .Global = True
-               If .Test(asphText) Then
-                    For Each asphMatch In .Execute(asphText)
-                         asphText = Replace(asphText, asphMatch.Value, "&#" & AscW(asphMatch.Value) & ";")
-                    Next
-               End If
-          End With
+          If TypeName(text) = "String" Then
+               asphText = text
+          Else
+               If IsObject(text) Then asphText = asphPlain(text) Else asphText = text
+               If TypeName(asphText) = "Null" Then Err.Raise 13
+               asphText = asphText & ""
+          End If
+          If Not IsObject(asphEncodedPattern) Then
+               Set asphEncodedPattern = New RegExp
+               asphEncodedPattern.Pattern = "[&<>""\xA0-\xFF]"
+               Set asphHighPattern = New RegExp
+               asphHighPattern.Pattern = "[\xA0-\xFF]"
+               asphHighPattern.Global = True
+          End If
+          If Not asphEncodedPattern.Test(asphText) Then
+               HTMLEncode = asphText
+               Exit Function
+          End If
+          asphText = Replace(Replace(Replace(Replace(asphText, "&", "&amp;"), "<", "&lt;"), ">", "&gt;"), """", "&quot;")
+          If asphHighPattern.Test(asphText) Then
+               For Each asphMatch In asphHighPattern.Execute(asphText)
+                    asphText = Replace(asphText, asphMatch.Value, "&#" & AscW(asphMatch.Value) & ";")
+               Next
+          End If
           HTMLEncode = asphText
      End Function
      ' IIS's encoding: letters and digits kept, a blank as "+", every other

@@ -9,12 +9,15 @@ namespace kelo {
 namespace {
 
 // The look-up list reads its options from the linked table on every request.
-// ASP: each option written as it is read, its value read and encoded once
-// (a list of thousands of rows costs what it shows), compared encoded with
-// the typed value encoded once before the loop; a list whose text is its
-// value reads it once.
+// ASP: the rows taken in one call (GetRows: no field read per row), each
+// option written in one piece as it is taken, its value encoded once (a list of
+// thousands of rows costs what it shows), compared encoded with the typed
+// value encoded once before the loop; a list whose text is its value
+// reads it once.
 void writeAspLookup(Printer& out, bool textIsValue) {
-  out.print({{"text", out.filled({}, textIsValue ? "keloOption_«key»" : R"(Server.HTMLEncode(recordset2(1) & ""))")}}, R"(
+  out.print({{"text", out.filled({}, textIsValue ? "keloOption_«key»"
+                                                 : R"(Server.HTMLEncode(keloRows_«key»(1, keloRow_«key») & ""))")}},
+            R"(
                   <select name="«key»">
     «scriptOpen»
     query2 = "Select DISTINCT «valueField:sqlid,vb», «displayField:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayField:sqlid,vb»"
@@ -22,16 +25,20 @@ void writeAspLookup(Printer& out, bool textIsValue) {
     «scriptClose»
                     <option value="" selected>Choose</option>
     «scriptOpen»
-    Dim keloChosen_«key», keloOption_«key»
+    Dim keloChosen_«key», keloOption_«key», keloRows_«key», keloRow_«key»
     keloChosen_«key» = ""
     If keloTyped("«key»") <> "" Then keloChosen_«key» = Server.HTMLEncode(keloTyped("«key»"))
-    Do While Not recordset2.EOF
-         keloOption_«key» = Server.HTMLEncode(recordset2(0) & "")
-         Response.Write "                <option value=""" & keloOption_«key» & """"
-         If keloChosen_«key» = keloOption_«key» And keloChosen_«key» <> "" Then Response.Write " selected"
-         Response.Write ">" & «text» & "</option>" & vbCrLf
-         recordset2.MoveNext
-    Loop
+    If Not recordset2.EOF Then
+         keloRows_«key» = recordset2.GetRows()
+         For keloRow_«key» = 0 To UBound(keloRows_«key», 2)
+              keloOption_«key» = Server.HTMLEncode(keloRows_«key»(0, keloRow_«key») & "")
+              If keloChosen_«key» = keloOption_«key» And keloChosen_«key» <> "" Then
+                   Response.Write "                <option value=""" & keloOption_«key» & """ selected>" & «text» & "</option>" & vbCrLf
+              Else
+                   Response.Write "                <option value=""" & keloOption_«key» & """>" & «text» & "</option>" & vbCrLf
+              End If
+         Next
+    End If
     recordset2.Close
     «scriptClose»
     </select>

@@ -55,8 +55,9 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
              {"typed", aspTyped(out, f)},
-             {"text", l.valueField == l.displayField ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
-                                                     : std::string(R"(Server.HTMLEncode(recordset2(1) & ""))")}},
+             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
+                                                             ? "keloOption_«field»"
+                                                             : R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
             R"(
                   <select name="«field»">
     <%
@@ -65,18 +66,23 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
     %>
                     <option value="" selected>Choose</option>
     <%
-    ' Each option written as it is read, its value read and encoded once (a
+    ' The rows taken in one call (GetRows: no field read per row), each
+    ' option written in one piece as it is taken, its value encoded once (a
     ' list of thousands of rows costs what it shows).
-    Dim keloChosen_«field», keloOption_«field»
+    Dim keloChosen_«field», keloOption_«field», keloRows_«field», keloRow_«field»
     keloChosen_«field» = «typed»
-    Do While Not recordset2.EOF
+    If Not recordset2.EOF Then
          NoResults = False
-         keloOption_«field» = Server.HTMLEncode(recordset2(0) & "")
-         Response.Write "                <option value=""" & keloOption_«field» & """"
-         If keloOption_«field» = keloChosen_«field» Then Response.Write " selected"
-         Response.Write ">" & «text» & "</option>" & vbCrLf
-    recordset2.MoveNext
-    Loop
+         keloRows_«field» = recordset2.GetRows()
+         For keloRow_«field» = 0 To UBound(keloRows_«field», 2)
+              keloOption_«field» = Server.HTMLEncode(keloRows_«field»(0, keloRow_«field») & "")
+              If keloOption_«field» = keloChosen_«field» Then
+                   Response.Write "                <option value=""" & keloOption_«field» & """ selected>" & «text» & "</option>" & vbCrLf
+              Else
+                   Response.Write "                <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
+              End If
+         Next
+    End If
     recordset2.Close
     %>
     </select>)");

@@ -93,8 +93,9 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
-             {"text", l.valueField == l.displayField ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
-                                                     : std::string(R"(Server.HTMLEncode(recordset3(1) & ""))")}},
+             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
+                                                             ? "keloOption_«field»"
+                                                             : R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
             R"(
                   <select name="«field»">
     <%
@@ -104,19 +105,22 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     %>
                     <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«lookupText» & "")%></option>
     <%
-    ' Each option written as it is read, its value read once (a list of
+    ' The rows taken in one call (GetRows: no field read per row), each
+    ' option written as it is taken, its value read once (a list of
     ' thousands of rows costs what it shows).
-    Dim keloOption_«field»
-    Do While Not recordset3.EOF
+    Dim keloOption_«field», keloRows_«field», keloRow_«field»
+    If Not recordset3.EOF Then
          NoResults = False
-         keloOption_«field» = recordset3(0) & ""
-         ' An empty value is the first choice already ("unknown").
-         If keloOption_«field» <> "" Or «v» & "" <> "" Then
-              keloOption_«field» = Server.HTMLEncode(keloOption_«field»)
-              Response.Write "                <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
-         End If
-    recordset3.MoveNext
-    Loop
+         keloRows_«field» = recordset3.GetRows()
+         For keloRow_«field» = 0 To UBound(keloRows_«field», 2)
+              keloOption_«field» = keloRows_«field»(0, keloRow_«field») & ""
+              ' An empty value is the first choice already ("unknown").
+              If keloOption_«field» <> "" Or «v» & "" <> "" Then
+                   keloOption_«field» = Server.HTMLEncode(keloOption_«field»)
+                   Response.Write "                <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
+              End If
+         Next
+    End If
     recordset3.Close
     %>
     </select>)");

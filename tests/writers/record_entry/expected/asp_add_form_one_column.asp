@@ -299,18 +299,23 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-' Each option written as it is read, its value read and encoded once (a
+' The rows taken in one call (GetRows: no field read per row), each
+' option written in one piece as it is taken, its value encoded once (a
 ' list of thousands of rows costs what it shows).
-Dim keloChosen_breed_id, keloOption_breed_id
+Dim keloChosen_breed_id, keloOption_breed_id, keloRows_breed_id, keloRow_breed_id
 keloChosen_breed_id = keloTyped("breed_id")
-Do While Not recordset2.EOF
+If Not recordset2.EOF Then
      NoResults = False
-     keloOption_breed_id = Server.HTMLEncode(recordset2(0) & "")
-     Response.Write "                <option value=""" & keloOption_breed_id & """"
-     If keloOption_breed_id = keloChosen_breed_id Then Response.Write " selected"
-     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
-recordset2.MoveNext
-Loop
+     keloRows_breed_id = recordset2.GetRows()
+     For keloRow_breed_id = 0 To UBound(keloRows_breed_id, 2)
+          keloOption_breed_id = Server.HTMLEncode(keloRows_breed_id(0, keloRow_breed_id) & "")
+          If keloOption_breed_id = keloChosen_breed_id Then
+               Response.Write "                <option value=""" & keloOption_breed_id & """ selected>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
+          Else
+               Response.Write "                <option value=""" & keloOption_breed_id & """>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
+          End If
+     Next
+End If
 recordset2.Close
 %>
 </select>
@@ -387,18 +392,23 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-' Each option written as it is read, its value read and encoded once (a
+' The rows taken in one call (GetRows: no field read per row), each
+' option written in one piece as it is taken, its value encoded once (a
 ' list of thousands of rows costs what it shows).
-Dim keloChosen_loginID, keloOption_loginID
+Dim keloChosen_loginID, keloOption_loginID, keloRows_loginID, keloRow_loginID
 keloChosen_loginID = keloTyped("loginID")
-Do While Not recordset2.EOF
+If Not recordset2.EOF Then
      NoResults = False
-     keloOption_loginID = Server.HTMLEncode(recordset2(0) & "")
-     Response.Write "                <option value=""" & keloOption_loginID & """"
-     If keloOption_loginID = keloChosen_loginID Then Response.Write " selected"
-     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
-recordset2.MoveNext
-Loop
+     keloRows_loginID = recordset2.GetRows()
+     For keloRow_loginID = 0 To UBound(keloRows_loginID, 2)
+          keloOption_loginID = Server.HTMLEncode(keloRows_loginID(0, keloRow_loginID) & "")
+          If keloOption_loginID = keloChosen_loginID Then
+               Response.Write "                <option value=""" & keloOption_loginID & """ selected>" & Server.HTMLEncode(keloRows_loginID(1, keloRow_loginID) & "") & "</option>" & vbCrLf
+          Else
+               Response.Write "                <option value=""" & keloOption_loginID & """>" & Server.HTMLEncode(keloRows_loginID(1, keloRow_loginID) & "") & "</option>" & vbCrLf
+          End If
+     Next
+End If
 recordset2.Close
 %>
 </select>

@@ -181,18 +181,23 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-' Each option written as it is read, its value read and encoded once (a
+' The rows taken in one call (GetRows: no field read per row), each
+' option written in one piece as it is taken, its value encoded once (a
 ' list of thousands of rows costs what it shows).
-Dim keloChosen_colour, keloOption_colour
+Dim keloChosen_colour, keloOption_colour, keloRows_colour, keloRow_colour
 keloChosen_colour = keloTyped("colour")
-Do While Not recordset2.EOF
+If Not recordset2.EOF Then
      NoResults = False
-     keloOption_colour = Server.HTMLEncode(recordset2(0) & "")
-     Response.Write "                <option value=""" & keloOption_colour & """"
-     If keloOption_colour = keloChosen_colour Then Response.Write " selected"
-     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
-recordset2.MoveNext
-Loop
+     keloRows_colour = recordset2.GetRows()
+     For keloRow_colour = 0 To UBound(keloRows_colour, 2)
+          keloOption_colour = Server.HTMLEncode(keloRows_colour(0, keloRow_colour) & "")
+          If keloOption_colour = keloChosen_colour Then
+               Response.Write "                <option value=""" & keloOption_colour & """ selected>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
+          Else
+               Response.Write "                <option value=""" & keloOption_colour & """>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
+          End If
+     Next
+End If
 recordset2.Close
 %>
 </select>

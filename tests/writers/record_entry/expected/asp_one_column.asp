@@ -628,19 +628,22 @@ keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(breed_id & "")%>" selected><%=Server.HTMLEncode(breed_idDD_breed_selected & "")%></option>
 <%
-' Each option written as it is read, its value read once (a list of
+' The rows taken in one call (GetRows: no field read per row), each
+' option written as it is taken, its value read once (a list of
 ' thousands of rows costs what it shows).
-Dim keloOption_breed_id
-Do While Not recordset3.EOF
+Dim keloOption_breed_id, keloRows_breed_id, keloRow_breed_id
+If Not recordset3.EOF Then
      NoResults = False
-     keloOption_breed_id = recordset3(0) & ""
-     ' An empty value is the first choice already ("unknown").
-     If keloOption_breed_id <> "" Or breed_id & "" <> "" Then
-          keloOption_breed_id = Server.HTMLEncode(keloOption_breed_id)
-          Response.Write "                <option value=""" & keloOption_breed_id & """>" & Server.HTMLEncode(recordset3(1) & "") & "</option>" & vbCrLf
-     End If
-recordset3.MoveNext
-Loop
+     keloRows_breed_id = recordset3.GetRows()
+     For keloRow_breed_id = 0 To UBound(keloRows_breed_id, 2)
+          keloOption_breed_id = keloRows_breed_id(0, keloRow_breed_id) & ""
+          ' An empty value is the first choice already ("unknown").
+          If keloOption_breed_id <> "" Or breed_id & "" <> "" Then
+               keloOption_breed_id = Server.HTMLEncode(keloOption_breed_id)
+               Response.Write "                <option value=""" & keloOption_breed_id & """>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
+          End If
+     Next
+End If
 recordset3.Close
 %>
 </select>

@@ -538,19 +538,22 @@ keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(colour & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>
 <%
-' Each option written as it is read, its value read once (a list of
+' The rows taken in one call (GetRows: no field read per row), each
+' option written as it is taken, its value read once (a list of
 ' thousands of rows costs what it shows).
-Dim keloOption_colour
-Do While Not recordset3.EOF
+Dim keloOption_colour, keloRows_colour, keloRow_colour
+If Not recordset3.EOF Then
      NoResults = False
-     keloOption_colour = recordset3(0) & ""
-     ' An empty value is the first choice already ("unknown").
-     If keloOption_colour <> "" Or colour & "" <> "" Then
-          keloOption_colour = Server.HTMLEncode(keloOption_colour)
-          Response.Write "                <option value=""" & keloOption_colour & """>" & Server.HTMLEncode(recordset3(1) & "") & "</option>" & vbCrLf
-     End If
-recordset3.MoveNext
-Loop
+     keloRows_colour = recordset3.GetRows()
+     For keloRow_colour = 0 To UBound(keloRows_colour, 2)
+          keloOption_colour = keloRows_colour(0, keloRow_colour) & ""
+          ' An empty value is the first choice already ("unknown").
+          If keloOption_colour <> "" Or colour & "" <> "" Then
+               keloOption_colour = Server.HTMLEncode(keloOption_colour)
+               Response.Write "                <option value=""" & keloOption_colour & """>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
+          End If
+     Next
+End If
 recordset3.Close
 %>
 </select>

@@ -207,16 +207,20 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-Dim keloChosen_kind, keloOption_kind
+Dim keloChosen_kind, keloOption_kind, keloRows_kind, keloRow_kind
 keloChosen_kind = ""
 If keloTyped("kind") <> "" Then keloChosen_kind = Server.HTMLEncode(keloTyped("kind"))
-Do While Not recordset2.EOF
-     keloOption_kind = Server.HTMLEncode(recordset2(0) & "")
-     Response.Write "                <option value=""" & keloOption_kind & """"
-     If keloChosen_kind = keloOption_kind And keloChosen_kind <> "" Then Response.Write " selected"
-     Response.Write ">" & Server.HTMLEncode(recordset2(1) & "") & "</option>" & vbCrLf
-     recordset2.MoveNext
-Loop
+If Not recordset2.EOF Then
+     keloRows_kind = recordset2.GetRows()
+     For keloRow_kind = 0 To UBound(keloRows_kind, 2)
+          keloOption_kind = Server.HTMLEncode(keloRows_kind(0, keloRow_kind) & "")
+          If keloChosen_kind = keloOption_kind And keloChosen_kind <> "" Then
+               Response.Write "                <option value=""" & keloOption_kind & """ selected>" & Server.HTMLEncode(keloRows_kind(1, keloRow_kind) & "") & "</option>" & vbCrLf
+          Else
+               Response.Write "                <option value=""" & keloOption_kind & """>" & Server.HTMLEncode(keloRows_kind(1, keloRow_kind) & "") & "</option>" & vbCrLf
+          End If
+     Next
+End If
 recordset2.Close
 %>
 </select>

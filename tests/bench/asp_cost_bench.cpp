@@ -1,0 +1,167 @@
+// Benchmark, not a test (scripts/bench runs it; ctest does not): what the
+// ASP pages cost, served by the ASP server (Wine's VBScript as IIS runs it,
+// scripts/asp-start), on a database of Sakila's shape
+// (tests/fixtures/asp_cost). Each page is held against a plain page of the
+// same site, the two taking turns; the ratio of their medians is printed
+// with its goal. docs/benchmarks.md keeps the ratios of a run.
+// - A form whose drop-down lists 16,044 rows (the search form, the add form
+//   and the edit form): at most 4 times a plain detail page.
+// - The detail page, the edit form and the results page of a record
+//   holding a 36,365-byte picture: at most 4 times the detail page of a
+//   record without one.
+// - Two rich texts of 16,000 characters alike where the cache samples
+//   them, viewed in turn after their first views: at most 2 times two plain
+//   detail pages; the first view of each, and a save of 64,000 characters
+//   of rich text, are printed with their times.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+#include "model/project_model.h"
+#include "page_forms.h"
+
+namespace kelo::e2e {
+namespace {
+
+constexpr int kTurns = 3;
+
+std::string fixtureSql() {
+  std::ifstream in(std::string(KELO_TEST_FIXTURES) + "/asp_cost/sakila_shape.sql");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+double millisecondsOf(const std::function<void()>& request) {
+  const auto start = std::chrono::steady_clock::now();
+  request();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// The medians of a page and a plain one taking turns, each asked once
+// before; printed with their ratio and its goal.
+void compare(const std::string& what, const std::function<void()>& page, const std::string& against,
+             const std::function<void()>& plain, double goal) {
+  page();
+  plain();
+  std::vector<double> mine;
+  std::vector<double> theirs;
+  for (int i = 0; i < kTurns; ++i) {
+    mine.push_back(millisecondsOf(page));
+    theirs.push_back(millisecondsOf(plain));
+  }
+  const double ratio = median(mine) / median(theirs);
+  std::printf("bench: %s: %.0f ms, %s %.0f ms: %.2fx (goal <= %.0fx)\n", what.c_str(), median(mine), against.c_str(),
+              median(theirs), ratio, goal);
+}
+
+// A page asked; a failed answer fails the benchmark (its time would mean
+// nothing).
+std::function<void()> asking(HttpClient& visitor, const Site& site, const std::string& page) {
+  return [&visitor, &site, page] {
+    const auto r = visitor.get(site.url(page));
+    EXPECT_EQ(r.status, 200) << page << ": " << r.body.substr(0, 2000);
+  };
+}
+
+std::unique_ptr<Site> sakilaSite(const std::string& table, const std::function<void(ProjectModel&)>& adjust = {}) {
+  SiteOptions options;
+  options.table = table;
+  options.php = false;
+  options.extraSql = fixtureSql();
+  options.adjust = adjust;
+  return generateSite(options);
+}
+
+TEST(AspCostBench, AFormWithADropDownOf16044Rows) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto site = sakilaSite("payment", [](ProjectModel& m) {
+    m.frmDropDown.selectedDropDownList.setItems({"rental_id,rental,rental_id,rental_id"});
+  });
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(600);
+  const auto plain = asking(visitor, *site, base + "_detail.asp?key=1&itemNumber=0");
+  compare("the search form, 16,044 options", asking(visitor, *site, base + "_search_form.asp"), "a plain page", plain, 4);
+  compare("the add form, 16,044 options", asking(visitor, *site, base + "_add_form.asp"), "a plain page", plain, 4);
+  compare("the edit form, 16,044 options", asking(visitor, *site, base + "_edit_detail.asp?key=4&itemNumber=3"),
+          "a plain page", plain, 4);
+  expectCleanServerLog(*site);
+}
+
+TEST(AspCostBench, ARecordWithA36KilobytePicture) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto site = sakilaSite("staff");
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(600);
+  const auto plain = asking(visitor, *site, base + "_detail.asp?key=2&itemNumber=1");
+  compare("the picture's detail page", asking(visitor, *site, base + "_detail.asp?key=1&itemNumber=0"), "a plain page",
+          plain, 4);
+  compare("the picture's edit form", asking(visitor, *site, base + "_edit_detail.asp?key=1&itemNumber=0"),
+          "a plain page", plain, 4);
+  const auto results = [&] {
+    const auto r = visitor.post(site->url(base + "_search_results.asp?pageNumber=0"), {{"begin_search", "1"}});
+    EXPECT_EQ(r.status, 200) << r.body.substr(0, 2000);
+  };
+  compare("the results page with the picture", results, "a plain page", plain, 4);
+  expectCleanServerLog(*site);
+}
+
+TEST(AspCostBench, LongRichText) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto site = sakilaSite("pieces", [](ProjectModel& m) {
+    m.frmMySQL.memoFieldsList.setItems({"notes"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  });
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(600);
+  const auto detail = [&](const std::string& key) { return asking(visitor, *site, base + "_detail.asp?key=" + key); };
+  for (const char* key : {"2", "3"}) {
+    std::printf("bench: the first view of 16,000 characters of rich text (record %s): %.0f ms\n", key,
+                millisecondsOf(detail(key)));
+  }
+  const auto inTurn = [&] {
+    detail("2")();
+    detail("3")();
+  };
+  const auto twoPlain = [&] {
+    detail("1")();
+    detail("1")();
+  };
+  compare("two rich texts of 16,000 characters in turn", inTurn, "two plain pages", twoPlain, 2);
+
+  const auto form = visitor.get(site->url(base + "_edit_detail.asp?key=1&itemNumber=0"));
+  ASSERT_EQ(form.status, 200) << form.body.substr(0, 2000);
+  std::string action;
+  Form fields = postedFields(form.body, "keloToken", action);
+  ASSERT_FALSE(action.empty());
+  std::string longer;
+  for (int i = 0; i < 8000; ++i) longer += "<u>b</u>";
+  setColumn(fields, "notes", longer);
+  int status = 0;
+  const double ms = millisecondsOf([&] { status = visitor.post(site->url(htmlDecoded(action)), fields).status; });
+  std::printf("bench: the save of 64,000 characters of rich text: %.0f ms (status %d)\n", ms, status);
+  EXPECT_LT(status, 500);
+  expectCleanServerLog(*site);
+}
+
+}  // namespace
+}  // namespace kelo::e2e
