@@ -91,8 +91,11 @@ const std::vector<RecordPage>& recordPages() {
          std::vector<std::string> vars;
          for (const auto& f : editDetailFacts(run).fields) {
            vars.push_back(f.var());
-           // A drop-down's option, named after the field's posted name.
-           if (f.input() == FieldInput::Lookup) vars.push_back("keloOption_" + f.posted());
+           // A drop-down's option and the rows it is read from, named after
+           // the field's posted name.
+           if (f.input() == FieldInput::Lookup) {
+             for (const char* prefix : {"keloOption_", "keloRows_", "keloRow_"}) vars.push_back(prefix + f.posted());
+           }
          }
          return vars;
        }},
