@@ -277,7 +277,6 @@ void writeAspTotalQueries(Printer& out, const ResultsPlan& plan) {
     // server's decimal comma); a currency's in the server's currency form.
     const bool asText = *plan.rules.database == Database::MySql && !plan.isCurrency(total);
     out.print({{"total", plan.totalStem(total)},
-               {"totalCol", OutsideText{total}},
                {"sum", out.filled({{"totalCol", OutsideText{total}}},
                                   asText ? "CAST(SUM(«totalCol:sqlid,vb») AS CHAR)" : "SUM(«totalCol:sqlid,vb»)")},
                {"totalSession", totalSession(out, plan, total)}},
