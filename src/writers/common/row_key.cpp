@@ -73,6 +73,8 @@ RowKey rowKeyOf(const RunOptions& options) {
     key.forms.push_back(form);
     key.readAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
                              (form == KeyForm::Whole || form == KeyForm::Decimal));
+    key.timeAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
+                             facts.sqlType.rfind("time", 0) == 0 && facts.sqlType.rfind("timestamp", 0) != 0);
   }
   return key;
 }
