@@ -94,9 +94,11 @@ const std::vector<Kind> kKinds = {
     {"yn", Total | Sort, "1", "yn = 1", "1", "1", "", "", "yn"},
     {"dt", Sort | DropDown, "03/05/2024", "dt = '2024-03-05'", "02/28/2001", "2001-02-28", "3/5/2024", "02/30/2024",
      "DATE_FORMAT(dt, '%m/%d/%Y')"},
-    // A time of day and a TIME past a day or below zero, as MySQL holds them.
+    // A time of day and a TIME past a day or below zero, as MySQL holds them
+    // (a TIME of a day's times still takes 24:00:01: past 838:59:59 it is
+    // refused).
     {"tm", Sort, "13:45:07", "tm = '13:45:07'", "100:00:01", "100:00:01", "", "25:99", "tm"},
-    {"tday", Sort | DropDown, "23:59:59", "tday = '23:59:59'", "07:05:00", "07:05:00", "", "24:00:01", "tday"},
+    {"tday", Sort | DropDown, "23:59:59", "tday = '23:59:59'", "07:05:00", "07:05:00", "", "839:00:00", "tday"},
     {"dtm", Sort, "03/05/2024 13:45:07", "dtm = '2024-03-05 13:45:07'", "12/31/1999 23:59:59", "1999-12-31 23:59:59", "",
      "12/32/1999", "DATE_FORMAT(dtm, '%m/%d/%Y %H:%i:%s')"},
     {"ts", Sort, "03/05/2024 13:45:07", "ts = '2024-03-05 13:45:07'", "01/01/2030 10:00:00", "2030-01-01 10:00:00", "",
@@ -280,6 +282,9 @@ std::vector<Step> showSteps() {
          return s.last;
        }},
   };
+  // An item number counts the records of the session's last search: every
+  // record again, so item n is record n.
+  steps.push_back({"every record", [](Side& s) { return get(s, "_search_results", "?begin_search=1"); }});
   for (std::size_t n = 0; n < kRecords.size(); ++n) {
     const std::string item = std::to_string(n);  // counted from 0
     const std::string record = kRecords[n];

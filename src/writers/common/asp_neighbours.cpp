@@ -20,6 +20,19 @@ std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each, 
   return joined;
 }
 
+// The neighbour's own key parts, as keloRowArg reads them: a TIME as
+// MySQL's text (RowKey::timeAsText); bytes come by their hexadecimal.
+std::string neighbourParts(Printer& out, const RowKey& rowKey) {
+  std::string joined;
+  for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
+    if (aspCarriesHex(rowKey.form(i))) continue;
+    joined += out.filled({{"column", rowKey.columns[i]}},
+                         rowKey.timeText(i) ? ", CAST(«table:sqlid,vb».«column:sqlid,vb» AS CHAR) AS «column:sqlid,vb»"
+                                            : ", «table:sqlid,vb».«column:sqlid,vb»");
+  }
+  return joined;
+}
+
 // How MySQL sorts (said in the function's own comment); other servers sort
 // by value.
 void writeHowCompared(Printer& out, bool mysql) {
@@ -189,7 +202,7 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
              {"counted", [&out, mysql] { writeCountedCurrent(out, mysql); }},
              {"top", mysql ? "" : "TOP 1 "},
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
-             {"rowSelect", eachPart(out, rowKey, ", «table:sqlid,vb».«column:sqlid,vb»", "") + rowKey.aspSelect(out)},
+             {"rowSelect", neighbourParts(out, rowKey) + rowKey.aspSelect(out)},
              {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?",
                                    " AND «table:sqlid,vb».«column:sqlid,vb» = UNHEX(?)")},
              {"keySelect", aspCarriesHex(keyForm)

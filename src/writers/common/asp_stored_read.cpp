@@ -20,10 +20,10 @@ bool mysqlAsp(const RunContext& run) {
   return !options.php() && options.sqlDialect() == Database::MySql && !options.fieldLists.columns.empty();
 }
 
-// The column is read as MySQL's text: its type's, and not a currency's or
-// a look-up's.
+// The column is read as MySQL's text: its type's, and not a currency's. A
+// look-up's too, as its list spells its choices (lookup_options.h).
 bool readsAsText(const Column& column, const FieldFacts& facts) {
-  return aspReadsAsMysqlText(column.sqlType) && !facts.isCurrency() && !facts.hasLookup();
+  return aspReadsAsMysqlText(column.sqlType) && !facts.isCurrency();
 }
 
 bool capsRichText(const RunContext& run, RichTextRead richText) {

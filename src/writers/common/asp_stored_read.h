@@ -7,8 +7,9 @@
 //   either with the server's decimal comma, a BIT(1) as True/False (Wahr on
 //   a German server); and a TIME outside a day (838:59:59, -01:00:00) is
 //   no time of day the driver can hand ADO, so reading it raw fails the
-//   page. A currency's and a look-up's value stay as the driver gives them
-//   (the currency's form and the look-up's choices are the server's).
+//   page. A currency's value stays as the driver gives it (the currency's
+//   form is the server's); a look-up's is read as text, as its list reads
+//   its choices.
 // - on the detail page, each rich-text value only as far as the site's
 //   cleaner reads it (KeloCleanMost characters) and a character more, so
 //   a longer one still shows its beginning and "...", as PHP's pages read

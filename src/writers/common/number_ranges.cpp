@@ -78,10 +78,44 @@ void writeAspRangeCases(Printer& out) {
   }
 }
 
+// A whole-number type ADO reads as another (a MEDIUMINT as an INT), by the
+// catalogue's type in keloChoices: its own range and refusal, as PHP's.
+void writeAspCatalogueRangeCases(Printer& out) {
+  for (const WholeNumberType& t : kWholeNumberTypes) {
+    if (t.adoType != 0 || t.name == "integer") continue;
+    out.print({{"name", t.name},
+               {"top", t.top},
+               {"low", t.low},
+               {"unsignedTop", t.unsignedTop},
+               {"signed", outOfRangeReason(t, false)},
+               {"unsigned", outOfRangeReason(t, true)}},
+              R"X(
+           Case "«name»"
+                keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
+                If keloUnsigned Then
+                     top = "«unsignedTop»"
+                     low = ""
+                     range = "«unsigned»"
+                Else
+                     top = "«top»"
+                     low = "«low»"
+                     range = "«signed»"
+                End If)X");
+  }
+}
+
 }  // namespace
+
+std::string aspCatalogueWholeNumberTypes() {
+  std::string types;
+  for (const WholeNumberType& t : kWholeNumberTypes)
+    if (t.adoType == 0 && t.name != "integer") types += ", '" + std::string(t.name) + "'";
+  return types;
+}
 
 void writeAspNumberRange(Printer& out) {
   out.print({{"cases", [&] { writeAspRangeCases(out); }},
+             {"catalogueCases", [&] { writeAspCatalogueRangeCases(out); }},
              {"belowZero", kBelowZeroReason},
              {"tooManyWholeDigits", sentenceExpression(Script::Asp, kTooManyWholeDigits.text,
                                                        {{"most", "(column.Precision - places)"}, {"typed", "Len(digits)"}})}},
@@ -106,6 +140,12 @@ void writeAspNumberRange(Printer& out) {
               keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
          End If
     End Select
+    If keloChoices.Exists(name) Then
+         keloFact = keloChoices(name)
+         Select Case keloFact(0)
+         «catalogueCases»
+         End Select
+    End If
     If keloUnsigned And Left(value, 1) = "-" Then
          With New RegExp
               .Pattern = "[1-9]"

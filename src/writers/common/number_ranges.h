@@ -43,4 +43,9 @@ std::string outOfRangeReason(const WholeNumberType& type, bool unsignedColumn);
 void writePhpNumberRange(Printer& out);
 void writeAspNumberRange(Printer& out);
 
+// The whole-number types ADO reads as another, which the ASP page reads
+// from the catalogue for writeAspNumberRange: ", 'mediumint'", to follow
+// a DATA_TYPE IN list.
+std::string aspCatalogueWholeNumberTypes();
+
 }  // namespace kelo

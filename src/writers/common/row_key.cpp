@@ -73,6 +73,8 @@ RowKey rowKeyOf(const RunOptions& options) {
     key.forms.push_back(form);
     key.readAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
                              (form == KeyForm::Whole || form == KeyForm::Decimal));
+    key.timeAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
+                             facts.sqlType.rfind("time", 0) == 0 && facts.sqlType.rfind("timestamp", 0) != 0);
   }
   return key;
 }
@@ -211,12 +213,23 @@ void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
   )X");
 }
 
-// A part's value reaches SQL only as a number or a date of the one form a
+namespace {
+
+// A moment of the one form a link carries: a date, a date and time, or a
+// TIME as MySQL writes it, a day's or beyond one (-01:00:00, 838:59:59).
+std::string linkedMomentPattern() {
+  const std::string dates = valuePattern(ValueForm::DateOrDateTime);
+  return "^(" + dates.substr(1, dates.size() - 2) + "|-?[0-9]{2,3}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?)$";
+}
+
+}  // namespace
+
+// A part's value reaches SQL only as a number or a moment of the one form a
 // link carries, or bytes by their hexadecimal, else as NULL.
 void writeAspRowKeyValueReaders(Printer& out, const RowKey& key) {
   // A number in any form MySQL reads as one (1.10, 1e-7): compared as
   // MySQL compares it with the column.
-  out.print({{"numberPattern", valuePattern(ValueForm::DecimalNumber)}, {"datePattern", valuePattern(ValueForm::DateOrDateTime)}}, R"X(
+  out.print({{"numberPattern", valuePattern(ValueForm::DecimalNumber)}, {"datePattern", linkedMomentPattern()}}, R"X(
 
     Function keloRowNumber(value)
          With New RegExp

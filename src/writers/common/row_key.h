@@ -33,6 +33,10 @@ struct RowKey {
   // was handed, which drops a decimal's places, rounds a double to 15
   // digits and follows the server's locale.
   std::vector<bool> readAsText;
+  // ASP on MySQL: each part that is a TIME, read under its own name as
+  // MySQL's text wherever a page reads the part itself: a TIME outside a
+  // day (-01:00:00) is no time the driver can hand.
+  std::vector<bool> timeAsText;
   // The table's name as the database gives it.
   DbName table;
 
@@ -51,6 +55,7 @@ struct RowKey {
   // The form of part i (text when not known).
   KeyForm form(std::size_t i) const { return i < forms.size() ? forms[i] : KeyForm::Text; }
   bool asText(std::size_t i) const { return i < readAsText.size() && readAsText[i]; }
+  bool timeText(std::size_t i) const { return i < timeAsText.size() && timeAsText[i]; }
   // ASP: ", HEX(«table».«column») AS keloKey2, ..." for each part of bytes
   // (aspCarriesHex), which a link carries as hexadecimal as PHP's do, and
   // ", CAST(«table».«column» AS CHAR) AS keloKey1" for each part read as

@@ -34,7 +34,7 @@ void FieldKindWriter::writePhpDetailLookup(Printer& out, const LinkedColumns& lo
 void FieldKindWriter::writeAspLookupBranch(Printer& out, const AspLookupBranch& lookup, const Printer::Callback& found,
                                            const Printer::Callback& missing) const {
   const auto inputs = out.withVars(
-      {{"linkedTable", *lookup.linkedTable}, {"valueColumn", *lookup.valueColumn}, {"text", *lookup.text}});
+      {{"linkedTable", *lookup.linkedTable}, {"columns", *lookup.columns}, {"matched", *lookup.matched}, {"text", *lookup.text}});
   writeAspKindLookupBranch(out, found, missing);
 }
 
@@ -76,7 +76,7 @@ void FieldKindWriter::writeAspKindLookupBranch(Printer& out, const Printer::Call
                                                const Printer::Callback& missing) const {
   out.print({{"found", found}, {"missing", missing}}, R"(
     If «var» & "" <> "" AND «var» & "" <> " " Then
-         query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = '" + «text» + "'"
+         query2 = "Select «columns» from «linkedTable:sqlid,vb» WHERE «matched» = '" + «text» + "'"
          «found»
     Else
          «missing»

@@ -4,6 +4,7 @@
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 #include "writers/common/spacer_image.h"
+#include "writers/fields/lookup_options.h"
 
 namespace kelo {
 namespace {
@@ -14,13 +15,14 @@ namespace {
 // thousands of rows costs what it shows), compared encoded with the typed
 // value encoded once before the loop; a list whose text is its value
 // reads it once.
-void writeAspLookup(Printer& out, bool textIsValue) {
+void writeAspLookup(Printer& out, const std::string& optionsQuery, bool textIsValue) {
   out.print({{"text", out.filled({}, textIsValue ? "keloOption_«key»"
-                                                 : R"(Server.HTMLEncode(keloRows_«key»(1, keloRow_«key») & ""))")}},
+                                                 : R"(Server.HTMLEncode(keloRows_«key»(1, keloRow_«key») & ""))")},
+             {"optionsQuery", optionsQuery}},
             R"(
                   <select name="«key»">
     «scriptOpen»
-    query2 = "Select DISTINCT «valueField:sqlid,vb», «displayField:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayField:sqlid,vb»"
+    query2 = "«optionsQuery»"
     keloRead recordset2, query2
     «scriptClose»
                     <option value="" selected>Choose</option>
@@ -182,14 +184,16 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 // server (a name with a blank or a reserved word), inside the script's
 // string literal; the row keys are the bare column names in a string of
 // the script.
-void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup) {
+void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup, std::string_view valueDatePattern) {
   const auto lookupScope = out.withVars({{"valueField", lookup.valueField},
                                          {"displayField", lookup.displayField},
                                          {"linkedTable", lookup.linkedTable}});
   if (dialect.php()) {
     writePhpLookup(out);
   } else {
-    writeAspLookup(out, lookup.valueField == lookup.displayField);
+    const SqlNames server = dialect.sqlNames();
+    writeAspLookup(out, aspLookupOptionsQuery(out, server, lookup, valueDatePattern),
+                   aspLookupTextIsValue(server, lookup, valueDatePattern));
   }
 }
 
@@ -236,7 +240,7 @@ void writeSearchBoxes(Printer& out, const Dialect& dialect, bool range) {
 
 // The inputs carry the name the form posts the field under
 // (PageNames::posted), which PHP and ASP keep as it is.
-void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) const {
+void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect, std::string_view datePattern) const {
   // «key» and «key2»: the posted names, the program's own, plain ASCII
   // (PageNames::posted): safe as they are in HTML and in either script's
   // strings, for the value a refused search came back with (keloTyped) too.
@@ -246,7 +250,7 @@ void FieldKindWriter::writeSearchInput(Printer& out, const Dialect& dialect) con
   if (rules_.yesNoSearch(dialect)) {
     writeYesNoList(out, dialect);
   } else if (facts().hasLookup()) {
-    writeSearchLookup(out, dialect, facts().lookups.front());
+    writeSearchLookup(out, dialect, facts().lookups.front(), rules_.phpRelatedValue(std::string(datePattern)).datePattern);
   } else {
     writeSearchBoxes(out, dialect, facts().isRange());
   }

@@ -54,8 +54,8 @@ class FieldGenerator {
   void writePhpCondition(Printer& out, const PhpSource& from) const {
     printing(out, &FieldKindWriter::writePhpCondition, from);
   }
-  void writeSearchInput(Printer& out, const Dialect& dialect) const {
-    printing(out, &FieldKindWriter::writeSearchInput, dialect);
+  void writeSearchInput(Printer& out, const Dialect& dialect, std::string_view datePattern) const {
+    printing(out, &FieldKindWriter::writeSearchInput, dialect, datePattern);
   }
   std::vector<std::string> searchKeys(const Dialect& dialect) const { return kind_->searchKeys(dialect); }
   bool yesNoSearch(const Dialect& dialect) const { return rules_->yesNoSearch(dialect); }

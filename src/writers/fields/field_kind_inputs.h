@@ -38,10 +38,13 @@ struct AspDetailLookup {
 };
 
 // ASP: the edit form's look-up of the record's value: the linked table,
-// its column the value names, and the value as quoted SQL text.
+// what the statement reads of it and compares with the value (SQL, inside
+// the script's string: aspLookupTextColumns, aspLookupMatched), and the
+// value as quoted SQL text.
 struct AspLookupBranch {
   Given<DbName> linkedTable;
-  Given<DbName> valueColumn;
+  Given<std::string> columns;
+  Given<std::string> matched;
   Given<std::string> text;
 };
 

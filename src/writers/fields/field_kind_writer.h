@@ -76,7 +76,8 @@ class FieldKindWriter {
   // The search form's control: an Any/Yes/No list, the first look-up list,
   // a lower and upper box for a range, else a text box; SQL names quoted
   // as the page's printer says.
-  void writeSearchInput(Printer& out, const Dialect& dialect) const;
+  // datePattern: the project's date format as MySQL writes it.
+  void writeSearchInput(Printer& out, const Dialect& dialect, std::string_view datePattern) const;
   // The request keys the search form sends: the posted name, and the upper
   // box's for a range.
   std::vector<std::string> searchKeys(const Dialect& dialect) const;

@@ -47,7 +47,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
                                 const Printer::Callback& missing) const override {
     out.print({{"found", found}, {"missing", missing}}, R"(
       If «var» & "" <> "" AND «var» & "" <> " " AND keloNumber.Test(«var» & "") Then
-           query2 = "Select * from «linkedTable:sqlid,vb» WHERE «valueColumn:sqlid,vb» = " + CStr(«var»)
+           query2 = "Select «columns» from «linkedTable:sqlid,vb» WHERE «matched» = " + CStr(«var»)
            «found»
       Else
            «missing»

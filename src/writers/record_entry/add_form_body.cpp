@@ -6,6 +6,7 @@
 #include "writers/common/date_order.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/report_frame.h"
+#include "writers/fields/lookup_options.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_layout.h"
 #include "writers/record_entry/form_scripts.h"
@@ -25,6 +26,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const 
   const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
   out.print({{"field", f.posted()},
              {"valueSelect", shownAs.empty() ? name : "date_format(" + name + ", '" + shownAs + "') AS " + name},
+             {"orderBy", phpLookupOrder(out, l, shownAs)},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
@@ -32,7 +34,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const 
             R"(
                   <select name="«field»">
     <?php
-    $Query2 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
+    $Query2 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «orderBy»";
     $Recordset2 = mysql_query($Query2, $Link);
     ?>
                     <option value="" selected>Choose</option>
@@ -48,20 +50,21 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const 
     </select>)");
 }
 
-void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f) {
+// Its options as MySQL spells them (aspLookupOptionsQuery), a date's value
+// in the project's date format (datePattern), which the add page reads.
+void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f, SqlNames server, const std::string& datePattern) {
   const LookupEntry& l = f.facts().lookups.front();
+  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
   out.print({{"field", f.posted()},
-             {"valueColumn", l.valueField},
-             {"displayColumn", l.displayField},
-             {"linkedTable", l.linkedTable},
+             {"optionsQuery", aspLookupOptionsQuery(out, server, l, shownAs)},
              {"typed", aspTyped(out, f)},
-             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
-                                                             ? "keloOption_«field»"
-                                                             : R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
+             {"text", aspLookupTextIsValue(server, l, shownAs)
+                          ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
+                          : out.filled({{"field", f.posted()}}, R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
             R"(
                   <select name="«field»">
     <%
-    query2 = "Select DISTINCT «valueColumn:sqlid,vb», «displayColumn:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayColumn:sqlid,vb»"
+    query2 = "«optionsQuery»"
     keloRead recordset2, query2
     %>
                     <option value="" selected>Choose</option>
@@ -118,7 +121,7 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
                      if (dialect.php())
                        writePhpLookup(out, facts, f, std::string(mysqlDatePattern(run.options().dateFormat)));
                      else
-                       writeAspLookup(out, facts, f);
+                       writeAspLookup(out, facts, f, run.dialect().sqlNames(), std::string(mysqlDatePattern(run.options().dateFormat)));
                    },
                    [&] {
                      out.print({{"field", f.posted()}, {"ticked", ticked}},

@@ -22,17 +22,17 @@ void writeAspCatalogueFacts(Printer& out, const DbName& table, std::optional<Dat
   }
   const auto read = [&] {
     if (database != Database::MySql) return;
-    const auto scope = out.withVars({{"table", OutsideText{table}}});
+    const auto scope = out.withVars({{"table", OutsideText{table}}, {"wholeNumberTypes", aspCatalogueWholeNumberTypes()}});
     writeAspTrapped(out, R"X(
-      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND (DATA_TYPE IN ('enum', 'set') OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
+      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND (DATA_TYPE IN ('enum', 'set'«wholeNumberTypes») OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
       If Err.Number <> 0 Then Set keloLists = Nothing)X",
                     {.number = ""});
   };
   // A list that cannot be read leaves the database to refuse a value.
   out.print({{"read", read}}, R"X(
-    ' Each ENUM's, SET's and unsigned decimal's type, from the catalogue:
-    ' a value outside a list, or below 0, is refused, its field named,
-    ' before any SQL.
+    ' Each ENUM's, SET's, unsigned decimal's and MEDIUMINT's type, from the
+    ' catalogue: a value outside a list or a range, or below 0, is refused,
+    ' its field named, before any SQL.
     Set keloChoices = Server.CreateObject("Scripting.Dictionary")
     keloChoices.CompareMode = 1
     Set keloLists = Nothing

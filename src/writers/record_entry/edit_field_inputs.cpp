@@ -5,6 +5,7 @@
 #include "generate/run_context.h"
 #include "writers/common/date_order.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/fields/lookup_options.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/long_values.h"
 #include "writers/record_entry/record_values.h"
@@ -26,6 +27,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
   out.print({{"field", f.posted()},
              {"valueMatch", value(nullptr)},
              {"valueSelect", value("")},
+             {"orderBy", phpLookupOrder(out, l, shownAs)},
              {"v", "$" + f.var()},
              {"lookupText", "$" + f.lookupVar},
              {"valueColumn", l.valueField},
@@ -49,7 +51,7 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
     {
          «lookupText» = 'unknown';
     }
-    $Query3 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayColumn:sqlid,phpq»";
+    $Query3 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «orderBy»";
     $Recordset3 = mysql_query($Query3, $Link);
     ?>
                     <option value="<?=htmlspecialchars((string)«v», ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)«lookupText», ENT_QUOTES, 'ISO-8859-1')?></option>
@@ -68,15 +70,23 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
     </select>)");
 }
 
-void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f) {
+// The list and the record's own value's text as MySQL spells them
+// (lookup_options.h), a date compared and offered in the project's date
+// format (datePattern), as the form shows it and the update reads it.
+void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField& f, SqlNames server,
+                    const std::string& datePattern) {
   const LookupEntry& l = f.lookup();
+  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
   out.print({{"field", f.posted()},
              {"v", f.var()},
              {"lookupText", f.lookupVar},
              {"lookup",
               [&] {
                 f.generator().writeAspLookupBranch(
-                    out, {.linkedTable = l.linkedTable, .valueColumn = l.valueField, .text = aspSqlText(f.var(), facts.database)},
+                    out, {.linkedTable = l.linkedTable,
+                          .columns = aspLookupTextColumns(out, server, l),
+                          .matched = aspLookupMatched(out, server, l, shownAs),
+                          .text = aspSqlText(f.var(), facts.database)},
                     [&] {
                       out.print(R"(
                         keloRead recordset2, query2
@@ -90,17 +100,16 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                     },
                     [&] { out.line("«lookupText» = \"unknown\""); });
               }},
-             {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
-             {"linkedTable", l.linkedTable},
-             {"text", out.filled({{"field", f.posted()}}, l.valueField == l.displayField
-                                                             ? "keloOption_«field»"
-                                                             : R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
+             {"optionsQuery", aspLookupOptionsQuery(out, server, l, shownAs)},
+             {"text", aspLookupTextIsValue(server, l, shownAs)
+                          ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
+                          : out.filled({{"field", f.posted()}}, R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
             R"(
                   <select name="«field»">
     <%
     «lookup»
-    query3 = "Select DISTINCT «valueColumn:sqlid,vb», «displayColumn:sqlid,vb» from «linkedTable:sqlid,vb» ORDER BY «displayColumn:sqlid,vb»"
+    query3 = "«optionsQuery»"
     keloRead recordset3, query3
     %>
                     <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«lookupText» & "")%></option>
@@ -190,7 +199,7 @@ void writeEditFieldInput(Printer& out, const RunContext& run, const EditDetailFa
                        if (dialect.php())
                          writePhpLookup(out, facts, f, std::string(mysqlDatePattern(run.options().dateFormat)));
                        else
-                         writeAspLookup(out, facts, f);
+                         writeAspLookup(out, facts, f, dialect.sqlNames(), std::string(mysqlDatePattern(run.options().dateFormat)));
                      },
                      [&] { dialect.pick(writePhpCheckBox, writeAspCheckBox)(out, f); }});
   });

@@ -102,11 +102,11 @@ void printEverything(Printer& out, const FieldGenerator& g, bool php) {
       g.writeAspCondition(out, search);
       g.writeAspEntryValue(out, entryRulesOf(mysql, !mysql), {.list = "l", .prefix = "", .text = "T"});
     }
-    g.writeSearchInput(out, dialect);
+    g.writeSearchInput(out, dialect, "%m/%d/%Y");
   }
   g.writeResultCell(out, dialect, ResultLayout::Columns, {.value = "x", .rowClass = "row"});
   g.writeResultCell(out, dialect, ResultLayout::Rows, {.value = "x", .rowClass = "row"});
-  g.writeAspLookupBranch(out, {.linkedTable = OutsideText{"linked"}, .valueColumn = OutsideText{"value"}, .text = "T"},
+  g.writeAspLookupBranch(out, {.linkedTable = OutsideText{"linked"}, .columns = "*", .matched = "value", .text = "T"},
                          [] {}, [] {});
   const LinkedColumns linked{
       .display = OutsideText{"name"}, .linked = OutsideText{"linked"}, .linkedKey = OutsideText{"id"}};

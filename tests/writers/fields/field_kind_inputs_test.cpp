@@ -196,7 +196,7 @@ TEST(FieldKindInputs, TheEditFormsLookUpUsesItsInputs) {
     const Kind kind(c.facts, false);
     const std::string branch = printed(false, [&](Printer& out) {
       kind->writeAspLookupBranch(
-          out, {.linkedTable = DbName{"code list"}, .valueColumn = DbName{"code value"}, .text = "QUOTED"},
+          out, {.linkedTable = DbName{"code list"}, .columns = "*", .matched = "[code value]", .text = "QUOTED"},
           [&] { out.line("FOUND"); }, [&] { out.line("MISSING"); });
     });
     EXPECT_TRUE(has(branch, "Select * from [code list] ")) << branch;

@@ -241,7 +241,7 @@ TEST(FieldKindWriterTest, NamesThatAreNotPlainAreQuotedAndReadUnderPhpsKey) {
 }
 
 // The search form's look-up list reads its linked table by names quoted for
-// the server; the option values still come from the bare column names.
+// the server; ASP reads each option's value by its place.
 TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
   FieldFacts f = field("numeric");
   f.name = "kind id";
@@ -260,12 +260,17 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
        "$Row['kind id']"},
       {Script::Asp, false, "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order]\"",
        "recordset2(0)"},
-      {Script::Asp, true, "query2 = \"Select DISTINCT `kind id`, `order` from `stock kinds` ORDER BY `order`\"",
+      // A MySQL server's options as MySQL spells them, sorted by the display
+      // column itself.
+      {Script::Asp, true,
+       "query2 = \"Select keloValue, keloText from (Select DISTINCT `order` AS keloOrder, CONCAT(`kind id`) AS keloValue, "
+       "CONCAT(`order`) AS keloText from `stock kinds`) AS keloOptions ORDER BY keloOrder\"",
        "recordset2(0)"},
   };
   for (const auto& c : cases) {
     RunOptions options;
     options.script = c.script;
+    options.setDatabase(c.mysqlServer ? Database::MySql : Database::Access, c.mysqlServer, false, false);
     const Dialect dialect(options);
     const bool php = c.script == Script::Php;
     const std::string text = printed([&](Printer& out) {
@@ -273,7 +278,7 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
                                        {"scriptClose", php ? "?>" : "%>"},
                                        {"exprOpen", php ? "<?=" : "<%="}});
       out.setSqlNames(php || c.mysqlServer ? SqlNames::MySql : SqlNames::Bracketed);
-      (php ? phpField(f) : aspField(f))->writeSearchInput(out, dialect);
+      (php ? phpField(f) : aspField(f))->writeSearchInput(out, dialect, "%m/%d/%Y");
     });
     EXPECT_NE(text.find(c.query), std::string::npos) << text;
     EXPECT_NE(text.find(c.row), std::string::npos) << text;

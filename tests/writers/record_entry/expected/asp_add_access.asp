@@ -65,9 +65,9 @@ keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
 If Err.Number <> 0 Then Set keloColumns = Nothing
 Err.Clear
 On Error GoTo 0
-' Each ENUM's, SET's and unsigned decimal's type, from the catalogue:
-' a value outside a list, or below 0, is refused, its field named,
-' before any SQL.
+' Each ENUM's, SET's, unsigned decimal's and MEDIUMINT's type, from the
+' catalogue: a value outside a list or a range, or below 0, is refused,
+' its field named, before any SQL.
 Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 Set keloLists = Nothing
@@ -174,6 +174,22 @@ Function keloUnfit(name, value, number)
                     keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
                End If
           End Select
+          If keloChoices.Exists(name) Then
+               keloFact = keloChoices(name)
+               Select Case keloFact(0)
+               Case "mediumint"
+                    keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
+                    If keloUnsigned Then
+                         top = "16777215"
+                         low = ""
+                         range = "too large or too small for its field, which takes 0 to 16777215."
+                    Else
+                         top = "8388607"
+                         low = "8388608"
+                         range = "too large or too small for its field, which takes -8388608 to 8388607."
+                    End If
+               End Select
+          End If
           If keloUnsigned And Left(value, 1) = "-" Then
                With New RegExp
                     .Pattern = "[1-9]"

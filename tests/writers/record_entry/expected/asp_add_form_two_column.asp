@@ -176,7 +176,7 @@ function callJavaScript(functionName)
             <span class="fieldname2">Colour</span><br>
               <select name="colour">
 <%
-query2 = "Select DISTINCT code, label from colours ORDER BY label"
+query2 = "Select keloValue, keloText from (Select DISTINCT label AS keloOrder, CONCAT(code) AS keloValue, CONCAT(label) AS keloText from colours) AS keloOptions ORDER BY keloOrder"
 keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>

@@ -144,14 +144,14 @@ keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
 If Err.Number <> 0 Then Set keloColumns = Nothing
 Err.Clear
 On Error GoTo 0
-' Each ENUM's, SET's and unsigned decimal's type, from the catalogue:
-' a value outside a list, or below 0, is refused, its field named,
-' before any SQL.
+' Each ENUM's, SET's, unsigned decimal's and MEDIUMINT's type, from the
+' catalogue: a value outside a list or a range, or below 0, is refused,
+' its field named, before any SQL.
 Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 Set keloLists = Nothing
 On Error Resume Next
-Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND (DATA_TYPE IN ('enum', 'set') OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
+Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND (DATA_TYPE IN ('enum', 'set', 'mediumint') OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
 If Err.Number <> 0 Then Set keloLists = Nothing
 On Error GoTo 0
 If Not keloLists Is Nothing Then
@@ -257,6 +257,22 @@ Function keloUnfit(name, value, number)
                     keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
                End If
           End Select
+          If keloChoices.Exists(name) Then
+               keloFact = keloChoices(name)
+               Select Case keloFact(0)
+               Case "mediumint"
+                    keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
+                    If keloUnsigned Then
+                         top = "16777215"
+                         low = ""
+                         range = "too large or too small for its field, which takes 0 to 16777215."
+                    Else
+                         top = "8388607"
+                         low = "8388608"
+                         range = "too large or too small for its field, which takes -8388608 to 8388607."
+                    End If
+               End Select
+          End If
           If keloUnsigned And Left(value, 1) = "-" Then
                With New RegExp
                     .Pattern = "[1-9]"

@@ -522,7 +522,7 @@ If keloFound Then
               <select name="colour">
 <%
 If colour & "" <> "" AND colour & "" <> " " Then
-     query2 = "Select * from colours WHERE code = '" + Replace(Replace(colour, "\", "\\"), "'", "''") + "'"
+     query2 = "Select CONCAT(label) AS label from colours WHERE code = '" + Replace(Replace(colour, "\", "\\"), "'", "''") + "'"
      keloRead recordset2, query2
      Do While Not recordset2.EOF
          NoResults = False
@@ -533,7 +533,7 @@ If colour & "" <> "" AND colour & "" <> " " Then
 Else
      colourDD_label_selected = "unknown"
 End If
-query3 = "Select DISTINCT code, label from colours ORDER BY label"
+query3 = "Select keloValue, keloText from (Select DISTINCT label AS keloOrder, CONCAT(code) AS keloValue, CONCAT(label) AS keloText from colours) AS keloOptions ORDER BY keloOrder"
 keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(colour & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>

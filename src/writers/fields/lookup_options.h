@@ -1,0 +1,44 @@
+// The ASP drop-down's reads of a linked table: its options, and the text of
+// the record's own value on the edit form.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "generate/name_escapes.h"
+#include "writers/common/field_facts.h"
+
+namespace kelo {
+
+class Printer;
+
+// The query of a drop-down's options (inside the script's string literal):
+// column 0 each option's value, column 1 its text, in the display column's
+// order. On a MySQL server both as MySQL spells them (1.10, 1000-01-01,
+// 00:00:00), as PHP's pages show them: read through the driver's types,
+// VBScript would write them its own way and the host's (1.1, 1/1/1000,
+// 12:00:00 AM, 1,1), and a TIME outside a day fails the read. A date's value
+// in the project's date format (valueDatePattern, MySQL's; empty: none), as
+// the pages read a posted date. Other servers: the columns as stored.
+std::string aspLookupOptionsQuery(const Printer& out, SqlNames server, const LookupEntry& lookup,
+                                  std::string_view valueDatePattern);
+
+// Whether option text is the option's value itself (one column listed, read
+// as it is stored), so the page writes the value once.
+bool aspLookupTextIsValue(SqlNames server, const LookupEntry& lookup, std::string_view valueDatePattern);
+
+// The select list and the compared value of the edit form's look-up of its
+// own value's text: on MySQL the display column as MySQL spells it, and a
+// date compared in the project's date format, as the form shows it.
+std::string aspLookupTextColumns(const Printer& out, SqlNames server, const LookupEntry& lookup);
+std::string aspLookupMatched(const Printer& out, SqlNames server, const LookupEntry& lookup,
+                             std::string_view valueDatePattern);
+
+// PHP: the ORDER BY of a drop-down's options (inside the query's double
+// quotes). The display column's own values order them: where a date's value
+// is selected in the project's date format under the column's name
+// (valueDatePattern), an unqualified name sorts by that text (02/28/2001
+// before 02/29/2000).
+std::string phpLookupOrder(const Printer& out, const LookupEntry& lookup, std::string_view valueDatePattern);
+
+}  // namespace kelo
