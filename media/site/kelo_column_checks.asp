@@ -12,9 +12,9 @@ Function keloTextUnfit(column, value)
      Dim bytes, keloCharAt, c
      keloTextUnfit = ""
      Select Case column.Type
-     Case 129, 130, 200, 202            ' char, varchar: a length in characters
+     Case keloAdChar, keloAdWChar, keloAdVarChar, keloAdVarWChar  ' a length in characters
           If Len(value) > column.DefinedSize Then keloTextUnfit = [kelo:tooLongCharacters|most=column.DefinedSize|typed=Len(value)]
-     Case 201, 203                      ' long texts: a length in bytes, as UTF-8 stores them
+     Case keloAdLongVarChar, keloAdLongVarWChar  ' long texts: a length in bytes, as UTF-8 stores them
           ' More characters than bytes allowed is too long whatever they
           ' are: said without counting each one.
           If Len(value) > column.DefinedSize Then
@@ -133,7 +133,7 @@ Function keloUnsearchable(name, value)
      End If
      On Error GoTo 0
      Select Case keloColumn.Type
-     Case 129, 130, 200, 201, 202, 203  ' texts, as many characters as DefinedSize
+     Case keloAdChar, keloAdWChar, keloAdVarChar, keloAdLongVarChar, keloAdVarWChar, keloAdLongVarWChar  ' texts, as many characters as DefinedSize
           If keloColumn.DefinedSize > 0 And Len(value) > keloColumn.DefinedSize Then
                keloUnsearchable = [kelo:tooLongCharacters|most=keloColumn.DefinedSize|typed=Len(value)]
                keloUnsearchable = Left(keloUnsearchable, Len(keloUnsearchable) - 1) & "[kelo:noValueHoldsIt]"

@@ -75,7 +75,7 @@ Function keloAppendParameter(command, field)
      keloBoundSize = Len(field.Value & "")
      If keloBoundSize < 1 Then keloBoundSize = 1
      Set keloBound = command.CreateParameter("", field.Type, 1, keloBoundSize, field.Value)
-     If field.Type = 131 Or field.Type = 14 Then  ' adNumeric, adDecimal
+     If field.Type = keloAdNumeric Or field.Type = keloAdDecimal Then
           keloBound.Precision = field.Precision
           keloBound.NumericScale = field.NumericScale
      End If

@@ -15,13 +15,13 @@ Function keloShownNumber(field)
      Case Else
           Exit Function
      End Select
-     If field.Type = 5 And VarType(field.Value) = 5 Then  ' a DOUBLE column's double
+     If field.Type = keloAdDouble And VarType(field.Value) = 5 Then  ' a DOUBLE column's double
           keloShownNumber = keloShownDouble(field.Value)
           Exit Function
      End If
      keloText = Replace(CStr(field.Value), Mid(CStr(1.5), 2, 1), ".")
      keloPlaces = 0
-     If field.Type = 14 Or field.Type = 131 Then keloPlaces = field.NumericScale  ' decimal, numeric
+     If field.Type = keloAdDecimal Or field.Type = keloAdNumeric Then keloPlaces = field.NumericScale
      If keloPlaces > 0 And InStr(keloText, "E") = 0 Then
           keloPoint = InStr(keloText, ".")
           If keloPoint = 0 Then

@@ -22,6 +22,11 @@ enum class AspInclude {
   StoredKey,  // keloStoredKey: a key as the database knows it
   // What every page that connects calls, included by the connection
   // include after its script (kAspConnectionIncludes).
+  AdoTypes,      // ADO's data types the pages compare a field's Type with, as constants
+  RequestValue,  // keloRequestValue: a search's value, posted or in the address
+  CountQuery,    // keloCountQuery: the stored search, counted
+  Blank,         // keloBlank: a value of blanks only
+  Utf8Length,    // keloUtf8Length: a text's length in UTF-8 bytes
   Close,         // keloClose: the page's recordsets and connection closed
   Read,          // keloRead, keloReadCommand: a read the database refused ends the page as a failure
   Trim,          // keloTrim: PHP's trim
@@ -44,6 +49,16 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
       return "kelo_order.asp";
     case AspInclude::StoredKey:
       return "kelo_stored_key.asp";
+    case AspInclude::AdoTypes:
+      return "kelo_ado_types.asp";
+    case AspInclude::RequestValue:
+      return "kelo_request_value.asp";
+    case AspInclude::CountQuery:
+      return "kelo_count_query.asp";
+    case AspInclude::Blank:
+      return "kelo_blank.asp";
+    case AspInclude::Utf8Length:
+      return "kelo_utf8_length.asp";
     case AspInclude::Close:
       return "kelo_close.asp";
     case AspInclude::Read:
@@ -58,9 +73,11 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
   return "";
 }
 
-inline constexpr std::array<AspInclude, 10> kAspIncludes{
-    AspInclude::LoginStore, AspInclude::Hmac, AspInclude::Ipv6, AspInclude::Order,        AspInclude::StoredKey,
-    AspInclude::Close,      AspInclude::Read, AspInclude::Trim, AspInclude::ShownNumbers, AspInclude::ColumnChecks};
+inline constexpr std::array<AspInclude, 15> kAspIncludes{
+    AspInclude::LoginStore, AspInclude::Hmac,         AspInclude::Ipv6,         AspInclude::Order,
+    AspInclude::StoredKey,  AspInclude::AdoTypes,     AspInclude::RequestValue, AspInclude::CountQuery,
+    AspInclude::Blank,      AspInclude::Utf8Length,   AspInclude::Close,        AspInclude::Read,
+    AspInclude::Trim,       AspInclude::ShownNumbers, AspInclude::ColumnChecks};
 
 inline constexpr std::string_view kLoginStoreInclude = aspIncludeFile(AspInclude::LoginStore);
 
@@ -72,9 +89,12 @@ constexpr bool isAspSiteInclude(std::string_view name) {
 }
 
 // The connection include's files, which every page that connects loads
-// through it.
-inline constexpr std::array<AspInclude, 4> kAspConnectionIncludes{AspInclude::Close, AspInclude::Read,
-                                                                  AspInclude::Trim, AspInclude::ShownNumbers};
+// through it: the ADO types' constants first, defined before any code that
+// reads them runs.
+inline constexpr std::array<AspInclude, 9> kAspConnectionIncludes{
+    AspInclude::AdoTypes, AspInclude::Close,        AspInclude::Read,       AspInclude::Trim,
+    AspInclude::ShownNumbers, AspInclude::RequestValue, AspInclude::CountQuery, AspInclude::Blank,
+    AspInclude::Utf8Length};
 
 // The log-in checks' files, in the order they include them.
 inline constexpr std::array<AspInclude, 3> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::Ipv6,

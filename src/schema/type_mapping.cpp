@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/ado_types.h"
 #include "model/lookups.h"
 
 #include <sql.h>
@@ -12,18 +13,21 @@ namespace kelo::schema {
 
 std::string adoTypeCategory(int adoType) {
   switch (adoType) {
-    case 2: case 3: case 4: case 5: case 6: case 14: case 16: case 17:
-    case 18: case 19: case 20: case 21: case 128: case 131:
+    case ado::kSmallInt: case ado::kInteger: case ado::kSingle: case ado::kDouble: case ado::kCurrency:
+    case ado::kDecimal: case ado::kTinyInt: case ado::kUnsignedTinyInt: case ado::kUnsignedSmallInt:
+    case ado::kUnsignedInt: case ado::kBigInt: case ado::kUnsignedBigInt: case ado::kBinary: case ado::kNumeric:
       return "numeric";
-    case 7: case 133: case 134: case 135:
+    case ado::kDate: case ado::kDbDate: case ado::kDbTime: case ado::kDbTimeStamp:
       return "date";
-    case 8: case 129: case 130: case 200: case 201: case 202: case 205:
+    case ado::kBstr: case ado::kChar: case ado::kWChar: case ado::kVarChar: case ado::kLongVarChar:
+    case ado::kVarWChar: case ado::kLongVarBinary:
       return "text";
-    case 203: case 204:
+    case ado::kLongVarWChar: case ado::kVarBinary:
       return "memo";
-    case 11:
+    case ado::kBoolean:
       return "boolean";
-    case 0: case 9: case 10: case 12: case 13: case 72: case 132:
+    case ado::kEmpty: case ado::kIDispatch: case ado::kError: case ado::kVariant: case ado::kIUnknown:
+    case ado::kGuid: case ado::kUserDefined:
       return std::to_string(adoType);
     default:
       return "unknown";
@@ -37,30 +41,30 @@ std::string nullabilityWord(std::uint32_t attributes, bool hasDefault) {
 
 int adoTypeFromOdbc(int odbcConciseType, bool isUnsigned) {
   switch (odbcConciseType) {
-    case SQL_CHAR: return 129;
-    case SQL_VARCHAR: return 200;
-    case SQL_LONGVARCHAR: return 201;
-    case SQL_WCHAR: return 130;
-    case SQL_WVARCHAR: return 202;
-    case SQL_WLONGVARCHAR: return 203;
+    case SQL_CHAR: return ado::kChar;
+    case SQL_VARCHAR: return ado::kVarChar;
+    case SQL_LONGVARCHAR: return ado::kLongVarChar;
+    case SQL_WCHAR: return ado::kWChar;
+    case SQL_WVARCHAR: return ado::kVarWChar;
+    case SQL_WLONGVARCHAR: return ado::kLongVarWChar;
     case SQL_DECIMAL:
-    case SQL_NUMERIC: return 131;
-    case SQL_SMALLINT: return isUnsigned ? 18 : 2;
-    case SQL_INTEGER: return isUnsigned ? 19 : 3;
-    case SQL_REAL: return 4;
+    case SQL_NUMERIC: return ado::kNumeric;
+    case SQL_SMALLINT: return isUnsigned ? ado::kUnsignedSmallInt : ado::kSmallInt;
+    case SQL_INTEGER: return isUnsigned ? ado::kUnsignedInt : ado::kInteger;
+    case SQL_REAL: return ado::kSingle;
     case SQL_FLOAT:
-    case SQL_DOUBLE: return 5;
-    case SQL_BIT: return 11;
-    case SQL_TINYINT: return isUnsigned ? 17 : 16;
-    case SQL_BIGINT: return isUnsigned ? 21 : 20;
-    case SQL_BINARY: return 128;
-    case SQL_VARBINARY: return 204;
-    case SQL_LONGVARBINARY: return 205;
-    case SQL_TYPE_DATE: return 133;
-    case SQL_TYPE_TIME: return 134;
-    case SQL_TYPE_TIMESTAMP: return 135;
-    case SQL_GUID: return 72;
-    default: return 0;
+    case SQL_DOUBLE: return ado::kDouble;
+    case SQL_BIT: return ado::kBoolean;
+    case SQL_TINYINT: return isUnsigned ? ado::kUnsignedTinyInt : ado::kTinyInt;
+    case SQL_BIGINT: return isUnsigned ? ado::kUnsignedBigInt : ado::kBigInt;
+    case SQL_BINARY: return ado::kBinary;
+    case SQL_VARBINARY: return ado::kVarBinary;
+    case SQL_LONGVARBINARY: return ado::kLongVarBinary;
+    case SQL_TYPE_DATE: return ado::kDbDate;
+    case SQL_TYPE_TIME: return ado::kDbTime;
+    case SQL_TYPE_TIMESTAMP: return ado::kDbTimeStamp;
+    case SQL_GUID: return ado::kGuid;
+    default: return ado::kEmpty;
   }
 }
 
@@ -75,21 +79,21 @@ std::uint32_t adoAttributesFromOdbcNullable(int odbcNullable) {
 int adoTypeFromAccess(int accessColType, bool isFixed) {
   // libmdb's col_type codes; spelled out so this file needs no mdbtools.h.
   switch (accessColType) {
-    case 0x01: return 11;                   // Yes/No
-    case 0x02: return 17;                   // Byte
-    case 0x03: return 2;                    // Integer
-    case 0x04: return 3;                    // Long Integer
-    case 0x05: return 6;                    // Currency
-    case 0x06: return 4;                    // Single
-    case 0x07: return 5;                    // Double
-    case 0x08: return 7;                    // Date/Time
-    case 0x09: return isFixed ? 128 : 204;  // Binary
-    case 0x0a: return 202;                  // Text
-    case 0x0b: return 205;                  // OLE Object
-    case 0x0c: return 203;                  // Memo, Hyperlink
-    case 0x0f: return 72;                   // Replication ID
-    case 0x10: return 131;                  // Decimal
-    default: return 0;                      // complex (attachments, multi-value)
+    case 0x01: return ado::kBoolean;                             // Yes/No
+    case 0x02: return ado::kUnsignedTinyInt;                     // Byte
+    case 0x03: return ado::kSmallInt;                            // Integer
+    case 0x04: return ado::kInteger;                             // Long Integer
+    case 0x05: return ado::kCurrency;                            // Currency
+    case 0x06: return ado::kSingle;                              // Single
+    case 0x07: return ado::kDouble;                              // Double
+    case 0x08: return ado::kDate;                                // Date/Time
+    case 0x09: return isFixed ? ado::kBinary : ado::kVarBinary;  // Binary
+    case 0x0a: return ado::kVarWChar;                            // Text
+    case 0x0b: return ado::kLongVarBinary;                       // OLE Object
+    case 0x0c: return ado::kLongVarWChar;                        // Memo, Hyperlink
+    case 0x0f: return ado::kGuid;                                // Replication ID
+    case 0x10: return ado::kNumeric;                             // Decimal
+    default: return ado::kEmpty;                                 // complex (attachments, multi-value)
   }
 }
 
@@ -106,7 +110,7 @@ std::string columnSqlType(int adoType, const std::string& typeName) {
   std::string name = typeName;
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  const bool bytes = adoType == 128 || adoType == 204 || adoType == 205;
+  const bool bytes = adoType == ado::kBinary || adoType == ado::kVarBinary || adoType == ado::kLongVarBinary;
   if (!bytes) return name;
   return columnStoreOf(name) == ColumnStore::Bytes ? name : "binary";
 }

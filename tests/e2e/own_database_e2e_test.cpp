@@ -390,14 +390,14 @@ TEST_F(OwnDatabaseE2eTest, EachMisspelledOrVanishedNameIsRefusedByItsLine) {
       text.replace(at + 2, c.from.size(), c.to);
       testing::writeFile(file, text);
     }
-    if (!c.sql.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.sql), "");
+    if (!c.sql.empty()) { ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.sql), ""); }
     const fs::path out = home_ / "refused";
     const Ran ran = runShell(shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(file.string()) + " --out " +
                              shellQuoted(out.string()));
     EXPECT_EQ(ran.status, 1) << ran.out;
     for (const std::string& part : c.named) EXPECT_TRUE(contains(ran.out, part)) << part << "\n" << ran.out;
     EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out));
-    if (!c.undo.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.undo), "");
+    if (!c.undo.empty()) { ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.undo), ""); }
     testing::writeFile(file, sound);
   }
   // Sound again, both generate.
@@ -483,7 +483,7 @@ TEST_F(OwnDatabaseE2eTest, EachMistakeOfTheCommandLineOrAKeyLineIsSaidByItsLine)
       text.replace(at + 2, c.from.size(), c.to);
       testing::writeFile(file, text);
     }
-    if (!c.sql.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.sql), "");
+    if (!c.sql.empty()) { ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.sql), ""); }
     const fs::path out = home_ / "mistakes";
     fs::remove_all(out);
     std::string command = shellQuoted(KELO_KELOGEN);
@@ -498,7 +498,7 @@ TEST_F(OwnDatabaseE2eTest, EachMistakeOfTheCommandLineOrAKeyLineIsSaidByItsLine)
     } else {
       EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out)) << ran.out;
     }
-    if (!c.undo.empty()) ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.undo), "");
+    if (!c.undo.empty()) { ASSERT_EQ(schema::test::mysqlQuery(env_, database_, c.undo), ""); }
     testing::writeFile(file, sound);
   }
 }

@@ -110,7 +110,7 @@ TEST(PagePicturesE2eTest, EveryPictureAGeneratedPageNamesIsInItsFolder) {
     // The results pages of both currency columns name the spacer, as the
     // administration forms do.
     const std::string ext = php ? ".php" : ".asp";
-    for (const std::string page : {first->pageBaseName() + "_search_results" + ext,
+    for (const std::string& page : {first->pageBaseName() + "_search_results" + ext,
                                    second->pageBaseName() + "_search_results" + ext, "admin_edit_detail" + ext})
       EXPECT_TRUE(spacerNamedBy.count(page)) << page;
     if (!php) continue;

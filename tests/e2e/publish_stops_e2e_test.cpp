@@ -304,7 +304,7 @@ TEST_F(PublishStops, FourGenerationsAtOnceIntoFourFoldersEachCopyEveryFile) {
       EXPECT_EQ(err.find("File Copy Error"), std::string::npos) << err;
       EXPECT_TRUE(fs::exists(site / "htmlarea" / "images" / "ed_about.gif"));
       for (const auto& file : siteFiles(site))
-        if (file.rfind("htmlarea", 0) == 0) EXPECT_GT(fs::file_size(site / file), 0u) << file;
+        if (file.rfind("htmlarea", 0) == 0) { EXPECT_GT(fs::file_size(site / file), 0u) << file; }
       EXPECT_EQ(siteFiles(site).size(), editor.size());
     }
   }

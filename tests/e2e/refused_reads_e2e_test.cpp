@@ -147,7 +147,7 @@ TEST_P(RefusedReadsE2eTest, EveryReadingPageAnswersARefusedReadAsAFailure) {
     const Response answer = c.request(side);
     const std::vector<std::string> refused = refusedReadLines(side.site->serverLog(), logged);
     if (!*c.driverSays) {
-      if (c.status) EXPECT_EQ(answer.status, c.status) << answer.body;
+      if (c.status) { EXPECT_EQ(answer.status, c.status) << answer.body; }
       EXPECT_NE(answer.status, 500) << answer.body;
       EXPECT_NE(seen(answer.body).find(c.shows), std::string::npos) << answer.body;
       EXPECT_EQ(answer.body.find(sentence), std::string::npos);

@@ -61,13 +61,4 @@ void writeAspOpenRecordAt(Printer& out, Database database, std::string_view read
     )");
 }
 
-void writeAspCountQueryFunction(Printer& out) {
-  out.print(R"(
-    ' The stored search starts "SELECT * FROM": the same records, counted.
-    Function keloCountQuery(search)
-         keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-    End Function
-  )");
-}
-
 }  // namespace kelo

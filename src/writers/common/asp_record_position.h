@@ -29,7 +29,4 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
 // the Open's query (writers/common/asp_stored_read.h).
 void writeAspOpenRecordAt(Printer& out, Database database, std::string_view read = "query");
 
-// keloCountQuery, which the count above calls.
-void writeAspCountQueryFunction(Printer& out);
-
 }  // namespace kelo

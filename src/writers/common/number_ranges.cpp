@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "generate/page_sentences.h"
+#include "writers/common/asp_ado_types.h"
 
 namespace kelo {
 
@@ -10,6 +11,16 @@ std::string outOfRangeReason(const WholeNumberType& type, bool unsignedColumn) {
   const std::string from = unsignedColumn ? "0" : "-" + std::string(type.low);
   const std::string_view to = unsignedColumn ? type.unsignedTop : type.top;
   return "too large or too small for its field, which takes " + from + " to " + std::string(to) + ".";
+}
+
+std::string aspWholeNumberTypes() {
+  std::string list;
+  for (const WholeNumberType& t : kWholeNumberTypes) {
+    if (t.adoType == ado::kEmpty) continue;
+    list += (list.empty() ? "" : ", ") + std::string(aspAdoTypeName(t.adoType)) + ", " +
+            std::string(aspAdoTypeName(t.adoUnsignedType));
+  }
+  return list;
 }
 
 void writePhpNumberRange(Printer& out) {
@@ -56,18 +67,18 @@ namespace {
 // (its signed and its unsigned ADO type), each with its range and refusal.
 void writeAspRangeCases(Printer& out) {
   for (const WholeNumberType& t : kWholeNumberTypes) {
-    if (t.adoType == 0) continue;
-    out.print({{"ado", std::to_string(t.adoType)},
+    if (t.adoType == ado::kEmpty) continue;
+    out.print({{"ado", aspAdoTypeName(t.adoType)},
                {"name", t.name},
                {"top", t.top},
                {"low", t.low},
                {"reason", outOfRangeReason(t, false)}},
               R"X(
-      Case «ado»                            ' «name»
+      Case «ado»  ' «name»
            top = "«top»"
            low = "«low»"
            range = "«reason»")X");
-    out.print({{"ado", std::to_string(t.adoUnsignedType)},
+    out.print({{"ado", aspAdoTypeName(t.adoUnsignedType)},
                {"top", t.unsignedTop},
                {"reason", outOfRangeReason(t, true)}},
               R"X(
@@ -133,7 +144,7 @@ void writeAspNumberRange(Printer& out) {
     keloUnsigned = False
     Select Case column.Type
     «cases»
-    Case 14, 131
+    Case keloAdDecimal, keloAdNumeric
          ' The recordset tells no decimal's sign; the catalogue does.
          If keloChoices.Exists(name) Then
               keloFact = keloChoices(name)
@@ -153,7 +164,7 @@ void writeAspNumberRange(Printer& out) {
          End With
          If keloUnfit <> "" Then Exit Function
     End If
-    If column.Type = 14 Or column.Type = 131 Then
+    If column.Type = keloAdDecimal Or column.Type = keloAdNumeric Then
          If Len(digits) > column.Precision - places Then keloUnfit = «tooManyWholeDigits»
     End If
     If top <> "" Then

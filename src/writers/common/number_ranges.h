@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ado_types.h"
 #include "generate/printer.h"
 
 namespace kelo {
@@ -15,7 +16,7 @@ namespace kelo {
 struct WholeNumberType {
   std::string_view name;          // the catalogue's DATA_TYPE
   int adoType;                    // ADO's Field.Type of the column, signed
-  int adoUnsignedType;            // and unsigned (0: ADO has none of its own)
+  int adoUnsignedType;            // and unsigned (kEmpty: ADO has none of its own)
   std::string_view top;           // the largest value
   std::string_view low;           // the smallest, as digits after the minus sign
   std::string_view unsignedTop;   // the largest unsigned value
@@ -24,12 +25,12 @@ struct WholeNumberType {
 // MEDIUMINT reaches ADO as an INT (adInteger) and its catalogue name is
 // PHP's alone; "integer" is INT's other name.
 inline constexpr std::array<WholeNumberType, 6> kWholeNumberTypes{{
-    {"tinyint", 16, 17, "127", "128", "255"},
-    {"smallint", 2, 18, "32767", "32768", "65535"},
-    {"mediumint", 0, 0, "8388607", "8388608", "16777215"},
-    {"int", 3, 19, "2147483647", "2147483648", "4294967295"},
-    {"integer", 0, 0, "2147483647", "2147483648", "4294967295"},
-    {"bigint", 20, 21, "9223372036854775807", "9223372036854775808", "18446744073709551615"},
+    {"tinyint", ado::kTinyInt, ado::kUnsignedTinyInt, "127", "128", "255"},
+    {"smallint", ado::kSmallInt, ado::kUnsignedSmallInt, "32767", "32768", "65535"},
+    {"mediumint", ado::kEmpty, ado::kEmpty, "8388607", "8388608", "16777215"},
+    {"int", ado::kInteger, ado::kUnsignedInt, "2147483647", "2147483648", "4294967295"},
+    {"integer", ado::kEmpty, ado::kEmpty, "2147483647", "2147483648", "4294967295"},
+    {"bigint", ado::kBigInt, ado::kUnsignedBigInt, "9223372036854775807", "9223372036854775808", "18446744073709551615"},
 }};
 
 // The refusals, in the visitor's words.
@@ -47,5 +48,8 @@ void writeAspNumberRange(Printer& out);
 // from the catalogue for writeAspNumberRange: ", 'mediumint'", to follow
 // a DATA_TYPE IN list.
 std::string aspCatalogueWholeNumberTypes();
+
+// ASP: the whole-number types' ADO type constants, as a Case list.
+std::string aspWholeNumberTypes();
 
 }  // namespace kelo

@@ -11,16 +11,4 @@ std::string requestCollection(Script script, RequestSource source) {
   return source == RequestSource::Query ? "Request.QueryString" : "Request.Form";
 }
 
-void writeAspRequestValueFunction(Printer& out) {
-  out.print(R"(
-    Function keloRequestValue(keloName)
-         If Request.Form(keloName).Count > 0 Then
-              keloRequestValue = Request.Form(keloName) & ""
-         Else
-              keloRequestValue = Request.QueryString(keloName) & ""
-         End If
-    End Function
-  )");
-}
-
 }  // namespace kelo

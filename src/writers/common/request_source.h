@@ -29,8 +29,8 @@ std::string requestCollection(Script script, RequestSource source);
 // A search's values, the administration's user search's too, come from the
 // posted form or the address (a link, the form's action): PHP reads both,
 // the form's over the address's. ASP reads them through the page's
-// keloRequestValue("name"), which writeAspRequestValueFunction defines: the
-// same two, never a cookie of the name, as a bare Request(...) would.
-void writeAspRequestValueFunction(Printer& out);
+// keloRequestValue("name"), which the site's kelo_request_value.asp defines
+// (included by the connection include): the same two, never a cookie of
+// the name, as a bare Request(...) would.
 
 }  // namespace kelo

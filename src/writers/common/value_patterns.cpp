@@ -6,6 +6,8 @@ namespace {
 // A month or a day of one digit is read by the databases as of two.
 constexpr std::string_view kDate = "[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}";
 constexpr std::string_view kTime = "[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
+// TIME's hours and minutes: a duration may pass a day, up to 838 hours.
+constexpr std::string_view kDurationHours = "-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9]";
 
 std::string anchored(std::string_view body) { return "^" + std::string(body) + "$"; }
 
@@ -22,6 +24,8 @@ std::string valuePattern(ValueForm form) {
     case ValueForm::DateTime: return anchored(std::string(kDate) + " " + std::string(kTime));
     case ValueForm::DateOrDateTime: return anchored(std::string(kDate) + "( " + std::string(kTime) + ")?");
     case ValueForm::HexBytes: return anchored("([0-9A-Fa-f]{2})*");
+    case ValueForm::TypedTime: return anchored(std::string(kDurationHours) + "(:[0-5][0-9])?");
+    case ValueForm::ShownTime: return anchored(std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?");
   }
   return anchored("");
 }

@@ -338,7 +338,6 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] {
-                writeAspCountQueryFunction(out);
                 writeAspStoredReadFunction(out, run, RichTextRead::Capped);
               }},
              {"neighbourFunctions",

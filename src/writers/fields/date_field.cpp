@@ -5,6 +5,8 @@
 #include <regex>
 
 #include "writers/common/date_order.h"
+#include "writers/common/moment_refusals.h"
+#include "writers/common/value_patterns.h"
 #include "writers/fields/field_kinds.h"
 #include "generate/literals.h"
 
@@ -13,13 +15,6 @@ namespace {
 
 using namespace field_scripts;
 
-std::string notADate(const EntryRules& rules) { return "not a date in the form " + *rules.dateFormat + "."; }
-
-std::string notADateTime(const EntryRules& rules) {
-  return "not a date and time in the form " + *rules.dateFormat + " HH:MM:SS (a date alone is midnight).";
-}
-
-constexpr std::string_view kNotATime = "not a time in the form HH:MM:SS.";
 
 // The PHP statement that splits a posted date by the chosen format; empty
 // for a format the pages do not know. A value with fewer parts gives empty
@@ -156,7 +151,7 @@ class DateFieldWriter : public OrderedFieldWriter {
         writePhpDateTimeValue(out, rules, target, split);
         return;
       }
-      out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADate(rules)); }}}), R"(
+      out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADate(*rules.dateFormat)); }}}), R"(
         $date_input = «var»;
              «split»
         if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
@@ -176,7 +171,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // refused.
   void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target,
                              const std::string& split) const {
-    out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(rules)); }}}), R"(
+    out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(*rules.dateFormat)); }}}), R"(
       $keloClock = preg_split('/\s+/', trim(«var»));
       $date_input = $keloClock[0];
       if (count($keloClock) == 1)
@@ -195,8 +190,9 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A time alone, as MySQL's TIME takes it: hours (up to 838, a duration
   // may pass a day), minutes and perhaps seconds.
   static void writePhpTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) {
-    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}), R"(
-      if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«var»)))
+    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotATime)); }},
+                                   {"timePattern", valuePattern(ValueForm::TypedTime)}}), R"(
+      if (preg_match('/«timePattern»/D', trim(«var»)))
       «list» = «list» . "«prefix»'" . mysql_real_escape_string(trim(«var»), $Link) . "',";
       else
       {
@@ -234,16 +230,19 @@ class DateFieldWriter : public OrderedFieldWriter {
       }
     };
     const std::string reason = facts().isTimeOfDay() ? std::string(kNotATime)
-                               : facts().isDateTime() ? notADateTime(rules)
-                                                      : notADate(rules);
+                               : facts().isDateTime() ? notADateTime(*rules.dateFormat)
+                                                      : notADate(*rules.dateFormat);
     const auto given = [&] {
       if (facts().isTimeOfDay()) {
         // As MySQL's TIME takes it (a duration may pass a day or fall below
         // zero), as the PHP page reads it: never the server's idea of a
         // time of day.
-        out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
+        out.print(appending(target, {{"text", *target.text},
+                                     {"refusal", [&] { rules.refuse(reason); }},
+                                     {"timePattern", valuePattern(ValueForm::TypedTime)}}),
+                  R"(
           Set keloWhen = New RegExp
-          keloWhen.Pattern = "^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$"
+          keloWhen.Pattern = "«timePattern»"
           If keloWhen.Test(«var») Then
                «list» = «list» + "«prefix»'" + «text» + "',"
           Else
@@ -292,7 +291,7 @@ class DateFieldWriter : public OrderedFieldWriter {
       if (*rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
       out.print("«var» = «varOld»");
     };
-    const std::string reason = withTime ? notADateTime(rules) : notADate(rules);
+    const std::string reason = withTime ? notADateTime(*rules.dateFormat) : notADate(*rules.dateFormat);
     // The date as the database writes it: year-mm-dd.
     const auto value = [&] {
       if (withTime) {
@@ -342,9 +341,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   void writeAspDateFormCheck(Printer& out, const SearchRules& rules, const std::string& var, bool upper) const {
     if (!dateOrderOf(*rules.dateFormat)) return;
     const bool moment = facts().isDateTime();
-    const std::string reason = moment ? "not a date and time in the form " + *rules.dateFormat +
-                                            " HH:MM:SS (or a date alone, the whole day)."
-                                      : "not a date in the form " + *rules.dateFormat + ".";
+    const std::string reason = moment ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
     out.print({{"bound", var},
                {"form", moment ? "keloMomentForm" : "keloDateForm"},
                {"refusal", refusalNaming(searchBoxLabel(facts(), upper), reason)}},
@@ -365,11 +362,13 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A time of day's box (each bound's) is read as MySQL's TIME takes it,
   // as the PHP page reads it; the time goes on as typed.
   void writeAspTimeRead(Printer& out, const std::string& var, bool upper) const {
-    out.print({{"bound", var}, {"refusal", refusalNaming(searchBoxLabel(facts(), upper), std::string(kNotATime))}},
+    out.print({{"bound", var},
+               {"refusal", refusalNaming(searchBoxLabel(facts(), upper), kNotATime)},
+               {"timePattern", valuePattern(ValueForm::TypedTime)}},
               R"(
       If «bound» <> "" Then
            With New RegExp
-                .Pattern = "^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$"
+                .Pattern = "«timePattern»"
                 If Not .Test(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
            End With
            newID = 1

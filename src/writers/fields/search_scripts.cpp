@@ -4,6 +4,8 @@
 #include "writers/fields/field_scripts.h"
 
 #include "generate/literals.h"
+#include "writers/common/moment_refusals.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo::field_scripts {
 
@@ -211,9 +213,7 @@ PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
                             "count($keloClock) == 1 ? «dayValue» : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, "
                             "$month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)")
                : std::string(dayValue);
-  read.refusal = withTime ? "not a date and time in the form " + *rules.dateFormat +
-                                " HH:MM:SS (or a date alone, the whole day)."
-                          : "not a date in the form " + *rules.dateFormat + ".";
+  read.refusal = withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
   return read;
 }
 
@@ -274,10 +274,12 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
 // server reads "8:05" as 08:05:00 when it compares.
 void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
-  out.print({{"vars", from.vars}, {"refusal", refusalNaming(label, "not a time in the form HH:MM:SS.")}}, R"(
+  out.print({{"vars", from.vars},
+             {"refusal", refusalNaming(label, kNotATime)},
+             {"timePattern", valuePattern(ValueForm::TypedTime)}}, R"(
     if (isset($«vars»['«key»']) && «var» !== "")
     {
-         if (preg_match('/^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9])?$/D', trim(«var»)))
+         if (preg_match('/«timePattern»/D', trim(«var»)))
              «var» = trim(«var»);
          else
              $keloRefused[] = '«refusal:php»';

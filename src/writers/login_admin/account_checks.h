@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "generate/page_sentences.h"
 #include "generate/printer.h"
 #include "writers/common/text_checks.h"
 
@@ -19,14 +20,14 @@ enum class FieldCheck { Empty, ControlCharacter, TooLong };
 struct FieldRefusal {
   FieldCheck check;
   // After the field's label and ": ". A too long one names the limit
-  // («limit») and the characters typed («typed»).
+  // («most») and the characters typed («typed»).
   std::string_view reason;
 };
 
 inline constexpr std::array<FieldRefusal, 3> kFieldRefusals{{
     {FieldCheck::Empty, "required, it may not be left empty (blanks alone do not count)."},
     {FieldCheck::ControlCharacter, kControlCharacterReason},
-    {FieldCheck::TooLong, "too long, at most «limit» characters («typed» typed)."},
+    {FieldCheck::TooLong, kTooLongCharacters.text},
 }};
 
 // The fields checked, in order, by their labels.
@@ -36,10 +37,10 @@ inline constexpr std::string_view kPasswordLabel = "Password";
 // A privilege outside the levels (the run's «lowestLevel» and «highestLevel»).
 inline constexpr std::string_view kPrivilegeRefusal = "Privilege: not a level from «lowestLevel» to «highestLevel».";
 
-// A field's reason as an expression of the language: the label held in
-// `label`, the limit in `limit`, the characters typed in `typed` (each an
-// expression).
+// A field's reason as a sentence of the language (sentenceExpression):
+// the label held in `label`, the limit in `most`, the characters typed in
+// `typed` (each an expression).
 std::string fieldRefusalText(Script script, const FieldRefusal& refusal, const std::string& label,
-                             const std::string& limit, const std::string& typed);
+                             const std::string& most, const std::string& typed);
 
 }  // namespace kelo

@@ -170,7 +170,6 @@ void writePhpServerPart(Printer& out, const RunContext& run, std::optional<int> 
 void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> rows) {
   out.print({{"pageOpen", [&] { writeAspPageOpen(out, {}); }},
              {"guard", [&] { writeAdminGuard(out, run, "admin_edit_search_results", AdminReturn::AsRequested); }},
-             {"requestValue", [&] { writeAspRequestValueFunction(out); }},
              {"pagingDims",
               [&] {
                 if (rows) out.line("Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton, i");
@@ -181,7 +180,6 @@ void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> row
     «pagingDims»
     lineIndex = 0
     «guard»
-    «requestValue»
     pageNumber = keloRequestValue("«pageNumberParam»")
     If IsNumeric(pageNumber) Then
          pageNumber = CDbl(pageNumber)

@@ -2,6 +2,7 @@
 // the top of add_form_page.cpp.
 
 #include "generate/run_context.h"
+#include "writers/fields/entry_input.h"
 #include "writers/common/change_token.h"
 #include "writers/common/date_order.h"
 #include "generate/page_variable_names.h"
@@ -108,14 +109,14 @@ std::string aspTyped(Printer& out, const AddField& f) {
 // literal default; after a refusal they hold what the visitor typed.
 void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, const AddField& f) {
   const Dialect& dialect = run.dialect();
-  const Printer::VarList typed{{"typed", dialect.php() ? phpTyped(out, f) : aspTyped(out, f)}};
-  const std::string value = out.filled(typed, dialect.pick("<?=«typed»?>", "<%=«typed»%>"));
+  const Printer::VarList typed{{"typed", dialect.php() ? phpTyped(out, f) : aspTyped(out, f)}, {"on", kCheckBoxOn}};
+  const std::string value = out.filled({typed[0]}, dialect.pick("<?=«typed»?>", "<%=«typed»%>"));
   // ASP's box without a first value is ticked as the posted form left it.
   const std::string ticked =
       !dialect.php() && !f.start
           ? out.filled({{"posted", f.posted()}}, R"(<%=keloTicked("«posted»")%>)")
-          : out.filled(typed, dialect.pick("<?=«typed» === '1' ? ' checked' : ''?>",
-                                           R"(<%If «typed» = "1" Then Response.Write " checked"%>)"));
+          : out.filled(typed, dialect.pick("<?=«typed» === '«on»' ? ' checked' : ''?>",
+                                           R"(<%If «typed» = "«on»" Then Response.Write " checked"%>)"));
   writeFieldInput(out, run.options().richText, f.input(), f.posted(), value,
                   {[&] {
                      if (dialect.php())
@@ -124,8 +125,8 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
                        writeAspLookup(out, facts, f, run.dialect().sqlNames(), std::string(mysqlDatePattern(run.options().dateFormat)));
                    },
                    [&] {
-                     out.print({{"field", f.posted()}, {"ticked", ticked}},
-                               R"(<input type="checkbox" name="«field»" value="1"«ticked»>)");
+                     out.print({{"field", f.posted()}, {"ticked", ticked}, {"on", kCheckBoxOn}},
+                               R"(<input type="checkbox" name="«field»" value="«on»"«ticked»>)");
                    }});
 }
 

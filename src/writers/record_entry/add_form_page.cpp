@@ -8,6 +8,7 @@
 #include "generate/page_frame.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/fields/entry_input.h"
 #include "writers/common/change_token.h"
 #include "writers/common/page_member.h"
 #include "writers/common/requested_page.h"
@@ -66,6 +67,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
              {"guard", guard},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
              {"retry", aspRetryCondition(out, run)},
+             {"on", kCheckBoxOn},
              {"started", [&] {
                 if (!facts.anyStart()) return;
                 // A box with a default starts with it; sent back, it shows
@@ -99,7 +101,7 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
     End Function
     Function keloTicked(name)
          keloTicked = ""
-         If keloTyped(name) = "1" Then keloTicked = " checked"
+         If keloTyped(name) = "«on»" Then keloTicked = " checked"
     End Function
     «started»
     %>)");

@@ -52,6 +52,7 @@ void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Databa
   out.print({{"table", OutsideText{table}},
              {"catalogue", [&] { writeAspCatalogueFacts(out, table, database); }},
              {"numberRange", [&] { writeAspNumberRange(out); }},
+             {"wholeTypes", aspWholeNumberTypes()},
              {"notWhole", std::string(kNotAWholeNumber)},
              {"notANumber", std::string(kNotANumber)},
              {"numberPattern", valuePattern(ValueForm::TypedNumber)},
@@ -85,9 +86,9 @@ void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Databa
          On Error GoTo 0
          If number Then
               Select Case column.Type
-              Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers
+              Case «wholeTypes»
                    places = 0
-              Case 14, 131                       ' decimal, numeric
+              Case keloAdDecimal, keloAdNumeric
                    places = column.NumericScale
               Case Else
                    places = -1
@@ -98,7 +99,7 @@ void writeAspColumnFacts(Printer& out, const DbName& table, std::optional<Databa
               Set keloForm = New RegExp
               keloForm.Pattern = "«numberPattern»"
               If places = 0 Then keloForm.Pattern = "«wholePattern»"
-              If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "«wholeWithZerosPattern»"
+              If places = 0 And (column.Type = keloAdDecimal Or column.Type = keloAdNumeric) Then keloForm.Pattern = "«wholeWithZerosPattern»"
               If Not keloForm.Test(value & "") Then
                    If places = 0 Then keloUnfit = "«notWhole»" Else keloUnfit = "«notANumber»"
                    Exit Function

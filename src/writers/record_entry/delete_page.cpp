@@ -10,6 +10,7 @@
 #include "writers/common/own_text.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
+#include "generate/page_sentences.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/common/asp_stored_read.h"
@@ -90,6 +91,8 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
              {"notFound", std::string(ownText(kRecordGoneReason))},
              {"changed", std::string(ownText(kRecordChangedReason))},
              {"stillUsed", std::string(ownText(kStillUsedReason))},
+             {"stillReferredIn", sentenceExpression(Script::Php, kStillReferredInNotDeleted.text,
+                                                    {{"table", "str_replace('``', '`', $keloMatch[1])"}})},
              {"notDeleted", std::string(ownText(kNotDeletedReason))}},
             R"(
     // What the edit form showed of the record: only a record that still
@@ -120,7 +123,7 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
          // Other records refer to it; the database names their table as
          // `database`.`table`, where it names it.
          if (preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', mysql_error($Link), $keloMatch))
-              $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloMatch[1]) . '), so it was not deleted.';
+              $keloRefused[] = «stillReferredIn»;
          else
               $keloRefused[] = '«stillUsed»';
     }
@@ -268,9 +271,11 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
                                            : "keloState = \"3200\" Or keloNative = 547 Or InStr(keloDesc, \"includes related records\") > 0"},
              // The program's own patterns, written as VBScript strings.
              {"referringPattern", facts.database == Database::MySql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"\"']([^\"\"']+)[\"\"']"},
-             {"referringTable",
-              facts.database == Database::MySql ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
-                          : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"},
+             {"stillReferredIn",
+              sentenceExpression(Script::Asp, kStillReferredInNotDeleted.text,
+                                 {{"table", facts.database == Database::MySql
+                                                ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
+                                                : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"}})},
              {"changed", std::string(ownText(kRecordChangedReason))},
              {"stillUsed", std::string(ownText(kStillUsedReason))},
              {"notDeleted", std::string(ownText(kNotDeletedReason))}},
@@ -283,7 +288,7 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
          Set keloMatch = New RegExp
          keloMatch.Pattern = "«referringPattern»"
          keloRefused = "«stillUsed»"
-         If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & «referringTable» & "), so it was not deleted."
+         If keloMatch.Test(keloDesc) Then keloRefused = «stillReferredIn»
     ElseIf keloErr <> 0 Then
          keloRefused = "«notDeleted»"
     ElseIf keloFound Then

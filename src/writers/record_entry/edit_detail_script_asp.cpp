@@ -258,7 +258,6 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   writeEditDetailAspFoundRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction",
               [&] {
-                writeAspCountQueryFunction(out);
                 writeAspStoredReadFunction(out, run);
               }},
              {"neighbourFunctions",
@@ -266,7 +265,6 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
              {"fingerprintFunctions",
               [&] {
                 writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));
-                writeAspLongValueFunctions(out, facts);
               }},
              {"rowKeyFunctions",
               [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},

@@ -3,6 +3,7 @@
 // are listed at the top of edit_detail_page.cpp.
 
 #include "generate/run_context.h"
+#include "writers/fields/entry_input.h"
 #include "writers/common/date_order.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/fields/lookup_options.h"
@@ -141,44 +142,49 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
 // its hidden input off until the visitor clicks the box: unchanged, the
 // form sends nothing for it and it stays NULL.
 void writePhpCheckBox(Printer& out, const EditField& f) {
-  out.print({{"field", f.posted()}, {"v", "$" + f.var()}}, R"(
+  out.print({{"field", f.posted()}, {"v", "$" + f.var()}, {"off", kCheckBoxOff}, {"on", kCheckBoxOn}}, R"(
     <?php
     if ( «v» === null )
     {
     ?>
-        <input type="hidden" name="«field»" value="0" disabled>
-        <input type="checkbox" name="«field»" value="1" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
+        <input type="hidden" name="«field»" value="«off»" disabled>
+        <input type="checkbox" name="«field»" value="«on»" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
     <?php
     }
     elseif ( «v» == 1 )
     {
     ?>
-        <input type="hidden" name="«field»" value="0">
-        <input type="checkbox" name="«field»" value="1" checked>
+        <input type="hidden" name="«field»" value="«off»">
+        <input type="checkbox" name="«field»" value="«on»" checked>
     <?php
     }
     else
     {
     ?>
-        <input type="hidden" name="«field»" value="0">
-        <input type="checkbox" name="«field»" value="1">
+        <input type="hidden" name="«field»" value="«off»">
+        <input type="checkbox" name="«field»" value="«on»">
     <?php
     }
     ?>)");
 }
 
 void writeAspCheckBox(Printer& out, const EditField& f) {
-  out.print({{"field", f.posted()}, {"test", aspCheckBoxTicked(f.input(), f.var())}, {"v", f.var()}}, R"(
+  out.print({{"field", f.posted()},
+             {"test", aspCheckBoxTicked(f.input(), f.var())},
+             {"v", f.var()},
+             {"off", kCheckBoxOff},
+             {"on", kCheckBoxOn}},
+            R"(
     <%
     If IsNull(«v») Then%>
-        <input type="hidden" name="«field»" value="0" disabled>
-        <input type="checkbox" name="«field»" value="1" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
+        <input type="hidden" name="«field»" value="«off»" disabled>
+        <input type="checkbox" name="«field»" value="«on»" onclick="this.previousElementSibling.disabled = false"> <span class='data3'>(not set)</span>
     <%ElseIf «test» Then%>
-        <input type="hidden" name="«field»" value="0">
-        <input type="checkbox" name="«field»" value="1" checked>
+        <input type="hidden" name="«field»" value="«off»">
+        <input type="checkbox" name="«field»" value="«on»" checked>
     <%Else%>
-        <input type="hidden" name="«field»" value="0">
-        <input type="checkbox" name="«field»" value="1">
+        <input type="hidden" name="«field»" value="«off»">
+        <input type="checkbox" name="«field»" value="«on»">
     <%End If
     %>)");
 }

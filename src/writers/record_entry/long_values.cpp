@@ -43,34 +43,6 @@ void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFac
   }
 }
 
-bool aspCountsBytes(const EditDetailFacts& facts) {
-  for (const auto& f : facts.fields)
-    if (f.inForm() && (f.input() == FieldInput::RichTextArea || f.input() == FieldInput::TextArea)) return true;
-  return false;
-}
-
-void writeAspLongValueFunctions(Printer& out, const EditDetailFacts& facts) {
-  if (!aspCountsBytes(facts)) return;
-  // Each character past U+007F takes a byte more in UTF-8, past U+07FF two
-  // more; a surrogate pair, counted as two such, is four bytes in all.
-  out.print(R"X(
-    ' A text's length in UTF-8 bytes, as the page sends it and a browser
-    ' posts it.
-    Function keloUtf8Length(text)
-         Dim keloWide
-         Set keloWide = New RegExp
-         keloWide.Global = True
-         keloUtf8Length = Len(text)
-         keloWide.Pattern = "[\u0080-\uFFFF]"
-         keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
-         keloWide.Pattern = "[\u0800-\uFFFF]"
-         keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
-         keloWide.Pattern = "[\uD800-\uDBFF][\uDC00-\uDFFF]"
-         keloUtf8Length = keloUtf8Length - (Len(text) - Len(keloWide.Replace(text, "")))
-    End Function
-  )X");
-}
-
 void writeLongValueOr(Printer& out, const RunContext& run, const EditField& field, const std::function<void()>& input) {
   if (!editsOnlyPart(run, field)) {
     input();

@@ -33,12 +33,9 @@ std::string phpLongValueLengths(const Printer& out, const RunContext& run, const
 // value longer than the cleaner reads.
 void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
-// ASP: the same into the dictionary keloLong, and the function that
-// counts a text's UTF-8 bytes (keloUtf8Length), written when a field needs
-// it (a rich text, or a text area the form carries once past 8 KB).
+// ASP: the same into the dictionary keloLong, counted by the site's
+// keloUtf8Length (kelo_utf8_length.asp, included by the connection include).
 void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts);
-void writeAspLongValueFunctions(Printer& out, const EditDetailFacts& facts);
-bool aspCountsBytes(const EditDetailFacts& facts);
 
 // The field's input (input writes it), or the value read-only with its
 // size when it is longer than the form edits.

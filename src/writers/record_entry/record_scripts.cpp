@@ -63,15 +63,6 @@ void writeAspNumberTest(Printer& out) {
 
 void writeAspControlTest(Printer& out) {
   writeAspControlPattern(out);
-  out.print(R"(
-    ' Blanks only: any white space, a non-breaking space among them.
-    Function keloBlank(value)
-         With New RegExp
-              .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
-              keloBlank = .Test(value)
-         End With
-    End Function
-    )");
 }
 
 }  // namespace kelo

@@ -24,9 +24,9 @@ void writePhpRecordRequest(Printer& out, bool updatePage);
 // keloNumber: the regular expression of a number as the pages accept it.
 void writeAspNumberTest(Printer& out);
 // keloControl: the regular expression of a control character (a NUL among
-// them), which a text may not hold; tab and line breaks are text. And
-// keloBlank(value): the value is white space only (a non-breaking space
-// among it), which a required field takes as empty.
+// them), which a text may not hold; tab and line breaks are text. A
+// required field's blanks are read by the site's keloBlank
+// (kelo_blank.asp, included by the connection include).
 void writeAspControlTest(Printer& out);
 
 }  // namespace kelo

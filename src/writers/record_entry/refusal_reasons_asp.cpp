@@ -2,6 +2,7 @@
 
 #include "writers/record_entry/record_refusals.h"
 
+#include "generate/page_sentences.h"
 #include "generate/run_context.h"
 #include "writers/common/asp_error_trap.h"
 #include "writers/common/change_token.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The field the database's refusal names, found by the page's own column
 // names only and shown by its label.
-Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, const std::string& reason) {
+Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, std::string_view reason) {
   return [&out, &facts, reason] {
     for (const auto& f : facts.fields) {
       if (f.autoKey || !f.stored()) continue;
@@ -59,6 +60,8 @@ void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
   out.print({{"table", facts.table},
              {"labelCases", [&] { writeAspLabelCases(out, facts); }},
              {"taken", std::string(ownText(kTakenReason))},
+             {"takenValue", sentenceExpression(Script::Asp, kTakenValue.text, {{"columns", "Mid(keloTaken, 3)"}})},
+             {"takenValues", sentenceExpression(Script::Asp, kTakenValues.text, {{"columns", "Mid(keloTaken, 3)"}})},
              {"indexes",
               [&] {
                 // A list that cannot be read leaves the plain reason.
@@ -85,9 +88,9 @@ void writeAspTakenReason(Printer& out, const RecordFacts& facts) {
          keloIndexes.Close
     End If
     If keloCount = 1 Then
-         keloRefused = Mid(keloTaken, 3) & ": this value is already taken by another record."
+         keloRefused = «takenValue»
     ElseIf keloCount > 1 Then
-         keloRefused = Mid(keloTaken, 3) & ": this combination of values is already taken by another record."
+         keloRefused = «takenValues»
     Else
          keloRefused = "«taken»"
     End If
@@ -104,7 +107,11 @@ void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
         If InStr(keloTaken, "`«name:vb»`") > 0 Then keloParent = keloParent & ", «label:vb»")X");
     }
   };
-  out.print({{"parentColumns", parentColumns}, {"noParent", std::string(ownText(kNoParentReason))}}, R"X(
+  out.print({{"parentColumns", parentColumns},
+             {"noParent", std::string(ownText(kNoParentReason))},
+             {"noParentValue", sentenceExpression(Script::Asp, kNoParentValue.text, {{"columns", "Mid(keloParent, 3)"}})},
+             {"noParentValues", sentenceExpression(Script::Asp, kNoParentValues.text, {{"columns", "Mid(keloParent, 3)"}})}},
+            R"X(
     ' The page's columns in the list of the foreign key that found no parent.
     keloTaken = keloError
     keloParent = ""
@@ -118,9 +125,9 @@ void writeAspNoParentReason(Printer& out, const RecordFacts& facts) {
     If keloParent = "" Then
          keloRefused = "«noParent»"
     ElseIf InStr(Mid(keloParent, 3), ", ") > 0 Then
-         keloRefused = Mid(keloParent, 3) & ": no record they refer to has these values."
+         keloRefused = «noParentValues»
     Else
-         keloRefused = Mid(keloParent, 3) & ": no record it refers to has this value."
+         keloRefused = «noParentValue»
     End If
   )X");
 }
@@ -138,8 +145,12 @@ void writeAspRequiredFieldReason(Printer& out, const RecordFacts& facts) {
              keloCount = 1)X");
     }
   };
-  out.print({{"labelCases", labelCases}}, R"X(
-    keloRefused = "A required field was left empty."
+  out.print({{"labelCases", labelCases},
+             {"leftEmpty", sentenceLiteral(Script::Asp, kRequiredLeftEmpty)},
+             {"valueRequired", sentenceExpression(Script::Asp, kValueRequired.text, {{"label", "keloLabel"}})},
+             {"noBox", sentenceExpression(Script::Asp, kNoBoxForValue.text, {{"column", "keloTaken"}})}},
+            R"X(
+    keloRefused = «leftEmpty»
     keloReferAt = InStr(keloError, "Field '")
     If keloReferAt = 0 Then keloReferAt = InStr(keloError, "Column '")
     If keloReferAt > 0 Then
@@ -153,9 +164,9 @@ void writeAspRequiredFieldReason(Printer& out, const RecordFacts& facts) {
               «labelCases»
               End Select
               If keloCount = 1 Then
-                   keloRefused = keloLabel & ": a value is required."
+                   keloRefused = «valueRequired»
               Else
-                   keloRefused = "The field " & keloTaken & " needs a value, and this form has no box for it."
+                   keloRefused = «noBox»
               End If
          End If
     End If)X");
@@ -163,11 +174,18 @@ void writeAspRequiredFieldReason(Printer& out, const RecordFacts& facts) {
 
 // MySQL's refusals by their error numbers.
 void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
-  out.print({{"tooLong", aspNamedField(out, facts, "too long for its field.")},
+  constexpr Script asp = Script::Asp;
+  out.print({{"tooLong", aspNamedField(out, facts, kTooLongRefusal.named)},
+             {"tooLongText", sentenceLiteral(asp, kTooLongRefusal.unnamed)},
              {"notMember", aspNamedMember(out, facts)},
-             {"notStored", aspNamedField(out, facts, "holds characters its field cannot store.")},
-             {"outOfRange", aspNamedField(out, facts, "too large or too small for its field.")},
-             {"notADate", aspNamedField(out, facts, "not a date its field takes.")},
+             {"notStored", aspNamedField(out, facts, kNotStorableRefusal.named)},
+             {"notStoredText", sentenceLiteral(asp, kNotStorableRefusal.unnamed)},
+             {"outOfRange", aspNamedField(out, facts, kOutOfRangeRefusal.named)},
+             {"outOfRangeText", sentenceLiteral(asp, kOutOfRangeRefusal.unnamed)},
+             {"notADate", aspNamedField(out, facts, kNotADateRefusal.named)},
+             {"notADateText", sentenceLiteral(asp, kNotADateRefusal.unnamed)},
+             {"stillReferredIn",
+              sentenceExpression(asp, kStillReferredIn.text, {{"table", "Left(keloTaken, keloReferAt - 1)"}})},
              {"stillReferred", std::string(ownText(kStillReferredReason))},
              {"takenReason", [&] { writeAspTakenReason(out, facts); }},
              {"noParentReason", [&] { writeAspNoParentReason(out, facts); }},
@@ -175,7 +193,7 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
              {"requiredField", [&] { writeAspRequiredFieldReason(out, facts); }}},
             R"X(
     ElseIf keloNative = 1406 Or keloNative = 1265 Then
-         keloRefused = "A text is too long for its field."
+         keloRefused = «tooLongText»
          «tooLong»
          «notMember»
     ElseIf keloNative = 1062 Or keloNative = 1586 Then
@@ -187,13 +205,13 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
     ElseIf keloNative = 1048 Or keloNative = 1364 Then
          «requiredField»
     ElseIf keloNative = 1366 Then
-         keloRefused = "A text holds characters its field cannot store."
+         keloRefused = «notStoredText»
          «notStored»
     ElseIf keloNative = 1264 Then
-         keloRefused = "A number is too large or too small for its field."
+         keloRefused = «outOfRangeText»
          «outOfRange»
     ElseIf keloNative = 1292 Then
-         keloRefused = "A date is not one its field takes."
+         keloRefused = «notADateText»
          «notADate»
     ElseIf keloNative = 1451 Or keloNative = 1217 Then
          ' Other records refer to it; the database names their table as
@@ -204,7 +222,7 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
          If keloReferAt > 0 Then
               keloTaken = Mid(keloError, keloReferAt + 3)
               keloReferAt = InStr(keloTaken, "`")
-              If keloReferAt > 1 Then keloRefused = "This record is still used by other records (in " & Left(keloTaken, keloReferAt - 1) & "), so it was not changed."
+              If keloReferAt > 1 Then keloRefused = «stillReferredIn»
          End If)X");
 }
 
@@ -222,6 +240,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"listed", std::string(ownText(kListedValueReason))},
              {"notFoundReason", notFoundReason},
+             {"notStored", sentenceLiteral(Script::Asp, kNotStoredReason)},
              {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},
             R"X(
     ' Why nothing was stored, in the visitor's words; the database's
@@ -234,7 +253,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
          «notFoundReason»
          «databaseReasons»
          Else
-              keloRefused = "The record could not be stored."
+              keloRefused = «notStored»
          End If
     End If)X");
 }

@@ -2,6 +2,7 @@
 
 #include "writers/record_entry/record_refusals.h"
 
+#include "generate/page_sentences.h"
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/own_text.h"
@@ -55,12 +56,31 @@ void writePhpTakenColumns(Printer& out, const DbName& table) {
 // The reason itself: an expired form first, then the database's refusal by
 // its error number, the fields named where the database names them.
 void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
+  constexpr Script php = Script::Php;
+  const auto named = [](const ColumnRefusal& refusal) {
+    return "$keloNamed != '' ? $keloNamed . " + sentenceLiteral(php, refusal.named) + " : " +
+           sentenceLiteral(php, refusal.unnamed);
+  };
   out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"expired", std::string(ownText(kExpiredFormReason))},
              {"viewFixed", std::string(ownText(kViewFixedReason))},
              {"noParent", std::string(ownText(kNoParentReason))},
              {"taken", std::string(ownText(kTakenReason))},
-             {"stillReferred", std::string(ownText(kStillReferredReason))}},
+             {"stillReferred", std::string(ownText(kStillReferredReason))},
+             {"tooLong", named(kTooLongRefusal)},
+             {"notStorable", named(kNotStorableRefusal)},
+             {"outOfRange", named(kOutOfRangeRefusal)},
+             {"notADate", named(kNotADateRefusal)},
+             {"takenValue", sentenceExpression(php, kTakenValue.text, {{"columns", "implode('', $keloTaken)"}})},
+             {"takenValues", sentenceExpression(php, kTakenValues.text, {{"columns", "implode(', ', $keloTaken)"}})},
+             {"noParentValue", sentenceExpression(php, kNoParentValue.text, {{"columns", "$keloParent[0]"}})},
+             {"noParentValues", sentenceExpression(php, kNoParentValues.text, {{"columns", "implode(', ', $keloParent)"}})},
+             {"stillReferredIn",
+              sentenceExpression(php, kStillReferredIn.text, {{"table", "str_replace('``', '`', $keloList[1])"}})},
+             {"valueRequired", sentenceExpression(php, kValueRequired.text, {{"label", "$keloLabels[$keloList[1]]"}})},
+             {"noBox", sentenceExpression(php, kNoBoxForValue.text, {{"column", "$keloList[1]"}})},
+             {"leftEmpty", sentenceLiteral(php, kRequiredLeftEmpty)},
+             {"notStored", sentenceLiteral(php, kNotStoredReason)}},
             R"X(
     if (!(«tokenOk»))
          $keloRefused[] = '«expired»';
@@ -71,17 +91,17 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
          foreach ($keloTexts as $keloName => $keloText)
               if (($keloNamedColumn === null || $keloName === $keloNamedColumn) && ($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
                    $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
-         if (count($keloRefused) == 0 && $keloNamed != '')
-              $keloRefused[] = $keloNamed . 'too long for its field.';
+         if (count($keloRefused) == 0)
+              $keloRefused[] = «tooLong»;
     }
     elseif (($keloErrno == 1062 || $keloErrno == 1586) && count($keloTaken) == 1)
-         $keloRefused[] = implode('', $keloTaken) . ': this value is already taken by another record.';
+         $keloRefused[] = «takenValue»;
     elseif ($keloErrno == 1062 || $keloErrno == 1586)
-         $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : '«taken»';
+         $keloRefused[] = count($keloTaken) > 1 ? «takenValues» : '«taken»';
     elseif ($keloErrno == 1452 || $keloErrno == 1216)
-         $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : '«noParent»');
+         $keloRefused[] = count($keloParent) == 1 ? «noParentValue» : (count($keloParent) > 1 ? «noParentValues» : '«noParent»');
     elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', $keloError, $keloList))
-         $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloList[1]) . '), so it was not changed.';
+         $keloRefused[] = «stillReferredIn»;
     elseif ($keloErrno == 1451 || $keloErrno == 1217)
          $keloRefused[] = '«stillReferred»';
     elseif (in_array($keloErrno, array(1288, 1348, 1368, 1393, 1394, 1395, 1443, 1471)))
@@ -89,17 +109,17 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
     elseif (($keloErrno == 1048 || $keloErrno == 1364) && preg_match("/(?:Field|Column) '(.*)' (?:doesn't have a default value|cannot be null)/", $keloError, $keloList))
          // The column the database names: by its label where the form
          // shows it.
-         $keloRefused[] = isset($keloLabels[$keloList[1]]) ? $keloLabels[$keloList[1]] . ': a value is required.' : 'The field ' . $keloList[1] . ' needs a value, and this form has no box for it.';
+         $keloRefused[] = isset($keloLabels[$keloList[1]]) ? «valueRequired» : «noBox»;
     elseif ($keloErrno == 1048 || $keloErrno == 1364)
-         $keloRefused[] = 'A required field was left empty.';
+         $keloRefused[] = «leftEmpty»;
     elseif ($keloErrno == 1366)
-         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'holds characters its field cannot store.' : 'A text holds characters its field cannot store.';
+         $keloRefused[] = «notStorable»;
     elseif ($keloErrno == 1264)
-         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
+         $keloRefused[] = «outOfRange»;
     elseif ($keloErrno == 1292)
-         $keloRefused[] = $keloNamed != '' ? $keloNamed . 'not a date its field takes.' : 'A date is not one its field takes.';
+         $keloRefused[] = «notADate»;
     if (count($keloRefused) == 0)
-         $keloRefused[] = 'The record could not be stored.';)X");
+         $keloRefused[] = «notStored»;)X");
 }
 
 }  // namespace

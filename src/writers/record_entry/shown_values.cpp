@@ -1,6 +1,7 @@
 #include "writers/record_entry/shown_values.h"
 
 #include "generate/run_context.h"
+#include "writers/fields/entry_input.h"
 #include "writers/fields/access_dates.h"
 #include "generate/literals.h"
 #include "generate/site_numbers.h"
@@ -71,9 +72,9 @@ void writePhpShownValueList(Printer& out, const std::vector<ShownValue>& values,
   for (const auto& f : values) {
     const auto scope = out.withVars({{"posted", f.posted}, {"v", f.value}, {"into", std::string(into)}});
     if (isCheckBox(f.input)) {
-      out.print(R"(
+      out.print({{"on", kCheckBoxOn}, {"off", kCheckBoxOff}}, R"(
         if («v» !== null)
-             «into»['«posted»'] = «v» == 1 ? '1' : '0';)");
+             «into»['«posted»'] = «v» == 1 ? '«on»' : '«off»';)");
     } else if (f.input == FieldInput::TextInput) {
       out.print(R"(«into»['«posted»'] = str_replace(array("\r", "\n"), '', (string)«v»);)");
     } else if (f.input == FieldInput::RichTextArea) {
@@ -88,9 +89,10 @@ void writeAspShownValueList(Printer& out, const std::vector<ShownValue>& values,
   for (const auto& f : values) {
     const auto scope = out.withVars({{"posted", f.posted}, {"v", f.value}, {"into", std::string(into)}});
     if (isCheckBox(f.input)) {
-      out.print({{"test", aspCheckBoxTicked(f.input, f.value)}}, R"(
+      out.print({{"test", aspCheckBoxTicked(f.input, f.value)}, {"ticked", aspTickedCheckBoxPosted()}, {"off", kCheckBoxOff}},
+                R"(
         If Not IsNull(«v») Then
-             If «test» Then «into»("«posted»") = "0, 1" Else «into»("«posted»") = "0"
+             If «test» Then «into»("«posted»") = "«ticked»" Else «into»("«posted»") = "«off»"
         End If)");
     } else if (f.input == FieldInput::TextInput) {
       out.print(R"(«into»("«posted»") = Replace(Replace(«v» & "", vbCr, ""), vbLf, ""))");

@@ -12,6 +12,7 @@
 #include "generate/page_names.h"
 #include "generate/printer.h"
 #include "generate/site_numbers.h"
+#include "writers/common/asp_ado_types.h"
 #include "writers/common/catalogue_order.h"
 #include "writers/common/read_refusal.h"
 #include "writers/common/text_checks.h"
@@ -94,8 +95,9 @@ std::string sentenceValue(std::string_view mark, std::string_view path) {
 }
 
 // The value a site file names as "[kelo:NAME]": the sentence or the number
-// of that name (generate/site_numbers.h), or the request name the
-// templates print as «NAME» (PageParameters).
+// of that name (generate/site_numbers.h), the ADO type the site's constant
+// of that name stands for (writers/common/asp_ado_types.h), or the request
+// name the templates print as «NAME» (PageParameters).
 std::string siteValue(std::string_view name) {
   if (const auto text = siteText(name)) {
     if (text->find_first_of("\\'\"") != std::string_view::npos)
@@ -104,6 +106,8 @@ std::string siteValue(std::string_view name) {
   }
   for (const auto& [templateName, value] : PageParameters::allTemplateNames())
     if (templateName == name) return value;
+  for (const auto& [constant, value] : kAspAdoTypes)
+    if (constant == name) return std::to_string(value);
   return std::to_string(siteNumber(name).value);
 }
 

@@ -76,7 +76,6 @@ void writeAspPreambleReads(Printer& out, const RunContext& run, const std::vecto
                 R"(«var» = Trim(keloRequestValue("«field»")))");
     }
   };
-  writeAspRequestValueFunction(out);
   out.print({{"fieldReads", fieldReads}}, R"(
     If Not keloBadRequest Then
     «fieldReads»

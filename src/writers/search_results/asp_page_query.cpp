@@ -240,7 +240,6 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
   out.print({{"textEscape", aspSqlText("value", *plan.rules.database)},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
-             {"countQuery", [&] { writeAspCountQueryFunction(out); }},
              {"accessDate", accessDate}},
             R"(
 
@@ -263,7 +262,6 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
          End If
     End Function
 
-    «countQuery»
     «accessDate»
   )");
 }

@@ -21,6 +21,7 @@
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
+#include "writers/common/value_patterns.h"
 #include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
 #include "writers/common/request_source.h"
@@ -190,7 +191,7 @@ void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
   const MomentRule dateTime = relatedMomentRule(withShownTime(datePattern));
   out.print({{"quote", access ? R"("#")" : R"("'")"},
              {"firstYear", access ? "100" : "1"},
-             {"timePattern", std::string(kRelatedTimePattern)},
+             {"timePattern", valuePattern(ValueForm::ShownTime)},
              {"datePattern", date.pattern},
              {"dateParts", date.parts},
              {"dateTimePattern", dateTime.pattern},
@@ -498,7 +499,6 @@ void writeAspSearchState(Printer& out, const RunContext& run, const ResultsPlan&
   writeScriptStart(out, plan);
   writeDeclarations(out, plan);
   writeConnectionAndGuard(out, run, plan);
-  writeAspRequestValueFunction(out);
   writePageNumber(out);
   writeNewSearch(out, plan);
 }

@@ -366,7 +366,7 @@ RelatedColumns relatedColumns(Printer& out, const ResultsPlan& plan) {
 // is named (keloUnrelated).
 void writeRelatedValueMatch(Printer& out) {
   out.print({{"noValue", kRelatedNoValue},
-             {"timePattern", std::string(kRelatedTimePattern)},
+             {"timePattern", valuePattern(ValueForm::ShownTime)},
              {"isNumber", phpHasForm(ValueForm::LookupNumber, "$keloRelatedValue")}},
             R"X(
     if (isset($keloRelatedColumns[$keloRelated]))

@@ -25,9 +25,6 @@ struct MomentRule {
 // "%d/%m/%Y %H:%i:%s").
 MomentRule relatedMomentRule(std::string_view shownPattern);
 
-// A time of day or a duration: an optional sign, up to 838 hours, minutes,
-// perhaps seconds and their fraction.
-inline constexpr std::string_view kRelatedTimePattern =
-    R"(^-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9](:[0-5][0-9](\.[0-9]{1,6})?)?$)";
+// A time of day or a duration is read in value_patterns.h's ShownTime form.
 
 }  // namespace kelo

@@ -156,7 +156,8 @@ void writeAspText(RunContext& run, const std::string& fileName) {
   if (form) writeConnectionLine(out, run.options().connection, *form);
   writeAspLoginLimits(out, std::move(limits));
   out.line("«scriptClose»");
-  // What every page that connects calls: keloClose, keloRead, keloTrim, keloShownNumber.
+  // What every page that connects calls: the ADO types, keloClose, keloRead, keloTrim, keloShownNumber,
+  // keloRequestValue, keloCountQuery, keloBlank, keloUtf8Length.
   writeAspIncludes(out, kAspConnectionIncludes);
   sink->close();
   writeIncludedFiles(run, kAspConnectionIncludes);

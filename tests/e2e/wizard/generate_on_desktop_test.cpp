@@ -481,7 +481,7 @@ TEST_F(GenerateOnDesktop, CancelAtTheFirstFileExistsBoxStopsTheRunAndYesToAllAns
     ++rewritten;
     EXPECT_NE(report.find(name), std::string::npos) << name << " is not named:\n" << report;
   }
-  if (rewritten == 0) EXPECT_NE(report.find("It rewrote none of the files"), std::string::npos) << report;
+  if (rewritten == 0) { EXPECT_NE(report.find("It rewrote none of the files"), std::string::npos) << report; }
   picture("generate-after-a-cancel.png");
 
   {

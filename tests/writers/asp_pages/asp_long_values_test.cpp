@@ -20,6 +20,7 @@
 #include "run/writer_table.h"
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
+#include "writers/scripts/site_files.h"
 #include "support/temp_dir.h"
 #include "support/vbscript_runner.h"
 
@@ -80,8 +81,7 @@ TEST(AspLongValuesTest, TheAspPagesKeepLongValuesWholeAndReadRelatedValuesByType
       {"a rich text longer than the cleaner reads is counted in UTF-8 bytes",
        "visits_edit_detail.asp",
        {"Set keloLong = Server.CreateObject(\"Scripting.Dictionary\")",
-        "If Len(notes & \"\") > KeloCleanMost Then keloLong(\"notes\") = keloUtf8Length(notes & \"\")",
-        "Function keloUtf8Length(text)"},
+        "If Len(notes & \"\") > KeloCleanMost Then keloLong(\"notes\") = keloUtf8Length(notes & \"\")"},
        {}},
       {"such a value is shown read-only, with its size, and has no input",
        "visits_edit_detail.asp",
@@ -139,9 +139,9 @@ TEST(AspLongValuesTest, TheAspPagesKeepLongValuesWholeAndReadRelatedValuesByType
 
 TEST(AspLongValuesTest, TheVbscriptPartsReadAsPhpDoes) {
   LongValuesRun run;
-  const std::string form = run.output("visits_edit_detail.asp");
   const std::string results = run.output("visits_search_results.asp");
-  const std::string length = functionOf(form, "keloUtf8Length");
+  // The site's, which the connection include includes.
+  const std::string length = functionOf(siteFileAsWritten("kelo_utf8_length.asp"), "keloUtf8Length");
   const std::string moment = functionOf(results, "keloRelatedMoment");
   // Compiled only (it reads the request and the database): Wine's cscript
   // writes nothing for a script it cannot compile.

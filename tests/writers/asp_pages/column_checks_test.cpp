@@ -175,7 +175,8 @@ TEST(ColumnChecksTest, AspJudgesEachValueAsPhpDoes) {
   const std::string unfit = functionOf(page, "Function keloUnfit(", "End Function");
   // keloOutside and keloUnfit's fixed parts, as the page includes them.
   ASSERT_NE(page.find("<!--#include file=\"kelo_column_checks.asp\" -->"), std::string::npos);
-  const std::string outside = aspSiteScript("kelo_column_checks.asp");
+  // The ADO types' constants first, as the connection include has them.
+  const std::string outside = aspSiteScript("kelo_ado_types.asp") + aspSiteScript("kelo_column_checks.asp");
   ASSERT_FALSE(unfit.empty());
   std::string script = R"(
 Class KeloFieldStandIn

@@ -15,6 +15,7 @@
 #include "support/temp_dir.h"
 #include "support/vbscript_runner.h"
 #include "writers/common/value_patterns.h"
+#include "writers/record_entry/refusal_texts.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -48,6 +49,13 @@ const std::vector<FormCase> kFormCases = {
     {ValueForm::TypedNumber, "1,5", false},        {ValueForm::TypedNumber, ".", false},
     {ValueForm::WholeWithZeros, "93.00", true},    {ValueForm::WholeWithZeros, "93.", true},
     {ValueForm::WholeWithZeros, "93.01", false},
+    // A TIME as a box takes it and as the pages show it: a duration passes
+    // a day, up to 838 hours; only a shown one carries a fraction.
+    {ValueForm::TypedTime, "10:30", true},         {ValueForm::TypedTime, "-838:59:59", true},
+    {ValueForm::TypedTime, "839:00:00", false},    {ValueForm::TypedTime, "10:60", false},
+    {ValueForm::TypedTime, "10:30:00.5", false},   {ValueForm::TypedTime, "10", false},
+    {ValueForm::ShownTime, "10:30:00.25", true},   {ValueForm::ShownTime, "34:00:00", true},
+    {ValueForm::ShownTime, "10:30:00.1234567", false}, {ValueForm::ShownTime, "10:30:00abc", false},
 };
 
 // "1" or "0" a case, in the table's order.
@@ -97,6 +105,9 @@ const std::vector<SentenceCase> kSentenceCases = {
     {&kTooManyWholeDigits, {{"most", "6"}, {"typed", "9"}}, "too large for its field, at most 6 digits before the point (9 typed)."},
     {&kUnspelledMembers, {{"count", "2"}}, "2 values that the database's catalogue cannot spell"},
     {&kNotAMember, {{"members", "'a \"b\" $c %> d'"}}, "not one of the values its field takes: a \"b\" $c %> d."},
+    {&kTakenValues, {{"columns", "'Name, Born'"}}, "Name, Born: this combination of values is already taken by another record."},
+    {&kStillReferredIn, {{"table", "'visits'"}}, "This record is still used by other records (in visits), so it was not changed."},
+    {&kNoBoxForValue, {{"column", "'owner'"}}, "The field owner needs a value, and this form has no box for it."},
 };
 
 // A place's value as an expression of the language: a number as it is, a

@@ -107,7 +107,9 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
     EXPECT_LT(facts, text.find("price = Request(\"price\")"));
     EXPECT_EQ(text.find("<!--#include file=\"dogs_connect.asp\" -->", connect + 1), std::string::npos);
     for (const std::string part :
-         {"Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers", "places = column.NumericScale",
+         {"Case keloAdTinyInt, keloAdUnsignedTinyInt, keloAdSmallInt, keloAdUnsignedSmallInt, keloAdInteger, "
+          "keloAdUnsignedInt, keloAdBigInt, keloAdUnsignedBigInt\r\n",
+          "places = column.NumericScale",
           "If places = 0 Then keloUnfit = \"not a whole number (digits only, without a point: 12).\" Else keloUnfit = \"not a number (digits, with a point before any decimals: 12.50).\"",
           // "decimal" for one, "decimals" for more.
           "If places = 1 Then keloUnfit = \"at most 1 decimal (\" & (Len(value) - point) & \" typed).\" Else "
@@ -137,7 +139,7 @@ TEST_F(AspTypedValuesTest, EveryRefusalNamesItsField) {
           "If Len(digits) > column.Precision - places Then keloUnfit = \"too large for its field, at most \"",
           "range = \"too large or too small for its field, which takes -2147483648 to 2147483647.\"",
           "keloUnfit = \"too small for its field, which takes no number below 0.\"",
-          ".Pattern = \"^[\\s\\u00A0\\u1680\\u2000-\\u200A\\u2028\\u2029\\u202F\\u205F\\u3000]*$\"",
+          // The site's keloBlank (kelo_blank.asp, through the connection include).
           "If keloBlank(name) Then",
           "ElseIf keloNative = 1264 Then",
           "If InStr(keloError, \"'price' at row\") > 0 Or InStr(keloError, \"`price` at row\") > 0 Then keloRefused = \"Price: too large or too small for its field.\"",

@@ -16,6 +16,7 @@
 #include "generate/line_sink.h"
 #include "generate/page_names.h"
 #include "generate/site_numbers.h"
+#include "writers/common/asp_ado_types.h"
 #include "writers/common/text_checks.h"
 #include "generated_text.h"
 #include "support/temp_dir.h"
@@ -150,7 +151,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
     for (const auto& m : kMarkers) EXPECT_EQ(written.find(m), std::string::npos) << file.path << " " << m;
   }
   EXPECT_EQ(marked,
-            (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
+            (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_ado_types.asp", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
                                       "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_column_checks.php",
                                       "kelo_compat.php", "kelo_cookies.php",
                                       "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
@@ -168,6 +169,7 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   std::set<std::string> requestNames;
   for (const auto& [name, value] : PageParameters::allTemplateNames()) requestNames.insert(name);
   for (const auto& [name, text] : siteTexts()) requestNames.emplace(name);
+  for (const auto& [name, value] : kAspAdoTypes) requestNames.emplace(name);
   std::set<std::string> named;
   for (const auto& file : siteFiles()) {
     const std::string bytes(file.bytes);
@@ -279,6 +281,27 @@ TEST(SiteFilesTest, TheSentencesComeFromTheProgram) {
   EXPECT_NE(siteFileAsWritten("kelo_column_checks.php")
                 .find(R"(return $type == 'enum' ? 'not one of the values its field takes: ' . $shown . '.' : )"),
             std::string::npos);
+}
+
+// ADO's types are named once for the ASP site: kelo_ado_types.asp defines
+// each constant of the program's table as its number, and no ASP site file
+// compares a field's Type with a bare number.
+TEST(SiteFilesTest, TheAdoTypesAreNamedOnce) {
+  const std::string written = siteFileAsWritten("kelo_ado_types.asp");
+  for (const auto& [name, value] : kAspAdoTypes) {
+    const std::string definition = "Const " + std::string(name) + " = " + std::to_string(value) + "\r\n";
+    EXPECT_EQ(written.find(definition), written.rfind(definition)) << name;
+    EXPECT_NE(written.find(definition), std::string::npos) << name;
+  }
+  EXPECT_EQ(aspAdoTypeName(ado::kDecimal), "keloAdDecimal");
+  EXPECT_THROW(aspAdoTypeName(ado::kGuid), std::logic_error);
+  const std::regex bareType(R"(\.Type (=|<>) [0-9]|\.Type\r\n *Case [0-9])");
+  for (const auto& file : siteFiles()) {
+    if (!file.path.ends_with(".asp")) continue;
+    const std::string bytes(file.bytes);
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(bytes, found, bareType)) << file.path << ": " << found.str();
+  }
 }
 
 // A request name a carried file reads is named as the templates name it

@@ -293,10 +293,6 @@ Else
      img_photo = img_photo & ".jpg"
 End If
 
-' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function
 ' The record as MySQL spells it: a number of decimals, a BIT and a time
 ' as its text, whatever the server's locale (a time outside a day too,
 ' which no driver hands as a time).

@@ -201,10 +201,6 @@ Else
      img_photo = img_photo & ".jpg"
 End If
 
-' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function
 
 ' The query of the record before (before True) or after the current one
 ' in search ("SELECT * FROM" the table, with its WHERE) in the order of

@@ -70,13 +70,6 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 5 Then ' If person has 
      Response.Redirect ("admin_login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-Function keloRequestValue(keloName)
-     If Request.Form(keloName).Count > 0 Then
-          keloRequestValue = Request.Form(keloName) & ""
-     Else
-          keloRequestValue = Request.QueryString(keloName) & ""
-     End If
-End Function
 pageNumber = keloRequestValue("pageNumber")
 If IsNumeric(pageNumber) Then
      pageNumber = CDbl(pageNumber)

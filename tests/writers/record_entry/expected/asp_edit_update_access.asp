@@ -73,13 +73,6 @@ Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
-' Blanks only: any white space, a non-breaking space among them.
-Function keloBlank(value)
-     With New RegExp
-          .Pattern = "^[\s\u00A0\u1680\u2000-\u200A\u2028\u2029\u202F\u205F\u3000]*$"
-          keloBlank = .Test(value)
-     End With
-End Function
 ' The record's values in one text: each value's length and the value
 ' (Null: "-"; a floating-point number or a date as stored, in full; a
 ' long value as its digest), URL-encoded for a hidden field.
@@ -238,9 +231,9 @@ Function keloUnfit(name, value, number)
      On Error GoTo 0
      If number Then
           Select Case column.Type
-          Case 2, 3, 16, 17, 18, 19, 20, 21  ' whole numbers
+          Case keloAdTinyInt, keloAdUnsignedTinyInt, keloAdSmallInt, keloAdUnsignedSmallInt, keloAdInteger, keloAdUnsignedInt, keloAdBigInt, keloAdUnsignedBigInt
                places = 0
-          Case 14, 131                       ' decimal, numeric
+          Case keloAdDecimal, keloAdNumeric
                places = column.NumericScale
           Case Else
                places = -1
@@ -251,7 +244,7 @@ Function keloUnfit(name, value, number)
           Set keloForm = New RegExp
           keloForm.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
           If places = 0 Then keloForm.Pattern = "^[-+]?[0-9]+$"
-          If places = 0 And (column.Type = 14 Or column.Type = 131) Then keloForm.Pattern = "^[-+]?[0-9]+(\.0*)?$"
+          If places = 0 And (column.Type = keloAdDecimal Or column.Type = keloAdNumeric) Then keloForm.Pattern = "^[-+]?[0-9]+(\.0*)?$"
           If Not keloForm.Test(value & "") Then
                If places = 0 Then keloUnfit = "not a whole number (digits only, without a point: 12)." Else keloUnfit = "not a number (digits, with a point before any decimals: 12.50)."
                Exit Function
@@ -281,39 +274,39 @@ Function keloUnfit(name, value, number)
           low = ""
           keloUnsigned = False
           Select Case column.Type
-          Case 16                            ' tinyint
+          Case keloAdTinyInt  ' tinyint
                top = "127"
                low = "128"
                range = "too large or too small for its field, which takes -128 to 127."
-          Case 17
+          Case keloAdUnsignedTinyInt
                top = "255"
                keloUnsigned = True
                range = "too large or too small for its field, which takes 0 to 255."
-          Case 2                            ' smallint
+          Case keloAdSmallInt  ' smallint
                top = "32767"
                low = "32768"
                range = "too large or too small for its field, which takes -32768 to 32767."
-          Case 18
+          Case keloAdUnsignedSmallInt
                top = "65535"
                keloUnsigned = True
                range = "too large or too small for its field, which takes 0 to 65535."
-          Case 3                            ' int
+          Case keloAdInteger  ' int
                top = "2147483647"
                low = "2147483648"
                range = "too large or too small for its field, which takes -2147483648 to 2147483647."
-          Case 19
+          Case keloAdUnsignedInt
                top = "4294967295"
                keloUnsigned = True
                range = "too large or too small for its field, which takes 0 to 4294967295."
-          Case 20                            ' bigint
+          Case keloAdBigInt  ' bigint
                top = "9223372036854775807"
                low = "9223372036854775808"
                range = "too large or too small for its field, which takes -9223372036854775808 to 9223372036854775807."
-          Case 21
+          Case keloAdUnsignedBigInt
                top = "18446744073709551615"
                keloUnsigned = True
                range = "too large or too small for its field, which takes 0 to 18446744073709551615."
-          Case 14, 131
+          Case keloAdDecimal, keloAdNumeric
                ' The recordset tells no decimal's sign; the catalogue does.
                If keloChoices.Exists(name) Then
                     keloFact = keloChoices(name)
@@ -343,7 +336,7 @@ Function keloUnfit(name, value, number)
                End With
                If keloUnfit <> "" Then Exit Function
           End If
-          If column.Type = 14 Or column.Type = 131 Then
+          If column.Type = keloAdDecimal Or column.Type = keloAdNumeric Then
                If Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
           End If
           If top <> "" Then

@@ -258,10 +258,6 @@ If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Ses
      Next
 End If
 
-' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function
 
 ' The query of the record before (before True) or after the current one
 ' in search ("SELECT * FROM" the table, with its WHERE) in the order of
@@ -379,20 +375,6 @@ Function keloExactNumber(ByVal v)
      Loop
      keloHigh = Int(v / 2 ^ 26)
      keloExactNumber = keloExactNumber & keloHigh & "." & (v - keloHigh * 2 ^ 26) & "p" & keloPower
-End Function
-' A text's length in UTF-8 bytes, as the page sends it and a browser
-' posts it.
-Function keloUtf8Length(text)
-     Dim keloWide
-     Set keloWide = New RegExp
-     keloWide.Global = True
-     keloUtf8Length = Len(text)
-     keloWide.Pattern = "[\u0080-\uFFFF]"
-     keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
-     keloWide.Pattern = "[\u0800-\uFFFF]"
-     keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
-     keloWide.Pattern = "[\uD800-\uDBFF][\uDC00-\uDFFF]"
-     keloUtf8Length = keloUtf8Length - (Len(text) - Len(keloWide.Replace(text, "")))
 End Function
 %>
 <html>

@@ -181,10 +181,6 @@ If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Ses
      Next
 End If
 
-' The stored search starts "SELECT * FROM": the same records, counted.
-Function keloCountQuery(search)
-     keloCountQuery = Replace(search, "SELECT * FROM", "SELECT COUNT(*) FROM", 1, 1)
-End Function
 
 ' The query of the record before (before True) or after the current one
 ' in search ("SELECT * FROM" the table, with its WHERE) in the order of

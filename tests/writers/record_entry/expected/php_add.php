@@ -347,8 +347,8 @@ elseif ($keloErrno == 1406 || $keloErrno == 1265)
      foreach ($keloTexts as $keloName => $keloText)
           if (($keloNamedColumn === null || $keloName === $keloNamedColumn) && ($keloWhy = keloUnfit($keloColumns, $keloName, $keloText[1], false, null, $keloName === $keloNamedColumn)) != "")
                $keloRefused[] = $keloText[0] . ': ' . $keloWhy;
-     if (count($keloRefused) == 0 && $keloNamed != '')
-          $keloRefused[] = $keloNamed . 'too long for its field.';
+     if (count($keloRefused) == 0)
+          $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too long for its field.' : 'A text is too long for its field.';
 }
 elseif (($keloErrno == 1062 || $keloErrno == 1586) && count($keloTaken) == 1)
      $keloRefused[] = implode('', $keloTaken) . ': this value is already taken by another record.';

@@ -28,13 +28,6 @@ Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recor
 Set recordset2 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset2
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
-Function keloRequestValue(keloName)
-     If Request.Form(keloName).Count > 0 Then
-          keloRequestValue = Request.Form(keloName) & ""
-     Else
-          keloRequestValue = Request.QueryString(keloName) & ""
-     End If
-End Function
 If Not keloBadRequest Then
 breed = Trim(keloRequestValue("breed"))
 born = Trim(keloRequestValue("born"))

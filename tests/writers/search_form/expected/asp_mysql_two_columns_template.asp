@@ -101,13 +101,6 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 1 Then ' If person has 
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-Function keloRequestValue(keloName)
-     If Request.Form(keloName).Count > 0 Then
-          keloRequestValue = Request.Form(keloName) & ""
-     Else
-          keloRequestValue = Request.QueryString(keloName) & ""
-     End If
-End Function
 If Not keloBadRequest Then
 name = Trim(keloRequestValue("name"))
 born = Trim(keloRequestValue("born"))

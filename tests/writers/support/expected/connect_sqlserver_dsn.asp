@@ -6,7 +6,12 @@ keloSiteKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"
 keloLoginTries = 5   ' failed log-ins a user name may have (an address four times as many)
 keloLoginWindow = 60   ' within these seconds; then a log-in waits until they pass
 %>
+<!--#include file="kelo_ado_types.asp" -->
 <!--#include file="kelo_close.asp" -->
 <!--#include file="kelo_read.asp" -->
 <!--#include file="kelo_trim.asp" -->
 <!--#include file="kelo_shown_numbers.asp" -->
+<!--#include file="kelo_request_value.asp" -->
+<!--#include file="kelo_count_query.asp" -->
+<!--#include file="kelo_blank.asp" -->
+<!--#include file="kelo_utf8_length.asp" -->
