@@ -259,13 +259,13 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
       {Script::Php, true, "$Query2 = \"Select DISTINCT `kind id`,`order` from `stock kinds` ORDER BY `order`\";",
        "$Row['kind id']"},
       {Script::Asp, false, "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order]\"",
-       "recordset2(0)"},
+       "keloRows_kf_kind_20id(0, keloRow_kf_kind_20id)"},
       // A MySQL server's options as MySQL spells them, sorted by the display
       // column itself.
       {Script::Asp, true,
        "query2 = \"Select keloValue, keloText from (Select DISTINCT `order` AS keloOrder, CONCAT(`kind id`) AS keloValue, "
        "CONCAT(`order`) AS keloText from `stock kinds`) AS keloOptions ORDER BY keloOrder\"",
-       "recordset2(0)"},
+       "keloRows_kf_kind_20id(0, keloRow_kf_kind_20id)"},
   };
   for (const auto& c : cases) {
     RunOptions options;

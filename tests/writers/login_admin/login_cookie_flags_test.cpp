@@ -61,6 +61,9 @@ TEST(LoginCookieFlagsTest, EveryAspLogInCookieEndsWithTheFlags) {
     int cookies = 0;
     static const std::regex setCookie(R"(Response\.AddHeader "Set-Cookie", ([^\n]*))");
     for (std::sregex_iterator it(text.begin(), text.end(), setCookie), end; it != end; ++it) {
+      // A stranger's ASP session cookie is ended as IIS set it, not one of
+      // the site's own.
+      if ((*it)[1].str() == R"(keloOwnName & "=; Max-Age=0; Path=/")") continue;
       ++cookies;
       EXPECT_TRUE((*it)[1].str().ends_with(" & keloCookieFlags()")) << (*it)[1];
       EXPECT_EQ((*it)[1].str().find("HttpOnly"), std::string::npos) << (*it)[1];
