@@ -99,7 +99,15 @@ TEST(AspFaultsTwinsE2eTest, AspPagesAnswerAsPhpWhereTheyOnceFailedOrLetAnotherIn
          return keep(s, "login", logIn(s, "login.page", "boss", "Secret5"));
        }},
       {"where it leads", [](Side& s) { return followRedirect(s); }},
-      {"the planter asks an edit form: the log-in", [&](Side& s) { return planter(s).get(s.site->pageUrl("_edit_detail", edit)); }},
+      {"the planter asks an edit form: the log-in", [&](Side& s) {
+         // ASP ends a stranger's session (IIS gives no new ID at a log-in)
+         // and sends it back to the same address, under a session of its own.
+         const std::string url = s.site->pageUrl("_edit_detail", edit);
+         Response answer = planter(s).get(url);
+         if (s.site->ext() == ".asp" && answer.status == 302 && answer.location.find("_edit_detail") != std::string::npos)
+           answer = planter(s).get(url);
+         return answer;
+       }},
       {"the planter asks the log-out", [&](Side& s) {
          return keep(s, "planter's log-out", planter(s).get(s.site->url(neutral(s, "logout.page"))));
        }},

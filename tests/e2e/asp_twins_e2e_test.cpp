@@ -85,7 +85,9 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"the detail again", [](Side& s) { return get(s, "_detail", "?itemNumber=2"); }},
       {"NEXT", [](Side& s) { return followText(s, "NEXT"); }},
       {"PREVIOUS", [](Side& s) { return followText(s, "PREVIOUS"); }},
-      {"its edit link, anonymous: the log-in", [](Side& s) { return keep(s, "guarded", get(s, "_edit_detail", "?itemNumber=2")); }},
+      // The detail's own edit link (the record by its key): ASP's log-in
+      // keeps no search of the session before it, PHP's does.
+      {"its edit link, anonymous: the log-in", [](Side& s) { return keep(s, "guarded", follow(s, "_edit_detail.page")); }},
       {"the log-in form", [](Side& s) { return getFile(s, "login_form.page"); }},
       {"a wrong password", [](Side& s) { return postForm(s, "login", {{"username", "boss"}, {"password", "wrong"}}); }},
       {"where it leads", [](Side& s) { return followRedirect(s); }},

@@ -439,8 +439,10 @@ TEST(ColumnKindsE2eTest, AspPagesShowAnOleObjectAsANoteAndNeverWriteIt) {
     std::vector<std::string> holds;
     std::vector<std::string> lacks;
   };
-  const std::string note = R"X(If IsNull(recordset("Picture")) Then Response.Write "(OLE OBJECT, empty)" Else )X"
-                           R"X(Response.Write "(OLE OBJECT, " & recordset("Picture").ActualSize & " bytes)")X";
+  // Its size asked of the database, never its bytes read.
+  const std::string note = R"X(If recordset("Picture").ActualSize > 0 Then Response.Write "(OLE OBJECT, " & )X"
+                           R"X(recordset("Picture").ActualSize & " bytes)" Else If IsNull(recordset("Picture")) Then )X"
+                           R"X(Response.Write "(OLE OBJECT, empty)" Else Response.Write "(OLE OBJECT, 0 bytes)")X";
   const std::vector<Case> cases = {
       {"_search_results.asp", {note}, {R"X(Server.HTMLEncode(recordset("Picture"))X"}},
       {"_detail.asp", {R"X(If IsNull(recordset("Picture")) Then)X", R"X(.ActualSize & " bytes)")X"},

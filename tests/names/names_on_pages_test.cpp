@@ -148,7 +148,8 @@ const char* kindName(NameKind kind) {
 
 // A name, a form's action or a link's address the pages give by what the
 // check cannot read, and why that is sound: the file (its name; "«base»"
-// stands for the site's page base name), what stands there and the
+// stands for the site's page base name, "«every».asp" for every ASP page
+// of the site), what stands there and the
 // expression, each exactly as the check reports them.
 struct Unreadable {
   const char* file;
@@ -161,6 +162,8 @@ constexpr const char* kCarriesBack =
 constexpr const char* kStrangerSession =
     "a browser holding a session's ID without the session's token: each ASP session cookie it sent is ended under "
     "the name it sent, which IIS chose";
+constexpr const char* kLoginDropsSearches =
+    "a log-in drops each key of the session that begins with a table's search's declared prefix";
 constexpr const char* kHyperlink = "the hyperlink column's stored address: another site's page, sent nothing by the site";
 const Unreadable kUnreadable[] = {
     {"«base»_add.php", "a form field's name",
@@ -173,8 +176,11 @@ const Unreadable kUnreadable[] = {
      R"("<input type=""hidden"" name=""" & Server.HTMLEncode(keloParam) & """ value=""")", kCarriesBack},
     {"«base»_add.asp", "a request read through keloposted()", "keloParam", kCarriesBack},
     {"«base»_edit_update.asp", "a request read through keloposted()", "keloParam", kCarriesBack},
-    {"«base»_add.asp", "a cookie's header", R"(keloOwnName & "=; Max-Age=0; Path=/")", kStrangerSession},
-    {"«base»_edit_update.asp", "a cookie's header", R"(keloOwnName & "=; Max-Age=0; Path=/")", kStrangerSession},
+    {"«every».asp", "a cookie's header", R"(keloOwnName & "=; Max-Age=0; Path=/")", kStrangerSession},
+    {"login.php", "the session used whole", "array_keys($_SESSION)", kLoginDropsSearches},
+    {"login.php", "a session key by a variable given what the check cannot follow", "$keloKey", kLoginDropsSearches},
+    {"admin_login.php", "the session used whole", "array_keys($_SESSION)", kLoginDropsSearches},
+    {"admin_login.php", "a session key by a variable given what the check cannot follow", "$keloKey", kLoginDropsSearches},
     {"admin_add.asp", "a request read", "keloFields(keloFieldAt)",
      "the administration's refusal walks its list of the login table's fields (username, password, privilege), "
      "each spelled by its declared name where the list is printed"},
@@ -222,7 +228,9 @@ bool unreadableListed(const NameUse& use, const std::string& base) {
   return std::any_of(std::begin(kUnreadable), std::end(kUnreadable), [&](const Unreadable& listed) {
     std::string named = listed.file;
     if (named.starts_with("«base»")) named.replace(0, std::string_view("«base»").size(), base);
-    return file == named && use.place == listed.place && use.name == listed.expression;
+    // "«every».asp": the one expression, where it stands, on every ASP page.
+    const bool every = named == "«every».asp" && file.ends_with(".asp");
+    return (every || file == named) && use.place == listed.place && use.name == listed.expression;
   });
 }
 

@@ -20,6 +20,13 @@ void writeHeaderBar(Printer& out, std::string_view table, const Printer::Callbac
   )");
 }
 
+std::string aspLogoutTokenScript(Printer& out, const RunContext& run) {
+  const LoginKeys keys = loginKeys(run.options());
+  return out.filled(
+      {{"key", keys.loginToken}, {"cookie", keys.sessionCookie}},
+      R"(<%If Session("«cookie»") & "" <> "" And Request.Cookies("«cookie»") & "" = Session("«cookie»") & "" Then Response.Write Server.HTMLEncode(Session("«key»") & "")%>)");
+}
+
 void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root, std::string_view caption) {
   const LoginKeys keys = loginKeys(run.options());
   // ASP: only to the browser that logged in (it sends the session's own
@@ -28,9 +35,7 @@ void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root,
       run.options().php()
           ? out.filled({{"key", keys.loginToken}},
                        "<?php if (isset($HTTP_SESSION_VARS['«key»'])) echo htmlspecialchars($HTTP_SESSION_VARS['«key»'], ENT_QUOTES); ?>")
-          : out.filled(
-                {{"key", keys.loginToken}, {"cookie", keys.sessionCookie}},
-                R"(<%If Session("«cookie»") & "" <> "" And Request.Cookies("«cookie»") & "" = Session("«cookie»") & "" Then Response.Write Server.HTMLEncode(Session("«key»") & "")%>)");
+          : aspLogoutTokenScript(out, run);
   out.print({{"root", root}, {"token", token}}, R"(
     <form name="«logoutFormName»" method="post" action="logout«pageExt»?«rootParam»=«root»" style="display:inline; margin:0"><input type="hidden" name="«loginTokenParam»" value="«token»">
     <button type="submit" class="headerlink" style="cursor:pointer; margin:0; padding-top:0; padding-bottom:0">

@@ -2,6 +2,7 @@
 // the administration pages' one.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "generate/printer.h"
@@ -20,5 +21,9 @@ void writeHeaderBar(Printer& out, std::string_view table, const Printer::Callbac
 // only the site's own pages log a visitor out. `caption` is the button's
 // second line, its text and "</button></form>".
 void writeLogoutLink(Printer& out, const RunContext& run, std::string_view root, std::string_view caption);
+
+// ASP: the script that writes the log-out form's token, only for the
+// browser that holds the session's own cookie (as the header holds it).
+std::string aspLogoutTokenScript(Printer& out, const RunContext& run);
 
 }  // namespace kelo

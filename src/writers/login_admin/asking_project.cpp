@@ -4,6 +4,7 @@
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/header_bar.h"
 
 namespace kelo {
 
@@ -147,10 +148,15 @@ void writeAskingProjectHeader(Printer& out, const RunContext& run) {
   // that holds any other script, or letters beyond ASCII (read in the
   // server's code page, not the file's UTF-8), is left out rather than
   // shown wrong.
-  out.print({{"key", loginKeys(run.options()).loginToken}}, R"X(
+  // The token's script as the header holds it, in a VBScript literal ("<%"
+  // split too, so the literal opens no script block), and what it writes.
+  std::string script = vbStringText(aspLogoutTokenScript(out, run));
+  script.replace(0, 2, "<\" & \"%");
+  const LoginKeys keys = loginKeys(run.options());
+  out.print({{"key", keys.loginToken}, {"cookie", keys.sessionCookie}, {"tokenScript", script}}, R"X(
     <%
     Function keloHeaderText(file)
-         Dim keloPath, keloText
+         Dim keloPath, keloText, keloOwnToken
          keloHeaderText = ""
          keloPath = Server.MapPath(file)
          If Not keloFiles.FileExists(keloPath) Then Exit Function
@@ -159,7 +165,9 @@ void writeAskingProjectHeader(Printer& out, const RunContext& run) {
               keloText = .ReadAll
               .Close
          End With
-         keloText = Replace(keloText, "<" & "%=Server.HTMLEncode(Session(""«key»"") & """")%" & ">", Server.HTMLEncode(Session("«key»") & ""))
+         keloOwnToken = ""
+         If Session("«cookie»") & "" <> "" And Request.Cookies("«cookie»") & "" = Session("«cookie»") & "" Then keloOwnToken = Server.HTMLEncode(Session("«key»") & "")
+         keloText = Replace(keloText, "«tokenScript»", keloOwnToken)
          If InStr(keloText, "<" & "%") > 0 Then Exit Function
          With New RegExp
               .Pattern = "[^\x00-\x7F]"

@@ -3,6 +3,7 @@
 #include "generate/asp_hmac.h"
 #include "generate/cookie_flags.h"
 #include "generate/login_keys.h"
+#include "generate/session_names.h"
 #include "generate/login_limits.h"
 #include "generate/login_nets.h"
 #include "generate/asp_site_includes.h"
@@ -17,6 +18,21 @@
 
 namespace kelo {
 namespace {
+
+// The prefixes of the keys a table's search keeps in the session, as a
+// pattern's alternatives.
+std::string searchKeyPrefixes() {
+  std::string alternatives;
+  for (const std::string_view name :
+       {SessionNames::kWhereClause, SessionNames::kFullOrderBy, SessionNames::kOrderTerms, SessionNames::kQuery,
+        SessionNames::kUniqueId, SessionNames::kTotalResults, SessionNames::kTotalChanged, SessionNames::kAllRecords,
+        SessionNames::kSearchAgain, SessionNames::kSearchTyped, SessionNames::kSearchRefused, SessionNames::kKey,
+        SessionNames::kItemNumber}) {
+    if (!alternatives.empty()) alternatives += "|";
+    alternatives += name;
+  }
+  return alternatives;
+}
 
 // The check's values: the keys, pages and tests both scripts name.
 Printer::VarList checkVars(const RunContext& run, const LoginCheck& check) {
@@ -374,22 +390,25 @@ void writePhpUserSearch(Printer& out, const LoginCheck& check) {
 void writePhpCheckOutcome(Printer& out, const LoginCheck& check) {
   Printer::VarList vars;
   vars.insert(vars.end(),
-              {{"phpNewToken", phpNewToken()},
+              {{"searchKeys", searchKeyPrefixes()},
+               {"phpNewToken", phpNewToken()},
                {"storedFingerprint", phpUserFingerprint("$userId", "$storedName", "$storedPassword")},
                {"found",
                 [&] {
                   const auto indent = out.withIndent(static_cast<std::size_t>(check.phpFoundIndent));
                   out.print(R"(
-                    // A new ID, and nothing of the session before it (a
-                    // search, another user's log-in or tokens): the page
-                    // asked for was read above.
                     session_regenerate_id(true);
-                    $_SESSION = array();
+                    // No search of the session before the log-in stays (a
+                    // browser that planted the session's ID may have left it),
+                    // as on ASP; the page asked for was read above.
+                    foreach (array_keys($_SESSION) as $keloKey)
+                         if (preg_match('/^(?:«searchKeys»)/', (string)$keloKey)) unset($_SESSION[$keloKey]);
                     $SSS_privilege = (int)$privilege;
                     $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
                     $HTTP_SESSION_VARS['«userKey»'] = $userId;
                     $HTTP_SESSION_VARS['«fingerprintKey»'] = «storedFingerprint»;  // a new password ends this login
                     $HTTP_SESSION_VARS['«loginTokenKey»'] = «phpNewToken»;  // a new login, new tokens
+                    unset($HTTP_SESSION_VARS['«denied»'], $HTTP_SESSION_VARS['«tokenKey»']);
                     // This browser is the owner's from now on, until the password changes.
                     keloDeviceKeep($KeloSiteKey, '«deviceKey»', array('ID' => $userId, 'username' => $storedName, 'password' => $storedPassword));
                   )");

@@ -386,6 +386,8 @@ void writeAspSavedRowLink(Printer& out, const RunContext& run, const RowKey& row
   const auto link = [&] { writeAspTrapped(out, "keloRowLink = keloRowArg(recordset)", {.number = "keloLookErr", .text = ""}); };
   out.print({{"read", read}, {"link", link}}, R"(
     keloRowLink = keloRowRequestArg()
+    ' A refused request wrote nothing and kept no key part.
+    If Not IsObject(keloRowSet) Then Set keloRowSet = Server.CreateObject("Scripting.Dictionary")
     If updErr = 0 And keloRowSet.Count > 0 Then
          If keloRowSet.Exists("key") Then keloAfter = keloRowSet("key") Else keloAfter = "«keyColumn» = " & keloKeySql
          keloLookErr = 0

@@ -66,16 +66,18 @@ if ($Recordset)
      mysql_free_result($Recordset);
 if ($found == 1)
 {
-     // A new ID, and nothing of the session before it (a
-     // search, another user's log-in or tokens): the page
-     // asked for was read above.
      session_regenerate_id(true);
-     $_SESSION = array();
+     // No search of the session before the log-in stays (a
+     // browser that planted the session's ID may have left it),
+     // as on ASP; the page asked for was read above.
+     foreach (array_keys($_SESSION) as $keloKey)
+          if (preg_match('/^(?:whereclause_|fullOrderBy_|keloOrder_|SSS_query_|uniqueID_|total_results_|total_changed_|allRecords_|keloSearchAgain_|keloSearchTyped_|keloSearchRefused_|key_|itemNumber_)/', (string)$keloKey)) unset($_SESSION[$keloKey]);
      $SSS_privilege = (int)$privilege;
      $HTTP_SESSION_VARS['SSS_privilege_fa24826dd086434d'] = $SSS_privilege;
      $HTTP_SESSION_VARS['SSS_user_fa24826dd086434d'] = $userId;
      $HTTP_SESSION_VARS['SSS_pass_fa24826dd086434d'] = keloLoginPrint($KeloSiteKey, $userId, $storedName, $storedPassword);  // a new password ends this login
      $HTTP_SESSION_VARS['keloLogin_fa24826dd086434d'] = (function_exists('random_bytes') ? bin2hex(random_bytes(16)) : md5(uniqid(mt_rand(), true)));  // a new login, new tokens
+     unset($HTTP_SESSION_VARS['SSS_denied_fa24826dd086434d'], $HTTP_SESSION_VARS['keloToken_dogs_57']);
      // This browser is the owner's from now on, until the password changes.
      keloDeviceKeep($KeloSiteKey, 'keloDevice_fa24826dd086434d', array('ID' => $userId, 'username' => $storedName, 'password' => $storedPassword));
 header("Location:$SSS_page");  // Send him/her to the page they requested!

@@ -49,7 +49,7 @@ Next
 End If %>
 <%
 Function keloHeaderText(file)
-     Dim keloPath, keloText
+     Dim keloPath, keloText, keloOwnToken
      keloHeaderText = ""
      keloPath = Server.MapPath(file)
      If Not keloFiles.FileExists(keloPath) Then Exit Function
@@ -58,7 +58,9 @@ Function keloHeaderText(file)
           keloText = .ReadAll
           .Close
      End With
-     keloText = Replace(keloText, "<" & "%=Server.HTMLEncode(Session(""keloLogin_fa24826dd086434d"") & """")%" & ">", Server.HTMLEncode(Session("keloLogin_fa24826dd086434d") & ""))
+     keloOwnToken = ""
+     If Session("keloSession_fa24826dd086434d") & "" <> "" And Request.Cookies("keloSession_fa24826dd086434d") & "" = Session("keloSession_fa24826dd086434d") & "" Then keloOwnToken = Server.HTMLEncode(Session("keloLogin_fa24826dd086434d") & "")
+     keloText = Replace(keloText, "<" & "%If Session(""keloSession_fa24826dd086434d"") & """" <> """" And Request.Cookies(""keloSession_fa24826dd086434d"") & """" = Session(""keloSession_fa24826dd086434d"") & """" Then Response.Write Server.HTMLEncode(Session(""keloLogin_fa24826dd086434d"") & """")%" & ">", keloOwnToken)
      If InStr(keloText, "<" & "%") > 0 Then Exit Function
      With New RegExp
           .Pattern = "[^\x00-\x7F]"
