@@ -360,9 +360,9 @@ Class AsphRecordset
           Case "N": asphValue = Null
           Case "S": asphValue = asphUnescape(asphBody)
           Case "I": asphValue = CLng(asphBody)
-          Case "F": asphValue = CDbl(asphBody)
-          Case "G": asphValue = CSng(asphBody)
-          Case "C": asphValue = CCur(asphBody)
+          Case "F": asphValue = CDbl(asphLocal(asphBody))
+          Case "G": asphValue = CSng(asphLocal(asphBody))
+          Case "C": asphValue = CCur(asphLocal(asphBody))
           Case "B": asphValue = (asphBody = "1")
           Case "D"
                asphDay = DateSerial(CInt(Left(asphBody, 4)), CInt(Mid(asphBody, 6, 2)), CInt(Mid(asphBody, 9, 2)))

@@ -22,14 +22,28 @@ Function asphEncode(value)
      Case "Integer": asphEncode = "I" & value
      Case "Long": asphEncode = "L" & value
      Case "Byte": asphEncode = "Y" & value
-     Case "Single": asphEncode = "G" & asphExactText(value)
-     Case "Double": asphEncode = "F" & asphExactText(value)
-     Case "Currency": asphEncode = "C" & value
-     Case "Date": asphEncode = "D" & CDbl(value)
+     Case "Single": asphEncode = "G" & asphWire(asphExactText(value))
+     Case "Double": asphEncode = "F" & asphWire(asphExactText(value))
+     Case "Currency": asphEncode = "C" & asphWire(CStr(value))
+     Case "Date": asphEncode = "D" & asphWire(CStr(CDbl(value)))
      Case "Boolean"
           If value Then asphEncode = "B1" Else asphEncode = "B0"
      Case Else: asphEncode = "O" & TypeName(value)
      End Select
+End Function
+
+' Numbers cross to the runner with a point, whatever the host writes (a
+' German Windows writes 0,5), as ADO hands them over in binary.
+Function asphPoint()
+     asphPoint = Mid(CStr(0.5), 2, 1)
+End Function
+
+Function asphWire(text)
+     asphWire = Replace(text, asphPoint(), ".")
+End Function
+
+Function asphLocal(text)
+     asphLocal = Replace(text, ".", asphPoint())
 End Function
 
 ' A Single's or Double's text that reads back as the same number: VBScript
@@ -59,10 +73,10 @@ Function asphDecode(text)
      Case "I": asphDecode = CInt(asphBody)
      Case "L": asphDecode = CLng(asphBody)
      Case "Y": asphDecode = CByte(asphBody)
-     Case "G": asphDecode = CSng(asphExactNumber(asphBody, True))
-     Case "F": asphDecode = asphExactNumber(asphBody, False)
-     Case "C": asphDecode = CCur(asphBody)
-     Case "D": asphDecode = CDate(CDbl(asphBody))
+     Case "G": asphDecode = CSng(asphExactNumber(asphLocal(asphBody), True))
+     Case "F": asphDecode = asphExactNumber(asphLocal(asphBody), False)
+     Case "C": asphDecode = CCur(asphLocal(asphBody))
+     Case "D": asphDecode = CDate(CDbl(asphLocal(asphBody)))
      Case "B": asphDecode = (asphBody = "1")
      Case "A"
           asphColon = InStr(asphBody, ":")

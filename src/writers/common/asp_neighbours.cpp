@@ -11,10 +11,12 @@ namespace {
 
 // Each part of the rest of the table's key («column») through one template:
 // each, or eachHex for bytes, which travel as hexadecimal (none: left out).
-std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each, std::string_view eachHex) {
+// A FLOAT's part (RowKey::floatText) by its text, as its link carries it.
+std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each, std::string_view eachHex,
+                     std::string_view eachFloat) {
   std::string joined;
   for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
-    const std::string_view text = aspCarriesHex(rowKey.form(i)) ? eachHex : each;
+    const std::string_view text = aspCarriesHex(rowKey.form(i)) ? eachHex : rowKey.floatText(i) ? eachFloat : each;
     if (!text.empty()) joined += out.filled({{"column", rowKey.columns[i]}}, text);
   }
   return joined;
@@ -130,9 +132,10 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
   out.print({{"keyArg", std::string(PageParameters::kKey)},
              {"rowParameters",
               [&] {
-                // Bytes by their hexadecimal (UNHEX(?) in the query).
+                // Bytes by their hexadecimal, a FLOAT by its text, each as
+                // the query read it under the part's parameter.
                 for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
-                  if (aspCarriesHex(rowKey.form(i)))
+                  if (aspCarriesHex(rowKey.form(i)) || rowKey.floatText(i))
                     out.print({{"p", RowKey::parameter(i)}}, R"(keloAppendParameter keloCommand, «rs»("«p»"))");
                   else
                     out.print({{"column", rowKey.columns[i]}}, R"(keloAppendParameter keloCommand, «rs»("«column:vb»"))");
@@ -204,7 +207,9 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
              {"rowSelect", neighbourParts(out, rowKey) + rowKey.aspSelect(out)},
              {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?",
-                                   " AND «table:sqlid,vb».«column:sqlid,vb» = UNHEX(?)")},
+                                   // A BIT equals no UNHEX: the current row's bytes by their text.
+                                   " AND HEX(«table:sqlid,vb».«column:sqlid,vb») = ?",
+                                   " AND CAST(«table:sqlid,vb».«column:sqlid,vb» AS CHAR) = ?")},
              {"keySelect", aspCarriesHex(keyForm)
                                ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
                                : ""},

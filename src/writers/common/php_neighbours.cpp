@@ -12,9 +12,9 @@ void writePhpNeighbours(Printer& out, const StoredKey& key, const RowKey& rowKey
   std::vector<Printer::VarList> parts;
   for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
     const std::string stored = out.filled({{"p", RowKey::parameter(i)}}, "(string)$Row['«p»']");
-    parts.push_back({{"column", rowKey.columns[i]}, {"value", rowKey.phpSql(i, stored)}});
+    parts.push_back({{"column", rowKey.columnSql(out, i, "sqlid,phpq")}, {"value", rowKey.phpSql(i, stored)}});
   }
-  const std::string rowSql = out.joined(parts, R"(" AND «table:sqlid,phpq».«column:sqlid,phpq» = " . «value»)", " . ");
+  const std::string rowSql = out.joined(parts, R"(" AND «column» = " . «value»)", " . ");
   // The neighbour's key comes back as stored: bytes go into the link as
   // hexadecimal, as every link carries them.
   const std::string neighbour = "(string)$keloNeighbour['keloNeighbour']";

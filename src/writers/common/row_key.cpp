@@ -38,7 +38,21 @@ std::string aspStoredKeysQuery(const Printer& out, const StoredKey& key, const R
 }
 
 std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
-  return phpKeySqlValue(form(i), expression);
+  if (aspCarriesHex(form(i))) {
+    // MySQL's hexadecimal literal: bytes in a BINARY's comparison, a number
+    // in a BIT's (UNHEX gives a string, which a BIT reads as the number 0).
+    return Printer::filledAlone({{"test", phpHasForm(ValueForm::HexDigits, expression)}, {"value", expression}},
+                                R"((«test» ? («value» === '' ? "''" : "0x" . «value») : "NULL"))");
+  }
+  if (!floatText(i)) return phpKeySqlValue(form(i), expression);
+  // A number's form holds no quote: quoted as it stands.
+  return Printer::filledAlone({{"test", phpKeyFormTest(form(i), expression)}, {"value", expression}},
+                              R"((«test» ? "'" . «value» . "'" : "NULL"))");
+}
+
+std::string RowKey::columnSql(const Printer& out, std::size_t i, std::string_view contexts) const {
+  return Printer::filledAlone({{"table", out.inContexts(table, contexts)}, {"column", out.inContexts(columns[i], contexts)}},
+                              floatText(i) ? "CAST(«table».«column» AS CHAR)" : "«table».«column»");
 }
 
 std::string RowKey::phpArgument(const std::string& rowVariable) const {
@@ -75,6 +89,7 @@ RowKey rowKeyOf(const RunOptions& options) {
                              (form == KeyForm::Whole || form == KeyForm::Decimal));
     key.timeAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
                              facts.sqlType.rfind("time", 0) == 0 && facts.sqlType.rfind("timestamp", 0) != 0);
+    key.floatAsText.push_back(options.sqlDialect() == Database::MySql && facts.sqlType.rfind("float", 0) == 0);
   }
   return key;
 }
@@ -107,13 +122,12 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll) {
   )");
   for (std::size_t i = 0; i < key.columns.size(); ++i) {
     out.print({{"p", RowKey::parameter(i)},
-               {"table", key.table},
-               {"column", key.columns[i]},
+               {"column", key.columnSql(out, i, "sqlid,phpq")},
                {"value", key.phpSql(i, out.filled({{"p", RowKey::parameter(i)}}, "$keloRowKey['«p»']"))}},
               R"(
       if (isset($keloRowKey['«p»']))
       {
-           $keloRowSql .= " AND «table:sqlid,phpq».«column:sqlid,phpq» = " . «value»;
+           $keloRowSql .= " AND «column» = " . «value»;
            $keloPlaceSql .= " AND «p» = '" . mysql_real_escape_string($keloRowKey['«p»'], $Link) . "'";
       }
     )");
@@ -131,9 +145,11 @@ namespace {
 
 // The VBScript expression of the part p's value as SQL: bytes by the
 // hexadecimal a link carries.
-std::string aspPartSql(const std::string& p, KeyForm form, const std::string& typeWord, Database database) {
+std::string aspPartSql(const std::string& p, KeyForm form, const std::string& typeWord, Database database,
+                       bool floatText) {
   const std::string value = Printer::filledAlone({{"p", p}}, R"(Request.QueryString("«p»"))");
   if (aspCarriesHex(form)) return Printer::filledAlone({{"value", value}}, "keloRowBytes(«value»)");
+  if (floatText) return Printer::filledAlone({{"value", value}}, "keloRowFloat(«value»)");
   if (typeWord == "numeric") return Printer::filledAlone({{"value", value}}, "keloRowNumber(«value»)");
   if (typeWord == "date") {
     return Printer::filledAlone({{"value", value}, {"quote", database == Database::Access ? "#" : "'"}},
@@ -151,8 +167,8 @@ void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& 
 namespace {
 
 // Each part of the key, written by one template with the part's variables
-// in scope: «p», «table», «name», «value», of which each template names
-// those it needs.
+// in scope: «p», «column» (as the part is compared), «value», «stored», of
+// which each template names those it needs.
 class RowKeyParts {
  public:
   RowKeyParts(Printer& out, const RowKey& key, const DbName& table, Database database)
@@ -163,9 +179,9 @@ class RowKeyParts {
       for (std::size_t i = 0; i < key_.columns.size(); ++i) {
         const std::string typeWord = i < key_.typeWords.size() ? key_.typeWords[i] : "";
         const auto part = out_.withVars({{"p", RowKey::parameter(i)},
-                                         {"table", table_},
-                                         {"name", key_.columns[i]},
-                                         {"value", aspPartSql(RowKey::parameter(i), key_.form(i), typeWord, database_)},
+                                         {"column", key_.columnSql(out_, i, "sqlid,vb")},
+                                         {"value", aspPartSql(RowKey::parameter(i), key_.form(i), typeWord, database_,
+                                                              key_.floatText(i))},
                                          {"stored", stored(i)}});
         out_.print(text);
       }
@@ -254,26 +270,41 @@ void writeAspRowKeyValueReaders(Printer& out, const RowKey& key) {
     End Function
   )X");
   bool bytes = false;
-  for (std::size_t i = 0; i < key.columns.size(); ++i) bytes = bytes || aspCarriesHex(key.form(i));
+  bool floats = false;
+  for (std::size_t i = 0; i < key.columns.size(); ++i) {
+    bytes = bytes || aspCarriesHex(key.form(i));
+    floats = floats || key.floatText(i);
+  }
+  if (floats) {
+    out.print(R"X(
+
+    ' A FLOAT's part is named by its text (compared as MySQL spells the
+    ' column): a number's form holds no quote.
+    Function keloRowFloat(value)
+         keloRowFloat = keloRowNumber(value)
+         If keloRowFloat <> "NULL" Then keloRowFloat = "'" & keloRowFloat & "'"
+    End Function
+  )X");
+  }
   if (!bytes) return;
-  out.print({{"sql", aspCheckedKeySql(KeyForm::Bytes, "value")}, {"pattern", aspKeyFormPattern(KeyForm::Bytes)}}, R"X(
+  // MySQL's hexadecimal literal: bytes in a BINARY's comparison, a number in
+  // a BIT's (UNHEX gives a string, which a BIT reads as the number 0).
+  out.print({{"pattern", valuePattern(ValueForm::HexDigits)}}, R"X(
 
     Function keloRowBytes(value)
+         keloRowBytes = "NULL"
          With New RegExp
               .Pattern = "«pattern»"
-              If .Test(value & "") Then
-                   keloRowBytes = «sql»
-              Else
-                   keloRowBytes = "NULL"
-              End If
+              If Not .Test(value & "") Then Exit Function
          End With
+         If value & "" = "" Then keloRowBytes = "''" Else keloRowBytes = "0x" & value
     End Function
   )X");
 }
 
 // The request's parts as SQL, whether it names them all, and as a link.
 void writeAspRowKeyOfRequest(Printer& out, const RowKeyParts& parts) {
-  out.print({{"sql", parts.each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")},
+  out.print({{"sql", parts.each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «column» = " & «value»)")},
              {"complete", parts.each(R"(If Request.QueryString("«p»").Count <> 1 Then keloRowComplete = False)")},
              {"requestArg", parts.each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowRequestArg = keloRowRequestArg & "&«p»=" & Server.URLEncode(Request.QueryString("«p»") & ""))")}},
             R"X(
@@ -319,7 +350,7 @@ void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptio
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database) {
   if (key.empty()) return;
   const RowKeyParts parts(out, key, table, database);
-  out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «table:sqlid,vb».«name:sqlid,vb» = " & «value»)")}},
+  out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «column» = " & «value»)")}},
             R"X(
 
     ' The row as a save left it: each part the save wrote (saved, by its

@@ -37,6 +37,10 @@ struct RowKey {
   // MySQL's text wherever a page reads the part itself: a TIME outside a
   // day (-01:00:00) is no time the driver can hand.
   std::vector<bool> timeAsText;
+  // On MySQL: each part that is a FLOAT, named by the text MySQL spells it
+  // (CAST(... AS CHAR) = '0.1'): a FLOAT holds no decimal it shows (0.1 is
+  // 0.100000001490116 stored), so no number literal ever equals it.
+  std::vector<bool> floatAsText;
   // The table's name as the database gives it.
   DbName table;
 
@@ -56,6 +60,10 @@ struct RowKey {
   KeyForm form(std::size_t i) const { return i < forms.size() ? forms[i] : KeyForm::Text; }
   bool asText(std::size_t i) const { return i < readAsText.size() && readAsText[i]; }
   bool timeText(std::size_t i) const { return i < timeAsText.size() && timeAsText[i]; }
+  bool floatText(std::size_t i) const { return i < floatAsText.size() && floatAsText[i]; }
+  // The SQL a part is compared by, in the given contexts ("sqlid,phpq",
+  // "sqlid,vb"): «table».«column», or its text for a FLOAT (floatText).
+  std::string columnSql(const Printer& out, std::size_t i, std::string_view contexts) const;
   // ASP: ", HEX(«table».«column») AS keloKey2, ..." for each part of bytes
   // (aspCarriesHex), which a link carries as hexadecimal as PHP's do, and
   // ", CAST(«table».«column» AS CHAR) AS keloKey1" for each part read as

@@ -24,6 +24,7 @@ std::string valuePattern(ValueForm form) {
     case ValueForm::DateTime: return anchored(std::string(kDate) + " " + std::string(kTime));
     case ValueForm::DateOrDateTime: return anchored(std::string(kDate) + "( " + std::string(kTime) + ")?");
     case ValueForm::HexBytes: return anchored("([0-9A-Fa-f]{2})*");
+    case ValueForm::HexDigits: return anchored("[0-9A-Fa-f]*");
     case ValueForm::TypedTime: return anchored(std::string(kDurationHours) + "(:[0-5][0-9])?");
     case ValueForm::ShownTime: return anchored(std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?");
   }

@@ -19,6 +19,7 @@ enum class ValueForm {
   DateTime,        // YYYY-MM-DD HH:MM:SS, with up to six decimals of a second
   DateOrDateTime,  // either of the two
   HexBytes,        // bytes as pairs of hexadecimal digits
+  HexDigits,       // any hexadecimal digits: MySQL's HEX of a BIT (0, FFF) or of bytes
   // A time of day or a duration as MySQL's TIME takes it typed: an optional
   // sign, up to 838 hours, minutes, perhaps seconds (the server reads
   // "8:05" as 08:05:00).

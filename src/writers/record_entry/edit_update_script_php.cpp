@@ -68,8 +68,7 @@ void writePhpSavedRowRedirect(Printer& out, const EditUpdateFacts& facts, const 
   for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
     const std::string p = RowKey::parameter(i);
     parts += " . \" AND \" . (isset($keloRowSet['" + p + "']) ? $keloRowSet['" + p + "'] : \"" +
-             out.inContexts(rowKey.table, "sqlid,phpq") + "." + out.inContexts(rowKey.columns[i], "sqlid,phpq") +
-             " = \" . " + rowKey.phpSql(i, "$keloRowKey['" + p + "']") + ")";
+             rowKey.columnSql(out, i, "sqlid,phpq") + " = \" . " + rowKey.phpSql(i, "$keloRowKey['" + p + "']") + ")";
   }
   out.print({{"select", rowKey.phpSelect(out)},
              {"parts", parts},
