@@ -174,6 +174,55 @@ TEST_F(RowKeyE2eTest, ASharedKeyFieldStillNamesTheRowShown) {
 
 // About 1,300 tracks over three media types: sorted by the type, each way,
 // and walked page by page forward and back, every track shows exactly once.
+// Readings keyed by site, level and flags: a FLOAT holds no decimal it
+// shows (0.1 is 0.100000001490116 stored) and a BIT equals no UNHEX, so
+// each part must be named as MySQL spells it. Every row opens by its own
+// link on both languages, and NEXT walks them all.
+constexpr const char* kReadings = R"(
+CREATE TABLE readings (site INT NOT NULL, level FLOAT NOT NULL, flags BIT(8) NOT NULL, note VARCHAR(20) NOT NULL,
+  PRIMARY KEY (site, level, flags));
+INSERT INTO readings VALUES (1, 0.1, 255, 'tenth all'), (1, 0.1, 0, 'tenth none'), (1, 0.1, 5, 'tenth five'),
+  (1, 1.5, 255, 'half all'), (2, 123456789, 1, 'big one');
+)";
+
+TEST_F(RowKeyE2eTest, FloatAndBitKeyPartsNameTheirRowsOnBothLanguages) {
+  KELO_REQUIRE_ASP_E2E();
+  for (const bool php : {true, false}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    SiteOptions options;
+    options.table = "readings";
+    options.php = php;
+    options.extraSql = kReadings;
+    options.adjust = [](ProjectModel& m) { m.frmTables.uniqueKey.setText("site"); };
+    ASSERT_NO_FATAL_FAILURE(serve(options));
+    const std::string ext = php ? ".php" : ".asp";
+    const auto results = visitor.get(page(base + "_search_results" + ext + "?begin_search=1"));
+    ASSERT_EQ(results.status, 200) << results.body;
+    std::vector<std::string> links;
+    for (const auto& link : matchesOf(results.body, std::regex("(" + base + "_detail\\" + ext + "\\?[^\"']*key=[^\"']*)")))
+      if (links.empty() || links.back() != htmlDecoded(link)) links.push_back(htmlDecoded(link));
+    ASSERT_EQ(links.size(), 5u) << results.body;
+    std::set<std::string> notes;
+    for (const auto& link : links) {
+      const auto detail = visitor.get(page(link));
+      ASSERT_EQ(detail.status, 200) << link << "\n" << detail.body;
+      for (const char* note : {"tenth all", "tenth none", "tenth five", "half all", "big one"})
+        if (contains(detail.body, note)) notes.insert(note);
+    }
+    EXPECT_EQ(notes.size(), 5u) << "each link opened its own row";
+    // NEXT from the first record reaches every other.
+    auto detail = visitor.get(page(links.front()));
+    for (int step = 1; step < 5; ++step) {
+      const std::string next = hrefOf(detail.body, "NEXT");
+      ASSERT_FALSE(next.empty()) << "step " << step << "\n" << detail.body;
+      detail = visitor.get(page(next));
+      ASSERT_EQ(detail.status, 200) << next << "\n" << detail.body;
+    }
+    EXPECT_TRUE(hrefOf(detail.body, "NEXT").empty()) << detail.body;
+    site.reset();
+  }
+}
+
 TEST_F(RowKeyE2eTest, PagesSortedOnRepeatedValuesShowEveryRowOnce) {
   KELO_REQUIRE_E2E();
   constexpr int kTracks = 1297;

@@ -22,6 +22,14 @@ std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each, 
   return joined;
 }
 
+// The current row's parts as the query's parameters name them: bytes by
+// their hexadecimal (a BIT equals no UNHEX), a FLOAT by its text.
+std::string currentRowWhere(Printer& out, const RowKey& rowKey) {
+  return eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?",
+                  " AND HEX(«table:sqlid,vb».«column:sqlid,vb») = ?",
+                  " AND CAST(«table:sqlid,vb».«column:sqlid,vb» AS CHAR) = ?");
+}
+
 // The neighbour's own key parts, as keloRowArg reads them: a TIME as
 // MySQL's text (RowKey::timeAsText); bytes come by their hexadecimal.
 std::string neighbourParts(Printer& out, const RowKey& rowKey) {
@@ -206,10 +214,7 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
              {"top", mysql ? "" : "TOP 1 "},
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
              {"rowSelect", neighbourParts(out, rowKey) + rowKey.aspSelect(out)},
-             {"rowWhere", eachPart(out, rowKey, " AND «table:sqlid,vb».«column:sqlid,vb» = ?",
-                                   // A BIT equals no UNHEX: the current row's bytes by their text.
-                                   " AND HEX(«table:sqlid,vb».«column:sqlid,vb») = ?",
-                                   " AND CAST(«table:sqlid,vb».«column:sqlid,vb» AS CHAR) = ?")},
+             {"rowWhere", currentRowWhere(out, rowKey)},
              {"keySelect", aspCarriesHex(keyForm)
                                ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
                                : ""},
