@@ -399,13 +399,42 @@ std::optional<PostedForm> deleteFormOf(const std::string& body) {
   static const std::regex field(R"~(<input type="hidden" name="([^"]*)" value="([^"]*)">)~");
   std::smatch m;
   if (!std::regex_search(body, m, form)) return std::nullopt;
-  const auto decoded = [](std::string text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"&quot;", "\""}, {"&#039;", "'"}, {"&lt;", "<"},
-                                   {"&gt;", ">"}, {"&amp;", "&"}}) {
-      for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+  // As a browser posts it: named and numeric references (IIS's
+  // Server.HTMLEncode writes Ø as &#216;) read back as their characters.
+  const auto decoded = [](const std::string& text) {
+    static const std::regex reference(R"(&(quot|lt|gt|amp|#[0-9]+|#[xX][0-9A-Fa-f]+);)");
+    std::string out;
+    auto from = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+      out.append(from, (*it)[0].first);
+      from = (*it)[0].second;
+      const std::string name = (*it)[1].str();
+      if (name == "quot") out += '"';
+      else if (name == "lt") out += '<';
+      else if (name == "gt") out += '>';
+      else if (name == "amp") out += '&';
+      else {
+        const bool hex = name[1] == 'x' || name[1] == 'X';
+        const unsigned long c = std::stoul(name.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10);
+        if (c < 0x80) {
+          out += static_cast<char>(c);
+        } else if (c < 0x800) {
+          out += static_cast<char>(0xC0 | (c >> 6));
+          out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+          out += static_cast<char>(0xE0 | (c >> 12));
+          out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+          out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+          out += static_cast<char>(0xF0 | (c >> 18));
+          out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+          out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+          out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+      }
     }
-    return text;
+    out.append(from, text.cend());
+    return out;
   };
   PostedForm posted{m[1].str(), {}};
   const std::string inputs = m[2].str();
