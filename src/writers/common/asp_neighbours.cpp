@@ -22,6 +22,13 @@ std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each, 
   return joined;
 }
 
+// A number key read as MySQL's text for the neighbour's link: VBScript
+// writes a DOUBLE to 15 digits (0.30000000000000004 as 0.3, another row's
+// key) and cannot hold BIGINT UNSIGNED's top.
+bool neighbourKeyAsText(KeyForm keyForm, Database database) {
+  return database == Database::MySql && (keyForm == KeyForm::Whole || keyForm == KeyForm::Decimal);
+}
+
 // The current row's parts as the query's parameters name them: bytes by
 // their hexadecimal (a BIT equals no UNHEX), a FLOAT by its text.
 std::string currentRowWhere(Printer& out, const RowKey& rowKey) {
@@ -135,7 +142,7 @@ void writeOrderCompared(Printer& out, bool mysql) {
 }  // namespace
 
 void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
-                        KeyForm keyForm) {
+                        Database database, KeyForm keyForm) {
   const auto scope = out.withVars({{"rs", recordset}, {"keyColumn", keyColumn}});
   out.print({{"keyArg", std::string(PageParameters::kKey)},
              {"rowParameters",
@@ -151,7 +158,7 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
               }},
              {"rowArg", rowKey.empty() ? "" : " & keloRowArg(keloNeighbours)"},
              {"current", aspCarriesHex(keyForm) ? std::string("keloStoredKey") : out.inContexts(keyColumn, "vb")},
-             {"neighbourKey", aspCarriesHex(keyForm)
+             {"neighbourKey", aspCarriesHex(keyForm) || neighbourKeyAsText(keyForm, database)
                                   ? std::string(R"(keloNeighbours("keloStoredKey"))")
                                   : aspStoredKeyText(keyForm, "keloNeighbours(\"" + out.inContexts(keyColumn, "vb") + "\")" +
                                                                   (aspCarriesMoment(keyForm) ? ".Value" : ""))}},
@@ -215,8 +222,9 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
              {"limit", mysql ? R"( & " LIMIT 1")" : ""},
              {"rowSelect", neighbourParts(out, rowKey) + rowKey.aspSelect(out)},
              {"rowWhere", currentRowWhere(out, rowKey)},
-             {"keySelect", aspCarriesHex(keyForm)
-                               ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
+             {"keySelect", aspCarriesHex(keyForm) ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
+                           : neighbourKeyAsText(keyForm, database)
+                               ? ", CAST(" + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS CHAR) AS keloStoredKey"
                                : ""},
              // Bytes bound as their hexadecimal text, which any provider passes alike.
              {"keyParameter", aspCarriesHex(keyForm) ? "UNHEX(?)" : "?"}},

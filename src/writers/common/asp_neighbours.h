@@ -24,9 +24,10 @@ namespace kelo {
 // link text empty. Needs the functions below.
 // keyForm: a date key goes into the links as keloStoredKey writes it; bytes
 // as hexadecimal, the current one's read from the recordset's
-// keloStoredKey (keyForm of the functions below too).
+// keloStoredKey (keyForm of the functions below too); a number on MySQL as
+// MySQL spells it (0.30000000000000004, which VBScript writes 0.3).
 void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
-                        KeyForm keyForm = KeyForm::Text);
+                        Database database, KeyForm keyForm = KeyForm::Text);
 
 // The functions of the page the lines above call: keloNeighbourQuery (the
 // page's table and key written in, quoted and limited as the server wants:

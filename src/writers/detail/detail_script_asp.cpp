@@ -333,7 +333,7 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
 void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   const RunOptions& options = run.options();
   const KeyForm keyForm = storedKeyOf(options).form;
-  out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.uniqueKey, rowKey, "keloRecord", keyForm); }},
+  out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.uniqueKey, rowKey, "keloRecord", options.sqlDialect(), keyForm); }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},

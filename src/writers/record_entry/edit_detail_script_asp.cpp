@@ -200,7 +200,7 @@ void writeEditDetailAspFoundRecord(Printer& out, const RunContext& run, const Ed
   const std::string storedKey = "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")";
   out.print({{"retry", aspRetryCondition(out, run)},
              {"typedValues", [&] { writeAspTypedValues(out, facts); }},
-             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.keyForm); }},
+             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.database, facts.keyForm); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"keyRead", aspCarriesHex(facts.keyForm)      ? std::string(R"(recordset("keloStoredKey"))")

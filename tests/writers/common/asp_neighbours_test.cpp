@@ -24,7 +24,7 @@ std::string neighbourText(SqlNames names, Database database, const std::vector<D
   StringLineSink sink;
   Printer out(sink, {});
   out.setSqlNames(names);
-  writeAspNeighbours(out, "pet id", key, "keloRecord");
+  writeAspNeighbours(out, "pet id", key, "keloRecord", database);
   writeAspNeighbourFunctions(out, key.table, "pet id", key, database);
   return sink.text();
 }
