@@ -21,6 +21,7 @@ void writeAspLookup(Printer& out, const std::string& optionsQuery, bool textIsVa
                                          .textIsValue = textIsValue,
                                          .chosen = AspOptionList::Chosen::Searched,
                                          .sentBack = {},
+                                         .recordValue = {},
                                          .notesRows = false});
               }}},
             R"(

@@ -1,6 +1,6 @@
 // The options of an ASP drop-down, written from the rows of its options
 // query (aspLookupOptionsQuery: column 0 the value, column 1 the text), for
-// the search form and the add form.
+// the search form, the add form and the edit form.
 #pragma once
 
 #include <string>
@@ -18,19 +18,27 @@ struct AspOptionList {
     // The add form: the HTML-encoded value the form was sent back with
     // (sentBack), an empty one choosing an option of no value as well.
     SentBack,
+    // The edit form: none (its first option, written before the list, is
+    // the record's own); an option of no value is left out where the
+    // record's value (recordValue) is empty too, as that first option is
+    // the empty choice then.
+    None,
   };
   // The field's posted name: the page's variables of the list are named
-  // after it (keloRows_NAME, ...).
+  // after it (keloList_NAME, ...).
   std::string name;
-  // The open recordset holding the options' rows.
+  // The recordset holding the options' rows, open on a static cursor
+  // (adOpenStatic: RecordCount counts them, MoveFirst reads them again).
   std::string recordset;
   // Whether the option's text is its value (aspLookupTextIsValue): written
-  // once encoded.
+  // once encoded where the options are written one at a time.
   bool textIsValue = false;
   Chosen chosen = Chosen::Searched;
-  // The VBScript expression of the value sent back (Chosen::SentBack).
+  // The VBScript expression of the value sent back (Chosen::SentBack) or
+  // of the record's value (Chosen::None).
   std::string sentBack;
-  // The add form notes that the list had rows (NoResults = False).
+  std::string recordValue;
+  // The add and edit forms note that the list had rows (NoResults = False).
   bool notesRows = false;
 };
 

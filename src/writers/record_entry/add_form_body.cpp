@@ -66,6 +66,7 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f, SqlNam
                                          .textIsValue = aspLookupTextIsValue(server, l, shownAs),
                                          .chosen = AspOptionList::Chosen::SentBack,
                                          .sentBack = aspTyped(out, f),
+                                         .recordValue = {},
                                          .notesRows = true});
               }}},
             R"(
@@ -76,9 +77,6 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f, SqlNam
     %>
                     <option value="" selected>Choose</option>
     <%
-    ' The rows taken in one call (GetRows: no field read per row), each
-    ' option written in one piece as it is taken, its value encoded once (a
-    ' list of thousands of rows costs what it shows).
     «options»
     %>
     </select>)");
