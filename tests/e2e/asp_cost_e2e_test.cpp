@@ -202,7 +202,7 @@ TEST(AspCostE2eTest, AListWhoseValuesHoldItsDelimitersShowsEachOptionEncoded) {
       (CONCAT('b', CHAR(1), '<script>alert(2)</script>'), 'one'), ('n', NULL),
       ('z', CONCAT('Zo', CONVERT(X'C3AB' USING utf8mb4), ' & Ann'));
     CREATE TABLE kind (name VARCHAR(20) NOT NULL PRIMARY KEY) DEFAULT CHARSET=utf8mb4;
-    INSERT INTO kind VALUES (''), ('x'), ('y');
+    INSERT INTO kind VALUES (''), ('x'), ('y'), (CONVERT(X'C3BFC3A9C3BF' USING utf8mb4));
     CREATE TABLE note (note_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, tag VARCHAR(100) NULL, kind VARCHAR(20) NULL,
       body VARCHAR(40) NOT NULL) DEFAULT CHARSET=utf8mb4;
     INSERT INTO note (tag, kind, body) VALUES ('p', 'x', 'first'), (NULL, NULL, 'second');
@@ -233,6 +233,10 @@ TEST(AspCostE2eTest, AListWhoseValuesHoldItsDelimitersShowsEachOptionEncoded) {
     EXPECT_FALSE(contains(r.body, "<script>alert(2)"));
     EXPECT_FALSE(contains(r.body, "value=\" onmouseover"));
     EXPECT_TRUE(contains(r.body, kinds)) << r.body.substr(0, 20000);
+    // A list read whole encodes each of its characters from 160 to 255
+    // wherever it stands.
+    EXPECT_TRUE(contains(r.body, "<option value=\"&#255;&#233;&#255;\">&#255;&#233;&#255;</option>"))
+        << r.body.substr(0, 20000);
     // (The add form shows the empty kind chosen, as PHP's does.)
     if (page != "_add_form.asp") {
       EXPECT_EQ(contains(r.body, noKind + "                " + kinds), !contains(page, "key=2"));
