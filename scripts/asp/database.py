@@ -162,6 +162,41 @@ def _cell(value, kind):
     return "S" + escaped(value)
 
 
+def _unescaped(text):
+    return text.replace("\x02a", "\x01").replace("\x02b", "\x02")
+
+
+def clip_string(answer, first, count, column_delimiter, row_delimiter, null_expr):
+    """Recordset.GetString(adClipString, ...) of a statement's answer (as
+    db/exec gave it): its rows from the first (from 0), count of them (all
+    the rest when count is below 1 or past the end), each column's text
+    followed by column_delimiter between columns and row_delimiter after
+    every row, the last too; a NULL as null_expr. A text or a number of a
+    Long is written as VBScript writes it; None where a value of another
+    kind (a date, a double, bytes ...) is in those rows, which VBScript
+    must write itself (its text follows the host's locale)."""
+    parts = answer.split(SEP)
+    fields, rows = int(parts[1]), int(parts[2])
+    cells = parts[4 + fields * 8:]
+    last = rows if count < 1 else min(rows, first + count)
+    out = []
+    for row in range(first, last):
+        texts = []
+        for cell in cells[row * fields:(row + 1) * fields]:
+            kind = cell[:1]
+            if kind == "N":
+                texts.append(null_expr)
+            elif kind == "S":
+                texts.append(_unescaped(cell[1:]))
+            elif kind == "I":
+                texts.append(cell[1:])
+            else:
+                return None
+        out.append(column_delimiter.join(texts))
+        out.append(row_delimiter)
+    return "".join(out)
+
+
 def _error(error):
     """The driver's first diagnostic, as ADO's Errors(0) holds it."""
     state, native, text = error.records[0]
@@ -196,6 +231,8 @@ class Connections:
                 return self._execute(body)
             if operation == "delete":
                 return self._delete(body)
+            if operation == "string":
+                return self._string(body)
         except odbc.OdbcError as error:
             return _error(error)
         except (parameters.WrongType, parameters.BadDefinition) as error:
@@ -236,6 +273,14 @@ class Connections:
             for row in rows:
                 out += row
             return SEP.join(out)
+
+    def _string(self, body):
+        """GetString's text of the rows of an answer the prelude sends
+        back ("V": a value VBScript must write itself)."""
+        (place, null_expr), (column_delimiter, row_delimiter), (_, answer) = read_records(body)
+        first, count = (int(n) for n in place.split(";"))
+        text = clip_string(answer, first, count, column_delimiter, row_delimiter, null_expr)
+        return "V" if text is None else SEP.join(["K", escaped(text)])
 
     def _delete(self, body):
         """The current record deleted by its table's key (by every column

@@ -88,6 +88,44 @@ class FetchedValues(unittest.TestCase):
                 self.assertEqual(database._ado_field(column), field)
 
 
+class ClipString(unittest.TestCase):
+    """Recordset.GetString(adClipString, ...) of a statement's answer."""
+
+    @staticmethod
+    def answer(rows):
+        header = ["R", "2", str(len(rows)), "-1"]
+        for name in ("v", "t"):
+            header += [name, str(ado.adVarWChar), "40", "0", "0", "", name, "0"]
+        return database.SEP.join(header + [cell for row in rows for cell in row])
+
+    def test_rows_are_written_as_ado_writes_them(self):
+        rows = [["I1", "Sone"], ["N", "Stwo"], ["S", "N"], ["Sa\x02ab\x02bc", "S\u00e9"]]
+        # (first row, count, column delimiter, row delimiter, NULL as; text)
+        cases = [
+            # Every row ended by the row delimiter, the last too; a NULL as
+            # NullExpr, an empty text as itself; a text's own Chr(1) and
+            # Chr(2) as they are stored.
+            (0, -1, "\x01", "\x02", "", "1\x01one\x02\x01two\x02\x01\x02a\x01b\x02c\x01\u00e9\x02"),
+            (0, -1, "\t", "\r", "(null)", "1\tone\r(null)\ttwo\r\t(null)\ra\x01b\x02c\t\u00e9\r"),
+            # From the current row, count rows; more than are left: the rest.
+            (1, 2, "|", ";", "-", "-|two;|-;"),
+            (3, 5, "|", ";", "-", "a\x01b\x02c|\u00e9;"),
+            (2, 0, "|", ";", "-", "|-;a\x01b\x02c|\u00e9;"),
+        ]
+        for first, count, column, row, null, text in cases:
+            with self.subTest(first=first, count=count):
+                self.assertEqual(database.clip_string(self.answer(rows), first, count, column, row, null), text)
+
+    def test_a_value_vbscript_writes_itself_is_left_to_it(self):
+        # A date, a double, a currency, bytes: VBScript's text of them
+        # follows the host's locale; rows without them are written here.
+        for cell in ("D2024-03-05", "F0.5", "C12.5", "X00FF", "B1", "T13:45:07"):
+            with self.subTest(cell=cell):
+                answer = self.answer([["I1", "Sone"], ["I2", cell]])
+                self.assertIsNone(database.clip_string(answer, 0, -1, "|", ";", ""))
+                self.assertEqual(database.clip_string(answer, 0, 1, "|", ";", ""), "1|one;")
+
+
 def _fixed(bound_value):
     """A bound value comparable: a ctypes structure as its fields."""
     value = bound_value.value

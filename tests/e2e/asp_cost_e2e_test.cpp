@@ -5,7 +5,9 @@
 // server's own limit allows (what they cost against a plain page is
 // measured by build/tests/e2e/kelo_asp_cost_bench, docs/benchmarks.md).
 // - A form whose drop-down lists 16,044 rows (the search form, the add form
-//   and the edit form) lists every one of them.
+//   and the edit form) lists every one of them, and a value sent back
+//   chosen; a list whose stored values hold the characters it is read with
+//   shows each option encoded as its own.
 // - The detail page, the results page and the edit form of a record
 //   holding a 36,365-byte picture answer, with its size.
 // - Two rich texts of 16,000 characters alike where the cache samples them,
@@ -89,6 +91,31 @@ TEST(AspCostE2eTest, AFormWithADropDownOf16044RowsListsThemAll) {
     EXPECT_TRUE(contains(r.body, ">16044</option>"));
     EXPECT_TRUE(contains(r.body, "<option value=\"1\">1</option>") || contains(r.body, "<option value=\"1\" selected>"));
   }
+
+  // A refused search and a refused add come back with the rental chosen
+  // (only it, besides the list's first choice), 7 not taken for 76.
+  const auto refused = visitor.post(site->url(base + "_search_results.asp"),
+                                    {{"begin_search", "1"}, {"amount", "abc"}, {"rental_id", "76"}});
+  ASSERT_EQ(refused.status, 302) << refused.body.substr(0, 2000);
+  const auto again = asked(visitor, *site, base + "_search_form.asp");
+  EXPECT_TRUE(contains(again.body, "<option value=\"76\" selected>76</option>"));
+  EXPECT_TRUE(contains(again.body, "<option value=\"7\">7</option>"));
+  EXPECT_EQ(countOf(again.body, " selected>"), 2u);
+  std::string action;
+  Form add = postedFields(asked(visitor, *site, base + "_add_form.asp").body, "add", action);
+  ASSERT_FALSE(action.empty());
+  setColumn(add, "rental_id", "76");
+  setColumn(add, "amount", "abc");
+  const auto added = visitor.post(site->url(htmlDecoded(action)), add);
+  EXPECT_TRUE(contains(added.body, "amount")) << added.body.substr(0, 2000);
+  std::string backAction;
+  const Form back = postedFields(added.body, "keloBack", backAction);
+  ASSERT_FALSE(backAction.empty()) << added.body.substr(0, 2000);
+  const auto retried = visitor.post(site->url(htmlDecoded(backAction)), back);
+  EXPECT_EQ(retried.status, 200) << retried.body.substr(0, 2000);
+  EXPECT_TRUE(contains(retried.body, "<option value=\"76\" selected>76</option>"));
+  EXPECT_EQ(countOf(retried.body, " selected>"), 2u);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM payment"), "4\n");
   expectCleanServerLog(*site);
 }
 
@@ -155,6 +182,66 @@ TEST(AspCostE2eTest, LongRichTextIsShownAsItsOwnAndSaves) {
   EXPECT_LT(saved.status, 500) << saved.body.substr(0, 2000);
   EXPECT_EQ(site->query("SELECT LENGTH(notes), LEFT(notes, 8), RIGHT(notes, 8) FROM pieces WHERE id = 1"),
             "64000\t<u>b</u>\t<u>b</u>\n");
+  expectCleanServerLog(*site);
+}
+
+// A drop-down whose values and texts another program stored with the
+// characters the list is read with (Chr(1) between a row's value and text,
+// Chr(2) after each row): each option is its own still, encoded, where
+// taken as read they would end an option and start markup of their own.
+// And the edit form leaves an option of no value out where the record has
+// none (its first choice is that one), and only there.
+TEST(AspCostE2eTest, AListWhoseValuesHoldItsDelimitersShowsEachOptionEncoded) {
+  KELO_REQUIRE_ASP_E2E();
+  SiteOptions options;
+  options.table = "note";
+  options.php = false;
+  options.extraSql = R"(
+    CREATE TABLE tag (code VARCHAR(100) NOT NULL PRIMARY KEY, label VARCHAR(100) NULL) DEFAULT CHARSET=utf8mb4;
+    INSERT INTO tag VALUES ('p', 'plain'), (CONCAT('a', CHAR(2), ' onmouseover=alert(1) x='), 'two'),
+      (CONCAT('b', CHAR(1), '<script>alert(2)</script>'), 'one'), ('n', NULL),
+      ('z', CONCAT('Zo', CONVERT(X'C3AB' USING utf8mb4), ' & Ann'));
+    CREATE TABLE kind (name VARCHAR(20) NOT NULL PRIMARY KEY) DEFAULT CHARSET=utf8mb4;
+    INSERT INTO kind VALUES (''), ('x'), ('y'), (CONVERT(X'C3BFC3A9C3BF' USING utf8mb4));
+    CREATE TABLE note (note_id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, tag VARCHAR(100) NULL, kind VARCHAR(20) NULL,
+      body VARCHAR(40) NOT NULL) DEFAULT CHARSET=utf8mb4;
+    INSERT INTO note (tag, kind, body) VALUES ('p', 'x', 'first'), (NULL, NULL, 'second');
+  )";
+  options.adjust = [](ProjectModel& m) {
+    m.frmDropDown.selectedDropDownList.setItems({"tag,tag,code,label", "kind,kind,name,name"});
+  };
+  const auto site = generateSite(options);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(kCeilingSeconds);
+  // In the display column's order, a NULL text as none.
+  const std::string tags = std::string("                <option value=\"n\"></option>\r\n") +
+                           "                <option value=\"b\x01&lt;script&gt;alert(2)&lt;/script&gt;\">one</option>\r\n" +
+                           "                <option value=\"p\">plain</option>\r\n" +
+                           "                <option value=\"a\x02 onmouseover=alert(1) x=\">two</option>\r\n" +
+                           "                <option value=\"z\">Zo&#235; &amp; Ann</option>\r\n";
+  const std::string kinds = "<option value=\"x\">x</option>\r\n                <option value=\"y\">y</option>\r\n";
+  const std::string noKind = "                <option value=\"\"></option>\r\n";
+  for (const std::string& page : std::vector<std::string>{"_search_form.asp", "_add_form.asp", "_edit_detail.asp?key=1&itemNumber=0",
+                                                          "_edit_detail.asp?key=2&itemNumber=1"}) {
+    SCOPED_TRACE(page);
+    const auto r = asked(visitor, *site, base + page);
+    EXPECT_TRUE(contains(r.body, tags)) << r.body.substr(0, 20000);
+    // (Taken as a row's end, the planted Chr(2) would end the option's
+    // value before an event handler of its own.)
+    EXPECT_FALSE(contains(r.body, "<script>alert(2)"));
+    EXPECT_FALSE(contains(r.body, "value=\" onmouseover"));
+    EXPECT_TRUE(contains(r.body, kinds)) << r.body.substr(0, 20000);
+    // A list read whole encodes each of its characters from 160 to 255
+    // wherever it stands.
+    EXPECT_TRUE(contains(r.body, "<option value=\"&#255;&#233;&#255;\">&#255;&#233;&#255;</option>"))
+        << r.body.substr(0, 20000);
+    // (The add form shows the empty kind chosen, as PHP's does.)
+    if (page != "_add_form.asp") {
+      EXPECT_EQ(contains(r.body, noKind + "                " + kinds), !contains(page, "key=2"));
+    }
+  }
   expectCleanServerLog(*site);
 }
 

@@ -15,20 +15,29 @@ Function asphUnescape(text)
      End If
 End Function
 
-' The harness's answer: its parts, or the database's error raised as the
+' The harness's answer as it came, or the database's error raised as the
 ' ODBC provider raises it, noted in the connection's Errors.
-Function asphAsk(connection, operation, body)
+Function asphAnswer(connection, operation, body)
      Dim asphParts
-     asphParts = Split(asphBridge(operation, body), Chr(1))
+     asphAnswer = asphBridge(operation, body)
+     If Mid(asphAnswer, 2, 1) <> Chr(1) Then Exit Function
      ' A parameter ADO itself refuses (its value of the wrong type): ADO's
      ' own error, the provider's Errors untouched.
-     If asphParts(0) = "W" Then Err.Raise CLng(asphParts(1)), "ADODB.Command", asphUnescape(asphParts(2))
+     If Left(asphAnswer, 1) = "W" Then
+          asphParts = Split(asphAnswer, Chr(1))
+          Err.Raise CLng(asphParts(1)), "ADODB.Command", asphUnescape(asphParts(2))
+     End If
      ' (Errors is left as it is until an error replaces it, as ADO leaves it.)
-     If asphParts(0) = "E" Then
+     If Left(asphAnswer, 1) = "E" Then
+          asphParts = Split(asphAnswer, Chr(1))
           connection.asphErrors.Note CLng(asphParts(1)), asphUnescape(asphParts(2)), asphUnescape(asphParts(3))
           Err.Raise asphAdoFailed, "Microsoft OLE DB Provider for ODBC Drivers", asphUnescape(asphParts(3))
      End If
-     asphAsk = asphParts
+End Function
+
+' The harness's answer in its parts.
+Function asphAsk(connection, operation, body)
+     asphAsk = Split(asphAnswer(connection, operation, body), Chr(1))
 End Function
 
 Class AsphError
@@ -196,6 +205,10 @@ Class AsphRecordset
      Public asphDeleted
      Public asphConnection
      Public asphAffected
+     ' The harness's answer as it came (GetString sends it back) and the
+     ' rows deleted from it.
+     Public asphAnswerText
+     Public asphDeletions
      ' Each field's object, made once a statement (ADO's Fields hands out
      ' the same Field each time), and the fields by name.
      Public asphFieldList
@@ -223,7 +236,8 @@ Class AsphRecordset
           Dim asphParts, asphAt, asphBase
           Set asphConnection = connection
           Source = text
-          asphParts = asphAsk(connection, "db/exec", asphRecord(connection.asphId, text) & asphRecord(CStr(most), parameters))
+          asphAnswerText = asphAnswer(connection, "db/exec", asphRecord(connection.asphId, text) & asphRecord(CStr(most), parameters))
+          asphParts = Split(asphAnswerText, Chr(1))
           asphFieldCount = CLng(asphParts(1))
           asphRowCount = CLng(asphParts(2))
           asphAffected = CLng(asphParts(3))
@@ -255,6 +269,7 @@ Class AsphRecordset
           asphCells = asphParts
           asphFirstCell = 4 + asphFieldCount * 8
           ReDim asphDeleted(asphRowCount)
+          asphDeletions = 0
           asphIndex = 0
           asphOpen = True
      End Sub
@@ -262,6 +277,7 @@ Class AsphRecordset
           If Not asphOpen Then Err.Raise asphAdoClosed
           asphOpen = False
           asphCells = Empty
+          asphAnswerText = Empty
      End Sub
      Public Property Get EOF()
           EOF = (asphIndex >= asphRowCount)
@@ -412,6 +428,61 @@ Class AsphRecordset
           asphIndex = asphRowCount
           GetRows = asphRows
      End Function
+     ' The rows from the current one as one text, as ADO's GetString
+     ' (adClipString, the only format) writes them: a row's columns parted
+     ' by columnDelimiter, every row, the last too, followed by
+     ' rowDelimiter, a Null written as nullExpr; count rows (below 1, or
+     ' more than are left: the rest). Empty for an argument is ADO's
+     ' default (a tab, a carriage return, ""; Wine's classes take no
+     ' optional arguments). The recordset is left after the last row
+     ' written. No current record: ADO's error.
+     Public Function GetString(format, count, columnDelimiter, rowDelimiter, nullExpr)
+          Dim asphLast, asphParts, asphColumn, asphRowEnd, asphNull
+          If Not asphOpen Then Err.Raise asphAdoClosed
+          If format <> 2 Then Err.Raise -2146825287, "ADODB.Recordset", "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one another."
+          If asphIndex < 0 Or asphIndex >= asphRowCount Then Err.Raise asphAdoNoRecord, "ADODB.Recordset", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+          asphColumn = vbTab
+          If Not IsEmpty(columnDelimiter) Then asphColumn = columnDelimiter & ""
+          asphRowEnd = vbCr
+          If Not IsEmpty(rowDelimiter) Then asphRowEnd = rowDelimiter & ""
+          asphNull = nullExpr & ""
+          asphLast = asphRowCount
+          If Not IsEmpty(count) Then
+               If count >= 1 And asphIndex + count < asphRowCount Then asphLast = asphIndex + CLng(count)
+          End If
+          ' Texts and numbers of a Long are written by the harness in one
+          ' call, as ADO writes the rows natively (a list of thousands of
+          ' rows pays no VBScript statement a row); rows holding another
+          ' kind, or a deleted row, here.
+          If asphDeletions = 0 Then
+               asphParts = asphAsk(asphConnection, "db/string", asphRecord(asphIndex & ";" & (asphLast - asphIndex), asphNull) & asphRecord(asphColumn, asphRowEnd) & asphRecord("", asphAnswerText))
+               If asphParts(0) = "K" Then
+                    GetString = asphUnescape(asphParts(1))
+                    asphIndex = asphLast
+                    Exit Function
+               End If
+          End If
+          GetString = asphRowsText(asphLast, asphColumn, asphRowEnd, asphNull)
+     End Function
+     ' GetString's text written here, each value by VBScript's conversion
+     ' to text, as ADO converts it.
+     Private Function asphRowsText(last, columnDelimiter, rowDelimiter, nullExpr)
+          Dim asphPieces, asphFirst, asphRow, asphAt, asphText
+          asphFirst = asphIndex
+          ReDim asphPieces(last - asphFirst - 1)
+          For asphRow = asphFirst To last - 1
+               asphIndex = asphRow
+               If asphDeleted(asphRow) Then Err.Raise asphAdoNoRecord, "ADODB.Recordset", "Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current record."
+               asphText = ""
+               For asphAt = 0 To asphFieldCount - 1
+                    If asphAt > 0 Then asphText = asphText & columnDelimiter
+                    If Cell(asphAt) = "N" Then asphText = asphText & nullExpr Else asphText = asphText & asphValue(asphAt)
+               Next
+               asphPieces(asphRow - asphFirst) = asphText & rowDelimiter
+          Next
+          asphIndex = last
+          asphRowsText = Join(asphPieces, "")
+     End Function
      Public Function asphActualSize(at)
           Dim asphText
           asphText = Cell(at)
@@ -436,6 +507,7 @@ Class AsphRecordset
           Next
           asphAsk asphConnection, "db/delete", asphRecord(asphConnection.asphId, asphTables(0)) & asphWhere
           asphDeleted(asphIndex) = True
+          asphDeletions = asphDeletions + 1
      End Sub
 End Class
 

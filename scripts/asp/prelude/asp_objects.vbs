@@ -320,7 +320,7 @@ Class AsphServer
      ' pattern kept for the page's run, as IIS's native encoder reads it
      ' once; a RegExp made for each call cost more than a row's reading.
      Public Function HTMLEncode(text)
-          Dim asphMatch, asphText
+          Dim asphMatches, asphChar, asphText
           If TypeName(text) = "String" Then
                asphText = text
           Else
@@ -333,18 +333,21 @@ Class AsphServer
                asphEncodedPattern.Pattern = "[&<>""\xA0-\xFF]"
                Set asphHighPattern = New RegExp
                asphHighPattern.Pattern = "[\xA0-\xFF]"
-               asphHighPattern.Global = True
           End If
           If Not asphEncodedPattern.Test(asphText) Then
                HTMLEncode = asphText
                Exit Function
           End If
           asphText = Replace(Replace(Replace(Replace(asphText, "&", "&amp;"), "<", "&lt;"), ">", "&gt;"), """", "&quot;")
-          If asphHighPattern.Test(asphText) Then
-               For Each asphMatch In asphHighPattern.Execute(asphText)
-                    asphText = Replace(asphText, asphMatch.Value, "&#" & AscW(asphMatch.Value) & ";")
-               Next
-          End If
+          ' Each character of them replaced everywhere at once, the first
+          ' left found again: a long text (a whole drop-down's list) is read
+          ' once for each character it holds, not once for each place.
+          Do
+               Set asphMatches = asphHighPattern.Execute(asphText)
+               If asphMatches.Count = 0 Then Exit Do
+               asphChar = asphMatches.Item(0).Value
+               asphText = Replace(asphText, asphChar, "&#" & AscW(asphChar) & ";")
+          Loop
           HTMLEncode = asphText
      End Function
      ' IIS's encoding: letters and digits kept, a blank as "+", every other

@@ -4,21 +4,26 @@
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 #include "writers/common/spacer_image.h"
+#include "writers/fields/lookup_option_list.h"
 #include "writers/fields/lookup_options.h"
 
 namespace kelo {
 namespace {
 
-// The look-up list reads its options from the linked table on every request.
-// ASP: the rows taken in one call (GetRows: no field read per row), each
-// option written in one piece as it is taken, its value encoded once (a list of
-// thousands of rows costs what it shows), compared encoded with the typed
-// value encoded once before the loop; a list whose text is its value
-// reads it once.
+// The look-up list reads its options from the linked table on every request
+// (ASP's options: lookup_option_list.h).
 void writeAspLookup(Printer& out, const std::string& optionsQuery, bool textIsValue) {
-  out.print({{"text", out.filled({}, textIsValue ? "keloOption_«key»"
-                                                 : R"(Server.HTMLEncode(keloRows_«key»(1, keloRow_«key») & ""))")},
-             {"optionsQuery", optionsQuery}},
+  out.print({{"optionsQuery", optionsQuery},
+             {"options",
+              [&] {
+                writeAspOptionList(out, {.name = out.get("key"),
+                                         .recordset = "recordset2",
+                                         .textIsValue = textIsValue,
+                                         .chosen = AspOptionList::Chosen::Searched,
+                                         .sentBack = {},
+                                         .recordValue = {},
+                                         .notesRows = false});
+              }}},
             R"(
                   <select name="«key»">
     «scriptOpen»
@@ -27,21 +32,7 @@ void writeAspLookup(Printer& out, const std::string& optionsQuery, bool textIsVa
     «scriptClose»
                     <option value="" selected>Choose</option>
     «scriptOpen»
-    Dim keloChosen_«key», keloOption_«key», keloRows_«key», keloRow_«key»
-    keloChosen_«key» = ""
-    If keloTyped("«key»") <> "" Then keloChosen_«key» = Server.HTMLEncode(keloTyped("«key»"))
-    If Not recordset2.EOF Then
-         keloRows_«key» = recordset2.GetRows()
-         For keloRow_«key» = 0 To UBound(keloRows_«key», 2)
-              keloOption_«key» = Server.HTMLEncode(keloRows_«key»(0, keloRow_«key») & "")
-              If keloChosen_«key» = keloOption_«key» And keloChosen_«key» <> "" Then
-                   Response.Write "                <option value=""" & keloOption_«key» & """ selected>" & «text» & "</option>" & vbCrLf
-              Else
-                   Response.Write "                <option value=""" & keloOption_«key» & """>" & «text» & "</option>" & vbCrLf
-              End If
-         Next
-    End If
-    recordset2.Close
+    «options»
     «scriptClose»
     </select>
   )");

@@ -7,6 +7,7 @@
 #include "writers/common/date_order.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/report_frame.h"
+#include "writers/fields/lookup_option_list.h"
 #include "writers/fields/lookup_options.h"
 #include "writers/record_entry/add_form_parts.h"
 #include "writers/record_entry/form_layout.h"
@@ -58,10 +59,16 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f, SqlNam
   const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
   out.print({{"field", f.posted()},
              {"optionsQuery", aspLookupOptionsQuery(out, server, l, shownAs)},
-             {"typed", aspTyped(out, f)},
-             {"text", aspLookupTextIsValue(server, l, shownAs)
-                          ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
-                          : out.filled({{"field", f.posted()}}, R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
+             {"options",
+              [&] {
+                writeAspOptionList(out, {.name = f.posted(),
+                                         .recordset = "recordset2",
+                                         .textIsValue = aspLookupTextIsValue(server, l, shownAs),
+                                         .chosen = AspOptionList::Chosen::SentBack,
+                                         .sentBack = aspTyped(out, f),
+                                         .recordValue = {},
+                                         .notesRows = true});
+              }}},
             R"(
                   <select name="«field»">
     <%
@@ -70,24 +77,7 @@ void writeAspLookup(Printer& out, const AddFormFacts&, const AddField& f, SqlNam
     %>
                     <option value="" selected>Choose</option>
     <%
-    ' The rows taken in one call (GetRows: no field read per row), each
-    ' option written in one piece as it is taken, its value encoded once (a
-    ' list of thousands of rows costs what it shows).
-    Dim keloChosen_«field», keloOption_«field», keloRows_«field», keloRow_«field»
-    keloChosen_«field» = «typed»
-    If Not recordset2.EOF Then
-         NoResults = False
-         keloRows_«field» = recordset2.GetRows()
-         For keloRow_«field» = 0 To UBound(keloRows_«field», 2)
-              keloOption_«field» = Server.HTMLEncode(keloRows_«field»(0, keloRow_«field») & "")
-              If keloOption_«field» = keloChosen_«field» Then
-                   Response.Write "                <option value=""" & keloOption_«field» & """ selected>" & «text» & "</option>" & vbCrLf
-              Else
-                   Response.Write "                <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
-              End If
-         Next
-    End If
-    recordset2.Close
+    «options»
     %>
     </select>)");
 }

@@ -6,6 +6,7 @@
 #include "writers/fields/entry_input.h"
 #include "writers/common/date_order.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/fields/lookup_option_list.h"
 #include "writers/fields/lookup_options.h"
 #include "writers/record_entry/edit_detail_parts.h"
 #include "writers/record_entry/long_values.h"
@@ -103,9 +104,16 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
               }},
              {"displayColumn", l.displayField},
              {"optionsQuery", aspLookupOptionsQuery(out, server, l, shownAs)},
-             {"text", aspLookupTextIsValue(server, l, shownAs)
-                          ? out.filled({{"field", f.posted()}}, "keloOption_«field»")
-                          : out.filled({{"field", f.posted()}}, R"(Server.HTMLEncode(keloRows_«field»(1, keloRow_«field») & ""))")}},
+             {"options",
+              [&] {
+                writeAspOptionList(out, {.name = f.posted(),
+                                         .recordset = "recordset3",
+                                         .textIsValue = aspLookupTextIsValue(server, l, shownAs),
+                                         .chosen = AspOptionList::Chosen::None,
+                                         .sentBack = {},
+                                         .recordValue = f.var(),
+                                         .notesRows = true});
+              }}},
             R"(
                   <select name="«field»">
     <%
@@ -115,23 +123,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
     %>
                     <option value="<%=Server.HTMLEncode(«v» & "")%>" selected><%=Server.HTMLEncode(«lookupText» & "")%></option>
     <%
-    ' The rows taken in one call (GetRows: no field read per row), each
-    ' option written as it is taken, its value read once (a list of
-    ' thousands of rows costs what it shows).
-    Dim keloOption_«field», keloRows_«field», keloRow_«field»
-    If Not recordset3.EOF Then
-         NoResults = False
-         keloRows_«field» = recordset3.GetRows()
-         For keloRow_«field» = 0 To UBound(keloRows_«field», 2)
-              keloOption_«field» = keloRows_«field»(0, keloRow_«field») & ""
-              ' An empty value is the first choice already ("unknown").
-              If keloOption_«field» <> "" Or «v» & "" <> "" Then
-                   keloOption_«field» = Server.HTMLEncode(keloOption_«field»)
-                   Response.Write "                <option value=""" & keloOption_«field» & """>" & «text» & "</option>" & vbCrLf
-              End If
-         Next
-    End If
-    recordset3.Close
+    «options»
     %>
     </select>)");
 }

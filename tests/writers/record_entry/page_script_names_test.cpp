@@ -91,10 +91,10 @@ const std::vector<RecordPage>& recordPages() {
          std::vector<std::string> vars;
          for (const auto& f : editDetailFacts(run).fields) {
            vars.push_back(f.var());
-           // A drop-down's option and the rows it is read from, named after
+           // A drop-down's list, option and the rows it is read from, named after
            // the field's posted name.
            if (f.input() == FieldInput::Lookup) {
-             for (const char* prefix : {"keloOption_", "keloRows_", "keloRow_"}) vars.push_back(prefix + f.posted());
+             for (const char* prefix : {"keloList_", "keloOption_", "keloRows_", "keloRow_"}) vars.push_back(prefix + f.posted());
            }
          }
          return vars;

@@ -299,22 +299,28 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-' The rows taken in one call (GetRows: no field read per row), each
-' option written in one piece as it is taken, its value encoded once (a
-' list of thousands of rows costs what it shows).
-Dim keloChosen_breed_id, keloOption_breed_id, keloRows_breed_id, keloRow_breed_id
+Dim keloChosen_breed_id, keloList_breed_id, keloOption_breed_id, keloRows_breed_id, keloRow_breed_id
 keloChosen_breed_id = keloTyped("breed_id")
 If Not recordset2.EOF Then
      NoResults = False
-     keloRows_breed_id = recordset2.GetRows()
-     For keloRow_breed_id = 0 To UBound(keloRows_breed_id, 2)
-          keloOption_breed_id = Server.HTMLEncode(keloRows_breed_id(0, keloRow_breed_id) & "")
-          If keloOption_breed_id = keloChosen_breed_id Then
-               Response.Write "                <option value=""" & keloOption_breed_id & """ selected>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
-          Else
-               Response.Write "                <option value=""" & keloOption_breed_id & """>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
-          End If
-     Next
+     keloList_breed_id = recordset2.GetString(2, -1, Chr(1), Chr(2), "")
+     If Len(keloList_breed_id) - Len(Replace(keloList_breed_id, Chr(1), "")) = recordset2.RecordCount And Len(keloList_breed_id) - Len(Replace(keloList_breed_id, Chr(2), "")) = recordset2.RecordCount Then
+          keloList_breed_id = Server.HTMLEncode(keloList_breed_id)
+          keloList_breed_id = "                <option value=""" & Replace(Replace(Left(keloList_breed_id, Len(keloList_breed_id) - 1), Chr(1), """>"), Chr(2), "</option>" & vbCrLf & "                <option value=""") & "</option>" & vbCrLf
+          keloList_breed_id = Replace(keloList_breed_id, "<option value=""" & keloChosen_breed_id & """>", "<option value=""" & keloChosen_breed_id & """ selected>", 1, -1, vbBinaryCompare)
+          Response.Write keloList_breed_id
+     Else
+          recordset2.MoveFirst
+          keloRows_breed_id = recordset2.GetRows()
+          For keloRow_breed_id = 0 To UBound(keloRows_breed_id, 2)
+               keloOption_breed_id = Server.HTMLEncode(keloRows_breed_id(0, keloRow_breed_id) & "")
+               If keloOption_breed_id = keloChosen_breed_id Then
+                    Response.Write "                <option value=""" & keloOption_breed_id & """ selected>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
+               Else
+                    Response.Write "                <option value=""" & keloOption_breed_id & """>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
+               End If
+          Next
+     End If
 End If
 recordset2.Close
 %>
@@ -392,22 +398,28 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-' The rows taken in one call (GetRows: no field read per row), each
-' option written in one piece as it is taken, its value encoded once (a
-' list of thousands of rows costs what it shows).
-Dim keloChosen_loginID, keloOption_loginID, keloRows_loginID, keloRow_loginID
+Dim keloChosen_loginID, keloList_loginID, keloOption_loginID, keloRows_loginID, keloRow_loginID
 keloChosen_loginID = keloTyped("loginID")
 If Not recordset2.EOF Then
      NoResults = False
-     keloRows_loginID = recordset2.GetRows()
-     For keloRow_loginID = 0 To UBound(keloRows_loginID, 2)
-          keloOption_loginID = Server.HTMLEncode(keloRows_loginID(0, keloRow_loginID) & "")
-          If keloOption_loginID = keloChosen_loginID Then
-               Response.Write "                <option value=""" & keloOption_loginID & """ selected>" & Server.HTMLEncode(keloRows_loginID(1, keloRow_loginID) & "") & "</option>" & vbCrLf
-          Else
-               Response.Write "                <option value=""" & keloOption_loginID & """>" & Server.HTMLEncode(keloRows_loginID(1, keloRow_loginID) & "") & "</option>" & vbCrLf
-          End If
-     Next
+     keloList_loginID = recordset2.GetString(2, -1, Chr(1), Chr(2), "")
+     If Len(keloList_loginID) - Len(Replace(keloList_loginID, Chr(1), "")) = recordset2.RecordCount And Len(keloList_loginID) - Len(Replace(keloList_loginID, Chr(2), "")) = recordset2.RecordCount Then
+          keloList_loginID = Server.HTMLEncode(keloList_loginID)
+          keloList_loginID = "                <option value=""" & Replace(Replace(Left(keloList_loginID, Len(keloList_loginID) - 1), Chr(1), """>"), Chr(2), "</option>" & vbCrLf & "                <option value=""") & "</option>" & vbCrLf
+          keloList_loginID = Replace(keloList_loginID, "<option value=""" & keloChosen_loginID & """>", "<option value=""" & keloChosen_loginID & """ selected>", 1, -1, vbBinaryCompare)
+          Response.Write keloList_loginID
+     Else
+          recordset2.MoveFirst
+          keloRows_loginID = recordset2.GetRows()
+          For keloRow_loginID = 0 To UBound(keloRows_loginID, 2)
+               keloOption_loginID = Server.HTMLEncode(keloRows_loginID(0, keloRow_loginID) & "")
+               If keloOption_loginID = keloChosen_loginID Then
+                    Response.Write "                <option value=""" & keloOption_loginID & """ selected>" & Server.HTMLEncode(keloRows_loginID(1, keloRow_loginID) & "") & "</option>" & vbCrLf
+               Else
+                    Response.Write "                <option value=""" & keloOption_loginID & """>" & Server.HTMLEncode(keloRows_loginID(1, keloRow_loginID) & "") & "</option>" & vbCrLf
+               End If
+          Next
+     End If
 End If
 recordset2.Close
 %>

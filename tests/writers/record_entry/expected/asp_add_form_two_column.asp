@@ -181,22 +181,28 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-' The rows taken in one call (GetRows: no field read per row), each
-' option written in one piece as it is taken, its value encoded once (a
-' list of thousands of rows costs what it shows).
-Dim keloChosen_colour, keloOption_colour, keloRows_colour, keloRow_colour
+Dim keloChosen_colour, keloList_colour, keloOption_colour, keloRows_colour, keloRow_colour
 keloChosen_colour = keloTyped("colour")
 If Not recordset2.EOF Then
      NoResults = False
-     keloRows_colour = recordset2.GetRows()
-     For keloRow_colour = 0 To UBound(keloRows_colour, 2)
-          keloOption_colour = Server.HTMLEncode(keloRows_colour(0, keloRow_colour) & "")
-          If keloOption_colour = keloChosen_colour Then
-               Response.Write "                <option value=""" & keloOption_colour & """ selected>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
-          Else
-               Response.Write "                <option value=""" & keloOption_colour & """>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
-          End If
-     Next
+     keloList_colour = recordset2.GetString(2, -1, Chr(1), Chr(2), "")
+     If Len(keloList_colour) - Len(Replace(keloList_colour, Chr(1), "")) = recordset2.RecordCount And Len(keloList_colour) - Len(Replace(keloList_colour, Chr(2), "")) = recordset2.RecordCount Then
+          keloList_colour = Server.HTMLEncode(keloList_colour)
+          keloList_colour = "                <option value=""" & Replace(Replace(Left(keloList_colour, Len(keloList_colour) - 1), Chr(1), """>"), Chr(2), "</option>" & vbCrLf & "                <option value=""") & "</option>" & vbCrLf
+          keloList_colour = Replace(keloList_colour, "<option value=""" & keloChosen_colour & """>", "<option value=""" & keloChosen_colour & """ selected>", 1, -1, vbBinaryCompare)
+          Response.Write keloList_colour
+     Else
+          recordset2.MoveFirst
+          keloRows_colour = recordset2.GetRows()
+          For keloRow_colour = 0 To UBound(keloRows_colour, 2)
+               keloOption_colour = Server.HTMLEncode(keloRows_colour(0, keloRow_colour) & "")
+               If keloOption_colour = keloChosen_colour Then
+                    Response.Write "                <option value=""" & keloOption_colour & """ selected>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
+               Else
+                    Response.Write "                <option value=""" & keloOption_colour & """>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
+               End If
+          Next
+     End If
 End If
 recordset2.Close
 %>

@@ -610,21 +610,22 @@ keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(breed_id & "")%>" selected><%=Server.HTMLEncode(breed_idDD_breed_selected & "")%></option>
 <%
-' The rows taken in one call (GetRows: no field read per row), each
-' option written as it is taken, its value read once (a list of
-' thousands of rows costs what it shows).
-Dim keloOption_breed_id, keloRows_breed_id, keloRow_breed_id
+Dim keloList_breed_id, keloOption_breed_id, keloRows_breed_id, keloRow_breed_id
 If Not recordset3.EOF Then
      NoResults = False
-     keloRows_breed_id = recordset3.GetRows()
-     For keloRow_breed_id = 0 To UBound(keloRows_breed_id, 2)
-          keloOption_breed_id = keloRows_breed_id(0, keloRow_breed_id) & ""
-          ' An empty value is the first choice already ("unknown").
-          If keloOption_breed_id <> "" Or breed_id & "" <> "" Then
-               keloOption_breed_id = Server.HTMLEncode(keloOption_breed_id)
-               Response.Write "                <option value=""" & keloOption_breed_id & """>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
-          End If
-     Next
+     keloList_breed_id = recordset3.GetString(2, -1, Chr(1), Chr(2), "")
+     If Len(keloList_breed_id) - Len(Replace(keloList_breed_id, Chr(1), "")) = recordset3.RecordCount And Len(keloList_breed_id) - Len(Replace(keloList_breed_id, Chr(2), "")) = recordset3.RecordCount And (breed_id & "" <> "" Or (Left(keloList_breed_id, 1) <> Chr(1) And InStr(keloList_breed_id, Chr(2) & Chr(1)) = 0)) Then
+          keloList_breed_id = Server.HTMLEncode(keloList_breed_id)
+          keloList_breed_id = "                <option value=""" & Replace(Replace(Left(keloList_breed_id, Len(keloList_breed_id) - 1), Chr(1), """>"), Chr(2), "</option>" & vbCrLf & "                <option value=""") & "</option>" & vbCrLf
+          Response.Write keloList_breed_id
+     Else
+          recordset3.MoveFirst
+          keloRows_breed_id = recordset3.GetRows()
+          For keloRow_breed_id = 0 To UBound(keloRows_breed_id, 2)
+               keloOption_breed_id = Server.HTMLEncode(keloRows_breed_id(0, keloRow_breed_id) & "")
+               If keloOption_breed_id <> "" Or breed_id & "" <> "" Then Response.Write "                <option value=""" & keloOption_breed_id & """>" & Server.HTMLEncode(keloRows_breed_id(1, keloRow_breed_id) & "") & "</option>" & vbCrLf
+          Next
+     End If
 End If
 recordset3.Close
 %>

@@ -534,21 +534,22 @@ keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(colour & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>
 <%
-' The rows taken in one call (GetRows: no field read per row), each
-' option written as it is taken, its value read once (a list of
-' thousands of rows costs what it shows).
-Dim keloOption_colour, keloRows_colour, keloRow_colour
+Dim keloList_colour, keloOption_colour, keloRows_colour, keloRow_colour
 If Not recordset3.EOF Then
      NoResults = False
-     keloRows_colour = recordset3.GetRows()
-     For keloRow_colour = 0 To UBound(keloRows_colour, 2)
-          keloOption_colour = keloRows_colour(0, keloRow_colour) & ""
-          ' An empty value is the first choice already ("unknown").
-          If keloOption_colour <> "" Or colour & "" <> "" Then
-               keloOption_colour = Server.HTMLEncode(keloOption_colour)
-               Response.Write "                <option value=""" & keloOption_colour & """>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
-          End If
-     Next
+     keloList_colour = recordset3.GetString(2, -1, Chr(1), Chr(2), "")
+     If Len(keloList_colour) - Len(Replace(keloList_colour, Chr(1), "")) = recordset3.RecordCount And Len(keloList_colour) - Len(Replace(keloList_colour, Chr(2), "")) = recordset3.RecordCount And (colour & "" <> "" Or (Left(keloList_colour, 1) <> Chr(1) And InStr(keloList_colour, Chr(2) & Chr(1)) = 0)) Then
+          keloList_colour = Server.HTMLEncode(keloList_colour)
+          keloList_colour = "                <option value=""" & Replace(Replace(Left(keloList_colour, Len(keloList_colour) - 1), Chr(1), """>"), Chr(2), "</option>" & vbCrLf & "                <option value=""") & "</option>" & vbCrLf
+          Response.Write keloList_colour
+     Else
+          recordset3.MoveFirst
+          keloRows_colour = recordset3.GetRows()
+          For keloRow_colour = 0 To UBound(keloRows_colour, 2)
+               keloOption_colour = Server.HTMLEncode(keloRows_colour(0, keloRow_colour) & "")
+               If keloOption_colour <> "" Or colour & "" <> "" Then Response.Write "                <option value=""" & keloOption_colour & """>" & Server.HTMLEncode(keloRows_colour(1, keloRow_colour) & "") & "</option>" & vbCrLf
+          Next
+     End If
 End If
 recordset3.Close
 %>

@@ -200,19 +200,28 @@ keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
 <%
-Dim keloChosen_kind, keloOption_kind, keloRows_kind, keloRow_kind
+Dim keloChosen_kind, keloList_kind, keloOption_kind, keloRows_kind, keloRow_kind
 keloChosen_kind = ""
 If keloTyped("kind") <> "" Then keloChosen_kind = Server.HTMLEncode(keloTyped("kind"))
 If Not recordset2.EOF Then
-     keloRows_kind = recordset2.GetRows()
-     For keloRow_kind = 0 To UBound(keloRows_kind, 2)
-          keloOption_kind = Server.HTMLEncode(keloRows_kind(0, keloRow_kind) & "")
-          If keloChosen_kind = keloOption_kind And keloChosen_kind <> "" Then
-               Response.Write "                <option value=""" & keloOption_kind & """ selected>" & Server.HTMLEncode(keloRows_kind(1, keloRow_kind) & "") & "</option>" & vbCrLf
-          Else
-               Response.Write "                <option value=""" & keloOption_kind & """>" & Server.HTMLEncode(keloRows_kind(1, keloRow_kind) & "") & "</option>" & vbCrLf
-          End If
-     Next
+     keloList_kind = recordset2.GetString(2, -1, Chr(1), Chr(2), "")
+     If Len(keloList_kind) - Len(Replace(keloList_kind, Chr(1), "")) = recordset2.RecordCount And Len(keloList_kind) - Len(Replace(keloList_kind, Chr(2), "")) = recordset2.RecordCount Then
+          keloList_kind = Server.HTMLEncode(keloList_kind)
+          keloList_kind = "                <option value=""" & Replace(Replace(Left(keloList_kind, Len(keloList_kind) - 1), Chr(1), """>"), Chr(2), "</option>" & vbCrLf & "                <option value=""") & "</option>" & vbCrLf
+          If keloChosen_kind <> "" Then keloList_kind = Replace(keloList_kind, "<option value=""" & keloChosen_kind & """>", "<option value=""" & keloChosen_kind & """ selected>", 1, -1, vbBinaryCompare)
+          Response.Write keloList_kind
+     Else
+          recordset2.MoveFirst
+          keloRows_kind = recordset2.GetRows()
+          For keloRow_kind = 0 To UBound(keloRows_kind, 2)
+               keloOption_kind = Server.HTMLEncode(keloRows_kind(0, keloRow_kind) & "")
+               If keloChosen_kind = keloOption_kind And keloChosen_kind <> "" Then
+                    Response.Write "                <option value=""" & keloOption_kind & """ selected>" & Server.HTMLEncode(keloRows_kind(1, keloRow_kind) & "") & "</option>" & vbCrLf
+               Else
+                    Response.Write "                <option value=""" & keloOption_kind & """>" & Server.HTMLEncode(keloRows_kind(1, keloRow_kind) & "") & "</option>" & vbCrLf
+               End If
+          Next
+     End If
 End If
 recordset2.Close
 %>
