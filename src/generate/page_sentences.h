@@ -49,6 +49,9 @@ inline constexpr PageSentence kUnspelledMembers{"unspelledMembers",
 inline constexpr PageSentence kMoreUnspelled{"moreUnspelled",
                                              "«members» and «count» more that the database's catalogue cannot spell"};
 
+// A whole number outside its column's type: the type's smallest and
+// largest (an unsigned column's from 0).
+inline constexpr PageSentence kOutOfRange{"outOfRange", "too large or too small for its field, which takes «from» to «to»."};
 // A decimal of more digits than its column holds.
 inline constexpr PageSentence kTooManyWholeDigits{
     "tooManyWholeDigits", "too large for its field, at most «most» digits before the point («typed» typed)."};

@@ -98,18 +98,18 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
                return 'too large for its field, at most ' . ((int)$column[6] - (int)$column[4]) . ' digits before the point (' . strlen($digits) . ' typed).';
           // Each whole-number type's largest value, its smallest (as digits
-          // after the minus sign), its largest unsigned, and the refusals.
-          $limits = array('tinyint' => array('127', '128', '255', 'too large or too small for its field, which takes -128 to 127.', 'too large or too small for its field, which takes 0 to 255.'),
-               'smallint' => array('32767', '32768', '65535', 'too large or too small for its field, which takes -32768 to 32767.', 'too large or too small for its field, which takes 0 to 65535.'),
-               'mediumint' => array('8388607', '8388608', '16777215', 'too large or too small for its field, which takes -8388608 to 8388607.', 'too large or too small for its field, which takes 0 to 16777215.'),
-               'int' => array('2147483647', '2147483648', '4294967295', 'too large or too small for its field, which takes -2147483648 to 2147483647.', 'too large or too small for its field, which takes 0 to 4294967295.'),
-               'integer' => array('2147483647', '2147483648', '4294967295', 'too large or too small for its field, which takes -2147483648 to 2147483647.', 'too large or too small for its field, which takes 0 to 4294967295.'),
-               'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615', 'too large or too small for its field, which takes -9223372036854775808 to 9223372036854775807.', 'too large or too small for its field, which takes 0 to 18446744073709551615.'));
+          // after the minus sign) and its largest unsigned.
+          $limits = array('tinyint' => array('127', '128', '255'),
+               'smallint' => array('32767', '32768', '65535'),
+               'mediumint' => array('8388607', '8388608', '16777215'),
+               'int' => array('2147483647', '2147483648', '4294967295'),
+               'integer' => array('2147483647', '2147483648', '4294967295'),
+               'bigint' => array('9223372036854775807', '9223372036854775808', '18446744073709551615'));
           if (isset($limits[$type]))
           {
                $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
                if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
-                    return $limits[$type][$unsigned ? 4 : 3];
+                    return 'too large or too small for its field, which takes ' . ($unsigned ? '0' : '-' . $limits[$type][1]) . ' to ' . $limits[$type][$unsigned ? 2 : 0] . '.';
           }
           return '';
      }
