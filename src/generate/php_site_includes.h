@@ -30,8 +30,9 @@ enum class PhpInclude {
   LoginStore,  // kelo_login_store.php: failed log-ins and their keys
   Device,      // kelo_device.php: a browser's device tokens
   UserChange,  // kelo_user_change.php: a user changed, the last administrator kept
-  // kelo_column_checks.php: keloOutside, an ENUM's or SET's members, for
-  // the pages that print keloUnfit (writers/record_entry/column_facts.h).
+  // kelo_column_checks.php: keloUnfit and keloOutside, an ENUM's or SET's
+  // members, for the pages that read their table's columns
+  // (writers/record_entry/column_facts.h).
   ColumnChecks,
   Started,  // kelo_started.php: keloStarted, a box's default or what was typed
 };

@@ -1,8 +1,5 @@
 #include "writers/common/number_ranges.h"
 
-#include <vector>
-
-#include "generate/page_sentences.h"
 #include "writers/common/asp_ado_types.h"
 
 namespace kelo {
@@ -17,40 +14,13 @@ std::string aspWholeNumberTypes() {
   return list;
 }
 
-void writePhpNumberRange(Printer& out) {
-  std::vector<Printer::VarList> rows;
+bool phpWholeNumberLimitsMarkedBy(std::string_view line) { return line == "// kelo:whole-number-limits"; }
+
+void writePhpWholeNumberLimits(Printer& out) {
+  out.print("$limits = array();");
   for (const WholeNumberType& t : kWholeNumberTypes)
-    rows.push_back({{"name", t.name}, {"top", t.top}, {"low", t.low}, {"unsignedTop", t.unsignedTop}});
-  out.print({{"limits", out.joined(rows, "'«name»' => array('«top»', '«low»', '«unsignedTop»')", ",\r\n               ")},
-             {"belowZero", kBelowZeroReason},
-             {"tooManyWholeDigits", sentenceExpression(Script::Php, kTooManyWholeDigits.text,
-                                                       {{"most", "((int)$column[6] - (int)$column[4])"},
-                                                        {"typed", "strlen($digits)"}})},
-             {"outOfRange", sentenceExpression(Script::Php, kOutOfRange.text,
-                                               {{"from", "($unsigned ? '0' : '-' . $limits[$type][1])"},
-                                                {"to", "$limits[$type][$unsigned ? 2 : 0]"}})}},
-            R"X(
-    // The column's range, its digits compared as text: no number
-    // is too long to be read.
-    $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
-    $negative = $value[0] === '-';
-    $digits = ltrim($value, '+-');
-    if (($point = strpos($digits, '.')) !== false)
-         $digits = substr($digits, 0, $point);
-    $digits = ltrim($digits, '0');
-    if ($unsigned && $negative && preg_match('/[1-9]/', $value))
-         return '«belowZero»';
-    if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
-         return «tooManyWholeDigits»;
-    // Each whole-number type's largest value, its smallest (as digits
-    // after the minus sign) and its largest unsigned.
-    $limits = array(«limits»);
-    if (isset($limits[$type]))
-    {
-         $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
-         if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
-              return «outOfRange»;
-    })X");
+    out.print({{"name", t.name}, {"top", t.top}, {"low", t.low}, {"unsignedTop", t.unsignedTop}},
+              "$limits['«name»'] = array('«top»', '«low»', '«unsignedTop»');");
 }
 
 std::optional<AspRangeCases> aspRangeCasesMarkedBy(std::string_view line) {

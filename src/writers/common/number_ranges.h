@@ -39,16 +39,19 @@ inline constexpr std::array<WholeNumberType, 6> kWholeNumberTypes{{
 // (generate/page_sentences.h).
 inline constexpr std::string_view kBelowZeroReason = "too small for its field, which takes no number below 0.";
 
-// The range checks of PHP's keloUnfit (column_facts.h), after a number's
-// form and decimals passed: over $type, $column (the catalogue's row),
-// $value and $decimal.
-void writePhpNumberRange(Printer& out);
+// keloUnfit stands in the site's kelo_column_checks.php and .asp
+// (writers/record_entry/column_facts.h); the table's parts of it are
+// marked in the file by a line of their own.
+//
+// PHP, over the catalogue's DATA_TYPE ($type): $limits, each whole-number
+// type's largest value, its smallest (as digits after the minus sign) and
+// its largest unsigned ("// kelo:whole-number-limits").
+bool phpWholeNumberLimitsMarkedBy(std::string_view line);
+void writePhpWholeNumberLimits(Printer& out);
 
-// ASP's keloUnfit stands in the site's kelo_column_checks.asp, over
-// column (the recordset's field), name, value and places, with unsigned
-// decimals in keloChoices. The table's part of it: the Case branches that
-// set each whole-number type's range (top, low, keloUnsigned), marked in
-// the file by a line of their own.
+// ASP, over column (the recordset's field), name, value and places, with
+// unsigned decimals in keloChoices: the Case branches that set each
+// whole-number type's range (top, low, keloUnsigned).
 enum class AspRangeCases {
   ByAdoType,        // "' kelo:whole-number-ranges": by the field's Type
   ByCatalogueType,  // "' kelo:catalogue-number-ranges": by the catalogue's DATA_TYPE

@@ -17,8 +17,8 @@ namespace kelo {
 // PHP, after the connection is open and before the fields are read: each
 // column's facts from the database's catalogue in $keloColumns (name =>
 // name, type, length in characters, length in bytes, decimals, character
-// set), and keloUnfit($keloColumns, name, value, number), why a value does
-// not fit its column in the visitor's words ("" when it fits): for a
+// set), which the site's keloUnfit($keloColumns, name, value, number)
+// reads: why a value does not fit its column in the visitor's words ("" when it fits): for a
 // number, not a whole number where the column holds whole numbers, more
 // decimals than its scale, or not a number (no blanks, exponents or
 // hexadecimal); for a text, bytes that are not UTF-8, a control character
@@ -42,8 +42,8 @@ void writePhpColumnFacts(Printer& out, const RecordFacts& facts);
 // What no page varies stands in the site's kelo_column_checks.asp and
 // kelo_column_checks.php (AspInclude::ColumnChecks,
 // PhpInclude::ColumnChecks), which every page that reads its columns
-// loads: ASP's keloUnfit itself (its ranges filled from
-// writers/common/number_ranges.h); keloTextUnfit, a text's length in
+// loads: keloUnfit itself (its ranges filled from
+// writers/common/number_ranges.h); ASP's keloTextUnfit, a text's length in
 // characters (Len, as the visitor counts them) or, for a long text, in the
 // bytes UTF-8 takes; keloOutside, a value outside its ENUM's or SET's
 // list, from the catalogue (the database's own rules of case, blanks and

@@ -57,6 +57,12 @@ constexpr std::array kSiteTexts{
     SiteText{kTooLongCharacters.name, kTooLongCharacters.text},
     SiteText{kTooLongBytes.name, kTooLongBytes.text},
     SiteText{kTooLongBytesInCharacters.name, kTooLongBytesInCharacters.text},
+    SiteText{kTooLongCharactersCleaned.name, kTooLongCharactersCleaned.text},
+    SiteText{kTooLongBytesCleaned.name, kTooLongBytesCleaned.text},
+    // kelo_column_checks.php's rich text past the cleaner's cap, its «unit»
+    // in the file's language.
+    SiteText{kTooLongRichText.name, kTooLongRichText.text},
+    SiteText{kTooLongRichTextCleaned.name, kTooLongRichTextCleaned.text},
     SiteText{kNoValueHoldsIt.name, kNoValueHoldsIt.text},
     SiteText{kNotAMember.name, kNotAMember.text},
     SiteText{kNotMembers.name, kNotMembers.text},
@@ -123,7 +129,9 @@ std::string sentenceValue(std::string_view mark, std::string_view path) {
     places.emplace_back(place.substr(0, equals), place.substr(equals + 1));
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   }
-  return sentenceExpression(scriptOf(path), *text, std::span<const SentencePlace>(places));
+  const Script script = scriptOf(path);
+  const std::string sentence = text->find("«unit»") == std::string_view::npos ? std::string(*text) : withRichTextUnit(*text, script);
+  return sentenceExpression(script, sentence, std::span<const SentencePlace>(places));
 }
 
 // The value a site file names as "[kelo:NAME]": the sentence or the number
@@ -225,6 +233,14 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
                memberNumberMarkedBy(line.substr(indentWidth))) {
       const auto indent = out.withIndent(indentWidth);
       writePhpMemberNumber(out);
+    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
+               phpWholeNumberLimitsMarkedBy(line.substr(indentWidth))) {
+      const auto indent = out.withIndent(indentWidth);
+      writePhpWholeNumberLimits(out);
+    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
+               phpTextChecksMarkedBy(line.substr(indentWidth))) {
+      const auto indent = out.withIndent(indentWidth);
+      writePhpTextChecks(out);
     } else {
       out.raw(withSiteValues(line, path));
     }

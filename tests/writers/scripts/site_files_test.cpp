@@ -83,7 +83,8 @@ TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
 const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age",     "kelo:login-limits",
                                            "kelo:cookie-flags",    "kelo:last-administrator", "kelo:order-classing",
                                            "kelo:member-number",   "kelo:whole-number-ranges",
-                                           "kelo:catalogue-number-ranges", "[kelo:"};
+                                           "kelo:catalogue-number-ranges", "kelo:whole-number-limits",
+                                           "kelo:text-checks", "[kelo:"};
 
 // The run writes each carried file exactly as it stands in media/site, but
 // for the lines that mark the place of the rich-text allow list (the two
