@@ -1,9 +1,112 @@
 <%
-' A value's checks against its column that no page varies, for the pages
-' whose keloUnfit reads the table's columns (keloColumns, an empty
-' recordset of the table, and keloChoices, the catalogue's lists): the add
-' and update pages and the search results. VBScript finds a function
-' wherever it stands, so the pages include this file after their script.
+' A value's checks against its column, for the pages that read the
+' table's columns (keloColumns, an empty recordset of the table, and
+' keloChoices, the catalogue's lists): the add and update pages and the
+' search results. VBScript finds a function wherever it stands, so the
+' pages include this file after their script.
+
+' Why a value does not fit its column, in the visitor's words; "" when it
+' fits.
+Function keloUnfit(name, value, number)
+     Dim column, places, point, digits, top, low, range, keloUnsigned, keloFact, keloDecimals, keloForm
+     keloUnfit = ""
+     If keloColumns Is Nothing Then Exit Function
+     On Error Resume Next
+     Set column = keloColumns.Fields(name)
+     If Err.Number <> 0 Then
+          Err.Clear
+          Exit Function
+     End If
+     On Error GoTo 0
+     If number Then
+          Select Case column.Type
+          Case [kelo:wholeNumberAdoTypes]
+               places = 0
+          Case keloAdDecimal, keloAdNumeric
+               places = column.NumericScale
+          Case Else
+               places = -1
+          End Select
+          ' Its form first, as the column asks: digits alone where it holds
+          ' whole numbers (a decimal of no places takes a point and zeros
+          ' after them), any number elsewhere.
+          Set keloForm = New RegExp
+          keloForm.Pattern = "^[kelo:typedNumberPattern]$"
+          If places = 0 Then keloForm.Pattern = "^[kelo:wholeNumberPattern]$"
+          If places = 0 And (column.Type = keloAdDecimal Or column.Type = keloAdNumeric) Then keloForm.Pattern = "^[kelo:wholeWithZerosPattern]$"
+          If Not keloForm.Test(value & "") Then
+               If places = 0 Then keloUnfit = "[kelo:notAWholeNumber]" Else keloUnfit = "[kelo:notANumber]"
+               Exit Function
+          End If
+          ' A decimal is judged by its value: zeros after its last digit
+          ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
+          point = InStr(value, ".")
+          keloDecimals = 0
+          If point > 0 Then keloDecimals = Len(value) - point
+          Do While keloDecimals > 0
+               If Mid(value, point + keloDecimals, 1) <> "0" Then Exit Do
+               keloDecimals = keloDecimals - 1
+          Loop
+          If places > 0 And keloDecimals > places Then
+               If places = 1 Then keloUnfit = [kelo:tooManyDecimal|typed=(Len(value) - point)] Else keloUnfit = [kelo:tooManyDecimals|most=places|typed=(Len(value) - point)]
+          End If
+          If keloUnfit <> "" Then Exit Function
+          ' The column's range, its digits compared as text: no number
+          ' is too long to be read.
+          digits = value
+          If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
+          If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
+          Do While Left(digits, 1) = "0"
+               digits = Mid(digits, 2)
+          Loop
+          top = ""
+          low = ""
+          keloUnsigned = False
+          ' Each whole-number type's largest value, its smallest (as digits
+          ' after the minus sign) and whether it is unsigned.
+          Select Case column.Type
+          ' kelo:whole-number-ranges
+          Case keloAdDecimal, keloAdNumeric
+               ' The recordset tells no decimal's sign; the catalogue does.
+               If keloChoices.Exists(name) Then
+                    keloFact = keloChoices(name)
+                    keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
+               End If
+          End Select
+          ' A whole-number type ADO reads as another (a MEDIUMINT as an
+          ' INT), by the catalogue's type: its own range, as PHP's.
+          If keloChoices.Exists(name) Then
+               keloFact = keloChoices(name)
+               Select Case keloFact(0)
+               ' kelo:catalogue-number-ranges
+               End Select
+          End If
+          If keloUnsigned Then
+               range = [kelo:outOfRange|from="0"|to=top]
+          Else
+               range = [kelo:outOfRange|from="-" & low|to=top]
+          End If
+          If keloUnsigned And Left(value, 1) = "-" Then
+               With New RegExp
+                    .Pattern = "[1-9]"
+                    If .Test(value) Then keloUnfit = "[kelo:belowZero]"
+               End With
+               If keloUnfit <> "" Then Exit Function
+          End If
+          If column.Type = keloAdDecimal Or column.Type = keloAdNumeric Then
+               If Len(digits) > column.Precision - places Then keloUnfit = [kelo:tooManyWholeDigits|most=(column.Precision - places)|typed=Len(digits)]
+          End If
+          If top <> "" Then
+               If Left(value, 1) = "-" And low <> "" Then
+                    If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = range
+               ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
+                    keloUnfit = range
+               End If
+          End If
+     ElseIf column.DefinedSize > 0 Then
+          keloUnfit = keloTextUnfit(column, value)
+     End If
+End Function
 
 ' Why a text does not fit its column (a recordset's field of a DefinedSize)
 ' for its length, in the visitor's words; "" when it fits: characters, or

@@ -1,7 +1,96 @@
 <?php
-// A value's checks against its column that no page varies, for the pages
-// whose keloUnfit reads the catalogue's facts of the table's columns
-// ($keloColumns): the add and update pages and the search results.
+// A value's checks against its column, for the pages that read the
+// catalogue's facts of the table's columns ($keloColumns): the add and
+// update pages and the search results.
+
+// Why a value does not fit its column, in the visitor's words; "" when it
+// fits. $columns: the page's $keloColumns; typed: a rich text as the
+// visitor typed it, before cleaning; refused: the database refused the
+// value, naming its column.
+function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = false)
+{
+     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '', null);
+     $type = strtolower($column[1]);
+     $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
+     if ($number)
+     {
+          // A decimal is judged by its value: zeros after its last
+          // digit lose nothing (93.60 is 93.6, 93.0 a whole 93).
+          if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
+          {
+               if (!preg_match('/^[kelo:wholeNumberPattern]$/D', (string)$value) && !($decimal && preg_match('/^[kelo:wholeWithZerosPattern]$/D', (string)$value)))
+                    return '[kelo:notAWholeNumber]';
+          }
+          else
+          {
+               if (!preg_match('/^[kelo:typedNumberPattern]$/D', (string)$value))
+                    return '[kelo:notANumber]';
+               $point = strpos($value, '.');
+               if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
+                    return (int)$column[4] == 1 ? [kelo:tooManyDecimal|typed=(strlen($value) - $point - 1)] : [kelo:tooManyDecimals|most=$column[4]|typed=(strlen($value) - $point - 1)];
+          }
+          // The column's range, its digits compared as text: no number
+          // is too long to be read.
+          $unsigned = strpos(strtolower((string)$column[7]), 'unsigned') !== false;
+          $negative = $value[0] === '-';
+          $digits = ltrim($value, '+-');
+          if (($point = strpos($digits, '.')) !== false)
+               $digits = substr($digits, 0, $point);
+          $digits = ltrim($digits, '0');
+          if ($unsigned && $negative && preg_match('/[1-9]/', $value))
+               return '[kelo:belowZero]';
+          if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
+               return [kelo:tooManyWholeDigits|most=((int)$column[6] - (int)$column[4])|typed=strlen($digits)];
+          // Each whole-number type's largest value, its smallest (as digits
+          // after the minus sign) and its largest unsigned, in $limits.
+          // kelo:whole-number-limits
+          if (isset($limits[$type]))
+          {
+               $top = $limits[$type][$unsigned ? 2 : ($negative ? 1 : 0)];
+               if (strlen($digits) > strlen($top) || (strlen($digits) == strlen($top) && strcmp($digits, $top) > 0))
+                    return [kelo:outOfRange|from=($unsigned ? '0' : '-' . $limits[$type][1])|to=$limits[$type][$unsigned ? 2 : 0]];
+          }
+          return '';
+     }
+     // kelo:text-checks
+     // Outside an ENUM's or SET's list (keloOutside, below); null: left to
+     // the database.
+     $outside = keloOutside($column, $value, $refused);
+     if ($outside === null)
+          return '';
+     if ($outside !== '')
+          return $outside;
+     if ($column[2] !== null)
+     {
+          // Characters of the UTF-8 checked above: its bytes but those
+          // that continue a character (a long text costs no more to
+          // count than to read).
+          $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+          // A value refused for its length goes back to the form cut,
+          // far past its field's limit (the refusal view cuts it).
+          if ($length > (int)$column[2])
+               $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[2]);
+          elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+               $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[3]);
+          if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
+               return [kelo:tooLongCharactersCleaned|most=$column[2]|typed=(strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed))|cleaned=$length];
+          if ($length > (int)$column[2])
+               return [kelo:tooLongCharacters|most=$column[2]|typed=$length];
+          if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
+               return [kelo:tooLongBytesCleaned|most=$column[3]|typed=strlen($typed)|cleaned=strlen($value)];
+          if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
+               return [kelo:tooLongBytes|most=$column[3]|typed=strlen($value)];
+     }
+     // A rich text longer than the cleaner reads, refused as typed, or
+     // once cleaned: the pages would show only its beginning.
+     if ($typed !== null && (strlen($typed) > KELO_CLEAN_MOST || strlen($value) > KELO_CLEAN_MOST))
+          $GLOBALS['keloTooLong'][] = array($typed, KELO_CLEAN_MOST);
+     if ($typed !== null && strlen($typed) > KELO_CLEAN_MOST)
+          return [kelo:tooLongRichText|most=KELO_CLEAN_MOST|typed=strlen($typed)];
+     if ($typed !== null && strlen($value) > KELO_CLEAN_MOST)
+          return [kelo:tooLongRichTextCleaned|most=KELO_CLEAN_MOST|typed=strlen($typed)|cleaned=strlen($value)];
+     return '';
+}
 
 // Why a value is not one its ENUM or SET column takes, in the visitor's
 // words; "" when it is, or the column has no list; null when the database

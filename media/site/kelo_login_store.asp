@@ -104,7 +104,7 @@ End Function
 Function keloAccountOf(keloKey)
      keloAccountOf = ""
      With New RegExp
-          .Pattern = "^[pcdv]([0-9]+)"
+          .Pattern = "^[[kelo:loginAccountPrefixes]]([0-9]+)"
           If .Test(keloKey) Then keloAccountOf = .Execute(keloKey)(0).SubMatches(0)
      End With
 End Function

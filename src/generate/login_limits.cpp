@@ -8,15 +8,20 @@ std::string loginLimitExpression(LoginCount count, std::string_view tries) {
   return std::to_string(times) + " * " + std::string(tries);
 }
 
+std::string loginAccountPrefixes() {
+  std::string prefixes;
+  for (const auto& rule : kLoginCounts)
+    if (rule.ofAccount) prefixes += rule.prefix;
+  return prefixes;
+}
+
 Printer::VarList loginCountVars(std::string_view tries) {
   Printer::VarList vars;
-  std::string accountPrefixes;
   for (const auto& rule : kLoginCounts) {
-    if (rule.ofAccount) accountPrefixes += rule.prefix;
     vars.emplace_back(std::string(rule.name) + "Prefix", rule.prefix);
     vars.emplace_back(std::string(rule.name) + "Limit", loginLimitExpression(rule.count, tries));
   }
-  vars.emplace_back("accountPrefixes", accountPrefixes);
+  vars.emplace_back("accountPrefixes", loginAccountPrefixes());
   return vars;
 }
 

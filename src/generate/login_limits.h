@@ -118,6 +118,10 @@ constexpr std::string_view loginKeyPrefix(LoginCount count) { return loginCountR
 // "tries" or "4 * tries".
 std::string loginLimitExpression(LoginCount count, std::string_view tries);
 
+// The prefixes of the counts of an account, one after another, as a
+// pattern's class takes them: "[kelo:loginAccountPrefixes]" in a site file.
+std::string loginAccountPrefixes();
+
 // Every count's «<name>Prefix» and «<name>Limit» (over the tries' expression),
 // and «accountPrefixes» (the prefixes of the counts of an account, one after
 // another), for the templates that build the keys.

@@ -1,5 +1,7 @@
 #include "generate/page_sentences.h"
 
+#include "generate/site_numbers.h"
+
 #include <set>
 #include <stdexcept>
 
@@ -18,6 +20,14 @@ std::string quoted(Script script, std::string_view text) {
 }
 
 }  // namespace
+
+std::string withRichTextUnit(std::string_view sentence, Script script) {
+  std::string text(sentence);
+  constexpr std::string_view unit = "«unit»";
+  const auto at = text.find(unit);
+  if (at == std::string::npos) throw std::logic_error("the sentence \"" + text + "\" names no «unit»");
+  return text.replace(at, unit.size(), richTextLengthUnit(script));
+}
 
 std::string sentenceLiteral(Script script, std::string_view sentence) {
   return sentenceExpression(script, sentence, std::span<const SentencePlace>());

@@ -35,6 +35,13 @@ inline constexpr PageSentence kTooLongCharactersCleaned{
     "tooLongCharactersCleaned", "too long, at most «most» characters («typed» typed, «cleaned» after cleaning)."};
 inline constexpr PageSentence kTooLongBytesCleaned{
     "tooLongBytesCleaned", "too long, at most «most» bytes («typed» typed, «cleaned» after cleaning)."};
+// A rich text longer than the cleaner reads, as typed or once cleaned: its
+// «unit» is the cap's unit in the page's language, written into the text
+// (withRichTextUnit) before the sentence is printed.
+inline constexpr PageSentence kTooLongRichText{"tooLongRichText",
+                                               "too long for rich text, at most «most» «unit» («typed» typed)."};
+inline constexpr PageSentence kTooLongRichTextCleaned{
+    "tooLongRichTextCleaned", "too long for rich text, at most «most» «unit» («typed» typed, «cleaned» after cleaning)."};
 // What a search criterion's length refusal adds, in place of its full stop.
 inline constexpr PageSentence kNoValueHoldsIt{"noValueHoldsIt", ": no value of its field holds it."};
 
@@ -49,6 +56,9 @@ inline constexpr PageSentence kUnspelledMembers{"unspelledMembers",
 inline constexpr PageSentence kMoreUnspelled{"moreUnspelled",
                                              "«members» and «count» more that the database's catalogue cannot spell"};
 
+// A whole number outside its column's type: the type's smallest and
+// largest (an unsigned column's from 0).
+inline constexpr PageSentence kOutOfRange{"outOfRange", "too large or too small for its field, which takes «from» to «to»."};
 // A decimal of more digits than its column holds.
 inline constexpr PageSentence kTooManyWholeDigits{
     "tooManyWholeDigits", "too large for its field, at most «most» digits before the point («typed» typed)."};
@@ -63,6 +73,10 @@ using SentencePlace = std::pair<std::string_view, std::string_view>;
 // sentence has and places does not give, or the other way round.
 std::string sentenceExpression(Script script, std::string_view sentence, std::span<const SentencePlace> places);
 std::string sentenceExpression(Script script, std::string_view sentence, std::initializer_list<SentencePlace> places);
+
+// The sentence with its «unit» written as the rich-text cap's unit in the
+// language (richTextLengthUnit): the text sentenceExpression then takes.
+std::string withRichTextUnit(std::string_view sentence, Script script);
 
 // The same, for a sentence of no places: a string literal.
 std::string sentenceLiteral(Script script, std::string_view sentence);

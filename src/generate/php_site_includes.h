@@ -30,9 +30,11 @@ enum class PhpInclude {
   LoginStore,  // kelo_login_store.php: failed log-ins and their keys
   Device,      // kelo_device.php: a browser's device tokens
   UserChange,  // kelo_user_change.php: a user changed, the last administrator kept
-  // kelo_column_checks.php: keloOutside, an ENUM's or SET's members, for
-  // the pages that print keloUnfit (writers/record_entry/column_facts.h).
+  // kelo_column_checks.php: keloUnfit and keloOutside, an ENUM's or SET's
+  // members, for the pages that read their table's columns
+  // (writers/record_entry/column_facts.h).
   ColumnChecks,
+  Started,  // kelo_started.php: keloStarted, a box's default or what was typed
 };
 
 constexpr std::string_view phpIncludeFile(PhpInclude include) {
@@ -47,12 +49,15 @@ constexpr std::string_view phpIncludeFile(PhpInclude include) {
       return "kelo_user_change.php";
     case PhpInclude::ColumnChecks:
       return "kelo_column_checks.php";
+    case PhpInclude::Started:
+      return "kelo_started.php";
   }
   return "";
 }
 
-inline constexpr std::array<PhpInclude, 5> kPhpIncludes{PhpInclude::Order, PhpInclude::LoginStore, PhpInclude::Device,
-                                                        PhpInclude::UserChange, PhpInclude::ColumnChecks};
+inline constexpr std::array<PhpInclude, 6> kPhpIncludes{PhpInclude::Order,      PhpInclude::LoginStore,
+                                                        PhpInclude::Device,     PhpInclude::UserChange,
+                                                        PhpInclude::ColumnChecks, PhpInclude::Started};
 
 // The log-in checks' files (login.php, admin_login.php).
 inline constexpr std::array<PhpInclude, 2> kLoginCheckIncludes{PhpInclude::LoginStore, PhpInclude::Device};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,23 +34,38 @@ inline constexpr std::array<WholeNumberType, 6> kWholeNumberTypes{{
     {"bigint", ado::kBigInt, ado::kUnsignedBigInt, "9223372036854775807", "9223372036854775808", "18446744073709551615"},
 }};
 
-// The refusals, in the visitor's words.
+// The refusal of a negative number where the column is unsigned, in the
+// visitor's words; one outside a type's range is kOutOfRange
+// (generate/page_sentences.h).
 inline constexpr std::string_view kBelowZeroReason = "too small for its field, which takes no number below 0.";
-std::string outOfRangeReason(const WholeNumberType& type, bool unsignedColumn);
 
-// The range checks of keloUnfit (column_facts.h), after a number's form
-// and decimals passed: PHP's over $type, $column (the catalogue's row),
-// $value and $decimal; ASP's over column (the recordset's field), name,
-// value and places, with unsigned decimals in keloChoices.
-void writePhpNumberRange(Printer& out);
-void writeAspNumberRange(Printer& out);
+// keloUnfit stands in the site's kelo_column_checks.php and .asp
+// (writers/record_entry/column_facts.h); the table's parts of it are
+// marked in the file by a line of their own.
+//
+// PHP, over the catalogue's DATA_TYPE ($type): $limits, each whole-number
+// type's largest value, its smallest (as digits after the minus sign) and
+// its largest unsigned ("// kelo:whole-number-limits").
+bool phpWholeNumberLimitsMarkedBy(std::string_view line);
+void writePhpWholeNumberLimits(Printer& out);
+
+// ASP, over column (the recordset's field), name, value and places, with
+// unsigned decimals in keloChoices: the Case branches that set each
+// whole-number type's range (top, low, keloUnsigned).
+enum class AspRangeCases {
+  ByAdoType,        // "' kelo:whole-number-ranges": by the field's Type
+  ByCatalogueType,  // "' kelo:catalogue-number-ranges": by the catalogue's DATA_TYPE
+};
+std::optional<AspRangeCases> aspRangeCasesMarkedBy(std::string_view line);
+void writeAspRangeCases(Printer& out, AspRangeCases cases);
 
 // The whole-number types ADO reads as another, which the ASP page reads
-// from the catalogue for writeAspNumberRange: ", 'mediumint'", to follow
-// a DATA_TYPE IN list.
+// from the catalogue for keloUnfit: ", 'mediumint'", to follow a DATA_TYPE
+// IN list.
 std::string aspCatalogueWholeNumberTypes();
 
-// ASP: the whole-number types' ADO type constants, as a Case list.
+// ASP: the whole-number types' ADO type constants, as a Case list
+// ("[kelo:wholeNumberAdoTypes]" in a site file).
 std::string aspWholeNumberTypes();
 
 }  // namespace kelo

@@ -11,6 +11,8 @@ void writePhpTextChecks(Printer& out) {
   )");
 }
 
+bool phpTextChecksMarkedBy(std::string_view line) { return line == "// kelo:text-checks"; }
+
 void writeAspControlPattern(Printer& out) {
   out.print({{"pattern", kControlCharacters}}, R"(
     Set keloControl = New RegExp

@@ -30,8 +30,10 @@ inline constexpr std::string_view kControlCharacterReason =
 std::string richTextLineEnds(Script script, const std::string& value);
 
 // PHP: the two checks of the text $value in a function that returns the
-// reason it is refused.
+// reason it is refused; in a site file, where a line
+// "// kelo:text-checks" marks it (kelo_column_checks.php's keloUnfit).
 void writePhpTextChecks(Printer& out);
+bool phpTextChecksMarkedBy(std::string_view line);
 
 // ASP: keloControl, a RegExp that finds a control character.
 void writeAspControlPattern(Printer& out);

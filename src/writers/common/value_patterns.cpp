@@ -13,22 +13,26 @@ std::string anchored(std::string_view body) { return "^" + std::string(body) + "
 
 }  // namespace
 
-std::string valuePattern(ValueForm form) {
+std::string valuePattern(ValueForm form) { return anchored(valuePatternBody(form)); }
+
+std::string valuePatternBody(ValueForm form) {
   switch (form) {
-    case ValueForm::WholeNumber: return anchored("[-+]?[0-9]+");
-    case ValueForm::DecimalNumber: return anchored("[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?");
-    case ValueForm::LookupNumber: return anchored("-?[0-9]+(\\.[0-9]+)?");
-    case ValueForm::TypedNumber: return anchored("[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)");
-    case ValueForm::WholeWithZeros: return anchored("[-+]?[0-9]+(\\.0*)?");
-    case ValueForm::Date: return anchored(kDate);
-    case ValueForm::DateTime: return anchored(std::string(kDate) + " " + std::string(kTime));
-    case ValueForm::DateOrDateTime: return anchored(std::string(kDate) + "( " + std::string(kTime) + ")?");
-    case ValueForm::HexBytes: return anchored("([0-9A-Fa-f]{2})*");
-    case ValueForm::HexDigits: return anchored("[0-9A-Fa-f]*");
-    case ValueForm::TypedTime: return anchored(std::string(kDurationHours) + "(:[0-5][0-9])?");
-    case ValueForm::ShownTime: return anchored(std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?");
+    case ValueForm::WholeNumber: return "[-+]?[0-9]+";
+    case ValueForm::DecimalNumber: return "[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?";
+    case ValueForm::LookupNumber: return "-?[0-9]+(\\.[0-9]+)?";
+    case ValueForm::TypedNumber: return "[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)";
+    case ValueForm::WholeWithZeros: return "[-+]?[0-9]+(\\.0*)?";
+    case ValueForm::Date: return std::string(kDate);
+    case ValueForm::DateTime: return std::string(kDate) + " " + std::string(kTime);
+    case ValueForm::DateOrDateTime: return std::string(kDate) + "( " + std::string(kTime) + ")?";
+    case ValueForm::HexBytes: return "([0-9A-Fa-f]{2})*";
+    case ValueForm::HexDigits: return "[0-9A-Fa-f]*";
+    case ValueForm::TypedTime: return std::string(kDurationHours) + "(:[0-5][0-9])?";
+    case ValueForm::ShownTime: return std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?";
+    case ValueForm::TimeOfDay: return "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?";
+    case ValueForm::NumberParts: return "([+-]?)([0-9]*)(\\.([0-9]*))?";
   }
-  return anchored("");
+  return "";
 }
 
 // "D": "$" is the text's end, not the place before a final line break.

@@ -26,10 +26,18 @@ enum class ValueForm {
   TypedTime,
   // The same as the pages show a stored one: perhaps a fraction of a second.
   ShownTime,
+  // A time of day typed after a date: hours to 23, minutes, perhaps
+  // seconds; its groups 1, 2 and 4 hold the hours, minutes and seconds.
+  TimeOfDay,
+  // A number's parts, to write it one way: its groups 1, 2 and 4 hold the
+  // sign, the whole digits and the decimals (either may be empty).
+  NumberParts,
 };
 
 // The pattern, "^...$".
 std::string valuePattern(ValueForm form);
+// The same unanchored, to stand inside a larger pattern.
+std::string valuePatternBody(ValueForm form);
 
 // PHP: a condition true when the text in expression has the form.
 std::string phpHasForm(ValueForm form, const std::string& expression);

@@ -171,13 +171,16 @@ class DateFieldWriter : public OrderedFieldWriter {
   // refused.
   void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target,
                              const std::string& split) const {
-    out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADateTime(*rules.dateFormat)); }}}), R"(
+    out.print(appending(target, {{"split", split},
+                                 {"timeOfDay", valuePattern(ValueForm::TimeOfDay)},
+                                 {"refusal", [&] { rules.refuse(notADateTime(*rules.dateFormat)); }}}),
+              R"(
       $keloClock = preg_split('/\s+/', trim(«var»));
       $date_input = $keloClock[0];
       if (count($keloClock) == 1)
            $keloClock[] = "00:00:00";
            «split»
-      if (count($keloClock) == 2 && preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock) && preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+      if (count($keloClock) == 2 && preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock) && preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
       {
       «var» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
       «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
@@ -281,7 +284,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     const bool withTime = stored != StoredForm::MysqlDate;
     const std::string day = yearFirst ? R"((\d{4})[/.-](\d{1,2})[/.-](\d{1,2}))" : R"((\d{1,2})[/.-](\d{1,2})[/.-](\d{4}))";
-    const std::string time = withTime ? R"((\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?)" : "";
+    const std::string time = withTime ? "(\\s+" + valuePatternBody(ValueForm::TimeOfDay) + ")?" : "";
     const auto read = [&] {
       if (stored == StoredForm::AccessMoment) {
         out.print(R"(«var» = Trim(Request.Form("«key»") & ""))");

@@ -3,6 +3,7 @@
 
 #include "writers/fields/field_scripts.h"
 
+#include "generate/page_sentences.h"
 #include "generate/site_numbers.h"
 #include "writers/common/text_checks.h"
 
@@ -79,9 +80,10 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                   // (the pages would show only its beginning).
                   out.print({{"capRefusal",
                               [&] {
-                                rules.refuseWith("keloAfterCleaning(\"too long for rich text, at most \" & KeloCleanMost & \" " +
-                                                 std::string(richTextLengthUnit(Script::Asp)) + " (\" & Len(" +
-                                                 names.variable + ") & \" typed).\", keloTyped, " + names.variable + ")");
+                                const std::string tooLong =
+                                    sentenceExpression(Script::Asp, withRichTextUnit(kTooLongRichText.text, Script::Asp),
+                                                       {{"most", "KeloCleanMost"}, {"typed", "Len(" + names.variable + ")"}});
+                                rules.refuseWith("keloAfterCleaning(" + tooLong + ", keloTyped, " + names.variable + ")");
                               }}},
                             R"(
                     ElseIf Len(«var») > KeloCleanMost Then

@@ -3,6 +3,7 @@
 // the kind's own rules.
 
 #include "writers/fields/field_kind_writer.h"
+#include "writers/fields/entry_input.h"
 #include "writers/fields/field_scripts.h"
 
 #include <array>
@@ -17,16 +18,13 @@ namespace {
 
 constexpr std::string_view kNotYesNo = "not a yes/no value (tick the box, or leave it unticked).";
 
-// What a check box posts and what is stored: "1" ticked, "0" the hidden
-// input before it; no value at all (a form without the hidden input) is
-// unticked. ASP reads a ticked box with its hidden input as "0, 1" (PHP
-// keeps the last, "1"). Any other value is refused.
-struct CheckBoxPost {
-  std::string_view posted;
-  std::string_view stored;
-};
-constexpr std::array<CheckBoxPost, 2> kCheckBoxPosts{{{"0", "0"}, {"1", "1"}}};
-constexpr std::string_view kUnticked = "0";
+// What a check box posts (entry_input.h), each stored as posted:
+// kCheckBoxOn ticked, kCheckBoxOff the hidden input before it; no value at
+// all (a form without the hidden input) is unticked. ASP reads a ticked box
+// with its hidden input as both (keloPosted keeps the last, as PHP does).
+// Any other value is refused.
+constexpr std::array<std::string_view, 2> kCheckBoxPosts{kCheckBoxOff, kCheckBoxOn};
+constexpr std::string_view kUnticked = kCheckBoxOff;
 
 }  // namespace
 
@@ -50,7 +48,7 @@ void FieldKindWriter::writePhpEntryValue(Printer& out, const EntryRules& rules, 
       break;
   }
   std::vector<Printer::VarList> tests;
-  for (const CheckBoxPost& p : kCheckBoxPosts) tests.push_back({{"posted", p.posted}});
+  for (const std::string_view posted : kCheckBoxPosts) tests.push_back({{"posted", posted}});
   writePhpPlainRead(out);
   out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotYesNo)); }},
                                {"taken", out.joined(tests, "«var» === \"«posted»\"", " || ")},
@@ -76,9 +74,9 @@ void FieldKindWriter::writeAspEntryValue(Printer& out, const EntryRules& rules, 
       break;
   }
   const auto cases = [&] {
-    for (const CheckBoxPost& p : kCheckBoxPosts) {
-      out.print({{"posted", p.posted}, {"stored", p.stored}}, R"(ElseIf «var» = "«posted»" Then
-           «list» = «list» + "«prefix»«stored»,")");
+    for (const std::string_view posted : kCheckBoxPosts) {
+      out.print({{"posted", posted}}, R"(ElseIf «var» = "«posted»" Then
+           «list» = «list» + "«prefix»«posted»,")");
     }
   };
   // A ticked box comes twice, the form's hidden 0 and its own 1: the last

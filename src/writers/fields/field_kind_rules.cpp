@@ -45,7 +45,7 @@ FieldInput FieldKindRules::entryInput() const {
 std::optional<std::string> FieldKindRules::shownDefault(const std::string& value, const std::string& dateFormat) const {
   const FieldInput input = entryInput();
   if (input == FieldInput::None) return std::nullopt;
-  if (isCheckBox(input)) return std::string(value == "0" || value.empty() ? "0" : "1");
+  if (isCheckBox(input)) return std::string(value == "0" || value.empty() ? kCheckBoxOff : kCheckBoxOn);
   return kindShownDefault(value, dateFormat);
 }
 

@@ -204,9 +204,9 @@ PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
       "$month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year)";
   constexpr std::string_view dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
   read.test =
-      withTime ? out.filled({{"dateTest", dateTest}},
+      withTime ? out.filled({{"dateTest", dateTest}, {"timeOfDay", valuePattern(ValueForm::TimeOfDay)}},
                             "count($keloClock) <= 2 && «dateTest» && (count($keloClock) == 1 || "
-                            "preg_match('/^([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?$/D', $keloClock[1], $keloClock))")
+                            "preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock))")
                : std::string(dateTest);
   read.value =
       withTime ? out.filled({{"dayValue", dayValue}},

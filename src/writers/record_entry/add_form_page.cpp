@@ -17,28 +17,18 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/record_entry/record_scripts.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 namespace {
 
-void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
+void writePhpPreamble(Printer& out, const RunContext& run) {
   const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::AddForm); };
   out.print({{"guard", guard},
              {"changeToken", [&] { writePhpChangeToken(out, run); }},
              {"sessionRelease", [&] { writePhpSessionRelease(out); }},
              {"connect", [&] { writePhpRecordConnect(out, run); }},
-             {"retry", phpRetryCondition(out, run)},
-             {"started", [&] {
-                if (!facts.anyStart()) return;
-                // A box with a default starts with it; sent back, it shows
-                // what the visitor typed, an emptied box empty.
-                out.print(R"(
-                  function keloStarted($name, $start)
-                  {
-                       global $keloTyped;
-                       return $keloTyped ? keloTyped($name) : htmlspecialchars($start, ENT_QUOTES, 'ISO-8859-1');
-                  })");
-              }}},
+             {"retry", phpRetryCondition(out, run)}},
             R"(
     <?php
 
@@ -57,27 +47,16 @@ void writePhpPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
          global $keloTyped;
          return (isset($keloTyped[$name]) && is_string($keloTyped[$name])) ? htmlspecialchars($keloTyped[$name], ENT_QUOTES, 'ISO-8859-1') : '';
     }
-    «started»
     ?>)");
 }
 
-void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& facts) {
+void writeAspPreamble(Printer& out, const RunContext& run) {
   const auto guard = [&] { writeEntryGuard(out, run, GuardedPage::AddForm); };
   out.print({{"pageOpen", [&] { writeAspPageOpen(out); }},
              {"guard", guard},
              {"changeToken", [&] { writeAspChangeToken(out, run); }},
              {"retry", aspRetryCondition(out, run)},
-             {"on", kCheckBoxOn},
-             {"started", [&] {
-                if (!facts.anyStart()) return;
-                // A box with a default starts with it; sent back, it shows
-                // what the visitor typed.
-                out.print(R"(
-                  Function keloStarted(name, start)
-                       keloStarted = Server.HTMLEncode(start)
-                       If keloRetry Then keloStarted = keloTyped(name)
-                  End Function)");
-              }}},
+             {"on", kCheckBoxOn}},
             R"(
     «pageOpen»
     Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
@@ -103,7 +82,6 @@ void writeAspPreamble(Printer& out, const RunContext& run, const AddFormFacts& f
          keloTicked = ""
          If keloTyped(name) = "«on»" Then keloTicked = " checked"
     End Function
-    «started»
     %>)");
 }
 
@@ -113,10 +91,17 @@ void writeAddFormPage(RunContext& run) {
   const AddFormFacts facts = addFormFacts(run);
   PageMember member = projectPageMember("_add_form", " Add", "Add Form already exists.  Do you wish to overwrite it.",
                                         BodyTag::AddFocus);
-  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpPreamble, writeAspPreamble)(out, run, facts); };
+  member.preamble = [&](Printer& out) { run.dialect().pick(writePhpPreamble, writeAspPreamble)(out, run); };
   member.head = [&](Printer& out) { writeAddFormHead(out, run, facts); };
   member.body = [&](Printer& out) { writeAddFormBody(out, run, facts); };
+  // A box with a default starts with it; sent back, it shows what the
+  // visitor typed (the site's keloStarted).
+  if (facts.anyStart()) {
+    member.phpIncludes = {PhpInclude::Started};
+    member.aspIncludes = {AspInclude::Started};
+  }
   writePageFrame(run, member);
+  writeIncludedFiles(run, member);
 }
 
 }  // namespace kelo

@@ -27,6 +27,7 @@
 #include "writers/record_entry/refusal_texts.h"
 #include "generate/literals.h"
 #include "writers/common/request_source.h"
+#include "writers/scripts/include_files.h"
 
 namespace kelo {
 namespace {
@@ -401,7 +402,9 @@ void writeDeletePage(RunContext& run) {
     run.dialect().pick(writePhpScript, writeAspScript)(out, run, facts, perPage);
   };
   member.body = [&](Printer& out) { writeResult(out, run); };
+  member.aspIncludes = {AspInclude::RecordFingerprint};
   writePageFrame(run, member);
+  writeIncludedFiles(run, member);
 }
 
 }  // namespace kelo

@@ -28,6 +28,7 @@ void writeEditDetailPage(RunContext& run) {
   member.cleansRichText = true;
   member.phpIncludes = {PhpInclude::Order};
   member.aspIncludes = aspRecordPageIncludes(true, rowKeyOf(run), facts.keyForm);
+  member.aspIncludes.push_back(AspInclude::RecordFingerprint);
   member.preamble = [&](Printer& out) {
     run.dialect().pick(writeEditDetailPhpScript, writeEditDetailAspScript)(out, run, facts);
   };

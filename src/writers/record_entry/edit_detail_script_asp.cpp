@@ -161,6 +161,8 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
                                           vbOrderTerms(defaultSearch(run.options(), "sqlid,vb").terms));
               }},
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::WithKey); }},
+             // A look-up's stored number, which goes into its query bare.
+             {"lookupNumber", valuePattern(ValueForm::LookupNumber)},
              // The form reads the record whole: its fingerprint, which the
              // update and the delete compare with the whole stored row, and
              // the size of a rich text longer than it edits, need every byte.
@@ -175,7 +177,7 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
     recordset2.CursorType = 3  ' adOpenStatic
     recordset3.CursorType = 3  ' adOpenStatic
     Set keloNumber = New RegExp
-    keloNumber.Pattern = "^-?\d+(\.\d+)?$"
+    keloNumber.Pattern = "«lookupNumber»"
     «storedSearchCount»
     «cap»
     keloSearch = query

@@ -94,6 +94,7 @@ void writeEditUpdatePage(RunContext& run) {
   member.phpIncludes = {PhpInclude::Order, PhpInclude::ColumnChecks};
   member.aspIncludes = aspRecordPageIncludes(false, rowKeyOf(run), KeyForm::Text);
   member.aspIncludes.push_back(AspInclude::ColumnChecks);
+  member.aspIncludes.push_back(AspInclude::RecordFingerprint);
   member.aspCloses = std::string(kAspColumnsRecordset);
   member.preamble = [&](Printer& out) { writeEditUpdatePreamble(out, run, facts); };
   member.body = [&](Printer& out) {

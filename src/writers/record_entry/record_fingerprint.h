@@ -44,9 +44,12 @@ std::vector<DbName> fingerprintColumns(const RunContext& run, const FieldGenerat
 // double-quoted string.
 std::string phpRecordFingerprintSql(const Printer& out, const std::vector<DbName>& columns);
 
-// ASP: the functions keloShownOf(recordset), keloShownPart(value) and
-// keloExactNumber(double), which writes a floating-point value or a date in
-// full (VBScript's own text rounds it to 15 digits or whole seconds).
+// ASP: the page's keloShownOf(recordset) over its columns. The parts it
+// calls stand in the site's kelo_record_fingerprint.asp
+// (AspInclude::RecordFingerprint), which the page includes:
+// keloShownPart(value), keloLongDigest(text) and keloExactNumber(double),
+// which writes a floating-point value or a date in full (VBScript's own
+// text rounds it to 15 digits or whole seconds).
 void writeAspRecordFingerprintFunctions(Printer& out, const std::vector<DbName>& columns);
 
 }  // namespace kelo

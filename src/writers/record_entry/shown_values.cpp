@@ -5,6 +5,7 @@
 #include "writers/fields/access_dates.h"
 #include "generate/literals.h"
 #include "generate/site_numbers.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -197,7 +198,8 @@ void writeShownValueInputs(Printer& out, const RunContext& run, const EditDetail
 void writePhpUnchangedFunction(Printer& out) {
   out.print({{"was", std::string(kShownValuePrefix)},
              {"sumName", std::string(kShownDigestPrefix)},
-             {"typedSum", phpShownDigest("$HTTP_POST_VARS[$name]")}},
+             {"typedSum", phpShownDigest("$HTTP_POST_VARS[$name]")},
+             {"numberParts", valuePattern(ValueForm::NumberParts)}},
             R"(
     // The visitor left the field as the form showed it: its column is not
     // written. Line breaks count as one (browsers send them as CR LF); a
@@ -233,7 +235,7 @@ void writePhpUnchangedFunction(Printer& out) {
     // zeros (digits only, compared as text: no rounding).
     function keloNumberForm($v)
     {
-         if (!preg_match('/^([+-]?)([0-9]*)(\.([0-9]*))?$/D', $v, $m) || $m[2] . (isset($m[4]) ? $m[4] : '') === '')
+         if (!preg_match('/«numberParts»/D', $v, $m) || $m[2] . (isset($m[4]) ? $m[4] : '') === '')
               return $v;
          $whole = ltrim($m[2], '0');
          $part = rtrim(isset($m[4]) ? $m[4] : '', '0');
@@ -245,7 +247,8 @@ void writePhpUnchangedFunction(Printer& out) {
 
 void writeAspUnchangedFunction(Printer& out, bool stripIt) {
   out.print({{"typed", stripIt ? R"(Replace(keloPosted(name), "\#", "#"))" : "keloPosted(name)"},
-             {"was", std::string(kShownValuePrefix)}},
+             {"was", std::string(kShownValuePrefix)},
+             {"numberParts", valuePattern(ValueForm::NumberParts)}},
             R"(
     ' The visitor left the field as the form showed it: its column is not
     ' written. Line breaks count as one (browsers send them as CR LF); a
@@ -282,7 +285,7 @@ void writeAspUnchangedFunction(Printer& out, bool stripIt) {
          Dim pattern, parts, whole, part
          keloNumberForm = v
          Set pattern = New RegExp
-         pattern.Pattern = "^([+-]?)(\d*)(\.(\d*))?$"
+         pattern.Pattern = "«numberParts»"
          If Not pattern.Test(v) Then Exit Function
          Set parts = pattern.Execute(v)(0).SubMatches
          whole = parts(1) & ""
@@ -331,7 +334,10 @@ void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce) {
         return !!sum && keloDigest(String(box.value).replace(/\r\n?/g, '\n')) == sum.value;
       })");
   };
-  out.print({{"digestTest", digestTest}, {"wasValue", !digests && carriedOnce ? "stored" : "was.value"}}, R"(
+  out.print({{"digestTest", digestTest},
+             {"wasValue", !digests && carriedOnce ? "stored" : "was.value"},
+             {"numberParts", valuePattern(ValueForm::NumberParts)}},
+            R"(
     // The visitor left the box as the form showed it (the update's own
     // test): a value the record already holds is not the visitor's to mend.
     function keloUnchanged(box, was, as)
@@ -347,7 +353,7 @@ void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce) {
     }
     function keloNumberForm(v)
     {
-      var m = /^([+-]?)([0-9]*)(\.([0-9]*))?$/.exec(v);
+      var m = /«numberParts»/.exec(v);
       if (!m || m[2] + (m[4] || '') == '') return v;
       var whole = m[2].replace(/^0+/, ''), part = (m[4] || '').replace(/0+$/, '');
       var n = (whole == '' ? '0' : whole) + (part == '' ? '' : '.' + part);

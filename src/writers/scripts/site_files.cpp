@@ -8,14 +8,18 @@
 #include <vector>
 
 #include "generate/line_sink.h"
+#include "generate/login_limits.h"
 #include "generate/page_sentences.h"
 #include "generate/page_names.h"
 #include "generate/printer.h"
 #include "generate/site_numbers.h"
 #include "writers/common/asp_ado_types.h"
 #include "writers/common/catalogue_order.h"
+#include "writers/common/number_ranges.h"
+#include "writers/common/number_refusals.h"
 #include "writers/common/read_refusal.h"
 #include "writers/common/text_checks.h"
+#include "writers/common/value_patterns.h"
 #include "writers/login_admin/last_administrator.h"
 #include "writers/scripts/login_limit_blocks.h"
 #include "writers/scripts/rich_text_rules.h"
@@ -53,13 +57,47 @@ constexpr std::array kSiteTexts{
     SiteText{kTooLongCharacters.name, kTooLongCharacters.text},
     SiteText{kTooLongBytes.name, kTooLongBytes.text},
     SiteText{kTooLongBytesInCharacters.name, kTooLongBytesInCharacters.text},
+    SiteText{kTooLongCharactersCleaned.name, kTooLongCharactersCleaned.text},
+    SiteText{kTooLongBytesCleaned.name, kTooLongBytesCleaned.text},
+    // kelo_column_checks.php's rich text past the cleaner's cap, its «unit»
+    // in the file's language.
+    SiteText{kTooLongRichText.name, kTooLongRichText.text},
+    SiteText{kTooLongRichTextCleaned.name, kTooLongRichTextCleaned.text},
     SiteText{kNoValueHoldsIt.name, kNoValueHoldsIt.text},
     SiteText{kNotAMember.name, kNotAMember.text},
     SiteText{kNotMembers.name, kNotMembers.text},
     SiteText{kUnspelledMember.name, kUnspelledMember.text},
     SiteText{kUnspelledMembers.name, kUnspelledMembers.text},
     SiteText{kMoreUnspelled.name, kMoreUnspelled.text},
+    // keloUnfit's of a number (kelo_column_checks.asp), as PHP's says them.
+    SiteText{"notAWholeNumber", kNotAWholeNumber},
+    SiteText{"notANumber", kNotANumber},
+    SiteText{"belowZero", kBelowZeroReason},
+    SiteText{kTooManyDecimal.name, kTooManyDecimal.text},
+    SiteText{kTooManyDecimals.name, kTooManyDecimals.text},
+    SiteText{kTooManyWholeDigits.name, kTooManyWholeDigits.text},
+    SiteText{kOutOfRange.name, kOutOfRange.text},
 };
+
+// The forms of a value a carried file names, unanchored, to stand inside
+// a pattern of its own: "[kelo:timeOfDayPattern]".
+struct SitePattern {
+  std::string_view name;
+  ValueForm form;
+};
+constexpr std::array kSitePatterns{
+    // keloMomentForm's (kelo_moment_form.asp): a time of day after a date.
+    SitePattern{"timeOfDayPattern", ValueForm::TimeOfDay},
+    // keloUnfit's (kelo_column_checks.asp): a number as a box takes it.
+    SitePattern{"typedNumberPattern", ValueForm::TypedNumber},
+    SitePattern{"wholeNumberPattern", ValueForm::WholeNumber},
+    SitePattern{"wholeWithZerosPattern", ValueForm::WholeWithZeros},
+};
+
+// keloAccountOf's (kelo_login_store.asp), as PHP's keloLoginAccountOf.
+constexpr std::string_view kLoginAccountPrefixes = "loginAccountPrefixes";
+// keloUnfit's Case of the whole-number types (kelo_column_checks.asp).
+constexpr std::string_view kWholeNumberAdoTypes = "wholeNumberAdoTypes";
 
 std::optional<std::string_view> siteText(std::string_view name) {
   for (const auto& [textName, text] : kSiteTexts)
@@ -91,12 +129,16 @@ std::string sentenceValue(std::string_view mark, std::string_view path) {
     places.emplace_back(place.substr(0, equals), place.substr(equals + 1));
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   }
-  return sentenceExpression(scriptOf(path), *text, std::span<const SentencePlace>(places));
+  const Script script = scriptOf(path);
+  const std::string sentence = text->find("«unit»") == std::string_view::npos ? std::string(*text) : withRichTextUnit(*text, script);
+  return sentenceExpression(script, sentence, std::span<const SentencePlace>(places));
 }
 
 // The value a site file names as "[kelo:NAME]": the sentence or the number
 // of that name (generate/site_numbers.h), the ADO type the site's constant
-// of that name stands for (writers/common/asp_ado_types.h), or the request
+// of that name stands for (writers/common/asp_ado_types.h), a value's form
+// (writers/common/value_patterns.h, unanchored), the whole-number types'
+// ADO constants as a Case list (writers/common/number_ranges.h), or the request
 // name the templates print as «NAME» (PageParameters).
 std::string siteValue(std::string_view name) {
   if (const auto text = siteText(name)) {
@@ -108,6 +150,10 @@ std::string siteValue(std::string_view name) {
     if (templateName == name) return value;
   for (const auto& [constant, value] : kAspAdoTypes)
     if (constant == name) return std::to_string(value);
+  for (const auto& [patternName, form] : kSitePatterns)
+    if (patternName == name) return valuePatternBody(form);
+  if (name == kLoginAccountPrefixes) return loginAccountPrefixes();
+  if (name == kWholeNumberAdoTypes) return aspWholeNumberTypes();
   return std::to_string(siteNumber(name).value);
 }
 
@@ -137,6 +183,12 @@ std::string withSiteValues(std::string_view line, std::string_view path) {
 
 std::span<const SiteText> siteTexts() { return kSiteTexts; }
 
+std::vector<std::string_view> siteValueNames() {
+  std::vector<std::string_view> names{kLoginAccountPrefixes, kWholeNumberAdoTypes};
+  for (const auto& [name, form] : kSitePatterns) names.push_back(name);
+  return names;
+}
+
 std::string_view siteFile(std::string_view path) {
   for (const auto& file : siteFiles()) {
     if (file.path == path) return file.bytes;
@@ -157,9 +209,15 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
     const auto block = indentWidth == std::string_view::npos || !path.ends_with(".php")
                            ? std::nullopt
                            : loginLimitBlockMarkedBy(line.substr(indentWidth));
+    const auto rangeCases = indentWidth == std::string_view::npos || !path.ends_with(".asp")
+                                ? std::nullopt
+                                : aspRangeCasesMarkedBy(line.substr(indentWidth));
     if (const auto language = rulesMarkedBy(line, path)) {
       const auto indent = out.withIndent(indentWidth);
       writeRichTextRules(out, *language);
+    } else if (rangeCases) {
+      const auto indent = out.withIndent(indentWidth);
+      writeAspRangeCases(out, *rangeCases);
     } else if (block) {
       const auto indent = out.withIndent(indentWidth);
       writeLoginLimitBlock(out, *block);
@@ -175,6 +233,14 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
                memberNumberMarkedBy(line.substr(indentWidth))) {
       const auto indent = out.withIndent(indentWidth);
       writePhpMemberNumber(out);
+    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
+               phpWholeNumberLimitsMarkedBy(line.substr(indentWidth))) {
+      const auto indent = out.withIndent(indentWidth);
+      writePhpWholeNumberLimits(out);
+    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
+               phpTextChecksMarkedBy(line.substr(indentWidth))) {
+      const auto indent = out.withIndent(indentWidth);
+      writePhpTextChecks(out);
     } else {
       out.raw(withSiteValues(line, path));
     }

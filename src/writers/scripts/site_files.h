@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelo {
 
@@ -42,13 +43,20 @@ std::string_view siteFile(std::string_view path);
 // site's files the log-in limits' functions and the cookies' flags
 // (writers/scripts/login_limit_blocks.h), the last administrator's verdict
 // (writers/login_admin/last_administrator.h) and the order's classing and
-// member number (writers/common/catalogue_order.h); and each "[kelo:NAME]" in a line,
-// written as that number of the site's table
-// (generate/site_numbers.h), that sentence (siteTexts) or, for a name the
-// templates print as «NAME», as that request name (PageParameters:
-// "[kelo:tokenParam]"), so the site files spell no name the pages read and
-// no sentence the pages print by hand.
+// member number (writers/common/catalogue_order.h), and in ASP's keloUnfit
+// the whole-number types' ranges (writers/common/number_ranges.h); and each
+// "[kelo:NAME]" in a line, written as that number of the site's table
+// (generate/site_numbers.h), that sentence (siteTexts), one of
+// siteValueNames or, for a name the templates print as «NAME», as that
+// request name (PageParameters: "[kelo:tokenParam]"), so the site files
+// spell no name the pages read, no sentence the pages print and no form of
+// a value the pages check by hand.
 void writeSiteFile(LineSink& sink, std::string_view path);
+
+// The names of the other values a carried file may name: a value's form
+// (writers/common/value_patterns.h, unanchored), the whole-number types'
+// ADO constants as a Case list, the log-in store's account prefixes.
+std::vector<std::string_view> siteValueNames();
 
 // The carried file at path as the run writes it, lines ended by CR LF.
 std::string siteFileAsWritten(std::string_view path);

@@ -8,6 +8,7 @@
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/asp_stored_read.h"
 #include "writers/common/asp_record_position.h"
+#include "writers/common/value_patterns.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
 
@@ -240,7 +241,8 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
   out.print({{"textEscape", aspSqlText("value", *plan.rules.database)},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
-             {"accessDate", accessDate}},
+             {"accessDate", accessDate},
+             {"numberPattern", valuePattern(ValueForm::LookupNumber)}},
             R"(
 
     Function sqlText(value)
@@ -254,7 +256,7 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
     Function sqlNumber(value)
          Dim pattern
          Set pattern = New RegExp
-         pattern.Pattern = "^-?\d+(\.\d+)?$"
+         pattern.Pattern = "«numberPattern»"
          If pattern.Test(value) Then
               sqlNumber = value
          Else

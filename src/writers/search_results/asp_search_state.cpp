@@ -156,21 +156,17 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
       End Function
     )");
   }
-  // A date and time's box takes a time of day after the date.
-  const bool moments = std::any_of(plan.search.begin(), plan.search.end(),
-                                   [](const FieldRef& field) { return field.generator().aspChecksMoment(); });
-  if (!moments) return;
-  out.print(R"(
-    Function keloMomentForm(value)
-         keloMomentForm = False
-         With New RegExp
-              .Pattern = "^(\S+)(\s+([01]?\d|2[0-3]):[0-5]\d(:[0-5]\d)?)?$"
-              If Not .Test(value) Then Exit Function
-              keloMomentForm = keloDateForm(.Execute(value)(0).SubMatches(0))
-         End With
-    End Function
-  )");
 }
+
+}  // namespace
+
+bool aspResultsReadMoments(const ResultsPlan& plan) {
+  return dateOrderOf(*plan.rules.dateFormat).has_value() &&
+         std::any_of(plan.search.begin(), plan.search.end(),
+                     [](const FieldRef& field) { return field.generator().aspChecksMoment(); });
+}
+
+namespace {
 
 // A related table asked for by a moment: the detail page's link sends it
 // as the page shows it, read back by the one rule the PHP page prints too

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "writers/common/moment_refusals.h"
+
 namespace kelo {
 
 inline constexpr const char* kRelatedNoValue = "no value to list by: the record shown has none.";
@@ -12,14 +14,16 @@ inline constexpr const char* kRelatedNoValue = "no value to list by: the record 
 // How a related column's value is read.
 enum class RelatedRead { Number, Time, Date, DateTime };
 
+// The moments' in the words of a form's refusal (moment_refusals.h).
 inline std::string relatedUnreadReason(RelatedRead read, const std::string& dateFormat) {
+  const std::string asked = "the value asked for is ";
   switch (read) {
-    case RelatedRead::Number: return "the value asked for is not a number.";
-    case RelatedRead::Time: return "the value asked for is not a time in the form HH:MM:SS.";
-    case RelatedRead::DateTime: return "the value asked for is not a date and time in the form " + dateFormat + " HH:MM:SS.";
+    case RelatedRead::Number: return asked + "not a number.";
+    case RelatedRead::Time: return asked + std::string(kNotATime);
+    case RelatedRead::DateTime: return asked + notADateTimeForm(dateFormat) + ".";
     case RelatedRead::Date: break;
   }
-  return "the value asked for is not a date in the form " + dateFormat + ".";
+  return asked + notADate(dateFormat);
 }
 
 }  // namespace kelo

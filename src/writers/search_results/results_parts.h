@@ -36,6 +36,10 @@ void writeAspTotalQueries(Printer& out, const ResultsPlan& plan);
 // out: the columns' facts (keloColumns) where a criterion is read against
 // them; "" for none.
 std::string aspResultsRecordsets(const ResultsPlan& plan);
+// ASP: whether a criterion's box takes a date and a time of day after it,
+// read by the site's keloMomentForm (kelo_moment_form.asp), which calls
+// the page's keloDateForm.
+bool aspResultsReadMoments(const ResultsPlan& plan);
 
 // The head extras after the title: the popup-window script and the
 // stylesheet link.

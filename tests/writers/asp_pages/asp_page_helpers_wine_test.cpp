@@ -11,28 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "generate/line_sink.h"
-#include "generate/printer.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
 #include "writers/support/asp_site_scripts.h"
-#include "writers/record_entry/record_fingerprint.h"
 
 namespace kelo::testing {
 namespace {
 
-std::string linesOf(const StringLineSink& sink) {
-  std::string text;
-  for (const auto& line : sink.lines()) text += line + "\n";
-  return text;
-}
-
-std::string shownFunctions() {
-  StringLineSink sink;
-  Printer out(sink, {});
-  writeAspRecordFingerprintFunctions(out, {});
-  return linesOf(sink);
-}
+std::string shownFunctions() { return aspSiteScript(aspIncludeFile(AspInclude::RecordFingerprint)); }
 
 // PHP's trim, as its manual says: " \t\n\r\0\x0B" off both ends.
 std::string phpTrim(const std::string& s) {

@@ -132,7 +132,11 @@ TEST(RichTextPagesTest, APostIsCleanedOnlyWhenValidAndNotTooLong) {
       EXPECT_LT(token, gate) << name;
       EXPECT_LT(gate, clean) << name;
       if (php) {
-        EXPECT_TRUE(contains(text, "return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';")) << name;
+        // The site's keloUnfit, which the page loads.
+        EXPECT_TRUE(contains(text, "require_once('kelo_column_checks.php');")) << name;
+        EXPECT_TRUE(contains(run.output("kelo_column_checks.php"),
+                             "return 'too long for rich text, at most ' . KELO_CLEAN_MOST . ' bytes (' . strlen($typed) . ' typed).';"))
+            << name;
       } else {
         EXPECT_TRUE(contains(text, "ElseIf Len(notes) > KeloCleanMost Then")) << name;
         EXPECT_TRUE(contains(text, R"(& keloAfterCleaning("too long for rich text, at most " & KeloCleanMost & " characters (" & Len(notes) & " typed).", keloTyped, notes) & vbCrLf)")) << name;

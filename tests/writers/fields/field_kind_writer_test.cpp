@@ -459,7 +459,7 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     const char* pattern;
     const char* value;
   } cases[] = {
-      {"MM/DD/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?\d|2[0-3]):([0-5]\d)(:([0-5]\d))?)?$")",
+      {"MM/DD/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?)?$")",
        R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloWhenAt + "#,")"},
       {"DD/MM/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})()",
        R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(0), 2) + " " + keloWhenAt + "#,")"},

@@ -41,10 +41,14 @@ TEST_F(AddDefaultsTest, AspOnMysql) {
   writeAddFormPage(run);
   const std::string form = page("_add_form");
   testing::expectBalancedAndDeclaredOnce(form);
-  expectLines(form, {
+  // The site's keloStarted, which the form includes.
+  expectLines(output("kelo_started.asp"), {
       "Function keloStarted(name, start)",
       "     keloStarted = Server.HTMLEncode(start)",
       "     If keloRetry Then keloStarted = keloTyped(name)",
+  });
+  expectLines(form, {
+      "<!--#include file=\"kelo_started.asp\" -->",
       "<input class=\"fields\" type=\"text\" name=\"born\" value=\"<%=keloStarted(\"born\", \"01/31/2000\")%>\"",
       "<input class=\"fields\" type=\"text\" name=\"price\" value=\"<%=keloStarted(\"price\", \"0.00\")%>\"",
       "value=\"<%=keloStarted(\"owner\", \"Bob's <b>%\" & \">\")%>\"",
@@ -79,8 +83,9 @@ TEST_F(AddDefaultsTest, Php) {
   writeAddFormPage(run);
   const std::string form = page("_add_form");
   expectPhpParses("dogs_add_form.php");
+  expectLines(output("kelo_started.php"), {"function keloStarted($name, $start)"});
   expectLines(form, {
-      "function keloStarted($name, $start)",
+      "require_once('kelo_started.php');",
       "value=\"<?=keloStarted('born', '01/31/2000')?>\"",
       "value=\"<?=keloStarted('owner', 'Bob\\'s <b>%>')?>\"",
       "value=\"<?=keloTyped('name')?>\"",

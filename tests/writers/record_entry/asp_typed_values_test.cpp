@@ -107,15 +107,8 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
     EXPECT_LT(facts, text.find("price = Request(\"price\")"));
     EXPECT_EQ(text.find("<!--#include file=\"dogs_connect.asp\" -->", connect + 1), std::string::npos);
     for (const std::string part :
-         {"Case keloAdTinyInt, keloAdUnsignedTinyInt, keloAdSmallInt, keloAdUnsignedSmallInt, keloAdInteger, "
-          "keloAdUnsignedInt, keloAdBigInt, keloAdUnsignedBigInt\r\n",
-          "places = column.NumericScale",
-          "If places = 0 Then keloUnfit = \"not a whole number (digits only, without a point: 12).\" Else keloUnfit = \"not a number (digits, with a point before any decimals: 12.50).\"",
-          // "decimal" for one, "decimals" for more.
-          "If places = 1 Then keloUnfit = \"at most 1 decimal (\" & (Len(value) - point) & \" typed).\" Else "
-          "keloUnfit = \"at most \" & places & \" decimals (\" & (Len(value) - point) & \" typed).\"",
-          // A text's length, the site's keloTextUnfit, which the page includes.
-          "keloUnfit = keloTextUnfit(column, value)", "<!--#include file=\"kelo_column_checks.asp\" -->",
+         {// keloUnfit, the site's, which the page includes.
+          "<!--#include file=\"kelo_column_checks.asp\" -->",
           // A number is held to its column, which says why first.
           "If keloUnfit(\"price\", price, True) <> \"\" Then\r\n",
           "keloRefused = keloRefused & \"Price: \" & keloUnfit(\"price\", price, True) & vbCrLf",
@@ -123,6 +116,18 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
           "keloRefused = keloRefused & \"Name: \" & keloUnfit(\"name\", name, False) & vbCrLf"})
       EXPECT_TRUE(has(text, part)) << part;
   }
+  const std::string checks = output("kelo_column_checks.asp");
+  for (const std::string part :
+       {"Case keloAdTinyInt, keloAdUnsignedTinyInt, keloAdSmallInt, keloAdUnsignedSmallInt, keloAdInteger, "
+        "keloAdUnsignedInt, keloAdBigInt, keloAdUnsignedBigInt\r\n",
+        "places = column.NumericScale",
+        "If places = 0 Then keloUnfit = \"not a whole number (digits only, without a point: 12).\" Else keloUnfit = \"not a number (digits, with a point before any decimals: 12.50).\"",
+        // "decimal" for one, "decimals" for more.
+        "If places = 1 Then keloUnfit = \"at most 1 decimal (\" & (Len(value) - point) & \" typed).\" Else "
+        "keloUnfit = \"at most \" & places & \" decimals (\" & (Len(value) - point) & \" typed).\"",
+        // A text's length, keloTextUnfit.
+        "keloUnfit = keloTextUnfit(column, value)"})
+    EXPECT_TRUE(has(checks, part)) << part;
 }
 
 // A number is held to its column's range before any SQL, a required field
@@ -135,11 +140,7 @@ TEST_F(AspTypedValuesTest, EveryRefusalNamesItsField) {
     const std::string text = output(page);
     testing::expectBalancedAndDeclaredOnce(text);
     for (const std::string part :
-         {"top = \"2147483647\"", "low = \"2147483648\"", "top = \"18446744073709551615\"",
-          "If Len(digits) > column.Precision - places Then keloUnfit = \"too large for its field, at most \"",
-          "range = \"too large or too small for its field, which takes -2147483648 to 2147483647.\"",
-          "keloUnfit = \"too small for its field, which takes no number below 0.\"",
-          // The site's keloBlank (kelo_blank.asp, through the connection include).
+         {// The site's keloBlank (kelo_blank.asp, through the connection include).
           "If keloBlank(name) Then",
           "ElseIf keloNative = 1264 Then",
           "If InStr(keloError, \"'price' at row\") > 0 Or InStr(keloError, \"`price` at row\") > 0 Then keloRefused = \"Price: too large or too small for its field.\"",
@@ -150,6 +151,14 @@ TEST_F(AspTypedValuesTest, EveryRefusalNamesItsField) {
     EXPECT_TRUE(text.rfind("<%@ LANGUAGE=VBScript CODEPAGE=65001 %>", 0) == 0) << text.substr(0, 200);
     EXPECT_FALSE(has(text, "Trim(name) = \"\""));
   }
+  // keloUnfit's ranges and their refusals (the site's kelo_column_checks.asp).
+  const std::string checks = output("kelo_column_checks.asp");
+  for (const std::string part :
+       {"top = \"2147483647\"", "low = \"2147483648\"", "top = \"18446744073709551615\"",
+        "If Len(digits) > column.Precision - places Then keloUnfit = \"too large for its field, at most \"",
+        "range = \"too large or too small for its field, which takes \" & \"-\" & low & \" to \" & top & \".\"",
+        "keloUnfit = \"too small for its field, which takes no number below 0.\""})
+    EXPECT_TRUE(has(checks, part)) << part << checks;
 }
 
 // Rich text is cleaned only once it fits its column as posted.

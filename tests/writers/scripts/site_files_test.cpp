@@ -82,7 +82,9 @@ TEST(SiteFilesTest, AnUnknownPathIsAProgrammingError) {
 // The marks of the places the run writes from the program's own tables.
 const std::vector<std::string> kMarkers = {"kelo:rich-text-rules", "kelo:device-age",     "kelo:login-limits",
                                            "kelo:cookie-flags",    "kelo:last-administrator", "kelo:order-classing",
-                                           "kelo:member-number",   "[kelo:"};
+                                           "kelo:member-number",   "kelo:whole-number-ranges",
+                                           "kelo:catalogue-number-ranges", "kelo:whole-number-limits",
+                                           "kelo:text-checks", "[kelo:"};
 
 // The run writes each carried file exactly as it stands in media/site, but
 // for the lines that mark the place of the rich-text allow list (the two
@@ -154,7 +156,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
             (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_ado_types.asp", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
                                       "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_column_checks.php",
                                       "kelo_compat.php", "kelo_cookies.php",
-                                      "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
+                                      "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_moment_form.asp", "kelo_order.php",
                                       "kelo_read.asp", "kelo_request.php",
                                       "kelo_user_change.php"}));
 }
@@ -170,6 +172,7 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
   for (const auto& [name, value] : PageParameters::allTemplateNames()) requestNames.insert(name);
   for (const auto& [name, text] : siteTexts()) requestNames.emplace(name);
   for (const auto& [name, value] : kAspAdoTypes) requestNames.emplace(name);
+  for (const std::string_view name : siteValueNames()) requestNames.emplace(name);
   std::set<std::string> named;
   for (const auto& file : siteFiles()) {
     const std::string bytes(file.bytes);

@@ -53,9 +53,8 @@ keloDigits.Pattern = "^[-+]?[0-9]+$"
 If keloDigits.Test(key) Then
      keloKeySql = key
 End If
-' The record's values in one text: each value's length and the value
-' (Null: "-"; a floating-point number or a date as stored, in full; a
-' long value as its digest), URL-encoded for a hidden field.
+' The record's values in one text, each value's part (the site's
+' keloShownPart) after the other, URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
@@ -63,59 +62,6 @@ Function keloShownOf(rs)
      s = s & keloShownPart(rs("born").Value)
      s = s & keloShownPart(rs("price").Value)
      keloShownOf = Server.URLEncode(s)
-End Function
-Function keloShownPart(v)
-     Dim t
-     If IsNull(v) Then
-          keloShownPart = "-;"
-          Exit Function
-     End If
-     t = v & ""
-     If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
-     If Len(t) > 64 Then t = keloLongDigest(t)
-     keloShownPart = Len(t) & ":" & t & ";"
-End Function
-' A long value as its length and two hashes of every character: the
-' form carries a few dozen characters for it, not the value three times
-' over (URL-encoded, then posted back encoded again, past the post's
-' limit for a long rich text), and a change anywhere in it still shows.
-Function keloLongDigest(ByRef t)
-     Dim keloDigestAt, keloCode, keloOne, keloTwo
-     keloOne = CDbl(0)
-     keloTwo = CDbl(0)
-     For keloDigestAt = 1 To Len(t)
-          keloCode = AscW(Mid(t, keloDigestAt, 1))
-          If keloCode < 0 Then keloCode = keloCode + 65536
-          ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
-          keloOne = keloOne * 31 + keloCode
-          keloOne = keloOne - Int(keloOne / 2147483647) * 2147483647
-          keloTwo = keloTwo * 65599 + keloCode
-          keloTwo = keloTwo - Int(keloTwo / 2147483629) * 2147483629
-     Next
-     keloLongDigest = "#" & Len(t) & "." & keloOne & "." & keloTwo
-End Function
-' A Double in full, whatever the server's locale (VBScript writes one
-' to 15 digits, and a date to whole seconds, so stored values that
-' differ past that would read the same): its sign, its 53-bit mantissa
-' as two whole numbers VBScript writes exactly, and its power of two.
-Function keloExactNumber(ByVal v)
-     Dim keloPower, keloHigh
-     keloExactNumber = "0"
-     If v = 0 Then Exit Function
-     keloExactNumber = ""
-     If v < 0 Then keloExactNumber = "-"
-     v = Abs(v)
-     keloPower = 0
-     Do While v >= 2 ^ 53
-          v = v / 2
-          keloPower = keloPower + 1
-     Loop
-     Do While v < 2 ^ 52
-          v = v * 2
-          keloPower = keloPower - 1
-     Loop
-     keloHigh = Int(v / 2 ^ 26)
-     keloExactNumber = keloExactNumber & keloHigh & "." & (v - keloHigh * 2 ^ 26) & "p" & keloPower
 End Function
 keloRefused = ""
 keloDeleted = False
@@ -261,3 +207,4 @@ End If ' there was an error
 <%
 keloClose Array()
 %>
+<!--#include file="kelo_record_fingerprint.asp" -->

@@ -100,9 +100,8 @@ Set keloNumber = New RegExp
 keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
-' The record's values in one text: each value's length and the value
-' (Null: "-"; a floating-point number or a date as stored, in full; a
-' long value as its digest), URL-encoded for a hidden field.
+' The record's values in one text, each value's part (the site's
+' keloShownPart) after the other, URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
@@ -115,59 +114,6 @@ Function keloShownOf(rs)
      s = s & keloShownPart(rs("owner").Value)
      s = s & keloShownPart(rs("loginID").Value)
      keloShownOf = Server.URLEncode(s)
-End Function
-Function keloShownPart(v)
-     Dim t
-     If IsNull(v) Then
-          keloShownPart = "-;"
-          Exit Function
-     End If
-     t = v & ""
-     If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
-     If Len(t) > 64 Then t = keloLongDigest(t)
-     keloShownPart = Len(t) & ":" & t & ";"
-End Function
-' A long value as its length and two hashes of every character: the
-' form carries a few dozen characters for it, not the value three times
-' over (URL-encoded, then posted back encoded again, past the post's
-' limit for a long rich text), and a change anywhere in it still shows.
-Function keloLongDigest(ByRef t)
-     Dim keloDigestAt, keloCode, keloOne, keloTwo
-     keloOne = CDbl(0)
-     keloTwo = CDbl(0)
-     For keloDigestAt = 1 To Len(t)
-          keloCode = AscW(Mid(t, keloDigestAt, 1))
-          If keloCode < 0 Then keloCode = keloCode + 65536
-          ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
-          keloOne = keloOne * 31 + keloCode
-          keloOne = keloOne - Int(keloOne / 2147483647) * 2147483647
-          keloTwo = keloTwo * 65599 + keloCode
-          keloTwo = keloTwo - Int(keloTwo / 2147483629) * 2147483629
-     Next
-     keloLongDigest = "#" & Len(t) & "." & keloOne & "." & keloTwo
-End Function
-' A Double in full, whatever the server's locale (VBScript writes one
-' to 15 digits, and a date to whole seconds, so stored values that
-' differ past that would read the same): its sign, its 53-bit mantissa
-' as two whole numbers VBScript writes exactly, and its power of two.
-Function keloExactNumber(ByVal v)
-     Dim keloPower, keloHigh
-     keloExactNumber = "0"
-     If v = 0 Then Exit Function
-     keloExactNumber = ""
-     If v < 0 Then keloExactNumber = "-"
-     v = Abs(v)
-     keloPower = 0
-     Do While v >= 2 ^ 53
-          v = v / 2
-          keloPower = keloPower + 1
-     Loop
-     Do While v < 2 ^ 52
-          v = v * 2
-          keloPower = keloPower - 1
-     Loop
-     keloHigh = Int(v / 2 ^ 26)
-     keloExactNumber = keloExactNumber & keloHigh & "." & (v - keloHigh * 2 ^ 26) & "p" & keloPower
 End Function
 ' The visitor left the field as the form showed it: its column is not
 ' written. Line breaks count as one (browsers send them as CR LF); a
@@ -204,7 +150,7 @@ Function keloNumberForm(v)
      Dim pattern, parts, whole, part
      keloNumberForm = v
      Set pattern = New RegExp
-     pattern.Pattern = "^([+-]?)(\d*)(\.(\d*))?$"
+     pattern.Pattern = "^([+-]?)([0-9]*)(\.([0-9]*))?$"
      If Not pattern.Test(v) Then Exit Function
      Set parts = pattern.Execute(v)(0).SubMatches
      whole = parts(1) & ""
@@ -298,139 +244,6 @@ If Not keloLists Is Nothing Then
      Loop
      keloLists.Close
 End If
-' Why a value does not fit its column, in the visitor's words; "" when it fits.
-Function keloUnfit(name, value, number)
-     Dim column, places, point, digits, top, low, range, keloUnsigned, keloFact, keloDecimals, keloForm
-     keloUnfit = ""
-     If keloColumns Is Nothing Then Exit Function
-     On Error Resume Next
-     Set column = keloColumns.Fields(name)
-     If Err.Number <> 0 Then
-          Err.Clear
-          Exit Function
-     End If
-     On Error GoTo 0
-     If number Then
-          Select Case column.Type
-          Case keloAdTinyInt, keloAdUnsignedTinyInt, keloAdSmallInt, keloAdUnsignedSmallInt, keloAdInteger, keloAdUnsignedInt, keloAdBigInt, keloAdUnsignedBigInt
-               places = 0
-          Case keloAdDecimal, keloAdNumeric
-               places = column.NumericScale
-          Case Else
-               places = -1
-          End Select
-          ' Its form first, as the column asks: digits alone where it holds
-          ' whole numbers (a decimal of no places takes a point and zeros
-          ' after them), any number elsewhere.
-          Set keloForm = New RegExp
-          keloForm.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
-          If places = 0 Then keloForm.Pattern = "^[-+]?[0-9]+$"
-          If places = 0 And (column.Type = keloAdDecimal Or column.Type = keloAdNumeric) Then keloForm.Pattern = "^[-+]?[0-9]+(\.0*)?$"
-          If Not keloForm.Test(value & "") Then
-               If places = 0 Then keloUnfit = "not a whole number (digits only, without a point: 12)." Else keloUnfit = "not a number (digits, with a point before any decimals: 12.50)."
-               Exit Function
-          End If
-          ' A decimal is judged by its value: zeros after its last digit
-          ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
-          point = InStr(value, ".")
-          keloDecimals = 0
-          If point > 0 Then keloDecimals = Len(value) - point
-          Do While keloDecimals > 0
-               If Mid(value, point + keloDecimals, 1) <> "0" Then Exit Do
-               keloDecimals = keloDecimals - 1
-          Loop
-          If places > 0 And keloDecimals > places Then
-               If places = 1 Then keloUnfit = "at most 1 decimal (" & (Len(value) - point) & " typed)." Else keloUnfit = "at most " & places & " decimals (" & (Len(value) - point) & " typed)."
-          End If
-          If keloUnfit <> "" Then Exit Function
-          ' The column's range, its digits compared as text: no number
-          ' is too long to be read.
-          digits = value
-          If Left(digits, 1) = "-" Or Left(digits, 1) = "+" Then digits = Mid(digits, 2)
-          If InStr(digits, ".") > 0 Then digits = Left(digits, InStr(digits, ".") - 1)
-          Do While Left(digits, 1) = "0"
-               digits = Mid(digits, 2)
-          Loop
-          top = ""
-          low = ""
-          keloUnsigned = False
-          Select Case column.Type
-          Case keloAdTinyInt  ' tinyint
-               top = "127"
-               low = "128"
-               range = "too large or too small for its field, which takes -128 to 127."
-          Case keloAdUnsignedTinyInt
-               top = "255"
-               keloUnsigned = True
-               range = "too large or too small for its field, which takes 0 to 255."
-          Case keloAdSmallInt  ' smallint
-               top = "32767"
-               low = "32768"
-               range = "too large or too small for its field, which takes -32768 to 32767."
-          Case keloAdUnsignedSmallInt
-               top = "65535"
-               keloUnsigned = True
-               range = "too large or too small for its field, which takes 0 to 65535."
-          Case keloAdInteger  ' int
-               top = "2147483647"
-               low = "2147483648"
-               range = "too large or too small for its field, which takes -2147483648 to 2147483647."
-          Case keloAdUnsignedInt
-               top = "4294967295"
-               keloUnsigned = True
-               range = "too large or too small for its field, which takes 0 to 4294967295."
-          Case keloAdBigInt  ' bigint
-               top = "9223372036854775807"
-               low = "9223372036854775808"
-               range = "too large or too small for its field, which takes -9223372036854775808 to 9223372036854775807."
-          Case keloAdUnsignedBigInt
-               top = "18446744073709551615"
-               keloUnsigned = True
-               range = "too large or too small for its field, which takes 0 to 18446744073709551615."
-          Case keloAdDecimal, keloAdNumeric
-               ' The recordset tells no decimal's sign; the catalogue does.
-               If keloChoices.Exists(name) Then
-                    keloFact = keloChoices(name)
-                    keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
-               End If
-          End Select
-          If keloChoices.Exists(name) Then
-               keloFact = keloChoices(name)
-               Select Case keloFact(0)
-               Case "mediumint"
-                    keloUnsigned = InStr(LCase(keloFact(1)), "unsigned") > 0
-                    If keloUnsigned Then
-                         top = "16777215"
-                         low = ""
-                         range = "too large or too small for its field, which takes 0 to 16777215."
-                    Else
-                         top = "8388607"
-                         low = "8388608"
-                         range = "too large or too small for its field, which takes -8388608 to 8388607."
-                    End If
-               End Select
-          End If
-          If keloUnsigned And Left(value, 1) = "-" Then
-               With New RegExp
-                    .Pattern = "[1-9]"
-                    If .Test(value) Then keloUnfit = "too small for its field, which takes no number below 0."
-               End With
-               If keloUnfit <> "" Then Exit Function
-          End If
-          If column.Type = keloAdDecimal Or column.Type = keloAdNumeric Then
-               If Len(digits) > column.Precision - places Then keloUnfit = "too large for its field, at most " & (column.Precision - places) & " digits before the point (" & Len(digits) & " typed)."
-          End If
-          If top <> "" Then
-               If Left(value, 1) = "-" And low <> "" Then
-                    If Len(digits) > Len(low) Or (Len(digits) = Len(low) And digits > low) Then keloUnfit = range
-               ElseIf Len(digits) > Len(top) Or (Len(digits) = Len(top) And digits > top) Then
-                    keloUnfit = range
-               End If
-          End If
-     ElseIf column.DefinedSize > 0 Then
-          keloUnfit = keloTextUnfit(column, value)
-     End If
-End Function
 ' Nothing changes without the session's change token.
 keloValid = (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "")
 updatefield = ""
@@ -1083,3 +896,4 @@ End If ' there was an error
 keloClose Array(keloColumns)
 %>
 <!--#include file="kelo_column_checks.asp" -->
+<!--#include file="kelo_record_fingerprint.asp" -->
