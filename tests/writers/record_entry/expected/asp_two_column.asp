@@ -138,7 +138,7 @@ For Each keloBefore In Array(True, False)
           Exit For
      End If
      keloArg = ""
-     If Not keloNeighbours.EOF Then keloArg = "&key=" & Server.URLEncode(keloNeighbours("id") & "")
+     If Not keloNeighbours.EOF Then keloArg = "&key=" & Server.URLEncode(keloNeighbours("keloStoredKey"))
      If keloBefore Then
           keloHasPrevious = Not keloNeighbours.EOF
           keloPreviousArg = keloArg
@@ -241,7 +241,7 @@ Function keloNeighbourQuery(search, terms, before)
           keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
      End If
      If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
-     keloNeighbourQuery = "SELECT dogs.id, keloCurrent.keloCounted FROM dogs, (SELECT " & Mid(keloWalkValues, 3) & " FROM dogs WHERE dogs.id = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1"
+     keloNeighbourQuery = "SELECT dogs.id, CAST(dogs.id AS CHAR) AS keloStoredKey, keloCurrent.keloCounted FROM dogs, (SELECT " & Mid(keloWalkValues, 3) & " FROM dogs WHERE dogs.id = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1"
 End Function
 
 ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
