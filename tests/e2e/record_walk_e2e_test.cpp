@@ -415,7 +415,7 @@ TEST_F(RecordWalkE2eTest, TheAspNeighbourQueryWalksTheWidestMemberOrdersWhole) {
         sql.replace(sql.find(" = ?"), 4, " = " + seen.back());
         const std::string row = site->query(sql);
         if (row.empty()) break;
-        ASSERT_EQ(row.substr(row.find('\t')), "\t0\n") << "counted, not walked: " << sql;
+        ASSERT_EQ(row.substr(row.rfind('\t')), "\t0\n") << "counted, not walked: " << sql;
         seen.push_back(row.substr(0, row.find('\t')));
       }
       if (back) std::reverse(seen.begin(), seen.end());

@@ -71,10 +71,15 @@ TEST(AspKeyForms, ADateKeyTravelsAsTheDatabaseKnowsItAndADecimalWithItsFraction)
     const std::string remove = fixture->output("days_delete.asp");
     if (c.numeric) {
       // A decimal key's fraction and exponent are part of it; no date
-      // function is written.
+      // function is written. The neighbours' links carry it as MySQL
+      // spells it (VBScript would write 15 digits).
       for (const std::string& page : {detail, edit, update, remove}) {
         EXPECT_NE(page.find(R"(^[-+]?[0-9]+(\.[0-9]+)?([eE][-+]?[0-9]+)?$)"), std::string::npos);
-        EXPECT_EQ(page.find("keloStoredKey"), std::string::npos);
+        EXPECT_EQ(page.find("keloStoredKey("), std::string::npos);
+      }
+      for (const std::string& page : {detail, edit}) {
+        EXPECT_NE(page.find("CAST(days.k AS CHAR) AS keloStoredKey"), std::string::npos) << page;
+        EXPECT_NE(page.find(R"(Server.URLEncode(keloNeighbours("keloStoredKey")))"), std::string::npos) << page;
       }
       EXPECT_NE(results.find(R"(Server.URLEncode(recordset("k") & ""))"), std::string::npos) << results;
       continue;
