@@ -161,6 +161,46 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
   runTwins(php, asp, steps, {"k3", "login"});
 }
 
+// A table keyed by a DATE, with a SET of forty members: the date key's form
+// and the SET's member numbers are each one rule printed into both
+// languages, so a key of one-digit month and day, and a SET searched by a
+// number past 32 members (17179869185: the 1st and the 35th), are answered
+// alike.
+constexpr const char* kDateKeyedWithWideSet = R"(
+CREATE TABLE days (day DATE NOT NULL PRIMARY KEY, tags SET('m1','m2','m3','m4','m5','m6','m7','m8','m9','m10','m11','m12','m13','m14','m15','m16','m17','m18','m19','m20','m21','m22','m23','m24','m25','m26','m27','m28','m29','m30','m31','m32','m33','m34','m35','m36','m37','m38','m39','m40') NOT NULL, name VARCHAR(20) NOT NULL)
+  DEFAULT CHARSET=utf8mb4;
+INSERT INTO days VALUES ('2024-01-05', 'm1,m35', 'fifth'), ('2024-01-06', 'm2', 'sixth'), ('2024-11-05', 'm40', 'late');
+)";
+
+SiteOptions daysOptions(bool php) {
+  SiteOptions options;
+  options.table = "days";
+  options.php = php;
+  options.extraSql = kDateKeyedWithWideSet;
+  options.adjust = [](ProjectModel& m) { m.frmTables.uniqueKey.setText("day"); };
+  return options;
+}
+
+TEST(AspTwinsE2eTest, ADateKeyAndAWideSetsMemberNumbersAreReadAlike) {
+  KELO_REQUIRE_ASP_E2E();
+  Side php{generateSite(daysOptions(true))};
+  Side asp{generateSite(daysOptions(false))};
+  ASSERT_TRUE(php.site && asp.site);
+  const std::vector<Step> steps = {
+      {"a key of one-digit month and day", [](Side& s) { return get(s, "_detail", "?key=2024-1-5"); }},
+      {"the same key written whole", [](Side& s) { return get(s, "_detail", "?key=2024-01-05"); }},
+      {"its edit form by the short key", [](Side& s) { return get(s, "_edit_detail", "?key=2024-1-5"); }},
+      {"a key of another form", [](Side& s) { return get(s, "_detail", "?key=5/1/2024"); }},
+      {"the search form", [](Side& s) { return get(s, "_search_form"); }},
+      {"the SET searched by the number of its 1st and 35th members", [](Side& s) { return postForm(s, "search", {{"tags", "17179869185"}}); }},
+      {"the search form again", [](Side& s) { return get(s, "_search_form"); }},
+      {"the SET searched by a number past its 40 members", [](Side& s) { return postForm(s, "search", {{"tags", "1099511627776"}}); }},
+      {"the search form once more", [](Side& s) { return get(s, "_search_form"); }},
+      {"the SET searched by its members' names", [](Side& s) { return postForm(s, "search", {{"tags", "m1,m35"}}); }},
+  };
+  runTwins(php, asp, steps, {"days"});
+}
+
 // Each guarded page asked by a logged-in user of every level below the one
 // it asks: refused as the PHP twin refuses, nothing written. The forms
 // posted are the administrator's, kept from before.
