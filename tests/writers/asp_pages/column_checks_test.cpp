@@ -139,8 +139,11 @@ std::string functionOf(const std::string& page, const std::string& opening, cons
 TEST(ColumnChecksTest, PhpJudgesEachValueByItsColumn) {
   if (!phpInstalled()) GTEST_SKIP() << "PHP is not installed";
   RecordRun run(true);
-  const std::string unfit = functionOf(run.output("dogs_add.php"), "function keloUnfit(", "\r\n}\r\n");
-  ASSERT_FALSE(unfit.empty());
+  // keloUnfit stands in the site's kelo_column_checks.php, which the page
+  // includes, not in the page.
+  const std::string page = run.output("dogs_add.php");
+  EXPECT_NE(page.find("kelo_column_checks.php"), std::string::npos);
+  EXPECT_TRUE(functionOf(page, "function keloUnfit(", "\r\n}\r\n").empty());
   std::string rows;
   for (const Column& c : columns()) {
     // name, type, length in characters and bytes, scale, character set,
@@ -152,11 +155,11 @@ TEST(ColumnChecksTest, PhpJudgesEachValueByItsColumn) {
             ", " + phpQuoted(c.columnType) + ", null), ";
   }
   const TempDir scratch;
-  // keloOutside, which keloUnfit calls, as the pages load it.
+  // keloUnfit and keloOutside, as the pages load them.
   const auto site = scratch.path() / "kelo_column_checks.php";
   std::ofstream(site, std::ios::binary) << siteFileAsWritten("kelo_column_checks.php");
   std::string script = "<?php\nfunction mysql_query($sql) { return false; }\nrequire_once(" + phpQuoted(site.string()) +
-                       ");\n" + unfit + "\n$keloColumns = array(" + rows + ");\n";
+                       ");\n$keloColumns = array(" + rows + ");\n";
   for (const Check& c : checks()) {
     const bool number = c.column == "rate" || c.column == "whole" || c.column == "qty";
     script += "echo " + phpQuoted(c.column + " " + c.value + (c.refused ? " refused" : "") + ": ") +
@@ -172,12 +175,11 @@ TEST(ColumnChecksTest, AspJudgesEachValueAsPhpDoes) {
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP checks are not run");
   RecordRun run(false);
   const std::string page = run.output("dogs_add.asp");
-  const std::string unfit = functionOf(page, "Function keloUnfit(", "End Function");
-  // keloOutside and keloUnfit's fixed parts, as the page includes them.
+  // keloUnfit and keloOutside stand in the site file the page includes.
   ASSERT_NE(page.find("<!--#include file=\"kelo_column_checks.asp\" -->"), std::string::npos);
+  EXPECT_TRUE(functionOf(page, "Function keloUnfit(", "End Function").empty());
   // The ADO types' constants first, as the connection include has them.
   const std::string outside = aspSiteScript("kelo_ado_types.asp") + aspSiteScript("kelo_column_checks.asp");
-  ASSERT_FALSE(unfit.empty());
   std::string script = R"(
 Class KeloFieldStandIn
      Public Type
@@ -204,7 +206,7 @@ Set keloChoices = CreateObject("Scripting.Dictionary")
       script += "keloChoices(" + vbQuoted(c.name) + ") = Array(" + vbQuoted(c.dataType) + ", " + vbQuoted(c.columnType) +
                 ", " + vbQuoted(c.charset) + ")\n";
   }
-  script += unfit + "\n" + outside + "\n";
+  script += outside + "\n";
   for (const Check& c : checks()) {
     const bool number = c.column == "rate" || c.column == "whole" || c.column == "qty";
     const std::string call = number ? "keloUnfit(" + vbQuoted(c.column) + ", " + vbQuoted(c.value) + ", True)"
