@@ -179,6 +179,27 @@ std::string withSiteValues(std::string_view line, std::string_view path) {
   return written;
 }
 
+// The PHP site files' blocks written by the program, each where a line of
+// its own mark stands.
+struct PhpBlock {
+  bool (*markedBy)(std::string_view line);
+  void (*write)(Printer& out);
+};
+
+constexpr PhpBlock kPhpBlocks[] = {
+    {lastAdministratorVerdictMarkedBy, writePhpLastAdministratorVerdict},
+    {orderClassingMarkedBy, writePhpOrderClassing},
+    {memberNumberMarkedBy, writePhpMemberNumber},
+    {phpWholeNumberLimitsMarkedBy, writePhpWholeNumberLimits},
+    {phpTextChecksMarkedBy, writePhpTextChecks},
+};
+
+const PhpBlock* phpBlockMarkedBy(std::string_view line) {
+  for (const PhpBlock& block : kPhpBlocks)
+    if (block.markedBy(line)) return &block;
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const SiteText> siteTexts() { return kSiteTexts; }
@@ -221,26 +242,11 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
     } else if (block) {
       const auto indent = out.withIndent(indentWidth);
       writeLoginLimitBlock(out, *block);
-    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
-               lastAdministratorVerdictMarkedBy(line.substr(indentWidth))) {
+    } else if (const auto* phpBlock = indentWidth == std::string_view::npos || !path.ends_with(".php")
+                                          ? nullptr
+                                          : phpBlockMarkedBy(line.substr(indentWidth))) {
       const auto indent = out.withIndent(indentWidth);
-      writePhpLastAdministratorVerdict(out);
-    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
-               orderClassingMarkedBy(line.substr(indentWidth))) {
-      const auto indent = out.withIndent(indentWidth);
-      writePhpOrderClassing(out);
-    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
-               memberNumberMarkedBy(line.substr(indentWidth))) {
-      const auto indent = out.withIndent(indentWidth);
-      writePhpMemberNumber(out);
-    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
-               phpWholeNumberLimitsMarkedBy(line.substr(indentWidth))) {
-      const auto indent = out.withIndent(indentWidth);
-      writePhpWholeNumberLimits(out);
-    } else if (indentWidth != std::string_view::npos && path.ends_with(".php") &&
-               phpTextChecksMarkedBy(line.substr(indentWidth))) {
-      const auto indent = out.withIndent(indentWidth);
-      writePhpTextChecks(out);
+      phpBlock->write(out);
     } else {
       out.raw(withSiteValues(line, path));
     }
