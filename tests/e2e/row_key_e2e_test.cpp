@@ -223,6 +223,79 @@ TEST_F(RowKeyE2eTest, FloatAndBitKeyPartsNameTheirRowsOnBothLanguages) {
   }
 }
 
+// Shifts keyed by a TIME past a day or below zero, a FLOAT and a YEAR: the
+// driver hands no such TIME as a time (so ADO's own Delete cannot read the
+// row back), and MariaDB reads a YEAR carried from the current row's
+// derived table as a two-digit year (so NEXT and PREVIOUS skipped rows).
+// On both languages every record is walked with NEXT and back with
+// PREVIOUS in the key's order, then each is deleted from its edit form.
+constexpr const char* kShifts = R"(
+CREATE TABLE shifts (crew INT NOT NULL, span TIME NOT NULL, rate FLOAT NOT NULL, yr YEAR NOT NULL, note VARCHAR(20) NOT NULL,
+  PRIMARY KEY (crew, span, rate, yr));
+INSERT INTO shifts VALUES (1, '838:59:59', 0.1, 2024, 'longest'), (1, '-01:00:00', 0.1, 2024, 'below zero'),
+  (1, '838:59:59', 0.1, 1999, 'earlier year'), (1, '838:59:59', 1.5, 2024, 'half rate'), (1, '12:00:00', 0.1, 2024, 'noon');
+)";
+
+TEST_F(RowKeyE2eTest, RecordsKeyedByATimePastADayAndAYearWalkAndDeleteOnBothLanguages) {
+  KELO_REQUIRE_ASP_E2E();
+  const std::vector<std::string> order = {"below zero", "noon", "earlier year", "longest", "half rate"};
+  const auto noteOf = [&](const std::string& body) {
+    for (const auto& note : order)
+      if (contains(body, note)) return note;
+    return std::string();
+  };
+  for (const bool php : {true, false}) {
+    SCOPED_TRACE(php ? "PHP" : "ASP");
+    SiteOptions options;
+    options.table = "shifts";
+    options.php = php;
+    options.extraSql = kShifts;
+    options.adjust = [](ProjectModel& m) { m.frmTables.uniqueKey.setText("crew"); };
+    ASSERT_NO_FATAL_FAILURE(serve(options));
+    const std::string ext = php ? ".php" : ".asp";
+    const auto results = visitor.get(page(base + "_search_results" + ext + "?begin_search=1"));
+    ASSERT_EQ(results.status, 200) << results.body;
+    std::vector<std::string> links;
+    for (const auto& link : matchesOf(results.body, std::regex("(" + base + "_detail\\" + ext + "\\?[^\"']*key=[^\"']*)")))
+      if (links.empty() || links.back() != htmlDecoded(link)) links.push_back(htmlDecoded(link));
+    ASSERT_EQ(links.size(), order.size()) << results.body;
+
+    // NEXT to the last record and PREVIOUS back, one record a step.
+    auto detail = visitor.get(page(links.front()));
+    std::vector<std::string> walked = {noteOf(detail.body)};
+    for (const char* button : {"NEXT", "PREVIOUS"}) {
+      for (std::size_t step = 1; step < order.size(); ++step) {
+        const std::string to = hrefOf(detail.body, button);
+        ASSERT_FALSE(to.empty()) << button << " " << step << "\n" << detail.body;
+        detail = visitor.get(page(to));
+        ASSERT_EQ(detail.status, 200) << to << "\n" << detail.body;
+        walked.push_back(noteOf(detail.body));
+      }
+      EXPECT_TRUE(hrefOf(detail.body, button).empty()) << button << " past the end\n" << detail.body;
+    }
+    std::vector<std::string> there_and_back = order;
+    there_and_back.insert(there_and_back.end(), order.rbegin() + 1, order.rend());
+    EXPECT_EQ(walked, there_and_back);
+
+    // Each record deleted from its own edit form, and only it.
+    for (std::size_t n = 0; n < links.size(); ++n) {
+      SCOPED_TRACE(order[n]);
+      detail = visitor.get(page(links[n]));
+      ASSERT_EQ(noteOf(detail.body), order[n]) << detail.body;
+      const auto form = visitor.get(page(hrefOf(detail.body, "Edit This Record")));
+      ASSERT_EQ(form.status, 200) << form.body;
+      std::string action;
+      const Form sent = postedFields(form.body, "keloDelete", action);
+      const auto deleted = visitor.post(page(action), sent);
+      EXPECT_TRUE(contains(deleted.body, "Record successfully deleted!")) << deleted.body;
+      EXPECT_EQ(site->query("SELECT COUNT(*) FROM shifts WHERE note = '" + order[n] + "'"), "0\n");
+      EXPECT_EQ(site->query("SELECT COUNT(*) FROM shifts"), std::to_string(order.size() - n - 1) + "\n");
+    }
+    expectCleanServerLog(*site);
+    site.reset();
+  }
+}
+
 TEST_F(RowKeyE2eTest, PagesSortedOnRepeatedValuesShowEveryRowOnce) {
   KELO_REQUIRE_E2E();
   constexpr int kTracks = 1297;

@@ -30,9 +30,29 @@ bool capsRichText(const RunContext& run, RichTextRead richText) {
   return richText == RichTextRead::Capped && runCleansRichText(run);
 }
 
+bool keyColumn(const RunOptions& options, const DbName& name) {
+  const auto& keys = options.table.keyColumns;
+  return std::find(keys.begin(), keys.end(), name) != keys.end() || name == options.table.uniqueKey;
+}
+
+bool deletesByStatement(const RunContext& run) { return mysqlAsp(run) && !run.options().table.keyColumns.empty(); }
+
+// The SQL of a key part as the delete page reads and compares it (by the
+// Fields page's category where the reader named no SQL type).
+std::string keyPartText(const Column& key, const std::string& column) {
+  if (key.sqlType.empty()) return key.type == "text" || key.type == "memo" ? column : "CAST(" + column + " AS CHAR)";
+  const std::string word = typeWordOf(key.sqlType);
+  for (const char* bytes : {"binary", "varbinary", "tinyblob", "blob", "mediumblob", "longblob", "bit"})
+    if (word == bytes) return "HEX(" + column + ")";
+  for (const char* text : {"char", "varchar", "tinytext", "text", "mediumtext", "longtext", "enum", "set", "json"})
+    if (word == text) return column;
+  return "CAST(" + column + " AS CHAR)";
+}
+
 bool namesColumns(const RunContext& run, RichTextRead richText) {
   if (!mysqlAsp(run)) return false;
   if (capsRichText(run, richText)) return true;
+  if (richText == RichTextRead::Deletable && deletesByStatement(run)) return true;
   const RunOptions& options = run.options();
   std::vector<DbName> names;
   for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
@@ -58,6 +78,17 @@ std::string aspMysqlTextOf(const std::string& sqlType, const std::string& column
   return "CAST(" + column + " AS CHAR)";
 }
 
+std::vector<AspStoredKeyPart> aspStoredKeyParts(const Printer& out, const RunContext& run) {
+  std::vector<AspStoredKeyPart> parts;
+  if (!deletesByStatement(run)) return parts;
+  const RunOptions& options = run.options();
+  const std::string table = out.inContexts(options.table.name, "sqlid");
+  for (const Column& column : options.fieldLists.columns)
+    if (keyColumn(options, column.name))
+      parts.push_back({column.name, keyPartText(column, table + "." + out.inContexts(column.name, "sqlid"))});
+  return parts;
+}
+
 std::string aspStoredRead(const RunContext& run, std::string_view query, RichTextRead richText) {
   if (!namesColumns(run, richText)) return std::string(query);
   return "keloStoredRead(" + std::string(query) + ")";
@@ -75,18 +106,19 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
   const auto facts = fieldFactsOf(options, names);
   const bool capped = capsRichText(run, richText);
   std::string columns;
-  if (richText == RichTextRead::Deletable) {
-    // Each key column as stored, under a name of its own; with no key,
-    // every column read as text.
+  if (richText == RichTextRead::Deletable && deletesByStatement(run)) {
+    // Each key column as its text, under a name of its own.
     std::size_t n = 0;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-      const Column& column = options.fieldLists.columns[i];
-      const auto& keys = options.table.keyColumns;
-      const bool key = keys.empty() ? readsAsText(column, facts[i])
-                                    : std::find(keys.begin(), keys.end(), column.name) != keys.end() ||
-                                          column.name == options.table.uniqueKey;
-      if (key) columns += table + "." + out.inContexts(column.name, "sqlid,vb") + " AS keloStored" + std::to_string(++n) + ", ";
-    }
+    for (const AspStoredKeyPart& part : aspStoredKeyParts(out, run))
+      columns += out.inContexts(part.text, "vb") + " AS keloStored" + std::to_string(++n) + ", ";
+  } else if (richText == RichTextRead::Deletable) {
+    // With no key, every column read as text as stored, under a name of
+    // its own, for ADO's Delete to find the row by.
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (readsAsText(options.fieldLists.columns[i], facts[i]))
+        columns += table + "." + out.inContexts(options.fieldLists.columns[i].name, "sqlid,vb") + " AS keloStored" +
+                   std::to_string(++n) + ", ";
   }
   for (std::size_t i = 0; i < names.size(); ++i) {
     const Column& column = options.fieldLists.columns[i];
@@ -100,6 +132,11 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
     } else {
       columns += qualified;
     }
+  }
+  if (richText == RichTextRead::Deletable && deletesByStatement(run)) {
+    out.print(R"(
+      ' The record with its key parts first, as MySQL spells them, for the
+      ' DELETE to name the row by.)");
   }
   out.print(R"(
     ' The record as MySQL spells it: a number of decimals, a BIT and a time

@@ -23,6 +23,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generate/printer.h"
 
@@ -32,9 +33,11 @@ class RunContext;
 
 // How the page reads the record: whole (the forms and the update need
 // every byte for the fingerprint), each rich text cut short (the detail
-// page), or whole with the table's key columns as stored before the rest
-// (the delete page's recordset, which deletes its row by them, as ADO
-// does, and by a column read as text could name none).
+// page), or whole with the table's key columns before the rest under names
+// of their own (the delete page's recordset, which deletes its row by
+// them: on MySQL with a key, each as its text, which keloDeleteStored
+// compares; else as stored, as ADO's own Delete reads them, where a column
+// read as text could name none).
 enum class RichTextRead { Whole, Capped, Deletable };
 
 // The Open's query: keloStoredRead(query) where the page names the columns,
@@ -53,5 +56,18 @@ std::string aspMysqlTextOf(const std::string& sqlType, const std::string& column
 
 // Whether a column of this SQL type is read as MySQL's text.
 bool aspReadsAsMysqlText(const std::string& sqlType);
+
+// A key column the delete page reads under "keloStored<n>" (n from 1), and
+// the SQL of it as that read spells it and the DELETE compares it: bytes
+// and BIT as hexadecimal, a text, ENUM or SET as it is, anything else as
+// MySQL's text (a TIME outside a day and a FLOAT's shortest digits too).
+struct AspStoredKeyPart {
+  DbName name;
+  std::string text;
+};
+
+// The key parts of a delete page that deletes by its own statement (ASP on
+// MySQL, the table with a key); empty where ADO's Delete deletes the row.
+std::vector<AspStoredKeyPart> aspStoredKeyParts(const Printer& out, const RunContext& run);
 
 }  // namespace kelo

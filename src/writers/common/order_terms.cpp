@@ -6,6 +6,11 @@ namespace kelo {
 
 OrderCompare orderCompareOf(std::string_view category, std::string_view sqlType) {
   if (sqlType == "enum" || sqlType == "set") return OrderCompare::Member;
+  // A YEAR by its number too: MariaDB reads a YEAR carried into a
+  // comparison from the current row's derived table as a two-digit year
+  // (2024 as 24), so "yr > current" held for every row and "yr <=> current"
+  // for none, and NEXT and PREVIOUS skipped rows.
+  if (sqlType == "year") return OrderCompare::Member;
   static constexpr std::string_view kTexts[] = {
       "char",     "varchar",   "nchar",      "nvarchar",   "text",       "tinytext", "mediumtext",
       "longtext", "ntext",     "binary",     "varbinary",  "blob",       "tinyblob", "mediumblob",

@@ -14,7 +14,8 @@ namespace kelo {
 enum class OrderCompare {
   // By its value.
   Value,
-  // ENUM and SET: by member number, not by the member's text.
+  // ENUM and SET: by member number, not by the member's text; YEAR by
+  // its number, read as the ENUM's is.
   Member,
   // Text or bytes: ORDER BY sorts on a prefix (max_sort_length bytes of its
   // weights), so a row whose value may be longer is found by counting. The

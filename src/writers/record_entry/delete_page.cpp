@@ -5,6 +5,7 @@
 
 #include "writers/common/query_parts.h"
 #include "writers/record_entry/delete_page.h"
+#include "writers/record_entry/asp_delete_statement.h"
 #include "writers/record_entry/asp_row_lock.h"
 
 #include "writers/common/own_text.h"
@@ -173,6 +174,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
               [&] {
                 writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));
                 writeAspStoredReadFunction(out, run, RichTextRead::Deletable);
+                writeAspDeleteStatementFunction(out, run, facts);
               }},
              {"from", requestCollection(Script::Asp, recordRequestSource(RecordPage::Delete))}},
             R"(
@@ -211,6 +213,7 @@ void writeAspDeleteTransaction(Printer& out, const RunContext& run, const Record
   const auto trapped = [&](std::string_view step) {
     return [&out, step] { writeAspTrapped(out, step, kAspDatabaseTrap); };
   };
+  const bool byStatement = aspDeletesByStatement(out, run);
   // Read as the edit form read it, whose fingerprint the post carries.
   const std::string open =
       "recordset.Open " +
@@ -222,7 +225,8 @@ void writeAspDeleteTransaction(Printer& out, const RunContext& run, const Record
              {"begin", trapped("connect.BeginTrans")},
              {"lock", [&] { writeAspRowLock(out, facts, aspKeyColumn(out, facts), ""); }},
              {"open", trapped(open)},
-             {"delete", trapped("recordset.Delete")},
+             {"delete", byStatement ? trapped("keloDeleted = keloDeleteStored(recordset)") : trapped("recordset.Delete")},
+             {"deleted", byStatement ? "If Not keloDeleted Then Exit Do" : "If keloErr = 0 Then keloDeleted = True"},
              {"next", trapped("recordset.MoveNext")},
              {"close", trapped("recordset.Close")},
              {"commit", trapped("connect.CommitTrans")},
@@ -242,7 +246,7 @@ void writeAspDeleteTransaction(Printer& out, const RunContext& run, const Record
               Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
                    If keloShownOf(recordset) = Request.Form("«shownParam»") & "" Then
                         «delete»
-                        If keloErr = 0 Then keloDeleted = True
+                        «deleted»
                    Else
                         «next»
                    End If

@@ -110,8 +110,12 @@ TEST(AspErrorTrapTest, TheComparedRecordIsLockedFromItsReadToTheCommit) {
       SCOPED_TRACE(name);
       const std::string page = run->output(name);
       const auto begin = page.find("connect.BeginTrans");
-      // (A key of several columns has the rest of it after keloKeySql.)
-      const auto read = page.find("recordset.Open \"SELECT * FROM dogs WHERE dogs.id = \" & keloKeySql", begin);
+      // (A key of several columns has the rest of it after keloKeySql; the
+      // MySQL delete reads its key parts as text beside the record.)
+      const bool storedRead = mysql && std::string(name) == "dogs_delete.asp";
+      const auto read = page.find(std::string("recordset.Open ") + (storedRead ? "keloStoredRead(" : "") +
+                                      "\"SELECT * FROM dogs WHERE dogs.id = \" & keloKeySql",
+                                  begin);
       const auto lock = page.find("connect.execute \"UPDATE dogs SET name = name WHERE dogs.id = \" & keloKeySql", begin);
       const auto compared = page.find("keloShownOf(recordset)", read);
       const auto commit = page.find("connect.CommitTrans", compared);
@@ -121,12 +125,14 @@ TEST(AspErrorTrapTest, TheComparedRecordIsLockedFromItsReadToTheCommit) {
       ASSERT_NE(commit, std::string::npos);
       if (mysql) {
         EXPECT_EQ(page.find(" SET `name` = `name`"), std::string::npos);
-        EXPECT_NE(page.substr(read, page.find('\n', read) - read).find(" FOR UPDATE\", connect"), std::string::npos);
+        EXPECT_NE(page.substr(read, page.find('\n', read) - read).find(" FOR UPDATE\""), std::string::npos);
       } else {
         ASSERT_NE(lock, std::string::npos) << page;
         EXPECT_LT(lock, read);
       }
-      const std::string write = std::string(name) == "dogs_delete.asp" ? "recordset.Delete" : "connect.execute query";
+      const std::string write = std::string(name) != "dogs_delete.asp" ? "connect.execute query"
+                                : mysql                              ? "keloDeleted = keloDeleteStored(recordset)"
+                                                                     : "recordset.Delete";
       EXPECT_LT(compared, page.find(write, compared));
       EXPECT_LT(page.find(write, compared), commit);
     }

@@ -27,7 +27,7 @@ TEST(OrderTermsTest, EveryColumnTypeComparesAsOrderBySortsIt) {
       {"numeric", "integer", OrderCompare::Value},   {"numeric", "bigint", OrderCompare::Value},
       {"numeric", "decimal", OrderCompare::Value},   {"numeric", "float", OrderCompare::Value},
       {"numeric", "double", OrderCompare::Value},    {"numeric", "real", OrderCompare::Value},
-      {"numeric", "year", OrderCompare::Value},      {"boolean", "bit", OrderCompare::Value},
+      {"boolean", "bit", OrderCompare::Value},
       {"date", "date", OrderCompare::Value},         {"date", "time", OrderCompare::Value},
       {"date", "datetime", OrderCompare::Value},     {"date", "timestamp", OrderCompare::Value},
       {"date", "date/time", OrderCompare::Value},    {"72", "uniqueidentifier", OrderCompare::Value},
@@ -42,6 +42,8 @@ TEST(OrderTermsTest, EveryColumnTypeComparesAsOrderBySortsIt) {
       {"memo", "", OrderCompare::Text},              {"numeric", "", OrderCompare::Value},
       // A reader that names them.
       {"text", "enum", OrderCompare::Member},        {"text", "set", OrderCompare::Member},
+      // A YEAR by its number: MariaDB misreads one carried from a derived table.
+      {"numeric", "year", OrderCompare::Member},
       {"unknown", "", OrderCompare::Value},
   };
   for (const auto& c : cases) {

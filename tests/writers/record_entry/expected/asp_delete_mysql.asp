@@ -139,6 +139,43 @@ Function keloShownOf(rs)
      s = s & keloShownPart(rs("price").Value)
      keloShownOf = Server.URLEncode(s)
 End Function
+' The record with its key parts first, as MySQL spells them, for the
+' DELETE to name the row by.
+' The record as MySQL spells it: a number of decimals, a BIT and a time
+' as its text, whatever the server's locale (a time outside a day too,
+' which no driver hands as a time).
+Function keloStoredRead(query)
+     Dim keloRead
+     keloRead = LTrim(query)
+     keloStoredRead = query
+     If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.name AS keloStored1, dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour" & Mid(keloRead, 9)
+End Function
+' The record deleted by its key parts as the read spelled them, one row
+' at most: ADO's own Delete would read each part back in its type, and
+' the driver hands no TIME outside a day as a time. Whether a row went.
+Function keloDeleteStored(recordset)
+     Dim keloCommand, keloWhere, keloGone
+     Set keloCommand = Server.CreateObject("ADODB.Command")
+     Set keloCommand.ActiveConnection = connect
+     keloWhere = "dogs.name = " & keloKeySql
+     keloWhere = keloWhere & keloStoredPart(keloCommand, recordset("keloStored1"), "dogs.name", "dogs.name")
+     keloCommand.CommandText = "DELETE FROM dogs WHERE " & keloWhere & " LIMIT 1"
+     keloCommand.Execute
+     Set keloGone = connect.Execute("SELECT ROW_COUNT() AS keloGone")
+     keloDeleteStored = CLng(keloGone("keloGone")) > 0
+     keloGone.Close
+End Function
+
+' " AND part = ?", the part's text its parameter; " AND column IS NULL"
+' for a part of no value.
+Function keloStoredPart(command, value, part, column)
+     If IsNull(value) Then
+          keloStoredPart = " AND " & column & " IS NULL"
+     Else
+          keloStoredPart = " AND " & part & " = ?"
+          command.Parameters.Append command.CreateParameter("", keloAdVarWChar, 1, Len(value) + 1, value)
+     End If
+End Function
 keloRefused = ""
 keloDeleted = False
 keloFound = False
@@ -166,7 +203,7 @@ Else
      If keloErr = 0 Then
           If keloErr = 0 Then
                On Error Resume Next
-               recordset.Open "SELECT * FROM dogs WHERE dogs.name = " & keloKeySql & " FOR UPDATE", connect, adOpenDynamic, adLockOptimistic
+               recordset.Open keloStoredRead("SELECT * FROM dogs WHERE dogs.name = " & keloKeySql & " FOR UPDATE"), connect, adOpenDynamic, adLockOptimistic
                If Err.Number <> 0 And keloErr = 0 Then
                     keloErr = Err.Number: keloErrText = Err.Description
                     If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
@@ -178,13 +215,13 @@ Else
                Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
                     If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
                          On Error Resume Next
-                         recordset.Delete
+                         keloDeleted = keloDeleteStored(recordset)
                          If Err.Number <> 0 And keloErr = 0 Then
                               keloErr = Err.Number: keloErrText = Err.Description
                               If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description
                          End If
                          On Error GoTo 0
-                         If keloErr = 0 Then keloDeleted = True
+                         If Not keloDeleted Then Exit Do
                     Else
                          On Error Resume Next
                          recordset.MoveNext
