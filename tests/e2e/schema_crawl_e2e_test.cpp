@@ -16,7 +16,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -30,6 +32,7 @@
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "page_forms.h"
 #include "twins.h"
 
 namespace kelo::e2e {
@@ -123,6 +126,25 @@ Crawl crawl(const Site& site, const std::map<std::string, std::string>& pageBase
   return result;
 }
 
+// The n-th record (from 0) the last page links to by the pattern (".page"
+// for the language's ending), opened: a record's links are counted once,
+// however many of them its row holds.
+Response followRecord(Side& side, const std::string& pattern, std::size_t n) {
+  static const std::regex link(R"re(href=['"]([^'"]*)['"])re");
+  const std::string wanted = neutral(side, pattern);
+  std::vector<std::string> records;
+  for (std::sregex_iterator it(side.last.body.begin(), side.last.body.end(), link), end; it != end; ++it) {
+    const std::string address = htmlDecoded((*it)[1].str());
+    if (address.find(wanted) != std::string::npos && std::find(records.begin(), records.end(), address) == records.end())
+      records.push_back(address);
+  }
+  if (records.size() <= n) {
+    ADD_FAILURE() << "no record #" << n << " linked by " << pattern << " on the page:\n" << side.last.body;
+    return {};
+  }
+  return side.visitor.get(side.site->url(records[n]));
+}
+
 std::size_t requestsOf(const std::string& output) {
   static const std::regex request(R"(^[0-9]{3} (GET|POST) )", std::regex::multiline);
   return std::distance(std::sregex_iterator(output.begin(), output.end(), request), std::sregex_iterator());
@@ -170,25 +192,36 @@ TEST_P(SchemaCrawlE2eTest, EveryPageAnswersAndTheAspPagesAnswerAsTheirPhpTwins) 
 
   // The first records of each table, their detail and edit pages.
   std::vector<Step> steps;
+  std::deque<std::string> names;  // each step's, naming its table
+  const auto named = [&names](const std::string& table, std::size_t n, const char* what) {
+    return names.emplace_back(table + ", record " + std::to_string(n) + ": " + what).c_str();
+  };
   for (const auto& [table, base] : phpSite.pageBase) {
     for (std::size_t n = 0; n < kComparedRecords; ++n) {
-      steps.push_back({"the results page", [base](Side& s) { return s.visitor.get(s.site->url(neutral(s, base + "_search_results.page"))); }});
-      steps.push_back({"a record's detail page", [base, n](Side& s) {
-                         return s.last.body.find(neutral(s, base + "_detail.page?")) == std::string::npos
-                                    ? Response{}
-                                    : follow(s, base + "_detail.page?", n);
-                       }});
-      steps.push_back({"the results page", [base](Side& s) { return s.visitor.get(s.site->url(neutral(s, base + "_search_results.page"))); }});
-      steps.push_back({"a record's edit form", [base, n](Side& s) {
-                         return s.last.body.find(neutral(s, base + "_edit_detail.page?")) == std::string::npos
-                                    ? Response{}
-                                    : follow(s, base + "_edit_detail.page?", n);
-                       }});
+      steps.push_back({named(table, n, "the results page"),
+                       [base](Side& s) { return s.visitor.get(s.site->url(neutral(s, base + "_search_results.page"))); }});
+      steps.push_back({named(table, n, "its detail page, by the results' link"),
+                       [base, n](Side& s) { return followRecord(s, base + "_detail.page?", n); }});
+      const std::string kept = table + " " + std::to_string(n);
+      steps.push_back({named(table, n, "its edit form, by the detail page's link"),
+                       [base, kept](Side& s) { return keep(s, kept, follow(s, base + "_edit_detail.page?")); }});
     }
   }
   {
     SCOPED_TRACE(schema + ": the first records' pages");
     runTwins(php, asp, steps, tables);
+  }
+  // What the edit forms hold in their boxes (no text a reader sees
+  // otherwise), but for the session's own token and the mark of what was
+  // shown, which each language writes in its own form.
+  for (const auto& [kept, phpForm] : php.kept) {
+    std::string action;
+    const auto boxes = [&action](const Response& r) {
+      Form form = postedFields(r.body, "keloToken", action);
+      std::erase_if(form, [](const auto& field) { return field.first == "keloToken" || field.first == "keloShown"; });
+      return form;
+    };
+    EXPECT_EQ(boxes(phpForm), boxes(asp.kept[kept])) << schema << "." << kept << "'s edit form";
   }
 
   // Every page of each site, each form posted once.
