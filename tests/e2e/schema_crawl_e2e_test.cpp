@@ -209,8 +209,12 @@ TEST_P(SchemaCrawlE2eTest, EveryPageAnswersAndTheAspPagesAnswerAsTheirPhpTwins) 
   }
   {
     SCOPED_TRACE(schema + ": the first records' pages");
-    runTwins(php, asp, steps, tables);
+    // (The tables compared once after all of them: a schema's every table
+    // after each step would cost more than the pages.)
+    runTwins(php, asp, steps, {});
   }
+  for (const std::string& table : tables)
+    EXPECT_EQ(rowsOf(*php.site, table), rowsOf(*asp.site, table)) << schema << "." << table << " after the first records' pages";
   // What the edit forms hold in their boxes (no text a reader sees
   // otherwise), but for the session's own token and the mark of what was
   // shown, which each language writes in its own form.
