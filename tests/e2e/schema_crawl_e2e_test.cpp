@@ -26,7 +26,6 @@
 #include <map>
 #include <memory>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,7 +96,8 @@ WholeSite generateWhole(const std::string& sql, const std::vector<std::string>& 
       continue;
     }
     whole.pageBase[table] = site->pageBaseName();
-    // The first one serves the folder; the others only wrote into it.
+    // The first one serves the folder; the others wrote into it (their
+    // servers stop with them).
     if (!whole.host) whole.host = std::move(site);
   }
   return whole;
