@@ -179,6 +179,32 @@ TEST(AspFaultsTwinsE2eTest, AspPagesAnswerAsPhpWhereTheyOnceFailedOrLetAnotherIn
   }
 }
 
+// An add that gives no column's value (its page asked bare, as a reload or
+// a crawler asks it, or its form posted empty) on a table keyed by two
+// typed columns, neither of which may be left out: refused as PHP refuses
+// it, never a page error.
+TEST(AspFaultsTwinsE2eTest, AnAddThatGivesNoValueIsRefusedAsOnPhp) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto options = [](bool php) {
+    SiteOptions o;
+    o.table = "langs";
+    o.php = php;
+    o.extraSql = R"(CREATE TABLE langs (code CHAR(3) NOT NULL, lang VARCHAR(30) NOT NULL, PRIMARY KEY (code, lang))
+                      DEFAULT CHARSET=utf8mb4;
+                    INSERT INTO langs VALUES ('NOR', 'Norsk');)";
+    o.adjust = [](ProjectModel& m) { m.frmTables.uniqueKey.setText("code"); };
+    return o;
+  };
+  Side php{generateSite(options(true))};
+  Side asp{generateSite(options(false))};
+  ASSERT_TRUE(php.site && asp.site);
+  runTwins(php, asp,
+           {{"the add page asked bare", [](Side& s) { return get(s, "_add"); }},
+            {"the add form", [](Side& s) { return get(s, "_add_form"); }},
+            {"posted with no value", [](Side& s) { return postForm(s, "add", {{"code", ""}, {"lang", ""}}); }}},
+           {"langs"});
+}
+
 // Two projects on one login table generated into one folder, the second
 // writing the shared log-in and administration pages: the log-in form is
 // titled for the project whose page asked for it and shows that project's

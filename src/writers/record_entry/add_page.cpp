@@ -255,6 +255,9 @@ void writeAspScript(Printer& out, const RunContext& run, const RecordFacts& r, c
     «fields»
     If Len(fieldname) > 0 Then
     fieldname = Left(fieldname, Len(fieldname) -1)  'strip off ','
+    End If
+    ' (A value refused names its column, yet gives no value.)
+    If Len(insertfield) > 0 Then
     insertfield = Left(insertfield, Len(insertfield) -1)  'strip off ','
     End If
     query1 = "INSERT INTO «table:sqlid,vb» (" & fieldname & ")"
