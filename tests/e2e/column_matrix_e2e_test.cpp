@@ -387,13 +387,14 @@ std::vector<Step> saveSteps(Saves saves) {
     }
     if (saves == Saves::Refusals && *k.respelled) {
       const std::string typed = k.respelled;
-      // Respelled alone, the value is left as it was: nothing is stored,
-      // and the detail page it leads to says so.
+      // Respelled alone: a value the same number as the stored one is left
+      // as it was, and the detail page the save leads to says nothing was
+      // stored (a refused value answers on the form's page).
       steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"its value respelled alone", [column, typed](Side& s) {
                          return postForm(s, "edit", {{column, typed}}, "edit");
                        }});
-      steps.push_back({"where it leads", [](Side& s) { return followRedirect(s); }});
+      steps.push_back({"where it leads", [](Side& s) { return s.last.status / 100 == 3 ? followRedirect(s) : s.last; }});
       steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"its value respelled, the name changed", [column, typed](Side& s) {
                          return postForm(s, "edit", {{column, typed}, {"name", "tenths respelled"}}, "edit");
