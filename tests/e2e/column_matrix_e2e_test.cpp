@@ -55,9 +55,10 @@ struct Kind {
   const char* stored;
   // Record "tenths" (its box not ticked) holds a value that can be typed in another spelling of
   // itself (one the column's own check would refuse as typed: more places
-  // than it keeps, a sign it has none of): saved with the name changed,
-  // then the same form posted again (a browser's back and resend), the
-  // value is the same number, neither written nor checked. "": none.
+  // than it keeps, a sign it has none of): saved alone, nothing is stored;
+  // saved with the name changed, then the same form posted again (a
+  // browser's back and resend), the value is the same number, neither
+  // written nor checked. "": none.
   const char* respelled;
   // A value the column cannot hold, refused naming the field; "": none.
   const char* refused;
@@ -386,6 +387,14 @@ std::vector<Step> saveSteps(Saves saves) {
     }
     if (saves == Saves::Refusals && *k.respelled) {
       const std::string typed = k.respelled;
+      // Respelled alone: a value the same number as the stored one is left
+      // as it was, and the detail page the save leads to says nothing was
+      // stored (a refused value answers on the form's page).
+      steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
+      steps.push_back({"its value respelled alone", [column, typed](Side& s) {
+                         return postForm(s, "edit", {{column, typed}}, "edit");
+                       }});
+      steps.push_back({"where it leads", [](Side& s) { return s.last.status / 100 == 3 ? followRedirect(s) : s.last; }});
       steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"its value respelled, the name changed", [column, typed](Side& s) {
                          return postForm(s, "edit", {{column, typed}, {"name", "tenths respelled"}}, "edit");
