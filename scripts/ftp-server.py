@@ -25,7 +25,9 @@ answering in the middle of a file. With KELO_FTP_NO_CHMOD=1 every SITE CHMOD
 is answered "500 Unknown SITE command.", as vsftpd's chmod_enable=NO does.
 With KELO_FTP_IIS=1 the plain port answers as IIS's FTP service does where a
 host runs ASP pages: SYST is "215 Windows_NT" and there is no SITE CHMOD
-(Windows has no Unix file modes; "501 Invalid SITE command."). The port is
+(Windows has no Unix file modes; "501 Invalid SITE command."), and a rename
+onto a file that exists is refused ("550 Cannot create a file when that file
+already exists."). The port is
 plain FTP either way. With KELO_FTP_HOLD_RNTO=NAME:N the N-th rename into a
 file whose name ends with NAME is carried out but not answered ("holding the
 answer to RNTO PATH" logged), as a host that stops answering, or a client
@@ -69,6 +71,12 @@ def tell_tls(handler_class, name):
             return super().ftp_SITE_CHMOD(path, mode)
 
         def ftp_RNTO(self, path):
+            # IIS renames onto no existing name; the rename must be asked
+            # for again (RNFR) after the refusal.
+            if os.environ.get("KELO_FTP_IIS") and self._rnfr and os.path.lexists(path):
+                self._rnfr = None
+                self.respond("550 Cannot create a file when that file already exists.")
+                return
             name, _, nth = os.environ.get("KELO_FTP_HOLD_RNTO", "").partition(":")
             if name and path.endswith(name):
                 Handler.renames_held += 1

@@ -37,6 +37,18 @@ bool renamedAfter(const std::vector<std::string>& replies) {
   return false;
 }
 
+// An upload's replies: RNFR's "350" and then RNTO's refusal "550", as IIS
+// answers a rename onto a file that exists.
+bool renameRefused(const std::vector<std::string>& replies) {
+  bool from = false;
+  for (const auto& reply : replies) {
+    if (reply.size() < 4 || reply[3] != ' ') continue;
+    if (reply.rfind("350", 0) == 0) from = true;
+    else if (from) return reply.rfind("550", 0) == 0;
+  }
+  return false;
+}
+
 // A command the server does not have (500, 502, 504).
 bool notImplemented(const std::string& reply) {
   return reply.rfind("500", 0) == 0 || reply.rfind("502", 0) == 0 || reply.rfind("504", 0) == 0;
@@ -98,7 +110,7 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
     append = true;
   }
   std::vector<std::string> after;
-  if (rename) after = {"*RNFR " + name, "*RNTO " + target};
+  if (rename) after = renameLines(name, target);
   auto code = static_cast<CURLcode>(upload(job, file, size, name, after, append));
   // A server without APPE: STOR into the file keeps its mode too.
   if (code != CURLE_OK && append && notImplemented(h.lastReply()))
@@ -111,6 +123,11 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
     // file of a whole transfer is no longer there.
     const bool whole = transferEnded(h.replies);
     if (whole && renamedAfter(h.replies)) return CURLE_OK;
+    // Where the live file is deleted before the rename, the stop may have
+    // come between the two: the whole side file is put into place, so the
+    // name holds the new file rather than none.
+    if (whole && deletesBeforeRename_ && renameOver(job, name, target, code, true) == CURLE_OK)
+      return CURLE_OK;
     const bool sideGone = removeSideFile(job, name, code);
     if (whole && sideGone) return CURLE_OK;
     // Otherwise the page itself was never touched.
@@ -118,11 +135,53 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
   }
   if (!rename) return CURLE_OK;
   if (lastReplyCode(h.replies) / 100 == 2) return CURLE_OK;
+  // The server renames onto no existing name (and did not say it is
+  // Windows): the live file goes just before the rename, from now on. The
+  // side file is whole, so it is not sent again.
+  if (!deletesBeforeRename_ && renameRefused(h.replies)) {
+    deletesBeforeRename_ = true;
+    if (renameOver(job, name, target, CURLE_OK, false) == CURLE_OK) return CURLE_OK;
+  }
   // The server does not rename: the side file goes and the file is sent
   // straight to its name, from now on.
   renames_ = false;
   quote(job, {"DELE " + name});
   return store(job, file, size, target, false);
+}
+
+std::vector<std::string> CurlTransfer::renameLines(const std::string& side, const std::string& target) const {
+  // "*": the live name may hold no file yet (550 to DELE).
+  if (deletesBeforeRename_) return {"*DELE " + target, "*RNFR " + side, "*RNTO " + target};
+  return {"*RNFR " + side, "*RNTO " + target};
+}
+
+int CurlTransfer::renameOver(const Job& job, const std::string& side, const std::string& target, int why,
+                             bool sideUnsure) {
+  const auto code = static_cast<CURLcode>(why);
+  if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT || certificateFailure(code) ||
+      stopRequested_)
+    return code;
+  Handle& h = *handle_;
+  const auto replies = h.replies;
+  const std::string error = h.error;
+  // After a stop or a drop, only while the side file is there (MDTM, which
+  // must not fail: a side file the server renamed already leaves the live
+  // file alone); the others may fail, the rename's own answer decides.
+  std::vector<std::string> lines = {"*DELE " + target, "*RNFR " + side, "*RNTO " + target};
+  if (sideUnsure) lines.insert(lines.begin(), "MDTM " + side);
+  Handle::Slist list;
+  for (const auto& line : lines) list.reset(curl_slist_append(list.release(), line.c_str()));
+  CURL* c = h.curl.get();
+  h.prepare(job, "", stopRequested_, nullptr);
+  curl_easy_setopt(c, CURLOPT_QUOTE, list.get());
+  curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+  const CURLcode done = h.perform();
+  curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
+  if (done == CURLE_OK && renamedAfter(h.replies)) return CURLE_OK;
+  h.replies = replies;
+  h.refusal.clear();
+  std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
+  return done == CURLE_OK ? CURLE_QUOTE_ERROR : done;
 }
 
 // The server may hold an empty or partial side file. It is taken away, and

@@ -258,6 +258,7 @@ bool CurlTransfer::logOn(const Job& job) {
   useMlsd_ = mlsdOffered(handle_->replies);
   renames_ = true;
   windowsServer_ = windowsSystem(handle_->replies);
+  deletesBeforeRename_ = windowsServer_;
   if (windowsServer_) post(kStateWindowsServer);
   post(kStateConnected);
   return true;

@@ -28,7 +28,8 @@ namespace kelo {
 // user name is sent (kCodeTlsRefused), naming what requires it.
 //
 // A file is sent under a side name and renamed into place, so a page on the
-// server is replaced whole or not at all; a send that fails takes its side
+// server is replaced whole or not at all (a server that renames onto no
+// existing name, as IIS, has the live file deleted just before the rename); a send that fails takes its side
 // file away again, over a new connection when the old one dropped. A file
 // that took its name counts as sent, whatever cut the request short after.
 //
@@ -106,6 +107,13 @@ class CurlTransfer final : public InternetTransfer {
   // when `append`, with the quoted commands `after` once it is whole.
   int upload(const Job& job, std::FILE* file, std::uintmax_t size, const std::string& path,
              const std::vector<std::string>& after, bool append);
+  // The commands that put a whole side file under its name.
+  std::vector<std::string> renameLines(const std::string& side, const std::string& target) const;
+  // Deletes the live file and renames the side file into place, over a new
+  // connection when the last one dropped (a failure for curl code `why`, or
+  // CURLE_OK), when `sideUnsure` only if the side file is still there; the
+  // curl code, CURLE_OK once the rename was answered.
+  int renameOver(const Job& job, const std::string& side, const std::string& target, int why, bool sideUnsure);
   // Takes away a side file a failed send may have left (curl code `why`);
   // true when the server said there was none.
   bool removeSideFile(const Job& job, const std::string& side, int why);
@@ -141,6 +149,9 @@ class CurlTransfer final : public InternetTransfer {
   bool renames_ = true;
   // The server said it is Windows (SYST): no file modes to set.
   bool windowsServer_ = false;
+  // The server renames onto no existing name (IIS; said by SYST or by its
+  // refusal): the live file is deleted just before the rename.
+  bool deletesBeforeRename_ = false;
   std::string cwd_;
 };
 

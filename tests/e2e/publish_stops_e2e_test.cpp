@@ -142,13 +142,16 @@ TEST_F(PublishStops, EachCertificateVariableMeansWhatItSaysWhateverElseIsSet) {
 // SIGINT or SIGTERM while a file is on its way (the server stalls in it):
 // the run takes the side copy away, records what arrived and says so; the
 // next run sends the rest alone.
+// On vsftpd-like and on IIS-like servers alike.
 TEST_F(PublishStops, AStoppedPublishLeavesNoSideCopyAndTheRerunSendsOnlyTheRest) {
   const std::string written = generate();
   const fs::path site = dir / "site";
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const auto& [server, signal] : {std::pair{"", SIGINT}, {"", SIGTERM}, {"KELO_FTP_IIS=1", SIGINT},
+                                       {"KELO_FTP_IIS=1", SIGTERM}}) {
     SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    SCOPED_TRACE(server);
     // The first upload of kelo_compat.php that carries data stalls.
-    OwnServer own("KELO_FTP_STALL_IN=kelo_compat.php:1");
+    OwnServer own(std::string(server) + " KELO_FTP_STALL_IN=kelo_compat.php:1");
     ASSERT_TRUE(own.env);
     pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
     const fs::path remote = fs::path(own.env->root) / "dogs";
@@ -191,31 +194,76 @@ TEST_F(PublishStops, AStoppedPublishLeavesNoSideCopyAndTheRerunSendsOnlyTheRest)
 TEST_F(PublishStops, AFileRenamedIntoPlaceBeforeTheStopIsNotSentAgain) {
   generate();
   const fs::path site = dir / "site";
-  OwnServer own("KELO_FTP_HOLD_RNTO=dogs_add_form.php:1");
-  ASSERT_TRUE(own.env);
-  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
-  const fs::path remote = fs::path(own.env->root) / "dogs";
-  const pid_t pid = startPublish(true);
-  ASSERT_GT(pid, 0);
-  ASSERT_TRUE(waitForLog(own, "holding the answer to RNTO")) << own.log();
-  ::kill(pid, SIGINT);
-  EXPECT_EQ(statusOf(pid), 130);
-  const std::string err = bytes(dir / "err");
-  EXPECT_NE(err.find("kelogen-publish: stopped by SIGINT; what arrived is recorded"), std::string::npos) << err;
-  for (const auto& line : lines(err))
-    EXPECT_TRUE(line.rfind("kelogen-publish: ", 0) == 0 || line.rfind("  ", 0) == 0) << line;
-  const auto first = sentLines(bytes(dir / "out"));
-  EXPECT_NE(std::find(first.begin(), first.end(), "/dogs/dogs_add_form.php"), first.end()) << bytes(dir / "err");
-  EXPECT_EQ(bytes(dir / "err").find("\n  dogs_add_form.php\n"), std::string::npos) << bytes(dir / "err");
-  expectNoSideCopy(remote);
+  for (const char* server : {"", "KELO_FTP_IIS=1"}) {
+    SCOPED_TRACE(server);
+    fs::remove(fs::path(project).replace_extension(".published"));
+    OwnServer own(std::string(server) + " KELO_FTP_HOLD_RNTO=dogs_add_form.php:1");
+    ASSERT_TRUE(own.env);
+    pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+    const fs::path remote = fs::path(own.env->root) / "dogs";
+    const pid_t pid = startPublish(true);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForLog(own, "holding the answer to RNTO")) << own.log();
+    ::kill(pid, SIGINT);
+    EXPECT_EQ(statusOf(pid), 130);
+    const std::string err = bytes(dir / "err");
+    EXPECT_NE(err.find("kelogen-publish: stopped by SIGINT; what arrived is recorded"), std::string::npos) << err;
+    for (const auto& line : lines(err))
+      EXPECT_TRUE(line.rfind("kelogen-publish: ", 0) == 0 || line.rfind("  ", 0) == 0) << line;
+    const auto first = sentLines(bytes(dir / "out"));
+    EXPECT_NE(std::find(first.begin(), first.end(), "/dogs/dogs_add_form.php"), first.end()) << bytes(dir / "err");
+    EXPECT_EQ(bytes(dir / "err").find("\n  dogs_add_form.php\n"), std::string::npos) << bytes(dir / "err");
+    expectNoSideCopy(remote);
 
-  const auto [rerun, out] = publishJoined(untrusting());
-  ASSERT_EQ(rerun, 0) << out;
-  std::set<std::string> sent(first.begin(), first.end());
-  for (const auto& line : sentLines(out)) EXPECT_TRUE(sent.insert(line).second) << "sent again: " << line;
-  EXPECT_EQ(sent.size(), siteFiles(site).size()) << out;
-  for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
-  for (const auto& [name, stores] : storesByFile(own.log())) EXPECT_EQ(stores, 1) << name;
+    const auto [rerun, out] = publishJoined(untrusting());
+    ASSERT_EQ(rerun, 0) << out;
+    std::set<std::string> sent(first.begin(), first.end());
+    for (const auto& line : sentLines(out)) EXPECT_TRUE(sent.insert(line).second) << "sent again: " << line;
+    EXPECT_EQ(sent.size(), siteFiles(site).size()) << out;
+    for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
+    for (const auto& [name, stores] : storesByFile(own.log())) EXPECT_EQ(stores, 1) << name;
+  }
+}
+
+// IIS renames onto no existing name, so a changed file's live copy is
+// deleted just before its side file is renamed into place. A SIGINT or
+// SIGTERM while a changed file is on its way (the server stalls in it)
+// leaves the old file live and whole, no side copy, and no upload under a
+// live name; the rerun puts the new file in its place.
+TEST_F(PublishStops, AStopInAChangedFileOnAnIisHostLeavesTheOldFileWhole) {
+  generate();
+  const fs::path site = dir / "site";
+  const fs::path page = site / "kelo_compat.php";
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGTERM");
+    // The second upload of kelo_compat.php that carries data (the changed
+    // file's) stalls.
+    OwnServer own("KELO_FTP_IIS=1 KELO_FTP_STALL_IN=kelo_compat.php:2");
+    ASSERT_TRUE(own.env);
+    pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+    const fs::path remote = fs::path(own.env->root) / "dogs";
+    fs::remove(fs::path(project).replace_extension(".published"));
+    const auto [first, out] = publishJoined(untrusting());
+    ASSERT_EQ(first, 0) << out;
+    const std::string old = bytes(page);
+    testing::writeFile(page, old + "<?php /* " + std::string(200000, 'z') + " */ ?>\n");
+
+    const pid_t pid = startPublish();
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(waitForLog(own, "stalled in")) << own.log();
+    ::kill(pid, signal);
+    EXPECT_EQ(statusOf(pid), 128 + signal);
+    EXPECT_TRUE(bytes(remote / "kelo_compat.php") == old);
+    expectNoSideCopy(remote);
+
+    const auto [rerun, again] = publishJoined(untrusting());
+    ASSERT_EQ(rerun, 0) << again;
+    EXPECT_EQ(sentLines(again), std::vector<std::string>{"/dogs/kelo_compat.php"}) << again;
+    for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
+    expectNoSideCopy(remote);
+    for (const auto& line : linesWith(own.log(), ": STOR "))
+      EXPECT_TRUE(line.find("/kelo_part_") != std::string::npos || line.ends_with("/ftp.log")) << line;
+  }
 }
 
 // vsftpd with chmod_enable=NO answers SITE CHMOD "500 Unknown SITE command.":
