@@ -18,6 +18,7 @@
 #include "model/project_model.h"
 #include "pages/ftp/upload_plan.h"
 #include "run/folder_upload_list.h"
+#include "run/page_includes.h"
 #include "writers/scripts/html_area_file_set.h"
 
 namespace kelo {
@@ -237,6 +238,27 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
       read.said = said.str();
       return read;
     }
+    // What the pages include, require, link or load must be there too (a
+    // shared file of the site, as kelo_page.php, or an include); one the
+    // list lacks goes with them.
+    std::vector<std::string> needed;
+    const auto lacking = missingIncludes(read.folder, pages.list, needed);
+    if (!lacking.empty()) {
+      std::string names;
+      for (const auto& [name, page] : lacking) names += (names.empty() ? "" : ", ") + name + " (" + page + " needs it)";
+      const bool php = model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
+      batchFailure(file.string() + ": the output folder " + read.folder.string() + " lacks " +
+                       (lacking.size() == 1 ? "a file" : "files") + " its pages include: " + names +
+                       "; generate it there (kelogen --generate " + file.string() + " --out " +
+                       read.folder.string() + " --language " + (php ? "php" : "asp") + ")",
+                   said);
+      read.pagesMissing = true;
+      read.said = said.str();
+      return read;
+    }
+    for (auto& name : needed)
+      if (name.find('/') == std::string::npos && std::find(pages.list.begin(), pages.list.end(), name) == pages.list.end())
+        pages.list.push_back(std::move(name));
     model.frmFTP.ftpUploadList.setItems(std::move(pages.list));
     read.plan = ftpUploadPlan(model, read.folder.string(), htmlAreaManifest());
     read.plan.pictureInstructions = false;

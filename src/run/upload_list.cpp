@@ -34,14 +34,17 @@ std::vector<UploadEntry> siteFiles(const RunOptions& o) {
       {o.layout.writeGlobalStyles ? "styles.css" : base + "_styles.css", true},
       {base + "_connect" + ext, true, true},
   };
-  // The site's files of functions, each listed once the run wrote it.
-  for (const std::string_view name : allPhpSiteIncludes()) files.push_back({std::string(name), true});
-  for (const std::string_view name : allAspSiteIncludes()) files.push_back({std::string(name), true});
+  // The site's files of functions, each listed once the run wrote it, of
+  // the pages' language only: a folder may hold both languages' sites, and
+  // a PHP host serves an .asp file as text.
+  const bool php = ext == ".php";
+  for (const std::string_view name : allPhpSiteIncludes()) files.push_back({std::string(name), php});
+  for (const std::string_view name : allAspSiteIncludes()) files.push_back({std::string(name), !php});
   // The rich-text cleaner of each language and its parts.
-  files.push_back({std::string(kCleanIncludePhp), true});
-  for (const std::string_view name : kCleanPartsPhp) files.push_back({std::string(name), true});
-  files.push_back({std::string(kCleanIncludeAsp), true});
-  for (const std::string_view name : kCleanPartsAsp) files.push_back({std::string(name), true});
+  files.push_back({std::string(kCleanIncludePhp), php});
+  for (const std::string_view name : kCleanPartsPhp) files.push_back({std::string(name), php});
+  files.push_back({std::string(kCleanIncludeAsp), !php});
+  for (const std::string_view name : kCleanPartsAsp) files.push_back({std::string(name), !php});
   std::vector<UploadEntry> rest{
       {"main.js", true},
       {std::string(kDigestScript), true},

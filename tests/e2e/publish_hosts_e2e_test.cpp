@@ -199,5 +199,64 @@ TEST_F(PublishToHosts, ThePagesOfTheFoldersLanguageGoAndAMissingPageIsRefusedByN
   EXPECT_EQ(again.find("holds both"), std::string::npos) << again;
 }
 
+// A folder holding both languages' sites sends the chosen language's files
+// only: the ASP run no .php file (kelo_*.php included), the PHP run no .asp
+// file, each whole.
+TEST_F(PublishToHosts, AFolderOfBothLanguagesSendsTheChosenLanguagesFilesOnly) {
+  for (const char* language : {"php", "asp"}) {
+    const auto [generated, written] = generateAs(language);
+    ASSERT_EQ(generated, 0) << written;
+  }
+  for (const std::string language : {"asp", "php"}) {
+    SCOPED_TRACE(language);
+    OwnServer own;
+    ASSERT_TRUE(own.env);
+    pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+    const fs::path remote = fs::path(own.env->root) / "dogs";
+    const auto [status, out] = publishJoined("--language " + language + " --all");
+    ASSERT_EQ(status, 0) << out;
+    const std::string other = language == "asp" ? ".php" : ".asp";
+    std::size_t sent = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(remote)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_FALSE(name.ends_with(other)) << name;
+      if (name.ends_with("." + language)) {
+        ++sent;
+        EXPECT_TRUE(bytes(entry.path()) == bytes(dir / "site" / fs::relative(entry.path(), remote))) << name;
+      }
+    }
+    EXPECT_GT(sent, 10u);
+    EXPECT_TRUE(fs::exists(remote / ("kelo_order." + language)));
+    EXPECT_TRUE(fs::exists(remote / ("dogs_connect." + language)));
+  }
+}
+
+// A shared file the pages require (kelo_page.php), or an include a page
+// names, missing from the folder: the run is refused before the log-on,
+// naming the file, a page that needs it and the command that writes it.
+TEST_F(PublishToHosts, AFolderMissingAFileItsPagesIncludeIsRefusedBeforeAnyPageGoes) {
+  const auto [generated, written] = generateAs("php");
+  ASSERT_EQ(generated, 0) << written;
+  OwnServer own;
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  const fs::path site = dir / "site";
+  for (const char* shared : {"kelo_page.php", "dogs_header.inc", "dogs_styles.css"}) {
+    SCOPED_TRACE(shared);
+    fs::rename(site / shared, dir / "aside");
+    const auto [status, out] = publishJoined();
+    fs::rename(dir / "aside", site / shared);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find(std::string("lacks a file its pages include: ") + shared + " ("), std::string::npos) << out;
+    EXPECT_NE(out.find("kelogen --generate " + project + " --out " + site.string() + " --language php"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(sentLines(out).empty()) << out;
+    EXPECT_TRUE(linesWith(own.log(), ": USER").empty()) << own.log();
+  }
+  const auto [whole, out] = publishJoined();
+  EXPECT_EQ(whole, 0) << out;
+}
+
 }  // namespace
 }  // namespace kelo::e2e
