@@ -1,4 +1,5 @@
 #include "app/batch_project.h"
+#include "app/command_options.h"
 #include "app/usage.h"
 
 #include <iostream>
@@ -11,44 +12,13 @@
 namespace kelo {
 
 BatchArgsRead parseBatchArgs(int argc, char** argv, std::string_view command) {
+  static constexpr OptionRule kRules[] = {{"--out"}, {"--language"}};
+  OptionsRead read = readOptions(argc, argv, command, kRules);
+  if (!read.ok) return BatchArgsRead{std::nullopt, std::move(read.refusal)};
   BatchArgs args;
-  bool named = false;
-  bool optionsEnded = false;
-  auto refused = [](std::string why) { return BatchArgsRead{std::nullopt, std::move(why)}; };
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (optionsEnded || (named && !looksLikeOption(arg) && arg != command)) {
-      if (!named) return refused("");
-      args.projects.push_back(arg);
-    } else if (arg == "--") {
-      optionsEnded = true;
-    } else if (arg == command || arg == "--out" || arg == "--language") {
-      if (!hasValue) return refused(arg + " takes a value");
-      const std::string value = argv[++i];
-      // "--generate -- -a.sss": the project files follow the end of options.
-      if (arg == command && value == "--" && !named) {
-        named = optionsEnded = true;
-        continue;
-      }
-      // "--out=" gives an empty value, which names nothing.
-      if (value.empty()) return refused(arg + " was given an empty value");
-      if (arg == command) {
-        if (named) return refused(arg + " is given twice");
-        named = true;
-        args.projects.push_back(value);
-      } else {
-        auto& held = arg == "--out" ? args.out : args.language;
-        if (held) return refused(arg + " is given twice");
-        held = value;
-      }
-    } else if (looksLikeOption(arg)) {
-      return refused("unknown option " + arg);
-    } else {
-      return refused("");
-    }
-  }
-  if (args.projects.empty()) return refused("");
+  args.projects = std::move(read.files);
+  args.out = read.value("--out");
+  args.language = read.value("--language");
   return BatchArgsRead{std::move(args), {}};
 }
 

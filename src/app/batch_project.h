@@ -22,10 +22,9 @@ struct BatchArgs {
 };
 
 // The command's own option with its project files ("--generate PROJECT..."),
-// "--out DIR" and "--language php|asp", each at most once; after "--" every
-// word is a project file. A command line it does not take gives the reason,
-// naming the word ("unknown option --outt"), or "" where the usage alone
-// says it (no project). (--publish reads its own: publish_projects.h.)
+// "--out DIR" and "--language php|asp", each at most once, read as
+// readOptions reads (command_options.h), which gives the reason of a
+// command line it does not take. (--publish reads more: publish_projects.h.)
 struct BatchArgsRead {
   std::optional<BatchArgs> args;
   std::string refusal;

@@ -174,9 +174,12 @@ void tellPictureFolders(const std::vector<std::string>& readyFolders) {
 
 }  // namespace
 
-int runBatchPublish(int argc, char** argv) {
-  const auto args = parsePublishArgs(argc, argv);
+int runBatchPublish(int argc, char** argv, std::string_view command) {
+  const PublishArgsRead read = parsePublishArgs(argc, argv, command);
+  const auto& args = read.args;
   if (!args) {
+    if (!read.refusal.empty()) std::cerr << programName() << ": " << read.refusal << '\n';
+    else if (command.empty()) std::cerr << programName() << ": no project to publish\n";
     std::cerr << publishUsageLine() << '\n';
     return 2;
   }
@@ -187,7 +190,8 @@ int runBatchPublish(int argc, char** argv) {
   }
   auto run = loadPublishRun(*args);
   if (!run) return 1;
-  ConsoleDialogs dialogs(std::cerr);
+  // Every question is answered Yes, unasked: none is printed.
+  ConsoleDialogs dialogs(std::cerr, false);
 
   StopSignals stops;
   CurlTransfer transfer;

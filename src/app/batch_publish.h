@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace kelo {
 
 // kelogen --publish PROJECT... [--out DIR] [--language php|asp]
@@ -9,7 +11,9 @@ namespace kelo {
 // connection, every question answered Yes, sending from the output folder
 // (or DIR) each file once, and only what the server does not hold as last
 // sent unless --all. Prints one line per file sent; returns the exit status
-// (non-zero, with the page's message, on any failure).
-int runBatchPublish(int argc, char** argv);
+// (non-zero, with the page's message, on any failure). `command`: the
+// word the projects follow ("" for kelogen-publish run by its own name,
+// whose every word that is no option is a project).
+int runBatchPublish(int argc, char** argv, std::string_view command = "--publish");
 
 }  // namespace kelo

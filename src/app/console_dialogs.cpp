@@ -7,9 +7,11 @@ namespace kelo {
 
 MessageAnswer ConsoleDialogs::msgBox(const MessageBoxRequest& request) {
   shown_.push_back(request.prompt);
-  err_ << programName() << ": " << (request.title.empty() ? "" : request.title + ": ") << request.prompt << '\n';
   const MessageStyle buttons = buttonSetOf(request.style);
-  if (buttons == MessageStyle::YesNo || buttons == MessageStyle::YesNoCancel) return MessageButton::Yes;
+  const bool question = buttons == MessageStyle::YesNo || buttons == MessageStyle::YesNoCancel;
+  if (!question || printQuestions_)
+    err_ << programName() << ": " << (request.title.empty() ? "" : request.title + ": ") << request.prompt << '\n';
+  if (question) return MessageButton::Yes;
   return MessageButton::Ok;
 }
 

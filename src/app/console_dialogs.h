@@ -9,10 +9,11 @@
 namespace kelo {
 
 // Message boxes of a run without a window: every message goes to the error
-// stream, a Yes/No question is answered Yes and every other box OK.
+// stream, a Yes/No question is answered Yes and every other box OK. A run
+// that says it answers every question Yes (a publish) prints no question.
 class ConsoleDialogs : public Dialogs {
  public:
-  explicit ConsoleDialogs(std::ostream& err) : err_(err) {}
+  explicit ConsoleDialogs(std::ostream& err, bool printQuestions = true) : err_(err), printQuestions_(printQuestions) {}
   MessageAnswer msgBox(const MessageBoxRequest& request) override;
 
   // The messages shown, in order.
@@ -20,6 +21,7 @@ class ConsoleDialogs : public Dialogs {
 
  private:
   std::ostream& err_;
+  bool printQuestions_;
   std::vector<std::string> shown_;
 };
 

@@ -35,14 +35,23 @@ int wizard([[maybe_unused]] int argc, char** argv) {
 #endif
 }
 
+// What --help and --version print: a failed write (a full disk, a closed
+// pipe) is a failure.
+int printed(std::ostream& out) {
+  out.flush();
+  if (out) return 0;
+  std::cerr << "kelogen: could not write to standard output\n";
+  return 1;
+}
+
 int run(int argc, char** argv) {
   if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")) {
     kelo::printUsage(std::cout);
-    return 0;
+    return printed(std::cout);
   }
   if (hasOption(argc, argv, "--version")) {
     std::cout << "kelogen " << kelo::versionString() << '\n';
-    return 0;
+    return printed(std::cout);
   }
   if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/batch_publish.h"
@@ -14,45 +13,32 @@
 
 namespace {
 
-// The options kelogen-publish takes, and whether each takes a value.
-bool knownOption(std::string_view arg, bool& takesValue) {
-  takesValue = arg == "--out" || arg == "--language" || arg == "--password-file" || arg == "--ca-file";
-  return takesValue || arg == "--all";
+// What --help and --version print: a failed write (a full disk, a closed
+// pipe) is a failure.
+int printed(std::ostream& out) {
+  out.flush();
+  if (out) return 0;
+  std::cerr << "kelogen-publish: could not write to standard output\n";
+  return 1;
 }
 
 int ownCommand(std::vector<std::string>& args) {
   for (const std::string& arg : args) {
+    if (arg == "--") break;
     if (arg == "--help" || arg == "-h") {
       kelo::printPublishUsage(std::cout);
-      return 0;
+      return printed(std::cout);
     }
     if (arg == "--version") {
       std::cout << "kelogen-publish " << kelo::versionString() << '\n';
-      return 0;
+      return printed(std::cout);
     }
   }
-  bool project = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    bool takesValue = false;
-    if (!kelo::looksLikeOption(args[i])) {
-      project = true;
-    } else if (!knownOption(args[i], takesValue)) {
-      std::cerr << "kelogen-publish: unknown option " << args[i] << "\n\n";
-      kelo::printPublishUsage(std::cerr);
-      return 2;
-    }
-    if (takesValue) ++i;
-  }
-  if (!project) {
-    std::cerr << "kelogen-publish: no project to publish\n" << kelo::publishUsageLine() << '\n';
-    return 2;
-  }
-  // The projects as kelogen --publish names them.
-  args.insert(args.begin() + 1, "--publish");
   std::vector<char*> pointers;
   for (std::string& arg : args) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
-  return kelo::runBatchPublish(static_cast<int>(args.size()), pointers.data());
+  // Every word that is no option is a project.
+  return kelo::runBatchPublish(static_cast<int>(args.size()), pointers.data(), "");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "app/batch_project.h"
+#include "app/command_options.h"
 #include "app/console_dialogs.h"
 #include "app/usage.h"
 #include "base/text.h"
@@ -295,32 +296,19 @@ std::vector<ReadProject> readProjects(const std::vector<fs::path>& files, const 
 
 }  // namespace
 
-std::optional<PublishArgs> parsePublishArgs(int argc, char** argv) {
+PublishArgsRead parsePublishArgs(int argc, char** argv, std::string_view command) {
+  static constexpr OptionRule kRules[] = {
+      {"--out"}, {"--language"}, {"--password-file"}, {"--ca-file"}, {"--all", false}};
+  OptionsRead read = readOptions(argc, argv, command, kRules);
+  if (!read.ok) return PublishArgsRead{std::nullopt, std::move(read.refusal)};
   PublishArgs args;
-  bool publish = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--publish" && !publish) {
-      publish = true;
-    } else if (arg == "--out" && hasValue && !args.out) {
-      args.out = argv[++i];
-    } else if (arg == "--password-file" && hasValue && !args.passwordFile) {
-      args.passwordFile = argv[++i];
-    } else if (arg == "--language" && hasValue && !args.language) {
-      args.language = argv[++i];
-    } else if (arg == "--ca-file" && hasValue && !args.caFile) {
-      args.caFile = argv[++i];
-    } else if (arg == "--all" && !args.all) {
-      args.all = true;
-    } else if (publish && !looksLikeOption(arg)) {
-      args.projects.push_back(arg);
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (args.projects.empty()) return std::nullopt;
-  return args;
+  args.projects = std::move(read.files);
+  args.out = read.value("--out");
+  args.language = read.value("--language");
+  args.passwordFile = read.value("--password-file");
+  args.caFile = read.value("--ca-file");
+  args.all = read.has("--all");
+  return PublishArgsRead{std::move(args), {}};
 }
 
 std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "publish/sent_records.h"
@@ -30,9 +31,16 @@ struct PublishArgs {
   bool all = false;  // every file, changed or not
 };
 
-// nullopt for a word the command does not take, or no project (a language
-// other than php or asp is left for the caller to refuse).
-std::optional<PublishArgs> parsePublishArgs(int argc, char** argv);
+// The options after `command` ("--publish"; "" for kelogen-publish, whose
+// every word that is no option is a project), read as --generate's are
+// (command_options.h): nullopt for a command line it does not take, with
+// the reason naming the word, or "" where the usage alone says it (a
+// language other than php or asp is left for the caller to refuse).
+struct PublishArgsRead {
+  std::optional<PublishArgs> args;
+  std::string refusal;
+};
+PublishArgsRead parsePublishArgs(int argc, char** argv, std::string_view command);
 
 // One project of the run.
 struct PublishedProject {

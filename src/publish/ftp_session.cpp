@@ -54,6 +54,8 @@ std::string failedName(const FtpCommand& command) {
     case FtpVerb::Put: return command.second;
     case FtpVerb::Cd: return "folder " + command.first;
     case FtpVerb::CdUp: return "folder ..";
+    case FtpVerb::MkDir:
+    case FtpVerb::RmDir: return "folder " + command.first;
     default: return command.first;
   }
 }

@@ -134,6 +134,10 @@ TEST(CommandLine, GenerateNamesEachWordItDoesNotTake) {
        "kelogen: no project file " + dashed},
       {"--help after the end of options is a file", {"--generate", "--", "--help"}, 1,
        "kelogen: no project file --help"},
+      {"an option right after --generate", {"--generate", "--out", (dir / "out").string(), missing}, 1,
+       "kelogen: no project file " + missing},
+      {"--generate twice", {"--generate", missing, "--generate", missing}, 2,
+       "kelogen: --generate is given twice\nusage: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +146,64 @@ TEST(CommandLine, GenerateNamesEachWordItDoesNotTake) {
     EXPECT_EQ(o.out, "");
     EXPECT_EQ(o.err.find(c.said), 0u) << o.err;
   }
+}
+
+// kelogen --publish and kelogen-publish read their words as --generate
+// does: each one they do not take is named before the usage (exit 2), an
+// option may stand right after --publish, and after "--" every word is a
+// project.
+TEST(CommandLine, PublishNamesEachWordItDoesNotTake) {
+  TempDir dir;
+  const std::string missing = (dir / "missing.sss").string();
+  const struct {
+    const char* what;
+    std::vector<std::string> args;  // after the project
+    int status;
+    std::string said;  // standard error's start, after "PROGRAM: "
+  } cases[] = {
+      {"an unknown option", {"--bogus"}, 2, "unknown option --bogus\nusage: "},
+      {"a mistyped option with its value", {"--outt", "x"}, 2, "unknown option --outt\nusage: "},
+      {"a language twice", {"--language", "php", "--language", "asp"}, 2, "--language is given twice\nusage: "},
+      {"--all twice", {"--all", "--all"}, 2, "--all is given twice\nusage: "},
+      {"a language without its value", {"--language"}, 2, "--language takes a value\nusage: "},
+      {"an empty language", {"--language="}, 2, "--language was given an empty value\nusage: "},
+      {"an empty password file", {"--password-file="}, 2, "--password-file was given an empty value\nusage: "},
+      {"an empty output folder", {"--out="}, 2, "--out was given an empty value\nusage: "},
+      {"an empty certificate file", {"--ca-file="}, 2, "--ca-file was given an empty value\nusage: "},
+      {"a language that is none", {"--language", "perl"}, 2, "--language takes php or asp, not perl\nusage: "},
+      {"every option once", {"--all", "--language", "asp", "--out", (dir / "out").string()}, 1, "no project file"},
+      {"the end of options", {"--", "-x.sss"}, 1, "no project file"},
+  };
+  for (const bool own : {false, true}) {
+    const std::string program = own ? "kelogen-publish" : "kelogen";
+    for (const auto& c : cases) {
+      SCOPED_TRACE(program + ": " + c.what);
+      std::vector<std::string> args = own ? std::vector<std::string>{missing} : std::vector<std::string>{"--publish", missing};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      const Outcome o = own ? runPublish(args) : runKelogen(args);
+      EXPECT_EQ(o.status, c.status) << o.err;
+      EXPECT_EQ(o.out, "");
+      EXPECT_EQ(o.err.find(program + ": " + c.said), 0u) << o.err;
+      if (c.status == 2) {
+        EXPECT_NE(o.err.find("usage: " + program + " "), std::string::npos) << o.err;
+      }
+    }
+  }
+  // An option right after --publish is an option.
+  const Outcome first = runKelogen({"--publish", "--all", missing});
+  EXPECT_EQ(first.status, 1) << first.err;
+  EXPECT_EQ(first.err.find("kelogen: no project file " + missing), 0u) << first.err;
+}
+
+// A help or version that could not be written (a full disk) is a failure.
+TEST(CommandLine, AHelpThatCannotBeWrittenFails) {
+  for (const std::string& program : {std::string(KELO_KELOGEN), std::string(KELO_KELOGEN_PUBLISH)})
+    for (const char* option : {"--help", "--version"}) {
+      SCOPED_TRACE(program + " " + option);
+      const int raw = std::system((quoted(program) + " " + option + " >/dev/full 2>/dev/null").c_str());
+      ASSERT_TRUE(WIFEXITED(raw));
+      EXPECT_NE(WEXITSTATUS(raw), 0);
+    }
 }
 
 // kelogen-publish is a program of its own: its help, its name in its
@@ -170,7 +232,8 @@ TEST(CommandLine, KelogenPublishIsAProgramOfItsOwn) {
       {"a generation", {"--generate", missing}, 2, "kelogen-publish: unknown option --generate"},
       {"kelogen's word for it", {"--publish", missing}, 2, "kelogen-publish: unknown option --publish"},
       {"a missing project", {missing}, 1, "kelogen-publish: "},
-      {"a missing value", {missing, "--out"}, 2, "usage: kelogen-publish PROJECT.sss|FOLDER..."},
+      {"a missing value", {missing, "--out"}, 2,
+       "kelogen-publish: --out takes a value\nusage: kelogen-publish PROJECT.sss|FOLDER..."},
       {"a value after an equals sign", {missing, "--password-file=" + missing}, 1,
        "kelogen-publish: cannot read the password file " + missing},
   };
