@@ -1,9 +1,12 @@
 #include "publish/failure_tally.h"
 
+#include <algorithm>
+
 namespace kelo {
 
 void FailureTally::count(std::string name, std::string reason) {
-  names_.push_back(std::move(name));
+  // A folder neither made nor entered is one failure to the user.
+  if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(std::move(name));
   lastReason_ = std::move(reason);
 }
 

@@ -130,6 +130,12 @@ TEST_F(PublishToHosts, AnIisHostsSecondPublishReplacesChangedPagesWhole) {
   const auto [dropped, droppedOut] = publishJoined();
   EXPECT_NE(dropped, 0) << droppedOut;
   ASSERT_FALSE(linesWith(own.log(), "dropped in").empty()) << own.log();
+  // What the drop left undone names each folder as a folder, once.
+  for (const char* folder : {"images", "dogs"}) {
+    for (const auto& line : lines(droppedOut)) EXPECT_NE(line.substr(0, line.find('\r')), folder) << droppedOut;
+    EXPECT_LE(linesWith(droppedOut, std::string("folder ") + folder).size(), 1u) << droppedOut;
+  }
+  EXPECT_EQ(droppedOut.find("Would you like"), std::string::npos) << droppedOut;
   EXPECT_TRUE(bytes(remote / "dogs_menu.asp") == oldMenu);
   const auto [rerun, rerunOut] = publishJoined();
   ASSERT_EQ(rerun, 0) << rerunOut;
