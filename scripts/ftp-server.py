@@ -27,7 +27,8 @@ With KELO_FTP_IIS=1 the plain port answers as IIS's FTP service does where a
 host runs ASP pages: SYST is "215 Windows_NT" and there is no SITE CHMOD
 (Windows has no Unix file modes; "501 Invalid SITE command."), and a rename
 onto a file that exists is refused ("550 Cannot create a file when that file
-already exists."). The port is
+already exists."); KELO_FTP_NO_REPLACE=1 refuses such renames alone, on a
+server that does not say it is Windows. The port is
 plain FTP either way. With KELO_FTP_HOLD_RNTO=NAME:N the N-th rename into a
 file whose name ends with NAME is carried out but not answered ("holding the
 answer to RNTO PATH" logged), as a host that stops answering, or a client
@@ -73,7 +74,8 @@ def tell_tls(handler_class, name):
         def ftp_RNTO(self, path):
             # IIS renames onto no existing name; the rename must be asked
             # for again (RNFR) after the refusal.
-            if os.environ.get("KELO_FTP_IIS") and self._rnfr and os.path.lexists(path):
+            refuses = os.environ.get("KELO_FTP_IIS") or os.environ.get("KELO_FTP_NO_REPLACE")
+            if refuses and self._rnfr and os.path.lexists(path):
                 self._rnfr = None
                 self.respond("550 Cannot create a file when that file already exists.")
                 return

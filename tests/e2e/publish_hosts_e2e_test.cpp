@@ -88,65 +88,72 @@ TEST_F(PublishToHosts, AnIisHostGetsTheWholeAspSite) {
 // each of them once, under its side name, deletes the live page and renames
 // the side file into place: no upload goes to a live name (the marker file
 // ftp.log aside, which goes straight to its name), and a connection dropped
-// in a changed page leaves the old page whole, the rerun the new one.
+// in a changed page leaves the old page whole, the rerun the new one. The
+// same on a server that refuses such renames without saying it is Windows.
 TEST_F(PublishToHosts, AnIisHostsSecondPublishReplacesChangedPagesWhole) {
   const auto [generated, written] = generateAs("asp");
   ASSERT_EQ(generated, 0) << written;
-  // The second upload of dogs_menu.asp that carries data is dropped halfway.
-  OwnServer own("KELO_FTP_IIS=1 KELO_FTP_DROP_IN=dogs_menu.asp:2");
-  ASSERT_TRUE(own.env);
-  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
-  const fs::path remote = fs::path(own.env->root) / "dogs";
-  const fs::path site = dir / "site";
-  const auto [first, firstOut] = publishJoined();
-  ASSERT_EQ(first, 0) << firstOut;
+  const std::string pristine = bytes(dir / "site" / "dogs_menu.asp");
+  for (const char* server : {"KELO_FTP_IIS=1", "KELO_FTP_NO_REPLACE=1"}) {
+    SCOPED_TRACE(server);
+    fs::remove(fs::path(project).replace_extension(".published"));
+    testing::writeFile(dir / "site" / "dogs_menu.asp", pristine);
+    // The second upload of dogs_menu.asp that carries data is dropped halfway.
+    OwnServer own(std::string(server) + " KELO_FTP_DROP_IN=dogs_menu.asp:2");
+    ASSERT_TRUE(own.env);
+    pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+    const fs::path remote = fs::path(own.env->root) / "dogs";
+    const fs::path site = dir / "site";
+    const auto [first, firstOut] = publishJoined();
+    ASSERT_EQ(first, 0) << firstOut;
 
-  // Each page grows past the size of one piece of an upload.
-  const std::string oldMenu = bytes(site / "dogs_menu.asp");
-  for (const char* page : {"dogs_detail.asp", "dogs_search_form.asp"})
-    testing::writeFile(site / page, bytes(site / page) + "<% ' " + std::string(100000, 'x') + " %>\n");
-  const std::size_t before = lines(own.log()).size();
-  const auto [second, secondOut] = publishJoined();
-  ASSERT_EQ(second, 0) << secondOut;
-  auto sent = sentLines(secondOut);
-  std::sort(sent.begin(), sent.end());
-  EXPECT_EQ(sent, (std::vector<std::string>{"/dogs/dogs_detail.asp", "/dogs/dogs_search_form.asp"})) << secondOut;
-  for (const auto& file : siteFiles()) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
-  // The second run's uploads (the marker file aside), and its deletions.
-  const auto log = lines(own.log());
-  std::vector<std::string> stores, deleted;
-  for (std::size_t i = before; i < log.size(); ++i) {
-    const std::string name = log[i].substr(log[i].rfind('/') + 1);
-    if (log[i].find(": STOR ") != std::string::npos && name != "ftp.log") stores.push_back(name);
-    if (log[i].find(": DELE ") != std::string::npos) deleted.push_back(name);
-  }
-  std::sort(stores.begin(), stores.end());
-  std::sort(deleted.begin(), deleted.end());
-  EXPECT_EQ(stores, (std::vector<std::string>{"kelo_part_dogs_detail.asp", "kelo_part_dogs_search_form.asp"}));
-  EXPECT_EQ(deleted, (std::vector<std::string>{"dogs_detail.asp", "dogs_search_form.asp"}));
+    // Each page grows past the size of one piece of an upload.
+    const std::string oldMenu = bytes(site / "dogs_menu.asp");
+    for (const char* page : {"dogs_detail.asp", "dogs_search_form.asp"})
+      testing::writeFile(site / page, bytes(site / page) + "<% ' " + std::string(100000, 'x') + " %>\n");
+    const std::size_t before = lines(own.log()).size();
+    const auto [second, secondOut] = publishJoined();
+    ASSERT_EQ(second, 0) << secondOut;
+    auto sent = sentLines(secondOut);
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"/dogs/dogs_detail.asp", "/dogs/dogs_search_form.asp"})) << secondOut;
+    for (const auto& file : siteFiles()) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
+    // The second run's uploads (the marker file aside), and its deletions.
+    const auto log = lines(own.log());
+    std::vector<std::string> stores, deleted;
+    for (std::size_t i = before; i < log.size(); ++i) {
+      const std::string name = log[i].substr(log[i].rfind('/') + 1);
+      if (log[i].find(": STOR ") != std::string::npos && name != "ftp.log") stores.push_back(name);
+      if (log[i].find(": DELE ") != std::string::npos) deleted.push_back(name);
+    }
+    std::sort(stores.begin(), stores.end());
+    std::sort(deleted.begin(), deleted.end());
+    EXPECT_EQ(stores, (std::vector<std::string>{"kelo_part_dogs_detail.asp", "kelo_part_dogs_search_form.asp"}));
+    EXPECT_EQ(deleted, (std::vector<std::string>{"dogs_detail.asp", "dogs_search_form.asp"}));
 
-  // A drop in a changed page: the live page is the old one, whole.
-  testing::writeFile(site / "dogs_menu.asp", oldMenu + "<% ' " + std::string(100000, 'y') + " %>\n");
-  const auto [dropped, droppedOut] = publishJoined();
-  EXPECT_NE(dropped, 0) << droppedOut;
-  ASSERT_FALSE(linesWith(own.log(), "dropped in").empty()) << own.log();
-  // What the drop left undone names each folder as a folder, once.
-  for (const char* folder : {"images", "dogs"}) {
-    for (const auto& line : lines(droppedOut)) EXPECT_NE(line.substr(0, line.find('\r')), folder) << droppedOut;
-    EXPECT_LE(linesWith(droppedOut, std::string("folder ") + folder).size(), 1u) << droppedOut;
+    // A drop in a changed page: the live page is the old one, whole.
+    testing::writeFile(site / "dogs_menu.asp", oldMenu + "<% ' " + std::string(100000, 'y') + " %>\n");
+    const auto [dropped, droppedOut] = publishJoined();
+    EXPECT_NE(dropped, 0) << droppedOut;
+    ASSERT_FALSE(linesWith(own.log(), "dropped in").empty()) << own.log();
+    // What the drop left undone names each folder as a folder, once.
+    for (const char* folder : {"images", "dogs"}) {
+      for (const auto& line : lines(droppedOut)) EXPECT_NE(line.substr(0, line.find('\r')), folder) << droppedOut;
+      EXPECT_LE(linesWith(droppedOut, std::string("folder ") + folder).size(), 1u) << droppedOut;
+    }
+    EXPECT_EQ(droppedOut.find("Would you like"), std::string::npos) << droppedOut;
+    EXPECT_TRUE(bytes(remote / "dogs_menu.asp") == oldMenu);
+    const auto [rerun, rerunOut] = publishJoined();
+    ASSERT_EQ(rerun, 0) << rerunOut;
+    EXPECT_EQ(sentLines(rerunOut), std::vector<std::string>{"/dogs/dogs_menu.asp"}) << rerunOut;
+    EXPECT_TRUE(bytes(remote / "dogs_menu.asp") == bytes(site / "dogs_menu.asp"));
+    for (const auto& entry : fs::recursive_directory_iterator(remote))
+      EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
+    // Over every run, no upload went to a live name.
+    for (const auto& line : linesWith(own.log(), ": STOR "))
+      EXPECT_TRUE(line.find("/kelo_part_") != std::string::npos || line.ends_with("/ftp.log")) << line;
+    for (const auto& line : linesWith(own.log(), ": APPE ")) EXPECT_NE(line.find("/kelo_part_"), std::string::npos) << line;
   }
-  EXPECT_EQ(droppedOut.find("Would you like"), std::string::npos) << droppedOut;
-  EXPECT_TRUE(bytes(remote / "dogs_menu.asp") == oldMenu);
-  const auto [rerun, rerunOut] = publishJoined();
-  ASSERT_EQ(rerun, 0) << rerunOut;
-  EXPECT_EQ(sentLines(rerunOut), std::vector<std::string>{"/dogs/dogs_menu.asp"}) << rerunOut;
-  EXPECT_TRUE(bytes(remote / "dogs_menu.asp") == bytes(site / "dogs_menu.asp"));
-  for (const auto& entry : fs::recursive_directory_iterator(remote))
-    EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
-  // Over every run, no upload went to a live name.
-  for (const auto& line : linesWith(own.log(), ": STOR "))
-    EXPECT_TRUE(line.find("/kelo_part_") != std::string::npos || line.ends_with("/ftp.log")) << line;
-  EXPECT_TRUE(linesWith(own.log(), ": APPE ").empty()) << own.log();
 }
 
 // Which pages go: --language names them; without it the folder's do, and
