@@ -13,7 +13,8 @@ failure (a VBScript error, a page IIS refuses or the runner cannot run, a
 page that ends without its end, a fault of the server itself: each
 answered 500) to STATEDIR/asp.log. The pages' stand-ins ask their
 questions (the database, the Application) on a listener of their own on
-127.0.0.1, plain HTTP, which answers nothing else.
+127.0.0.1, plain HTTP, which answers nothing else, on a port the kernel
+chooses.
 """
 
 import http.server
@@ -310,7 +311,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             harness.sessions.abandon(session)
         headers = list(answer.headers)
         if new:
-            headers.append(("Set-Cookie", "%s=%s; path=/" % (cookie_name, session.id)))
+            # IIS marks its session cookie Secure on an HTTPS binding.
+            secure = "; secure" if harness.secure else ""
+            headers.append(("Set-Cookie", "%s=%s%s; path=/" % (cookie_name, session.id, secure)))
         self._send(answer.status, answer.reason, headers, answer.body, method)
         return answer.status
 
@@ -346,7 +349,9 @@ def main():
     count = last - first + 1
     ports = [first + (start - first + i) % count for i in range(count)]
     server = listen(address, ports, False, harness)
-    bridge = listen("127.0.0.1", ports, True, harness)
+    # The bridge answers the pages' stand-ins only: any free port will do,
+    # so one port given for the server is the server's.
+    bridge = listen("127.0.0.1", [0], True, harness)
     if server is None or bridge is None:
         sys.stderr.write("no free port in %d-%d\n" % (first, last))
         sys.exit(1)

@@ -2,10 +2,17 @@
 // IPv6: the ASP server on ::1 with TLS (a certificate made for the run)
 // hands the pages the peer's own address and HTTPS "on", so the log-in's
 // cookies carry the Secure flag and a failed log-in is counted by the
-// nets of its IPv6 address (kelo_ipv6.asp); the same pages served over
-// HTTP on 127.0.0.1 set no Secure flag and count the IPv4 address whole.
+// nets of its IPv6 address (kelo_ipv6.asp), and the server's own session
+// cookie is Secure as IIS's is; the same pages served over HTTP on
+// 127.0.0.1 (a server started on the one port it is given, as asp-start's
+// usage offers) set no Secure flag and count the IPv4 address whole.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,12 +39,28 @@ INSERT INTO login (username, password, privilege) VALUES ('boss', 'Secret5', 5);
 )";
 }
 
-// The same pages served by a second ASP server, over HTTP on 127.0.0.1.
+// A port of 127.0.0.1 that no one listens on now (the kernel's choice).
+int freePort() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  int port = 0;
+  if (s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+      getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+    port = ntohs(address.sin_port);
+  if (s >= 0) close(s);
+  return port;
+}
+
+// The same pages served by a second ASP server, over HTTP on 127.0.0.1, on
+// the one port it is given.
 struct PlainServer {
-  explicit PlainServer(const fs::path& docroot) : state(dir.path() / "state") {
-    started = std::system((std::string(KELO_SCRIPTS_DIR) + "/asp-start '" + docroot.string() + "' '" + state.string() +
-                           "' >/dev/null 2>&1")
-                              .c_str()) == 0;
+  explicit PlainServer(const fs::path& docroot) : state(dir.path() / "state"), port(freePort()) {
+    started = port != 0 && std::system((std::string(KELO_SCRIPTS_DIR) + "/asp-start '" + docroot.string() + "' '" +
+                                        state.string() + "' " + std::to_string(port) + " >/dev/null 2>&1")
+                                           .c_str()) == 0;
     std::ifstream env(state / "asp.env");
     for (std::string line; std::getline(env, line);)
       if (line.rfind("KELO_ASP_URL=", 0) == 0) url = line.substr(13) + "/";
@@ -51,9 +74,23 @@ struct PlainServer {
   }
   testing::TempDir dir;
   fs::path state;
+  int port = 0;
   bool started = false;
   std::string url;
 };
+
+// The server's session cookie as a first page sets it, or "".
+std::string sessionCookie(const Response& page) {
+  for (const std::string& cookie : page.setCookies)
+    if (cookie.rfind("ASPSESSIONID", 0) == 0) return cookie;
+  return "";
+}
+
+bool marksSecure(const std::string& cookie) {
+  std::string lower;
+  for (char c : cookie) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find("; secure") != std::string::npos;
+}
 
 // The log-in's cookies (the session's and the device token), as set.
 std::vector<std::string> loginCookies(const Response& loggedIn) {
@@ -86,7 +123,19 @@ TEST(AspSecureIpv6E2eTest, TheLogInSetsSecureCookiesOverHttpsAndCountsAnIpv6Addr
   ASSERT_FALSE(site->certificate().empty());
   { std::ofstream(site->dir() / "kelo_store_test.asp") << kStorePage; }
   PlainServer plain(site->dir());
-  ASSERT_TRUE(plain.started);
+  ASSERT_TRUE(plain.started) << "port " << plain.port;
+  EXPECT_EQ(plain.url, "http://127.0.0.1:" + std::to_string(plain.port) + "/");
+
+  // The server's own session cookie: Secure over HTTPS only.
+  HttpClient firstVisit;
+  firstVisit.trust(site->certificate());
+  const std::string secureSession = sessionCookie(firstVisit.get(site->url("login.asp")));
+  ASSERT_FALSE(secureSession.empty());
+  EXPECT_TRUE(marksSecure(secureSession)) << secureSession;
+  HttpClient clearVisit;
+  const std::string clearSession = sessionCookie(clearVisit.get(plain.url + "login.asp"));
+  ASSERT_FALSE(clearSession.empty());
+  EXPECT_FALSE(marksSecure(clearSession)) << clearSession;
 
   // Over HTTPS every cookie of the log-in is Secure; over HTTP none is.
   HttpClient secure;

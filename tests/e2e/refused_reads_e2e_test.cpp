@@ -159,15 +159,81 @@ TEST_P(RefusedReadsE2eTest, EveryReadingPageAnswersARefusedReadAsAFailure) {
     ASSERT_EQ(refused.size(), 1u) << side.site->serverLog().substr(logged);
     EXPECT_NE(refused[0].find(c.driverSays), std::string::npos) << refused[0];
   }
-  // No other fault: on PHP a record page that read its row before its
-  // refused read (SELECT * takes the table as it is) may warn of the
-  // dropped column, and of nothing else.
-  if (!GetParam()) {
-    expectCleanServerLog(*side.site);
-    return;
+  // No other fault: a record page names the columns it reads, so none
+  // reads the dropped column as empty (PHP's warning) or fails outside
+  // its failure path (IIS's own error).
+  expectCleanServerLog(*side.site);
+}
+
+// The pages that read the table's records, each once.
+struct ReadingPage {
+  const char* what;
+  std::function<Response(Side&)> request;
+};
+
+const std::vector<ReadingPage>& readingPages() {
+  static const std::vector<ReadingPage> pages = {
+      {"the results of every record", [](Side& s) { return get(s, "_search_results", "?begin_search=1"); }},
+      {"a record's detail page", [](Side& s) { return get(s, "_detail", "?key=1"); }},
+      {"a record's edit form", [](Side& s) { return get(s, "_edit_detail", "?key=1"); }},
+      // (Its link from the detail page kept before any change.)
+      {"the kennel group's frame",
+       [](Side& s) {
+         s.last = s.kept["shown"];
+         return follow(s, "keloRelated=");
+       }},
+  };
+  return pages;
+}
+
+// A shown column that no search, order or relation reads, dropped or
+// renamed under the running site (the table put back between): every
+// page that reads the records fails naming it in the log, where reading
+// "*" showed its cells empty with status 200.
+struct GoneColumn {
+  const char* change;
+  const char* restore;
+  // The column the database's refusal names.
+  const char* named;
+};
+
+constexpr GoneColumn kGoneColumns[] = {
+    {"ALTER TABLE dogs DROP COLUMN color", "ALTER TABLE dogs ADD COLUMN color VARCHAR(80) AFTER height", "'dogs.color'"},
+    {"ALTER TABLE dogs RENAME COLUMN height TO height_gone", "ALTER TABLE dogs RENAME COLUMN height_gone TO height",
+     "'dogs.height'"},
+};
+
+TEST_P(RefusedReadsE2eTest, AShownColumnGoneUnderARunningSiteFailsEveryReadingPage) {
+  KELO_REQUIRE_ASP_E2E();
+  Side side{generateSite(dogsOptions(GetParam()))};
+  ASSERT_TRUE(side.site);
+  ASSERT_EQ(logIn(side, "admin_login.page", "boss", "Secret5").status, 302);
+  const std::string sentence(kQueryRefusedReason);
+  ASSERT_EQ(keep(side, "shown", get(side, "_detail", "?key=1")).status, 200);
+  for (const ReadingPage& page : readingPages()) {
+    SCOPED_TRACE(page.what);
+    const Response before = page.request(side);
+    EXPECT_EQ(before.status, 200) << before.body;
+    EXPECT_NE(seen(before.body).find("Hound"), std::string::npos) << before.body;
   }
-  for (const std::string& line : phpProblems(side.site->serverLog()))
-    EXPECT_NE(line.find("Undefined array key \"breed\""), std::string::npos) << line;
+  for (const GoneColumn& gone : kGoneColumns) {
+    SCOPED_TRACE(gone.change);
+    side.site->query(gone.change);
+    for (const ReadingPage& page : readingPages()) {
+      SCOPED_TRACE(page.what);
+      const std::size_t logged = side.site->serverLog().size();
+      const Response answer = page.request(side);
+      EXPECT_EQ(answer.status, 500) << answer.body;
+      EXPECT_EQ(seen(answer.body), " title: The page cannot be shown | " + sentence + " ") << answer.body;
+      const std::vector<std::string> refused = refusedReadLines(side.site->serverLog(), logged);
+      EXPECT_EQ(refused.size(), 1u) << side.site->serverLog().substr(logged);
+      if (refused.empty()) continue;
+      EXPECT_NE(refused[0].find("Unknown column"), std::string::npos) << refused[0];
+      EXPECT_NE(refused[0].find(gone.named), std::string::npos) << refused[0];
+    }
+    side.site->query(gone.restore);
+  }
+  expectCleanServerLog(*side.site);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, RefusedReadsE2eTest, ::testing::Values(true, false),

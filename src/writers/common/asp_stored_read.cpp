@@ -22,12 +22,12 @@ bool mysqlAsp(const RunContext& run) {
 
 // The column is read as MySQL's text: its type's, and not a currency's. A
 // look-up's too, as its list spells its choices (lookup_options.h).
-bool readsAsText(const Column& column, const FieldFacts& facts) {
-  return aspReadsAsMysqlText(column.sqlType) && !facts.isCurrency();
+bool readsAsText(const RunContext& run, const Column& column, const FieldFacts& facts) {
+  return mysqlAsp(run) && aspReadsAsMysqlText(column.sqlType) && !facts.isCurrency();
 }
 
 bool capsRichText(const RunContext& run, RichTextRead richText) {
-  return richText == RichTextRead::Capped && runCleansRichText(run);
+  return mysqlAsp(run) && richText == RichTextRead::Capped && runCleansRichText(run);
 }
 
 bool keyColumn(const RunOptions& options, const DbName& name) {
@@ -49,17 +49,13 @@ std::string keyPartText(const Column& key, const std::string& column) {
   return "CAST(" + column + " AS CHAR)";
 }
 
-bool namesColumns(const RunContext& run, RichTextRead richText) {
-  if (!mysqlAsp(run)) return false;
-  if (capsRichText(run, richText)) return true;
-  if (richText == RichTextRead::Deletable && deletesByStatement(run)) return true;
+// Every ASP page that reads the table names its columns (the run knows
+// them): a column dropped or renamed since makes the database refuse the
+// read, which the page answers as a failure, where "*" would leave the
+// page to read a field the recordset lacks.
+bool namesColumns(const RunContext& run) {
   const RunOptions& options = run.options();
-  std::vector<DbName> names;
-  for (const Column& column : options.fieldLists.columns) names.push_back(column.name);
-  const auto facts = fieldFactsOf(options, names);
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (readsAsText(options.fieldLists.columns[i], facts[i])) return true;
-  return false;
+  return !options.php() && !options.fieldLists.columns.empty();
 }
 
 }  // namespace
@@ -89,13 +85,22 @@ std::vector<AspStoredKeyPart> aspStoredKeyParts(const Printer& out, const RunCon
   return parts;
 }
 
-std::string aspStoredRead(const RunContext& run, std::string_view query, RichTextRead richText) {
-  if (!namesColumns(run, richText)) return std::string(query);
+std::string aspStoredRead(const RunContext& run, std::string_view query, RichTextRead) {
+  if (!namesColumns(run)) return std::string(query);
   return "keloStoredRead(" + std::string(query) + ")";
 }
 
+std::string aspTableColumns(const Printer& out, const RunOptions& options) {
+  if (options.fieldLists.columns.empty()) return "*";
+  const std::string table = out.inContexts(options.table.name, "sqlid,vb");
+  std::string columns;
+  for (const Column& column : options.fieldLists.columns)
+    columns += (columns.empty() ? "" : ", ") + table + "." + out.inContexts(column.name, "sqlid,vb");
+  return columns;
+}
+
 void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRead richText) {
-  if (!namesColumns(run, richText)) return;
+  if (!namesColumns(run)) return;
   const RunOptions& options = run.options();
   // Qualified, as the search's own conditions and order may join tables
   // (which name the table's columns qualified too, never by the names
@@ -116,7 +121,7 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
     // its own, for ADO's Delete to find the row by.
     std::size_t n = 0;
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (readsAsText(options.fieldLists.columns[i], facts[i]))
+      if (readsAsText(run, options.fieldLists.columns[i], facts[i]))
         columns += table + "." + out.inContexts(options.fieldLists.columns[i].name, "sqlid,vb") + " AS keloStored" +
                    std::to_string(++n) + ", ";
   }
@@ -127,21 +132,27 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
     if (i > 0) columns += ", ";
     if (capped && options.richText.holds(column.name)) {
       columns += "LEFT(" + qualified + ", \" & (KeloCleanMost + 1) & \") AS " + name;
-    } else if (readsAsText(column, facts[i])) {
+    } else if (readsAsText(run, column, facts[i])) {
       columns += aspMysqlTextOf(column.sqlType, qualified) + " AS " + name;
     } else {
       columns += qualified;
     }
   }
+  out.print(R"(
+    ' The record's columns by name: one dropped or renamed since the page
+    ' was made is refused by the database, never read as a field the
+    ' recordset lacks.)");
   if (richText == RichTextRead::Deletable && deletesByStatement(run)) {
     out.print(R"(
       ' The record with its key parts first, as MySQL spells them, for the
       ' DELETE to name the row by.)");
   }
-  out.print(R"(
-    ' The record as MySQL spells it: a number of decimals, a BIT and a time
-    ' as its text, whatever the server's locale (a time outside a day too,
-    ' which no driver hands as a time).)");
+  if (mysqlAsp(run)) {
+    out.print(R"(
+      ' The record as MySQL spells it: a number of decimals, a BIT and a time
+      ' as its text, whatever the server's locale (a time outside a day too,
+      ' which no driver hands as a time).)");
+  }
   if (capped) {
     out.print(R"(
       ' Each rich text only as far as the cleaner reads it and a character

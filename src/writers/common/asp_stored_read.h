@@ -17,8 +17,11 @@
 //   one can be megabytes, and the database would send all of it for every
 //   view.
 // Every page that reads a record reads it so, so a record's fingerprint is
-// the same on the edit form, the update and the delete. Any other run
-// reads "SELECT *" as before.
+// the same on the edit form, the update and the delete. On every database
+// the record's columns are named, never "*": a column dropped or renamed
+// under a running site makes the database refuse the read (the page's
+// failure, its reason in the server's log) instead of the page reading a
+// field the recordset lacks.
 #pragma once
 
 #include <string>
@@ -30,6 +33,7 @@
 namespace kelo {
 
 class RunContext;
+struct RunOptions;
 
 // How the page reads the record: whole (the forms and the update need
 // every byte for the fingerprint), each rich text cut short (the detail
@@ -46,8 +50,13 @@ std::string aspStoredRead(const RunContext& run, std::string_view query, RichTex
 
 // keloStoredRead(query): a query that starts "SELECT * FROM" (or "SELECT *,"
 // with more read beside the columns) with the table's columns named instead
-// of "*". Nothing where the page reads "SELECT *".
+// of "*". Nothing where the run knows no columns.
 void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRead richText = RichTextRead::Whole);
+
+// The table's columns as stored, qualified, inside a VBScript string ("*"
+// where the run knows none): what a recordset of the table's own facts
+// reads.
+std::string aspTableColumns(const Printer& out, const RunOptions& options);
 
 // The SQL of a column's value read as MySQL's text (CAST(... AS CHAR), a
 // BIT as its number), or the column itself for one read as it is; `column`

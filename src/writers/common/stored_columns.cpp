@@ -8,7 +8,7 @@ namespace kelo {
 
 std::string phpStoredColumns(const Printer& out, const RunOptions& options, bool showsRichText) {
   const auto& columns = options.fieldLists.columns;
-  if (!showsRichText || columns.empty()) return "*";
+  if (columns.empty()) return "*";
   // Qualified, as the search's own conditions and order may join tables.
   const std::string table = out.inContexts(options.table.name, "sqlid,phpq");
   std::vector<DbName> names;
@@ -17,10 +17,18 @@ std::string phpStoredColumns(const Printer& out, const RunOptions& options, bool
   for (const FieldFacts& column : fieldFactsOf(options, names)) {
     const std::string name = out.inContexts(column.name, "sqlid,phpq");
     if (!text.empty()) text += ", ";
-    text += column.richText
+    text += showsRichText && column.richText
                 ? "LEFT(" + table + "." + name + ", \" . (KELO_CLEAN_MOST + 1) . \") AS " + name
                 : table + "." + name;
   }
+  return text;
+}
+
+std::string phpNamedColumns(const Printer& out, const DbName& table, const std::vector<DbName>& columns) {
+  if (columns.empty()) return "*";
+  const std::string qualifier = out.inContexts(table, "sqlid,phpq") + ".";
+  std::string text;
+  for (const DbName& name : columns) text += (text.empty() ? "" : ", ") + qualifier + out.inContexts(name, "sqlid,phpq");
   return text;
 }
 

@@ -7,6 +7,7 @@
 #include "writers/common/own_text.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
+#include "writers/common/stored_columns.h"
 #include "writers/common/change_token.h"
 #include "writers/common/iframe_flag.h"
 #include "generate/page_variable_names.h"
@@ -225,9 +226,9 @@ void writePhpUpdateQuery(Printer& out) {
 // the update's).
 void writePhpStoredNow(Printer& out, const RunContext& run, const EditUpdateFacts& facts) {
   const std::string pattern(mysqlDatePattern(run.options().dateFormat));
-  out.print(R"(
+  out.print({{"stored", phpStoredColumns(out, run.options(), false)}}, R"(
     $keloUpdate = $Query;
-    $Query = "SELECT *, «fingerprint» AS keloShown";)");
+    $Query = "SELECT «stored», «fingerprint» AS keloShown";)");
   for (const UpdatedField& written : facts.plan.written) written.field->generator().writePhpResultSelect(out, pattern);
   out.print(R"(
     $keloNow = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);

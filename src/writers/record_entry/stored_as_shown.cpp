@@ -8,6 +8,7 @@
 
 #include "generate/run_context.h"
 #include "writers/common/asp_stored_read.h"
+#include "writers/common/stored_columns.h"
 #include "writers/fields/shown_dates.h"
 #include "writers/common/date_order.h"
 #include "writers/record_entry/edit_update_parts.h"
@@ -66,6 +67,7 @@ void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
              {"was", std::string(kShownValuePrefix)},
              {"sum", std::string(kShownDigestPrefix)},
              {"dates", dates},
+             {"stored", phpStoredColumns(out, run.options(), false)},
              {"values", [&] { writePhpShownValueList(out, list.values, "$keloWasStored"); }}},
             R"(
     // A form that did not carry what it showed (nor its digest): the
@@ -77,7 +79,7 @@ void writePhpStoredAsShown(Printer& out, const RunContext& run, const EditUpdate
               $keloMissing = true;
     if ($keloMissing && $keloKeySql != "")
     {
-         $Query = "SELECT *";
+         $Query = "SELECT «stored»";
          «dates»
          $Recordset = mysql_query($Query . " FROM «table:sqlid,phpq» WHERE «keyColumn» = " . $keloKeySql«rowSql», $Link);
          if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))

@@ -5,6 +5,7 @@
 
 #include "writers/common/chapter_paging.h"
 #include "writers/common/session_release.h"
+#include "writers/common/stored_columns.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/search_results/results_parts.h"
 
@@ -143,7 +144,7 @@ void writePageNumber(Printer& out, const ResultsPlan& plan) {
 void writeQuery(Printer& out, const ResultsPlan& plan) {
   const auto select = [&] {
     if (plan.columns.empty()) return;
-    out.line("$Query = \"SELECT *\";");
+    out.print({{"stored", phpNamedColumns(out, plan.table, plan.storedColumns)}}, R"($Query = "SELECT «stored»";)");
     for (const auto& column : plan.columns) column.generator().writePhpResultSelect(out, plan.datePattern);
     // The key field and the rest of the table's key as stored, for the
     // detail links.

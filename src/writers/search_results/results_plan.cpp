@@ -149,8 +149,10 @@ ResultsPlan planResults(const RunContext& run) {
   plan.tieBreak = search.tieBreak;
   plan.orderTerms = search.terms;
   plan.tieBreakTerms = search.tieBreakTerms;
-  for (const Column& column : options.fieldLists.columns)
+  for (const Column& column : options.fieldLists.columns) {
     plan.columnCompare[column.name] = orderCompareOf(column.type, column.sqlType);
+    plan.storedColumns.push_back(column.name);
+  }
   plan.rowKey = rowKeyOf(run);
   plan.storedKey = storedKeyOf(options);
   plan.rowsPerPage = options.recordsPerPage;

@@ -54,6 +54,8 @@ struct ResultsPlan {
   std::vector<OrderTerm> tieBreakTerms;
   // How each column of the table compares in an order.
   std::map<DbName, OrderCompare> columnCompare;
+  // The table's columns, which the page's query names (phpNamedColumns).
+  std::vector<DbName> storedColumns;
   // The rest of the table's key, which the detail links carry beside the
   // key field.
   RowKey rowKey;

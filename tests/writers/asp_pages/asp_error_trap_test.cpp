@@ -111,11 +111,10 @@ TEST(AspErrorTrapTest, TheComparedRecordIsLockedFromItsReadToTheCommit) {
       const std::string page = run->output(name);
       const auto begin = page.find("connect.BeginTrans");
       // (A key of several columns has the rest of it after keloKeySql; the
-      // MySQL delete reads its key parts as text beside the record.)
-      const bool storedRead = mysql && std::string(name) == "dogs_delete.asp";
-      const auto read = page.find(std::string("recordset.Open ") + (storedRead ? "keloStoredRead(" : "") +
-                                      "\"SELECT * FROM dogs WHERE dogs.id = \" & keloKeySql",
-                                  begin);
+      // record's columns are named by keloStoredRead, and the MySQL delete
+      // reads its key parts as text beside them.)
+      const auto read =
+          page.find("recordset.Open keloStoredRead(\"SELECT * FROM dogs WHERE dogs.id = \" & keloKeySql", begin);
       const auto lock = page.find("connect.execute \"UPDATE dogs SET name = name WHERE dogs.id = \" & keloKeySql", begin);
       const auto compared = page.find("keloShownOf(recordset)", read);
       const auto commit = page.find("connect.CommitTrans", compared);

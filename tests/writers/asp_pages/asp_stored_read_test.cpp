@@ -1,9 +1,10 @@
 // The ASP detail page reads a rich text only as far as the site's cleaner
 // reads it, and a character more, as PHP's pages do: on MySQL the record's
-// query names each column, the rich text cut by the database. A run without
-// rich text, or on an Access file, reads "SELECT *" as before. The edit
-// form reads the record whole: its fingerprint is compared with the whole
-// row by the update and the delete, and it names a long value's full size.
+// query names each column, the rich text cut by the database. On an Access
+// file the record's columns are named too (a column gone is the database's
+// refusal), each whole. The edit form reads the record whole: its
+// fingerprint is compared with the whole row by the update and the delete,
+// and it names a long value's full size.
 // (A number of decimals, a BIT or a TIME would be named on every record
 // page, read as MySQL's text: these tables hold none.)
 
@@ -32,11 +33,14 @@ TEST(AspStoredReadTest, TheRecordPagesReadRichTextAsFarAsTheCleanerReads) {
     // The cleaner, which holds KeloCleanMost, is loaded before it is read.
     EXPECT_LT(mysql.find(R"(<!--#include file="kelo_clean.asp" -->)"), mysql.find(", keloStoredRead("));
     const std::string access = runs().access.output(name);
-    EXPECT_FALSE(contains(access, "keloStoredRead"));
+    EXPECT_TRUE(contains(access, "keloRead recordset1, keloStoredRead(query1)"));
+    EXPECT_TRUE(contains(access, R"(keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.notes" & Mid(keloRead, 9))"))
+        << access;
   }
   const std::string form = runs().mysql.output("dogs_edit_detail.asp");
-  EXPECT_FALSE(contains(form, "keloStoredRead")) << form;
-  EXPECT_TRUE(contains(form, "keloRead recordset, query1"));
+  EXPECT_TRUE(contains(form, "keloRead recordset, keloStoredRead(query1)")) << form;
+  EXPECT_TRUE(contains(form, R"(keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.notes" & Mid(keloRead, 9))"))
+      << form;
 }
 
 }  // namespace

@@ -293,6 +293,9 @@ Else
      img_photo = img_photo & ".jpg"
 End If
 
+' The record's columns by name: one dropped or renamed since the page
+' was made is refused by the database, never read as a field the
+' recordset lacks.
 ' The record as MySQL spells it: a number of decimals, a BIT and a time
 ' as its text, whatever the server's locale (a time outside a day too,
 ' which no driver hands as a time).

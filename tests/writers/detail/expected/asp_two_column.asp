@@ -90,7 +90,7 @@ If Not keloDigits.Test(key) Then
      Response.End
 End If
 query1 = "Select * from dogs WHERE id = " & key
-keloRead recordset1, query1
+keloRead recordset1, keloStoredRead(query1)
 If recordset1.EOF And key <> "" Then
 %>
 <% Response.Status = "404 Not Found" %>
@@ -125,7 +125,7 @@ Set keloRecord = recordset1
 Else
 query = query + fullOrderBy
 recordset.MaxRecords = itemNumber + 1
-keloRead recordset, query
+keloRead recordset, keloStoredRead(query)
 If Not recordset.EOF And itemNumber > 0 Then
      recordset.Move itemNumber
 End If
@@ -201,6 +201,15 @@ Else
      img_photo = img_photo & ".jpg"
 End If
 
+' The record's columns by name: one dropped or renamed since the page
+' was made is refused by the database, never read as a field the
+' recordset lacks.
+Function keloStoredRead(query)
+     Dim keloRead
+     keloRead = LTrim(query)
+     keloStoredRead = query
+     If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, dogs.notes, dogs.owner_id, dogs.loginID" & Mid(keloRead, 9)
+End Function
 
 ' The query of the record before (before True) or after the current one
 ' in search ("SELECT * FROM" the table, with its WHERE) in the order of

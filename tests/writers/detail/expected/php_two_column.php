@@ -57,13 +57,13 @@ $screen = 1;
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
 if (isset($HTTP_GET_VARS['edit']) || $key != "")
 {
-$Query = "SELECT *";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, dogs.notes, dogs.owner_id, dogs.loginID";
 $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
 $Query = $Query . " FROM dogs WHERE id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 }
 else
 {
-$Query = "SELECT *";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, dogs.notes, dogs.owner_id, dogs.loginID";
 $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 }

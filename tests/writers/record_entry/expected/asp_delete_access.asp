@@ -63,6 +63,15 @@ Function keloShownOf(rs)
      s = s & keloShownPart(rs("price").Value)
      keloShownOf = Server.URLEncode(s)
 End Function
+' The record's columns by name: one dropped or renamed since the page
+' was made is refused by the database, never read as a field the
+' recordset lacks.
+Function keloStoredRead(query)
+     Dim keloRead
+     keloRead = LTrim(query)
+     keloStoredRead = query
+     If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour" & Mid(keloRead, 9)
+End Function
 keloRefused = ""
 keloDeleted = False
 keloFound = False
@@ -98,7 +107,7 @@ Else
           On Error GoTo 0
           If keloErr = 0 Then
                On Error Resume Next
-               recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect, adOpenDynamic, adLockOptimistic
+               recordset.Open keloStoredRead("SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & ""), connect, adOpenDynamic, adLockOptimistic
                If Err.Number <> 0 And keloErr = 0 Then
                     keloErr = Err.Number: keloErrText = Err.Description
                     If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description

@@ -139,6 +139,9 @@ Function keloShownOf(rs)
      s = s & keloShownPart(rs("price").Value)
      keloShownOf = Server.URLEncode(s)
 End Function
+' The record's columns by name: one dropped or renamed since the page
+' was made is refused by the database, never read as a field the
+' recordset lacks.
 ' The record with its key parts first, as MySQL spells them, for the
 ' DELETE to name the row by.
 ' The record as MySQL spells it: a number of decimals, a BIT and a time

@@ -141,6 +141,15 @@ Function keloNumberForm(v)
      If parts(0) = "-" And whole <> "0" Then whole = "-" & whole
      keloNumberForm = whole
 End Function
+' The record's columns by name: one dropped or renamed since the page
+' was made is refused by the database, never read as a field the
+' recordset lacks.
+Function keloStoredRead(query)
+     Dim keloRead
+     keloRead = LTrim(query)
+     keloStoredRead = query
+     If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour" & Mid(keloRead, 9)
+End Function
 ' What each column takes, from an empty recordset of the table: a value
 ' that does not fit is refused, its field and the reason named, before
 ' any SQL runs.
@@ -205,7 +214,7 @@ If keloMissing And keloKeySql <> "" Then
      Set recordset = Server.CreateObject("ADODB.Recordset")
      keloLookErr = 0
      On Error Resume Next
-     recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql, connect
+     recordset.Open keloStoredRead("SELECT * FROM dogs WHERE dogs.id = " & keloKeySql), connect
      If Err.Number <> 0 And keloLookErr = 0 Then keloLookErr = Err.Number: keloLookDesc = Err.Description
      On Error GoTo 0
      If keloLookErr = 0 Then
@@ -453,7 +462,7 @@ Else
      End If
      If keloErr = 0 Then
           On Error Resume Next
-          recordset.Open "SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & "", connect
+          recordset.Open keloStoredRead("SELECT * FROM dogs WHERE dogs.id = " & keloKeySql & ""), connect
           If Err.Number <> 0 And keloErr = 0 Then
                keloErr = Err.Number: keloErrText = Err.Description
                If connect.Errors.Count > 0 Then keloNative = connect.Errors(0).NativeError: keloState = connect.Errors(0).SQLState & "": keloError = connect.Errors(0).Description

@@ -169,11 +169,11 @@ If keloDigits.Test(key) Then
 Else
      query1 = "SELECT * FROM dogs WHERE 1 = 0"
 End If
-keloRead recordset, query1
+keloRead recordset, keloStoredRead(query1)
 Else
 query = query + fullOrderBy
 recordset.MaxRecords = itemNumber + 1
-keloRead recordset, query
+keloRead recordset, keloStoredRead(query)
 If Not recordset.EOF And itemNumber > 0 Then
      recordset.Move itemNumber
 End If
@@ -258,6 +258,15 @@ If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Ses
      Next
 End If
 
+' The record's columns by name: one dropped or renamed since the page
+' was made is refused by the database, never read as a field the
+' recordset lacks.
+Function keloStoredRead(query)
+     Dim keloRead
+     keloRead = LTrim(query)
+     keloStoredRead = query
+     If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour" & Mid(keloRead, 9)
+End Function
 
 ' The query of the record before (before True) or after the current one
 ' in search ("SELECT * FROM" the table, with its WHERE) in the order of

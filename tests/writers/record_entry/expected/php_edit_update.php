@@ -138,7 +138,7 @@ foreach (array("name", "born", "price", "breed_id", "vaccinated", "notes", "owne
           $keloMissing = true;
 if ($keloMissing && $keloKeySql != "")
 {
-     $Query = "SELECT *";
+     $Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour";
      $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
      $Recordset = mysql_query($Query . " FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
      if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
@@ -374,7 +374,7 @@ if ($Query != "" && ($Result = mysql_query($Query, $Link)))
 if ($keloReread)
 {
  $keloUpdate = $Query;
- $Query = "SELECT *, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(price IS NULL, '-', SHA1(price)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)), ',', IF(loginID IS NULL, '-', SHA1(loginID)))) AS keloShown";
+ $Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(price IS NULL, '-', SHA1(price)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)), ',', IF(loginID IS NULL, '-', SHA1(loginID)))) AS keloShown";
  $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
  $keloNow = mysql_query($Query . " FROM dogs WHERE dogs.id = " . $keloKeySql, $Link);
  $Query = $keloUpdate;

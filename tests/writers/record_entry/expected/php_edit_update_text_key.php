@@ -99,7 +99,7 @@ foreach (array("name", "kf_key", "kf_first_20name", "born") as $keloWasName)
           $keloMissing = true;
 if ($keloMissing && $keloKeySql != "")
 {
-     $Query = "SELECT *";
+     $Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, dogs.picture";
      $Query = $Query . ", date_format(born, '') as born";
      $Recordset = mysql_query($Query . " FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
      if ($Recordset && ($Row = mysql_fetch_assoc($Recordset)))
@@ -243,7 +243,7 @@ if ($Query != "" && ($Result = mysql_query($Query, $Link)))
 if ($keloReread)
 {
  $keloUpdate = $Query;
- $Query = "SELECT *, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) AS keloShown";
+ $Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour, dogs.`key`, dogs.`first name`, dogs.picture, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(`key` IS NULL, '-', SHA1(`key`)), ',', IF(`first name` IS NULL, '-', SHA1(`first name`)), ',', IF(born IS NULL, '-', SHA1(born)))) AS keloShown";
  $Query = $Query . ", date_format(born, '') as born";
  $keloNow = mysql_query($Query . " FROM dogs WHERE dogs.name = " . $keloKeySql, $Link);
  $Query = $keloUpdate;

@@ -95,13 +95,13 @@ $backToSearch = "dogs_search_results.php?screen=" . $screen;
 $keloByKey = $key != "";
 if ($keloByKey)
 {
-$Query = "SELECT *, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)))) AS keloShown";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)))) AS keloShown";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs WHERE dogs.id = " . (preg_match('/^[-+]?[0-9]+$/D', (string)$key) ? $key : "NULL");
 }
 else
 {
-$Query = "SELECT *, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)))) AS keloShown";
+$Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour, MD5(CONCAT(IF(name IS NULL, '-', SHA1(name)), ',', IF(born IS NULL, '-', SHA1(born)), ',', IF(breed_id IS NULL, '-', SHA1(breed_id)), ',', IF(vaccinated IS NULL, '-', SHA1(vaccinated)), ',', IF(notes IS NULL, '-', SHA1(notes)), ',', IF(owner IS NULL, '-', SHA1(owner)))) AS keloShown";
 $Query = $Query . ", date_format(born, '%m/%d/%Y') as born";
 $Query = $Query . " FROM dogs " . $whereclause . $fullOrderBy . " LIMIT " . $itemNumber . ", 1";
 }
