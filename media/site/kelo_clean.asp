@@ -42,10 +42,51 @@ Const KeloCleanMost = [kelo:richTextMost]
 ' How deep the kept elements nest: an element past it goes with every tag
 ' inside it but breaks and pictures; its text stays.
 Const KeloCleanDepth = [kelo:cleanDepth]
+' The most a value the pages store may cost to clean, in tags' worth of
+' work (KeloCleanCost): what Wine's VBScript cleans in a fraction of the
+' page's time, so the save ends in time on a busy host too (docs/asp.md).
+Const KeloCleanWorkMost = [kelo:aspCleanWorkMost]
 ' The cleaner's version: the generator stamps it with a hash of the
 ' cleaner's files as it writes them (kelo_clean_cache.asp keys what it
 ' keeps with it).
 Const KeloCleanVersion = "unstamped"
+
+' What cleaning a value would cost, in tags' worth of work: VBScript
+' spends on each tag, attribute and character reference far more than on
+' plain text, so a value whose markup the page could not clean within its
+' time is refused before any of it is cleaned (the pages' save), never
+' answered by a page that runs out of time. Each mark is counted at what
+' it was measured to cost at most under Wine's VBScript (docs/asp.md), in
+' hundredths of a tag: a "<", each blank, quote, "/" or "=" (which part a
+' tag's attributes), a "&" (a character reference), a ";" (a style's
+' declaration) and every character. Counted by Replace, which runs as
+' native code.
+Function KeloCleanCost(ByRef html)
+    Dim length, cost, mark
+    length = Len(html)
+    cost = [kelo:aspCleanTagCost] * KeloCleanCount(html, length, "<") + _
+           [kelo:aspCleanReferenceCost] * KeloCleanCount(html, length, "&") + _
+           [kelo:aspCleanDeclarationCost] * KeloCleanCount(html, length, ";") + _
+           [kelo:aspCleanCharacterCost] * CDbl(length)
+    For Each mark In Array(" ", vbTab, vbLf, vbCr, Chr(11), Chr(12), """", "'", "/", "=")
+        cost = cost + [kelo:aspCleanAttributeMarkCost] * KeloCleanCount(html, length, mark)
+    Next
+    KeloCleanCost = Int(cost / [kelo:aspCleanTagCost])
+End Function
+
+' How often mark stands in text (length long).
+Function KeloCleanCount(ByRef text, ByVal length, ByVal mark)
+    KeloCleanCount = CDbl(length - Len(Replace(text, mark, "")))
+End Function
+
+' Whether the value costs what the page can pay to clean it. A character
+' costs a tag's worth at most (a "<" and itself), so a value of fewer
+' characters than half the most is never counted.
+Function KeloCleanAffordable(ByRef html)
+    KeloCleanAffordable = True
+    If Len(html) <= KeloCleanWorkMost \ 2 Then Exit Function
+    KeloCleanAffordable = KeloCleanCost(html) <= KeloCleanWorkMost
+End Function
 
 ' The rich text with only what the editor makes.
 Function KeloCleanHtml(ByVal html)
@@ -71,6 +112,14 @@ Function KeloCleanHtml(ByVal html)
             If InStr(found, html, ";") = 0 Then html = Left(html, found - 1)
         End If
         more = "&#8230;"
+    End If
+    ' A value the page could not clean in its time (stored by another
+    ' program, or sent back to its form by the save's refusal) shows as
+    ' its text, every markup character escaped: none of it runs, and the
+    ' page still ends in time.
+    If Not KeloCleanAffordable(html) Then
+        KeloCleanHtml = KeloCleanEscape(KeloCleanControls(html)) & more
+        Exit Function
     End If
     ' A long value shown before costs a comparison.
     cacheKey = ""
@@ -156,7 +205,12 @@ Function KeloCleanHtml(ByVal html)
     Loop
     ' Every element left open is closed.
     result = tree.Result() & more
-    If cacheKey <> "" Then KeloCleanCacheWrite cacheKey, html, more, result
+    If cacheKey <> "" Then
+        KeloCleanCacheWrite cacheKey, html, more, result
+        ' The server's log line of the request names each long value
+        ' cleaned anew, so what the kept markup saves can be seen.
+        Response.AppendToLog "kelo-cleaned-" & Len(html) & "-characters "
+    End If
     KeloCleanHtml = result
 End Function
 %>

@@ -9,15 +9,16 @@
 ' its cut mark and its markup, and is used only for the same value,
 ' character for character, cleaned by this same cleaner (its key holds
 ' KeloCleanVersion, which the generator stamps with a hash of the cleaner as
-' it writes it, so regenerated rules never show what older ones wrote). At
-' most KeloCleanCacheMost entries and KeloCleanCacheMebibytes MiB are kept
-' (the one used longest ago goes first, so a value read again and again
-' stays while values shown once come and go; the server keeps two bytes a
-' character), each of a value of KeloCleanRemember characters or more
-' (fewer than the PHP pages keep from: VBScript cleans a tag a hundred
-' times slower).
+' it writes it, so regenerated rules never show what older ones wrote).
+' What is kept is bounded by its bytes alone, KeloCleanCacheMebibytes MiB
+' (the server keeps two bytes a character), never by a count of entries:
+' values shown once cannot push out one read again and again while their
+' bytes fit, and the one used longest ago goes first when they do not. A
+' value is kept from KeloCleanRemember characters on (fewer than the PHP
+' pages keep from: VBScript cleans a tag a hundred times slower). A save
+' keeps the markup it stores (KeloCleanKept), so the value's first view
+' costs no cleaning either.
 Const KeloCleanRemember = [kelo:aspKeptFrom]
-Const KeloCleanCacheMost = [kelo:keptValues]
 Const KeloCleanCacheMebibytes = [kelo:keptMebibytes]
 
 ' Where a value is looked for: the cleaner's version, the value's length, a
@@ -50,19 +51,41 @@ Function KeloCleanCacheHolds(ByRef entry, ByRef html, ByVal more)
     KeloCleanCacheHolds = (entry(0) = html)
 End Function
 
+' The next place kept under a key in the list (Application("keloCleanOrder"))
+' from at on, where its line names it, or "" when none is left; at then
+' stands past it. A value may share its key with others alike where it is
+' sampled, each in a place of its own.
+Function KeloCleanCacheNext(ByRef order, ByVal key, ByRef at)
+    Dim lineEnd
+    KeloCleanCacheNext = ""
+    at = InStr(at, order, " " & key & "#")
+    If at = 0 Then
+        at = Len(order) + 1
+        Exit Function
+    End If
+    lineEnd = InStr(at, order, vbLf)
+    If lineEnd = 0 Then lineEnd = Len(order) + 1
+    KeloCleanCacheNext = Mid(order, at + 1, lineEnd - at - 1)
+    at = lineEnd
+End Function
+
 ' The kept markup of the value, or Empty; a value found is marked used, so
 ' what is read stays and what no one reads goes first.
 Function KeloCleanCacheRead(ByVal key, ByRef html, ByVal more)
-    Dim entry, place
+    Dim entry, place, order, at
     KeloCleanCacheRead = Empty
-    For place = 0 To KeloCleanCacheMost - 1
-        entry = Application(key & "#" & place)
+    order = Application("keloCleanOrder") & ""
+    at = 1
+    Do
+        place = KeloCleanCacheNext(order, key, at)
+        If place = "" Then Exit Function
+        entry = Application(place)
         If KeloCleanCacheHolds(entry, html, more) Then
             KeloCleanCacheRead = entry(2)
-            KeloCleanCacheUsed key & "#" & place
+            KeloCleanCacheUsed place
             Exit Function
         End If
-    Next
+    Loop
 End Function
 
 ' Moves an entry's line to the end of the list, the last used.
@@ -82,38 +105,46 @@ Sub KeloCleanCacheUsed(ByVal place)
     Application.Unlock
 End Sub
 
+' A saved value's markup as the save stores it: cleaning it again gives it
+' unchanged, so it is kept as its own markup.
+Sub KeloCleanKept(ByRef markup)
+    If Len(markup) < KeloCleanRemember Or Len(markup) > KeloCleanMost Then Exit Sub
+    KeloCleanCacheWrite KeloCleanCacheKey(markup, ""), markup, "", markup
+End Sub
+
 ' Keeps the value's markup in a place of its own under its key (the one
-' that holds the value already, else the first free); the entries used
-' longest ago go while there are too many or they hold too much.
+' that holds the value already, else a number no place of the key has);
+' the entries used longest ago go while they hold too much.
 ' Application("keloCleanOrder") lists the entries from the one used
 ' longest ago, each after a line feed as its bytes, a space and its place;
 ' an entry larger than the whole cap is not kept.
 Sub KeloCleanCacheWrite(ByVal key, ByRef html, ByVal more, ByRef markup)
-    Dim size, lines, total, count, at, line, order, place, free, entry
+    Dim size, lines, total, at, line, order, place, taken, number
     size = 2 * (Len(key) + 4 + Len(html) + Len(more) + Len(markup))
     If size > KeloCleanCacheMebibytes * 1048576 Then Exit Sub
     Application.Lock
+    order = Application("keloCleanOrder") & ""
     place = ""
-    free = ""
-    For at = 0 To KeloCleanCacheMost - 1
-        entry = Application(key & "#" & at)
-        If KeloCleanCacheHolds(entry, html, more) Then
-            place = key & "#" & at
-            Exit For
+    Set taken = CreateObject("Scripting.Dictionary")
+    at = 1
+    Do
+        line = KeloCleanCacheNext(order, key, at)
+        If line = "" Then Exit Do
+        If place = "" Then
+            If KeloCleanCacheHolds(Application(line), html, more) Then place = line
         End If
-        If free = "" And IsEmpty(entry) Then free = key & "#" & at
-    Next
-    If place = "" Then place = free
-    If place = "" Then
-        ' Every place under the key is taken: the first one's value goes.
-        place = key & "#0"
-    End If
+        taken(line) = True
+    Loop
+    number = 0
+    Do While place = ""
+        If Not taken.Exists(key & "#" & number) Then place = key & "#" & number
+        number = number + 1
+    Loop
     ' The list less the place's own line, counted with the new entry; a
     ' line of an older site's list (a key without its bytes) goes with its
     ' entry.
-    lines = Split(Application("keloCleanOrder") & "", vbLf)
+    lines = Split(order, vbLf)
     total = size
-    count = 1
     For at = 1 To UBound(lines)
         line = lines(at)
         If InStr(line, " ") = 0 Then
@@ -123,19 +154,19 @@ Sub KeloCleanCacheWrite(ByVal key, ByRef html, ByVal more, ByRef markup)
             lines(at) = ""
         Else
             total = total + CDbl(Left(line, InStr(line, " ") - 1))
-            count = count + 1
         End If
     Next
     ' The entries used longest ago go first.
     For at = 1 To UBound(lines)
+        If total <= KeloCleanCacheMebibytes * 1048576 Then Exit For
         line = lines(at)
-        If line <> "" And (count > KeloCleanCacheMost Or total > KeloCleanCacheMebibytes * 1048576) Then
+        If line <> "" Then
             Application.Contents.Remove Mid(line, InStr(line, " ") + 1)
             total = total - CDbl(Left(line, InStr(line, " ") - 1))
-            count = count - 1
             lines(at) = ""
         End If
     Next
+    If UBound(lines) < 0 Then ReDim lines(0)
     ReDim Preserve lines(UBound(lines) + 1)
     lines(UBound(lines)) = size & " " & place
     ' The lines gone leave empty ones.

@@ -42,6 +42,11 @@ inline constexpr PageSentence kTooLongRichText{"tooLongRichText",
                                                "too long for rich text, at most «most» «unit» («typed» typed)."};
 inline constexpr PageSentence kTooLongRichTextCleaned{
     "tooLongRichTextCleaned", "too long for rich text, at most «most» «unit» («typed» typed, «cleaned» after cleaning)."};
+// ASP's, for a rich text whose markup would cost more to clean than the
+// page's time allows (KeloCleanCost, in tags' worth of work): refused
+// before any of it is cleaned.
+inline constexpr PageSentence kTooCostlyRichText{
+    "tooCostlyRichText", "too much markup to clean in time (as much work as «typed» tags, at most «most»)."};
 // What a search criterion's length refusal adds, in place of its full stop.
 inline constexpr PageSentence kNoValueHoldsIt{"noValueHoldsIt", ": no value of its field holds it."};
 

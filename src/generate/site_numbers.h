@@ -75,7 +75,7 @@ constexpr long long setMembersFittingEveryNumber(long long digits) {
 }
 static_assert(setMembersFittingEveryNumber(kMemberNumberDigits) == 50);
 
-inline constexpr std::array<SiteNumber, 24> kSiteNumbers{{
+inline constexpr std::array<SiteNumber, 29> kSiteNumbers{{
     // The most of a rich text the pages store and show: a longer one is
     // refused on save, and one stored before shows its beginning.
     {"richTextMost", 262144, SiteNumberUnit::TextLength},
@@ -98,12 +98,26 @@ inline constexpr std::array<SiteNumber, 24> kSiteNumbers{{
     {"keptMarkupTimes", 8, SiteNumberUnit::Times},
     // ... after a header line of at most this many bytes.
     {"keptHeaderMost", 200, SiteNumberUnit::Bytes},
-    // ASP keeps the markup in the site's Application: this many at most ...
-    {"keptValues", 16, SiteNumberUnit::Entries},
-    // ... each of a value this long or longer: VBScript spends on a tag what
-    // PHP spends on a hundred (Wine's a millisecond), so a value of a few
-    // hundred characters of markup already costs more than the comparison.
+    // ASP keeps the markup in the site's Application, within the same
+    // mebibytes, each of a value this long or longer: VBScript spends on a
+    // tag what PHP spends on a hundred (Wine's a millisecond), so a value of
+    // a few hundred characters of markup already costs more than the
+    // comparison.
     {"aspKeptFrom", 512, SiteNumberUnit::TextLength},
+    // ASP refuses to store a rich text that costs more than this to clean,
+    // in tags' worth of work (KeloCleanCost, measured under Wine's VBScript:
+    // docs/asp.md), before cleaning any of it.
+    {"aspCleanWorkMost", 10000, SiteNumberUnit::Elements},
+    // ... each mark counted at what it costs at most, in hundredths of a
+    // tag: a "<" (a tag) ...
+    {"aspCleanTagCost", 100, SiteNumberUnit::Times},
+    // ... a blank, quote, "/" or "=" (what parts a tag's attributes) ...
+    {"aspCleanAttributeMarkCost", 34, SiteNumberUnit::Times},
+    // ... a "&" (a character reference), a ";" (a style's declaration) ...
+    {"aspCleanReferenceCost", 50, SiteNumberUnit::Times},
+    {"aspCleanDeclarationCost", 25, SiteNumberUnit::Times},
+    // ... and any character.
+    {"aspCleanCharacterCost", 3, SiteNumberUnit::Times},
 
     // PHP's store of failed log-ins (kelo_login_store.php), one small file
     // a slot: an account's keys are this many slots of a folder of its own

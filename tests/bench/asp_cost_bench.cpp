@@ -13,6 +13,12 @@
 //   them, viewed in turn after their first views: at most 2 times two plain
 //   detail pages; the first view of each, and a save of 64,000 characters
 //   of rich text, are printed with their times.
+// - Forty long rich texts (thirty of about 2,700 characters and 600 tags,
+//   ten of about 31,000 characters and 1,200 tags), each saved through the
+//   edit form, viewed in turn and then the first again: each view at most 2
+//   times a plain detail page (the median of plain views taken between
+//   them). The first views of the same values stored by SQL, which clean
+//   them, are printed beside.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,11 +83,12 @@ std::function<void()> asking(HttpClient& visitor, const Site& site, const std::s
   };
 }
 
-std::unique_ptr<Site> sakilaSite(const std::string& table, const std::function<void(ProjectModel&)>& adjust = {}) {
+std::unique_ptr<Site> sakilaSite(const std::string& table, const std::function<void(ProjectModel&)>& adjust = {},
+                                 const std::string& extraSql = "") {
   SiteOptions options;
   options.table = table;
   options.php = false;
-  options.extraSql = fixtureSql();
+  options.extraSql = fixtureSql() + extraSql;
   options.adjust = adjust;
   return generateSite(options);
 }
@@ -160,6 +167,69 @@ TEST(AspCostBench, LongRichText) {
   const double ms = millisecondsOf([&] { status = visitor.post(site->url(htmlDecoded(action)), fields).status; });
   std::printf("bench: the save of 64,000 characters of rich text: %.0f ms (status %d)\n", ms, status);
   EXPECT_LT(status, 500);
+  expectCleanServerLog(*site);
+}
+
+// The forty values: record 101 on, the first thirty short, the last ten
+// long; each opens with its own number.
+std::string longValue(int id) {
+  const bool longer = id > 130;
+  return "CONCAT('<p>Value " + std::to_string(id) + "</p>', REPEAT('" +
+         (longer ? std::string("Some plain words of a long note, <b>bold</b> here. ") : std::string("<b>ab</b><i>c</i> ")) +
+         "', " + (longer ? "600" : "150") + "))";
+}
+
+TEST(AspCostBench, FortyLongRichTextsInTurn) {
+  KELO_REQUIRE_ASP_E2E();
+  std::string rows;
+  for (int id = 101; id <= 140; ++id)
+    rows += std::string(rows.empty() ? "" : ", ") + "(" + std::to_string(id) + ", 'Long', " + longValue(id) + ")";
+  const auto site = sakilaSite("pieces", [](ProjectModel& m) {
+    m.frmMySQL.memoFieldsList.setItems({"notes"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  }, "INSERT INTO pieces (id, title, notes) VALUES " + rows + ";");
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(600);
+  const auto detail = [&](int key) { return asking(visitor, *site, base + "_detail.asp?key=" + std::to_string(key)); };
+  const auto plain = detail(1);
+  plain();
+  std::vector<double> plainTimes;
+  const auto views = [&](const std::string& what, const std::vector<int>& keys) {
+    std::vector<double> times;
+    for (const int key : keys) {
+      times.push_back(millisecondsOf(detail(key)));
+      plainTimes.push_back(millisecondsOf(plain));
+    }
+    const double against = median(plainTimes);
+    std::string ratios;
+    for (const double t : times) ratios += (ratios.empty() ? "" : " ") + std::to_string(t / against).substr(0, 4);
+    std::printf("bench: %s: largest %.0f ms, a plain page %.0f ms: largest %.2fx (goal <= 2x)\nbench:   each: %s\n",
+                what.c_str(), *std::max_element(times.begin(), times.end()), against,
+                *std::max_element(times.begin(), times.end()) / against, ratios.c_str());
+  };
+  std::vector<int> inTurn;
+  for (int id = 101; id <= 140; ++id) inTurn.push_back(id);
+  // Stored by SQL: the first views clean them (printed, no goal) ...
+  views("the first views of 40 long values stored by SQL (cleaned)", inTurn);
+
+  // ... then each saved through the edit form, as an editor saves it, and
+  // viewed in turn, the first again at the end.
+  for (const int id : inTurn) {
+    const auto form = visitor.get(site->url(base + "_edit_detail.asp?key=" + std::to_string(id)));
+    ASSERT_EQ(form.status, 200) << form.body.substr(0, 2000);
+    std::string action;
+    Form fields = postedFields(form.body, "keloToken", action);
+    ASSERT_FALSE(action.empty());
+    const std::string value = site->query("SELECT notes FROM pieces WHERE id = " + std::to_string(id));
+    setColumn(fields, "notes", "<p>Saved " + value.substr(3, value.size() - 4));
+    const auto saved = visitor.post(site->url(htmlDecoded(action)), fields);
+    ASSERT_EQ(saved.status, 302) << saved.body.substr(0, 2000);
+  }
+  plainTimes.clear();
+  inTurn.push_back(101);
+  views("40 long values saved, viewed in turn, then the first again", inTurn);
   expectCleanServerLog(*site);
 }
 

@@ -13,12 +13,18 @@
 // - Two rich texts of 16,000 characters alike where the cache samples them,
 //   viewed in turn, each show their own cleaned markup; a rich text of
 //   64,000 characters saves.
+// - A rich text whose markup costs more to clean than the page can pay is
+//   refused before any of it is cleaned, naming its field, and sent back
+//   to its form as typed; a long value viewed after seventeen others is
+//   shown from the markup the site kept, as is a value just saved.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e_support.h"
@@ -45,11 +51,22 @@ std::size_t countOf(const std::string& text, const std::string& part) {
   return count;
 }
 
-std::unique_ptr<Site> sakilaSite(const std::string& table, const std::function<void(ProjectModel&)>& adjust = {}) {
+std::string repeated(const std::string& piece, std::size_t times) {
+  std::string out;
+  for (std::size_t i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// How many long values the site has cleaned anew: the pages name each on
+// their line of the server's log.
+std::size_t cleanings(const Site& site) { return countOf(site.serverLog(), "kelo-cleaned-"); }
+
+std::unique_ptr<Site> sakilaSite(const std::string& table, const std::function<void(ProjectModel&)>& adjust = {},
+                                 const std::string& extraSql = "") {
   SiteOptions options;
   options.table = table;
   options.php = false;
-  options.extraSql = fixtureSql();
+  options.extraSql = fixtureSql() + extraSql;
   options.adjust = adjust;
   return generateSite(options);
 }
@@ -170,18 +187,129 @@ TEST(AspCostE2eTest, LongRichTextIsShownAsItsOwnAndSaves) {
   }
 
   // A rich text of 64,000 characters saves, through the edit form (the
-  // save cleans it).
+  // save cleans it); one of as many characters but 16,000 tags costs more
+  // than the save may spend, and is refused naming its field.
   const auto form = asked(visitor, *site, base + "_edit_detail.asp?key=1&itemNumber=0");
   std::string action;
   Form fields = postedFields(form.body, "keloToken", action);
   ASSERT_FALSE(action.empty());
-  std::string longer;
-  for (int i = 0; i < 8000; ++i) longer += "<u>b</u>";
+  setColumn(fields, "notes", repeated("<u>b</u>", 8000));
+  const auto refused = visitor.post(site->url(htmlDecoded(action)), fields);
+  EXPECT_EQ(refused.status, 200) << refused.body.substr(0, 2000);
+  EXPECT_TRUE(contains(htmlDecoded(refused.body), "notes: too much markup to clean in time")) << refused.body.substr(0, 2000);
+  const std::string longer = repeated("<u>" + std::string(25, 'b') + "</u>", 2000);
+  ASSERT_EQ(longer.size(), 64000u);
   setColumn(fields, "notes", longer);
   const auto saved = visitor.post(site->url(htmlDecoded(action)), fields);
-  EXPECT_LT(saved.status, 500) << saved.body.substr(0, 2000);
+  EXPECT_EQ(saved.status, 302) << saved.body.substr(0, 2000);
   EXPECT_EQ(site->query("SELECT LENGTH(notes), LEFT(notes, 8), RIGHT(notes, 8) FROM pieces WHERE id = 1"),
-            "64000\t<u>b</u>\t<u>b</u>\n");
+            "64000\t<u>bbbbb\tbbbb</u>\n");
+  expectCleanServerLog(*site);
+}
+
+std::unique_ptr<Site> richTextSite(const std::string& extraSql = "") {
+  return sakilaSite("pieces", [](ProjectModel& m) {
+    m.frmMySQL.memoFieldsList.setItems({"notes"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  }, extraSql);
+}
+
+// 64,000 characters of underlined letters (16,000 tags) cost more to
+// clean than the save may spend: refused while a second client loads
+// pages, its field named, before any of it is cleaned; nothing is stored,
+// and the way back brings the form again with the text as typed, shown as
+// its text (the form cannot clean it either).
+TEST(AspCostE2eTest, ARichTextCostingMoreThanThePageCanPayIsRefusedAsTyped) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto site = richTextSite();
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(kCeilingSeconds);
+  const std::string stored = site->query("SELECT MD5(notes) FROM pieces WHERE id = 1");
+  const std::string costly = repeated("<u>b</u>", 8000);
+  const auto form = asked(visitor, *site, base + "_edit_detail.asp?key=1&itemNumber=0");
+  std::string action;
+  Form fields = postedFields(form.body, "keloToken", action);
+  ASSERT_FALSE(action.empty());
+  setColumn(fields, "notes", costly);
+  const std::size_t before = cleanings(*site);
+  // A second client loads pages until the save has answered.
+  std::atomic<bool> answered{false};
+  std::atomic<int> otherFailures{0};
+  std::thread other([&] {
+    HttpClient second;
+    second.waitAtMost(kCeilingSeconds);
+    while (!answered) {
+      if (second.get(site->url(base + "_detail.asp?key=2")).status != 200) ++otherFailures;
+    }
+  });
+  const auto refused = visitor.post(site->url(htmlDecoded(action)), fields);
+  answered = true;
+  other.join();
+  EXPECT_EQ(otherFailures, 0);
+  ASSERT_EQ(refused.status, 200) << refused.body.substr(0, 2000);
+  // 16,000 "<", 8,000 "/" and 64,000 characters:
+  // (16,000 * 100 + 8,000 * 34 + 64,000 * 3) / 100.
+  EXPECT_TRUE(contains(htmlDecoded(refused.body),
+                       "notes: too much markup to clean in time (as much work as 20640 tags, at most 10000)."))
+      << refused.body.substr(0, 4000);
+  EXPECT_EQ(site->query("SELECT MD5(notes) FROM pieces WHERE id = 1"), stored);
+
+  std::string backAction;
+  const Form back = postedFields(refused.body, "keloBack", backAction);
+  ASSERT_FALSE(backAction.empty()) << refused.body.substr(0, 4000);
+  EXPECT_EQ(posted(back, "notes"), costly);
+  const auto again = visitor.post(site->url(htmlDecoded(backAction)), back);
+  ASSERT_EQ(again.status, 200) << again.body.substr(0, 2000);
+  // In the text area as its text: each "<" written "&lt;" there, encoded
+  // once more for the text area.
+  EXPECT_TRUE(contains(again.body, repeated("&amp;lt;u&amp;gt;b&amp;lt;/u&amp;gt;", 8000))) << again.body.substr(0, 4000);
+  // Never cleaned: the only value cleaned anew is record 2's, which the
+  // second client loaded, on its first view.
+  EXPECT_EQ(countOf(site->serverLog(), "kelo-cleaned-64000-"), 0u);
+  EXPECT_EQ(cleanings(*site), before + 1);
+  expectCleanServerLog(*site);
+}
+
+// A long value viewed, then seventeen other long values, then the first
+// again: the first is shown from the markup the site kept (no cleaning on
+// the server's log), as the others are when viewed once more; a value
+// saved through the form is shown from the markup its save kept.
+TEST(AspCostE2eTest, ALongValueViewedAfterSeventeenOthersIsShownAsKept) {
+  KELO_REQUIRE_ASP_E2E();
+  std::string rows;
+  for (int id = 10; id < 28; ++id) {
+    rows += std::string(rows.empty() ? "" : ", ") + "(" + std::to_string(id) + ", 'Long " + std::to_string(id) +
+            "', CONCAT('<p>Value " + std::to_string(id) + "</p>', REPEAT('<b>ab</b> cd ', 300)))";
+  }
+  const auto site = richTextSite("INSERT INTO pieces (id, title, notes) VALUES " + rows + ";");
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(kCeilingSeconds);
+  const auto view = [&](int id) {
+    const auto r = asked(visitor, *site, base + "_detail.asp?key=" + std::to_string(id));
+    EXPECT_TRUE(contains(r.body, "<p>Value " + std::to_string(id) + "</p>" + repeated("<b>ab</b> cd ", 300)));
+  };
+  const std::size_t before = cleanings(*site);
+  for (int id = 10; id < 28; ++id) view(id);
+  EXPECT_EQ(cleanings(*site), before + 18);
+  view(10);
+  for (int id = 27; id >= 10; --id) view(id);
+  EXPECT_EQ(cleanings(*site), before + 18);
+
+  const auto form = asked(visitor, *site, base + "_edit_detail.asp?key=1&itemNumber=0");
+  std::string action;
+  Form fields = postedFields(form.body, "keloToken", action);
+  ASSERT_FALSE(action.empty());
+  const std::string saved = "<p>Saved</p>" + repeated("<i>ef</i> gh ", 300);
+  setColumn(fields, "notes", saved);
+  const auto r = visitor.post(site->url(htmlDecoded(action)), fields);
+  ASSERT_EQ(r.status, 302) << r.body.substr(0, 2000);
+  EXPECT_EQ(cleanings(*site), before + 19);
+  EXPECT_TRUE(contains(asked(visitor, *site, base + "_detail.asp?key=1").body, saved));
+  EXPECT_EQ(cleanings(*site), before + 19);
   expectCleanServerLog(*site);
 }
 

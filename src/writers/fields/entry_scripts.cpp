@@ -57,8 +57,12 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
       out.print({{"oneLineEnd", richTextLineEnds(Script::Asp, out.written("var"))}}, R"(
         «var» = «oneLineEnd»
         keloTyped = «var»
+        keloCostly = False
         If keloValid And Len(«var») <= KeloCleanMost Then
-             If keloUnfit("«col:vb»", «var», False) = "" Then «var» = KeloCleanHtml(«var»)
+             keloCostly = Not KeloCleanAffordable(«var»)
+             If Not keloCostly Then
+                  If keloUnfit("«col:vb»", «var», False) = "" Then «var» = KeloCleanHtml(«var»): KeloCleanKept «var»
+             End If
         End If)");
     }
   };
@@ -88,6 +92,17 @@ void writeAspTextEntry(Printer& out, const FieldNames& names, const EntryRules& 
                             R"(
                     ElseIf Len(«var») > KeloCleanMost Then
                          «capRefusal»)");
+                  // Too costly to clean in the page's time: refused as
+                  // typed, before any of it was cleaned.
+                  out.print({{"costRefusal",
+                              [&] {
+                                rules.refuseWith(sentenceExpression(
+                                    Script::Asp, kTooCostlyRichText.text,
+                                    {{"most", "KeloCleanWorkMost"}, {"typed", "KeloCleanCost(" + names.variable + ")"}}));
+                              }}},
+                            R"(
+                    ElseIf keloCostly Then
+                         «costRefusal»)");
                 }}}),
               R"(
       If keloControl.Test(«var») Then

@@ -28,7 +28,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
                "updErr", "updDesc"})
       .aspDim({"keloRefused", "keloNative", "keloColumns", "keloChanged", "keloBoth", "keloSame"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
-      .aspDim({"keloChoices", "keloLists", "keloTyped"})
+      .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly"})
       .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
       .aspDim({"keloWasStored", "keloMissing", "keloWasName", "keloLookErr", "keloLookDesc"})
       .aspDim({"keloAsStored"})

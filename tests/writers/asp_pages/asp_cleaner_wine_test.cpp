@@ -133,13 +133,13 @@ TEST(AspCleanerWineTest, TheAspCleanerWritesWhatThePhpCleanerWrites) {
   EXPECT_EQ(*output, expected + "done\n");
 }
 
-// The cache's rule, with a stand-in for ASP's Application: at most 16
-// entries and 32 MB (two bytes a character), the one used longest ago going
-// first (a value read is used); values of one key each in a place of their
-// own, found by the whole text; an entry larger than the whole cap is not
-// kept; a value kept again takes its own place; an older site's list (keys
-// without their bytes) goes with its entries.
-TEST(AspCleanerWineTest, TheCacheKeepsSixteenEntriesAndThirtyTwoMegabytesAtMost) {
+// The cache's rule, with a stand-in for ASP's Application: at most 32 MB
+// (two bytes a character) however many entries, the one used longest ago
+// going first (a value read is used); values of one key each in a place of
+// their own, found by the whole text; an entry larger than the whole cap is
+// not kept; a value kept again takes its own place; an older site's list
+// (keys without their bytes) goes with its entries.
+TEST(AspCleanerWineTest, TheCacheKeepsThirtyTwoMegabytesAtMostHoweverManyEntries) {
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP cleaner is not run");
   const std::string application = R"(
 Class KeloTestApplication
@@ -191,10 +191,10 @@ WScript.Echo IsEmpty(Application("huge#0")) & IsArray(Application("big2#0"))
   const auto output = runVbscript(aspCleaner() + application + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());
   EXPECT_EQ(*output,
-            "16 TrueTrueTrueTrue\n"   // 20 written: the 4 oldest gone, and the older list's
+            "20 TrueFalseTrueTrue\n"  // 20 written: all kept, the older list's gone
             "1000 True  k5#0\n"       // k5 read: found by its whole text, and used last
-            "TrueTrue\n"              // k21 kept: k6 goes, used longest ago, not k5
-            "16 16 dddddddddd 1000 True\n"  // k20 again with another text: a place of its own, once
+            "TrueFalse\n"             // k21 kept beside them: none goes
+            "22 22 dddddddddd 1000 False\n"  // k20 again with another text: a place of its own, once
             "TrueTrueFalse\n"         // two of 16.8 MB past the 32 MiB: the oldest go, big1 last
             "TrueTrue\n"              // one of 33.6 MB: not kept, nothing else goes
             "done\n");

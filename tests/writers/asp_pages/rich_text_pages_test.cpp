@@ -235,7 +235,7 @@ TEST(RichTextPagesTest, TheAspCleanersCacheKeyHoldsItsOwnStamp) {
                                  std::pair{"KeloCleanIn(\"dropped\", name)", "KeloCleanIn(\"kept\", name)"},
                                  std::pair{"If a > b Then KeloCleanMax = a", "If a >= b Then KeloCleanMax = a"},
                                  std::pair{"If depth > 0 Then Current", "If depth > 1 Then Current"},
-                                 std::pair{"count > KeloCleanCacheMost Or", "count >= KeloCleanCacheMost Or"}}) {
+                                 std::pair{"If total <= KeloCleanCacheMebibytes", "If total < KeloCleanCacheMebibytes"}}) {
     std::string other = whole;
     ASSERT_TRUE(contains(other, from));
     other.replace(other.find(from), std::string(from).size(), to);

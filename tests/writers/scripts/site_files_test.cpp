@@ -219,7 +219,8 @@ TEST(SiteFilesTest, TheCleanersNumbersComeFromTheirTable) {
            {&php, "define('KELO_CLEAN_KEPT_BYTES', " + value("keptMebibytes") + " * 1024 * 1024);"},
            {&php, "strlen($markup) > " + value("keptMarkupTimes") + " * KELO_CLEAN_MOST || strlen($markup) + " +
                       value("keptHeaderMost") + " > KELO_CLEAN_KEPT_BYTES"},
-           {&asp, "Const KeloCleanCacheMost = " + value("keptValues")}})
+           {&asp, "Const KeloCleanCacheMebibytes = " + value("keptMebibytes")},
+           {&asp, "Const KeloCleanWorkMost = " + value("aspCleanWorkMost")}})
     EXPECT_NE(text->find(line), std::string::npos) << line;
   // Each cleaner states the cap's unit as the pages' refusals name it.
   const std::string most = "The most of a rich text the pages store and show, in ";

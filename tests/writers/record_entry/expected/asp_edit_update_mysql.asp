@@ -60,7 +60,7 @@ Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
 Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
 Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth, keloSame
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
-Dim keloChoices, keloLists, keloTyped
+Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
 Dim keloAsStored
