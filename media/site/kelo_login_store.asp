@@ -104,7 +104,7 @@ End Function
 Function keloAccountOf(keloKey)
      keloAccountOf = ""
      With New RegExp
-          .Pattern = "^[[kelo:loginAccountPrefixes]]([0-9]+)"
+          .Pattern = "^[kelo:accountKeyPattern]"
           If .Test(keloKey) Then keloAccountOf = .Execute(keloKey)(0).SubMatches(0)
      End With
 End Function

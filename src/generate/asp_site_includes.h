@@ -31,6 +31,7 @@ enum class AspInclude {
   Read,          // keloRead, keloReadCommand: a read the database refused ends the page as a failure
   Trim,          // keloTrim: PHP's trim
   ShownNumbers,  // keloShownNumber, keloShownDouble: a number as the database writes it
+  ValueRules,    // keloDate: the rules a typed value is read by, the PHP pages' twins
   // The checks of a value against its column (keloUnfit, keloOutside,
   // keloTextUnfit, keloAfterCleaning, keloUnsearchable), for the pages that
   // read the table's columns (writers/record_entry/column_facts.h).
@@ -77,6 +78,8 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
       return "kelo_trim.asp";
     case AspInclude::ShownNumbers:
       return "kelo_shown_numbers.asp";
+    case AspInclude::ValueRules:
+      return "kelo_value_rules.asp";
     case AspInclude::ColumnChecks:
       return "kelo_column_checks.asp";
     case AspInclude::MomentForm:
@@ -89,12 +92,12 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
   return "";
 }
 
-inline constexpr std::array<AspInclude, 18> kAspIncludes{
+inline constexpr std::array<AspInclude, 19> kAspIncludes{
     AspInclude::LoginStore, AspInclude::Hmac,         AspInclude::Ipv6,         AspInclude::Order,
     AspInclude::StoredKey,  AspInclude::AdoTypes,     AspInclude::RequestValue, AspInclude::CountQuery,
     AspInclude::Blank,      AspInclude::Utf8Length,   AspInclude::Close,        AspInclude::Read,
-    AspInclude::Trim,       AspInclude::ShownNumbers, AspInclude::ColumnChecks, AspInclude::MomentForm,
-    AspInclude::Started,    AspInclude::RecordFingerprint};
+    AspInclude::Trim,       AspInclude::ShownNumbers, AspInclude::ValueRules,   AspInclude::ColumnChecks,
+    AspInclude::MomentForm, AspInclude::Started,      AspInclude::RecordFingerprint};
 
 inline constexpr std::string_view kLoginStoreInclude = aspIncludeFile(AspInclude::LoginStore);
 
@@ -108,10 +111,10 @@ constexpr bool isAspSiteInclude(std::string_view name) {
 // The connection include's files, which every page that connects loads
 // through it: the ADO types' constants first, defined before any code that
 // reads them runs.
-inline constexpr std::array<AspInclude, 9> kAspConnectionIncludes{
-    AspInclude::AdoTypes, AspInclude::Close,        AspInclude::Read,       AspInclude::Trim,
+inline constexpr std::array<AspInclude, 10> kAspConnectionIncludes{
+    AspInclude::AdoTypes,     AspInclude::Close,        AspInclude::Read,       AspInclude::Trim,
     AspInclude::ShownNumbers, AspInclude::RequestValue, AspInclude::CountQuery, AspInclude::Blank,
-    AspInclude::Utf8Length};
+    AspInclude::Utf8Length,   AspInclude::ValueRules};
 
 // The log-in checks' files, in the order they include them.
 inline constexpr std::array<AspInclude, 3> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::Ipv6,

@@ -119,7 +119,7 @@ constexpr std::string_view loginKeyPrefix(LoginCount count) { return loginCountR
 std::string loginLimitExpression(LoginCount count, std::string_view tries);
 
 // The prefixes of the counts of an account, one after another, as a
-// pattern's class takes them: "[kelo:loginAccountPrefixes]" in a site file.
+// pattern's class takes them (the pattern table's ValueForm::AccountKey).
 std::string loginAccountPrefixes();
 
 // Every count's «<name>Prefix» and «<name>Limit» (over the tries' expression),

@@ -13,7 +13,7 @@ namespace kelo {
 
 // What every page loads first: the files below, in this order.
 inline constexpr std::string_view kPageInclude = "kelo_page.php";
-inline constexpr std::array<std::string_view, 5> kEveryPageIncludes{
+inline constexpr std::array<std::string_view, 6> kEveryPageIncludes{
     "kelo_cookies.php",     // the log-in's cookies' flags
     "kelo_request.php",     // the request's checks and the answer's headers
     "kelo_session.php",     // the session's name and log-in fingerprint
@@ -22,6 +22,8 @@ inline constexpr std::array<std::string_view, 5> kEveryPageIncludes{
     // functions over mysqli, session_register, split,
     // get_magic_quotes_gpc and the $HTTP_*_VARS arrays), after the checks.
     "kelo_compat.php",
+    // The rules a typed value is read by (keloDate), the ASP pages' twins.
+    "kelo_value_rules.php",
 };
 
 // The files some pages load besides.

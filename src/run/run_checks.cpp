@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
+#include "model/projectfile/record_table.h"
 #include "model/relations_lookups.h"
 #include "pages/wizard/number_boxes.h"
 #include "run/driver.h"
@@ -22,16 +23,33 @@ std::optional<std::string> missingOutputFolder(const ProjectModel& model, const 
   return std::nullopt;
 }
 
+namespace {
+
+// The project file's line of the date format: the format, then its label.
+std::string dateFormatLine(const std::string& format) {
+  for (const RecordSpec& record : projectRecords())
+    if (record.control == "frmFormatting.chosenDateFormat") return format + std::string(record.suffix);
+  return format;
+}
+
+}  // namespace
+
 std::optional<std::string> dateFormatRefusal(const ProjectModel& model) {
   const FormattingPage& f = model.frmFormatting;
   const std::string& format = f.chosenDateFormat.text();
-  if (format.empty()) return std::nullopt;
   std::string offered;
   const auto& items = f.dateFormattingList.items();
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].text == format) return std::nullopt;
     offered += (i == 0 ? "" : i + 1 == items.size() ? " or " : ", ") + items[i].text;
   }
+  // No format at all: the PHP pages would store a typed date unchecked and
+  // the ASP pages read it by the web server's locale, so the two would
+  // store different dates.
+  if (format.empty())
+    return "The date format is empty (project file line \"" + dateFormatLine(format) +
+           "\"): the pages would have no one way to read a typed date. Please choose " + offered +
+           " on the Field Display/Notes page.";
   return "The date format \"" + format + "\" is not one the pages can show or read: every date would be left " +
          "empty. Please choose " + offered + " on the Field Display/Notes page.";
 }

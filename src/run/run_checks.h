@@ -27,7 +27,7 @@ std::optional<std::string> missingOutputFolder(const ProjectModel& model, const 
 
 // A date format the pages cannot show or read (the project file names
 // another than the three the Field Display/Notes page offers), named with
-// the three; an empty format is no formatting and passes.
+// the three; an empty format is named by its project file line.
 std::optional<std::string> dateFormatRefusal(const ProjectModel& model);
 
 // A relation's frame width or height that is no number (a width may end in

@@ -544,7 +544,19 @@ TEST_F(GenerationRunTest, TheRunsOwnChecksRefuseOrWarnBeforeAnythingIsWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
     dialogs.shown.clear();
   }
-  for (const std::string format : {"", "MM/DD/YYYY", "DD/MM/YYYY", "YYYY/MM/DD"}) {
+  {
+    SCOPED_TRACE("no date format");
+    model.frmFormatting.chosenDateFormat.setText("");
+    EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::InputCheckFailed);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].prompt,
+              "The date format is empty (project file line \", Date Formatting Choice\"): the pages would have no "
+              "one way to read a typed date. Please choose MM/DD/YYYY, DD/MM/YYYY or YYYY/MM/DD on the Field "
+              "Display/Notes page.");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    dialogs.shown.clear();
+  }
+  for (const std::string format : {"MM/DD/YYYY", "DD/MM/YYYY", "YYYY/MM/DD"}) {
     SCOPED_TRACE("offered: [" + format + "]");
     model.frmFormatting.chosenDateFormat.setText(format);
     EXPECT_EQ(startGeneration(model, dialogs, writers, services).outcome, RunOutcome::Completed);

@@ -46,9 +46,9 @@ void fill(const DbName& column, [[maybe_unused]] std::string_view typed) {
   takes(cell, check, lookup);
 #if KELO_MISUSE == 7
   // The search's rules without the date format a refusal names.
-  const SearchRules search{.database = Database::MySql, .dateSplit = ""};
+  const SearchRules search{.database = Database::MySql, .dateOrder = ""};
 #else
-  const SearchRules search{.database = Database::MySql, .dateSplit = "", .dateFormat = ""};
+  const SearchRules search{.database = Database::MySql, .dateOrder = "", .dateFormat = ""};
 #endif
   const auto refuse = [](const std::string&) {};
 #if KELO_MISUSE == 8

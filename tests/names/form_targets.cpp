@@ -181,9 +181,14 @@ std::vector<Sending> sendingsOf(const std::map<std::string, std::string>& files,
   for (const HtmlLink& link : html.links) {
     const Address address = addressOf(files, link.file, link.address);
     // A link to a page another site holds, named as written, sends to
-    // what this check does not read.
+    // what this check does not read; one named as the site's own pages are
+    // (a misspelt name) reaches no page.
     if (!address.page) {
-      if (!address.leaves && address.written && !rules.unreadable(link.file, "a link's address", link.written))
+      const std::string named =
+          std::filesystem::path(link.address.substr(0, link.address.find('?'))).filename().string();
+      const bool own = !address.written && link.address.find('/') == std::string::npos &&
+                       looksLikePage(link.address) && rules.ownPageName(named);
+      if (!address.leaves && (address.written || own) && !rules.unreadable(link.file, "a link's address", link.written))
         faults.push_back({"a link's address `" + link.written +
                               "` names no page of its site, so what it sends cannot be checked",
                           link.file + ":" + std::to_string(link.line) + " (a link)"});

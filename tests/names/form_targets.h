@@ -35,6 +35,9 @@ struct TargetRules {
   // that is listed with its reason: by its file, what it is ("a form's
   // action", "a link's address") and as the page writes it.
   std::function<bool(const std::string& file, const std::string& what, const std::string& written)> unreadable;
+  // Whether a page's name, as a literal address names it, is one of the
+  // site's own (its page base name before it): a link to it must find it.
+  std::function<bool(const std::string& name)> ownPageName;
 };
 
 std::vector<TargetFault> formTargetFaults(const std::map<std::string, std::string>& files,

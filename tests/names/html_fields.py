@@ -165,7 +165,10 @@ class Page(html.parser.HTMLParser):
         variable = re.match(r"^(?:htmlspecialchars\(|Server\.HTMLEncode\()?\s*(\$?\w+)\s*(?:[,)].*)?;?$", body, re.I)
         if variable:
             flags = re.M if self.php else re.M | re.I
-            given = re.findall(r"(?:^[ \t]*|\b(?:Then|Else)[ \t]+|\)[ \t]*)" + re.escape(variable.group(1)) +
+            # Given at a line's start, after Then or Else, a condition's ")",
+            # a block's "{", a ";" or a statement's ":" (PHP's if (...):,
+            # VBScript's statements on one line).
+            given = re.findall(r"(?:^[ \t]*|\b(?:Then|Else)[ \t]+|[){;:][ \t]*)" + re.escape(variable.group(1)) +
                                r"[ \t]*=(?!=)[ \t]*(.*)$", self.text, flags)
             if given:
                 return [MARK if w is None else w for value in given for branch in branches(value, self.php)

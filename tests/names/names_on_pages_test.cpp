@@ -334,7 +334,8 @@ void checkSite(const GeneratedSite& site, const std::map<std::string, std::strin
       [&](const std::string& file, const std::string& what, const std::string& written) {
         return unreadableListed(NameUse{file, 0, NameKind::Request, written, false, what},
                                 site.options.pageBaseName);
-      }};
+      },
+      [&](const std::string& name) { return name.starts_with(site.options.pageBaseName + "_"); }};
   for (const TargetFault& fault : formTargetFaults(files, uses, readings, rules))
     faults[fault.fault].emplace(fault.place, site.name);
 }
@@ -462,6 +463,36 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "the request name given by `With Request.Form` cannot be read"},
       {false, "_detail.asp", "<% Session.Contents.Remove \"keloSeach_\" & x %>",
        "the session key 'keloSeach_...' is declared nowhere"},
+      // The request read through a method, a static call, a call by a
+      // function's name, a variable named by an expression, read whole.
+      {true, "_detail.php",
+       "<?php class KeloR { function get($n) { return $_GET[$n]; } } $keloR = new KeloR(); $x = $keloR->get('keloKeyy'); ?>",
+       "the request name 'keloKeyy' is declared nowhere"},
+      {true, "_detail.php", "<?php class KeloS { static function get($n) { return $_GET[$n]; } } $x = KeloS::get('keloKeey'); ?>",
+       "the request name 'keloKeey' is declared nowhere"},
+      {false, "_detail.asp",
+       "<% Class KeloR\r\nFunction M(n)\r\nM = Request.QueryString(n)\r\nEnd Function\r\nEnd Class\r\n"
+       "Set keloO = New KeloR\r\nx = keloO.M(\"keloKeyy\") %>",
+       "the request name 'keloKeyy' is declared nowhere"},
+      {true, "_detail.php", "<?php function keloF($n) { return $_GET[$n]; } $x = call_user_func('keloF', 'keloKye2'); ?>",
+       "the request name 'keloKye2' is declared nowhere"},
+      {true, "_detail.php", "<?php $x = call_user_func($keloF, 'key'); ?>",
+       "the request name given by `call_user_func($keloF, 'key')` cannot be read"},
+      {true, "_detail.php", "<?php $x = ${'_POST'}['key']; ?>", "the request name given by `${'_POST'}` cannot be read"},
+      {true, "_detail.php", "<?php $x = filter_input_array(INPUT_POST); ?>",
+       "the request name given by `filter_input_array(INPUT_POST)` cannot be read"},
+      // A form's action chosen inside braces or after ":", and a link to
+      // a misspelt page of the site.
+      {true, "_search_form.php",
+       "<?php $keloAct = 'dogs_add.php'; if ($keloA) { $keloAct = 'dogs_search_results.php'; } ?>"
+       "<form method=\"post\" action=\"<?php echo $keloAct ?>\"><input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {true, "_search_form.php",
+       "<?php $keloAct = 'dogs_add.php'; if ($keloA): $keloAct = 'dogs_search_results.php'; endif; ?>"
+       "<form method=\"post\" action=\"<?php echo $keloAct ?>\"><input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {true, "_detail.php", "<a href=\"dogs_detial.php?key=1\">x</a>",
+       "a link's address `dogs_detial.php?key=1` names no page of its site"},
   };
   const Declared d = declared();
   for (const Plant& plant : plants) {

@@ -8,7 +8,11 @@
 // setcookie, setrawcookie, array_key_exists), the loops over the posted
 // names with each literal their name is compared with, and the files the
 // file includes. Such an array used any other way (handed whole to a call,
-// merged, extracted) is a read by what the check cannot read.
+// merged, extracted, named by an expression: ${'_POST'}), the request read
+// whole (filter_input_array) and a function called by what is not its
+// name are reads by what the check cannot read; a method's or a static
+// call's arguments, and call_user_func's after the function it names, are
+// its function's.
 // One line each, tab separated, the file first:
 //   file  read     offset line kind source place form text tail open
 //   file  walk     offset line kind variable
@@ -31,6 +35,9 @@ $arrays = array(
     '$HTTP_SESSION_VARS' => array('session', 'any'), '$_SESSION' => array('session', 'any'),
 );
 $calls = array('filter_input' => 1, 'filter_has_var' => 1, 'session_name' => 0, 'setcookie' => 0, 'setrawcookie' => 0);
+// What reads the request whole, or calls a function by what is not its name.
+$wholeCalls = array('filter_input_array', 'call_user_func', 'call_user_func_array', 'forward_static_call',
+                    'forward_static_call_array');
 $sources = array('INPUT_GET' => array('request', 'query'), 'INPUT_POST' => array('request', 'post'),
                  'INPUT_REQUEST' => array('request', 'any'), 'INPUT_COOKIE' => array('cookie', 'any'));
 
@@ -159,7 +166,9 @@ function compared($file, $tokens, $from, $variable, $kind)
 // arguments, for the check to follow a name from a literal to its read.
 function follow($file, $tokens, $text)
 {
-    $skip = array('function', '->', '::', '?->', 'new');
+    // A method's or a static call's arguments are its function's, as a
+    // function's are (a request read through $r->get('x') or K::get('x')).
+    $skip = array('function', 'new');
     $compound = array('.=', '+=', '-=', '*=', '/=', '%=', '**=', '??=', '|=', '&=', '^=', '<<=', '>>=');
     // The end of a function's parameters: a default there is no assignment.
     $parametersEnd = -1;
@@ -278,12 +287,19 @@ function follow($file, $tokens, $text)
             }
         } elseif ($token->is(T_STRING) && $next === '(' && !in_array(strtolower(text($tokens, $i - 1)), $skip, true)) {
             $at = $i + 2;
+            // call_user_func('f', 'x'): a call of f, its arguments after the name.
+            $called = strtolower($token->text);
+            if ($called === 'call_user_func' && isset($tokens[$at]) && $tokens[$at]->is(T_CONSTANT_ENCAPSED_STRING)
+                && text($tokens, $at + 1) === ',') {
+                $called = strtolower(literal($tokens[$at]));
+                $at += 2;
+            }
             for ($index = 0; $at < count($tokens) && $tokens[$at]->text !== ')'; ++$index) {
                 $argument = operand($tokens, $at);
                 if ($argument) {
                     list($form, $name, $tail, $open) = expression($argument, $text);
                     $whole = substr($text, $argument[0]->pos, end($argument)->pos + strlen(end($argument)->text) - $argument[0]->pos);
-                    row($file, array('argument', $argument[0]->pos, $argument[0]->line, strtolower($token->text), $index,
+                    row($file, array('argument', $argument[0]->pos, $argument[0]->line, $called, $index,
                                      $form, $form === 'unread' ? $whole : $name, $tail, $open, $whole));
                 }
                 if (text($tokens, $at) === ',') {
@@ -375,6 +391,44 @@ foreach (array_slice($argv, 1) as $file) {
                 }
             }
             row($file, array('include', $token->line, ltrim($path, '/')));
+        } elseif ($token->text === '$' && ($next === '{' || (isset($tokens[$i + 1]) && $tokens[$i + 1]->is(T_VARIABLE)))) {
+            // ${'_POST'}, $$name: a variable named by what the check does not
+            // follow, which may be any of the request's arrays.
+            $at = $i + 1;
+            if ($next === '{') {
+                for ($depth = 0; $at < count($tokens); ++$at) {
+                    $t = $tokens[$at]->text;
+                    $depth += ($t === '{') - ($t === '}');
+                    if ($depth === 0) {
+                        break;
+                    }
+                }
+            }
+            $end = $tokens[min($at, count($tokens) - 1)];
+            row($file, array('read', $token->pos, $token->line, 'request', 'any', 'a variable named by an expression',
+                             'unread', substr($text, $token->pos, $end->pos + strlen($end->text) - $token->pos), '', 0));
+        } elseif ($token->is(T_STRING) && $next === '(' && in_array(strtolower($token->text), $wholeCalls, true)
+            && !in_array(text($tokens, $i - 1), array('function', '->', '::'), true)) {
+            // filter_input_array(INPUT_POST), call_user_func_array(...),
+            // call_user_func($f, ...): the request read whole, or a call the
+            // check cannot follow to its function.
+            $at = $i + 2;
+            $first = operand($tokens, $at);
+            if (strtolower($token->text) === 'call_user_func' && $first
+                && ((count($first) === 1 && $first[0]->is(T_CONSTANT_ENCAPSED_STRING))
+                    || $first[0]->is(array(T_FUNCTION, T_FN, T_STATIC)))) {
+                continue;  // the function it names, or one written in place, is read as it stands
+            }
+            for ($depth = 0; $at < count($tokens); ++$at) {
+                $t = $tokens[$at]->text;
+                $depth += ($t === '(') - ($t === ')');
+                if ($depth < 0) {
+                    break;
+                }
+            }
+            $end = $tokens[min($at, count($tokens) - 1)];
+            row($file, array('read', $token->pos, $token->line, 'request', 'any', 'a call the check cannot follow',
+                             'unread', substr($text, $token->pos, $end->pos + strlen($end->text) - $token->pos), '', 0));
         } elseif ($token->is(T_VARIABLE) && $token->text === '$GLOBALS' && $next === '[') {
             // $GLOBALS['_GET'][...], $GLOBALS[$source][...]: the array it names.
             $at = $i + 2;

@@ -296,9 +296,12 @@ void scanFunction(Code& c, std::size_t i) {
 }
 
 // A call of a function: name(...) anywhere, or a statement's name and its
-// arguments without parentheses.
+// arguments without parentheses; a method's, obj.M(...), is its
+// function's too (a class's Function M may read the request by a
+// parameter).
 void scanCall(Code& c, std::size_t i) {
-  if (!c.kind(i, VbToken::Word) || c.is(i - 1, ".") || c.is(i - 1, "function") || c.is(i - 1, "sub")) return;
+  if (!c.kind(i, VbToken::Word) || c.is(i - 1, "function") || c.is(i - 1, "sub")) return;
+  if (c.is(i - 1, ".") && !c.is(i + 1, "(")) return;
   std::vector<Range> ranges;
   if (c.is(i + 1, "(")) {
     std::size_t close = i + 1;

@@ -5,9 +5,9 @@
 namespace kelo {
 
 std::optional<DateOrder> dateOrderOf(std::string_view format) {
-  if (format == "MM/DD/YYYY") return DateOrder{"$month, $day, $year", "%m/%d/%Y", "(mm/dd/yyyy)", "%M/%D/%Y"};
-  if (format == "DD/MM/YYYY") return DateOrder{"$day, $month, $year", "%d/%m/%Y", "(dd/mm/yyyy)", "%D/%M/%Y"};
-  if (format == "YYYY/MM/DD") return DateOrder{"$year, $month, $day", "%Y/%m/%d", "(yyyy/mm/dd)", "%Y/%M/%D"};
+  if (format == "MM/DD/YYYY") return DateOrder{"%m/%d/%Y", "(mm/dd/yyyy)", "%M/%D/%Y", "mdy"};
+  if (format == "DD/MM/YYYY") return DateOrder{"%d/%m/%Y", "(dd/mm/yyyy)", "%D/%M/%Y", "dmy"};
+  if (format == "YYYY/MM/DD") return DateOrder{"%Y/%m/%d", "(yyyy/mm/dd)", "%Y/%M/%D", "ymd"};
   return std::nullopt;
 }
 

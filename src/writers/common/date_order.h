@@ -10,14 +10,14 @@
 namespace kelo {
 
 struct DateOrder {
-  // The parts as PHP variables, in the format's order: "$month, $day, $year".
-  std::string_view phpParts;
   // MySQL's date_format pattern: "%m/%d/%Y".
   std::string_view mysqlPattern;
   // The order as the forms show it under a date's label: "(mm/dd/yyyy)".
   std::string_view hint;
   // The ASP pages' mysql_date form of it: "%M/%D/%Y".
   std::string_view aspPattern;
+  // The order as the site's date rule (keloDate) takes it: "mdy".
+  std::string_view letters;
 };
 
 // The order of "MM/DD/YYYY", "DD/MM/YYYY" or "YYYY/MM/DD"; none for any

@@ -3,15 +3,12 @@
 // " 3", "2.5", a list) is the page's fallback, as no number.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "generate/printer.h"
 
 namespace kelo {
-
-// The pattern of an item number, PCRE's and VBScript's alike (PHP anchors
-// its end with /D).
-inline constexpr std::string_view kItemNumberPattern = R"(^\d{1,9}$)";
 
 // PHP: an expression of the item number read from the request array
 // `from` ("$HTTP_GET_VARS"), 0 when it names none or another value.

@@ -1,5 +1,8 @@
 #include "writers/common/value_patterns.h"
 
+#include "generate/login_limits.h"
+#include "generate/site_numbers.h"
+
 namespace kelo {
 namespace {
 
@@ -25,12 +28,24 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::Date: return std::string(kDate);
     case ValueForm::DateTime: return std::string(kDate) + " " + std::string(kTime);
     case ValueForm::DateOrDateTime: return std::string(kDate) + "( " + std::string(kTime) + ")?";
+    // "\/": the PHP pages' patterns stand between slashes.
+    case ValueForm::DateParts: return "([0-9]{1,4})[\\/.-]([0-9]{1,4})[\\/.-]([0-9]{1,4})";
     case ValueForm::HexBytes: return "([0-9A-Fa-f]{2})*";
     case ValueForm::HexDigits: return "[0-9A-Fa-f]*";
     case ValueForm::TypedTime: return std::string(kDurationHours) + "(:[0-5][0-9])?";
     case ValueForm::ShownTime: return std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?";
     case ValueForm::TimeOfDay: return "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?";
     case ValueForm::NumberParts: return "([+-]?)([0-9]*)(\\.([0-9]*))?";
+    case ValueForm::LinkedTime: return "-?[0-9]{2,3}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
+    case ValueForm::YearPart: return "([0-9]{4})";
+    case ValueForm::TwoDigitPart: return "([0-9]{2})";
+    case ValueForm::OneOrTwoDigitPart: return "([0-9]{1,2})";
+    case ValueForm::Digest: return "[0-9a-f]{" + std::to_string(kShownDigestDigits) + "}";
+    case ValueForm::ItemNumber: return "[0-9]{1,9}";
+    case ValueForm::IssuedSeconds: return "[0-9]{1,12}";
+    // Six digits: more than a day, far more than any wait the limits make.
+    case ValueForm::WaitSeconds: return "[0-9]{1,6}";
+    case ValueForm::AccountKey: return "[" + loginAccountPrefixes() + "]([0-9]+)";
   }
   return "";
 }

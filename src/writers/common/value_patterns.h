@@ -18,6 +18,10 @@ enum class ValueForm {
   Date,            // YYYY-MM-DD (a month or day of one digit too)
   DateTime,        // YYYY-MM-DD HH:MM:SS, with up to six decimals of a second
   DateOrDateTime,  // either of the two
+  // A date as a visitor types it, in any of the project's orders: three
+  // groups of up to four digits parted by "/", "." or "-" (the date rule,
+  // kelo_value_rules, tells the year's four digits from the others).
+  DateParts,
   HexBytes,        // bytes as pairs of hexadecimal digits
   HexDigits,       // any hexadecimal digits: MySQL's HEX of a BIT (0, FFF) or of bytes
   // A time of day or a duration as MySQL's TIME takes it typed: an optional
@@ -32,6 +36,27 @@ enum class ValueForm {
   // A number's parts, to write it one way: its groups 1, 2 and 4 hold the
   // sign, the whole digits and the decimals (either may be empty).
   NumberParts,
+  // A TIME as a link carries it, MySQL's spelling: a day's or beyond one
+  // (-01:00:00, 838:59:59), perhaps a fraction of a second.
+  LinkedTime,
+  // The parts of a moment shown in the project's order (a related table's
+  // link), each a group: a four-digit year, two digits of minutes or
+  // seconds, one or two of the others.
+  YearPart,
+  TwoDigitPart,
+  OneOrTwoDigitPart,
+  // A carried value's digest: MD5 in lower-case hexadecimal digits, as
+  // PHP's md5() and the edit form's kelo_digest.js write it.
+  Digest,
+  // A results page's item number (where the page starts).
+  ItemNumber,
+  // A device token's issue time: seconds since 1970.
+  IssuedSeconds,
+  // The seconds the log-in page is told a visitor waits.
+  WaitSeconds,
+  // A failed log-in's key of an account: its prefix, then the account's
+  // number in group 1 (kelo_login_store, both languages).
+  AccountKey,
 };
 
 // The pattern, "^...$".

@@ -16,13 +16,11 @@ namespace {
 using namespace field_scripts;
 
 
-// The PHP statement that splits a posted date by the chosen format; empty
-// for a format the pages do not know. A value with fewer parts gives empty
-// parts, not undefined keys.
-std::string phpEntryDateSplit(const std::string& format) {
+// The order the site's keloDate reads a posted date in ("mdy"); empty for
+// a format the pages do not know.
+std::string dateLetters(const std::string& format) {
   const auto order = dateOrderOf(format);
-  if (!order) return {};
-  return "list(" + std::string(order->phpParts) + ") = array_pad(split('[/.-]', $date_input), 3, \"\");";
+  return order ? std::string(order->letters) : std::string();
 }
 
 // A date's hint, first value and date-time form follow the project's
@@ -141,22 +139,21 @@ class DateFieldWriter : public OrderedFieldWriter {
       writePhpTypedEntry(out, names(), rules, target, false, [&] { writePhpTimeValue(out, rules, target); });
       return;
     }
-    const std::string split = phpEntryDateSplit(*rules.dateFormat);
+    const std::string letters = dateLetters(*rules.dateFormat);
     const auto given = [&] {
-      if (split.empty()) {
+      if (letters.empty()) {
         writePhpQuotedValue(out, target);
         return;
       }
       if (facts().isDateTime()) {
-        writePhpDateTimeValue(out, rules, target, split);
+        writePhpDateTimeValue(out, rules, target, letters);
         return;
       }
-      out.print(appending(target, {{"split", split}, {"refusal", [&] { rules.refuse(notADate(*rules.dateFormat)); }}}), R"(
-        $date_input = «var»;
-             «split»
-        if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+      out.print(appending(target, {{"order", letters}, {"refusal", [&] { rules.refuse(notADate(*rules.dateFormat)); }}}), R"(
+        $keloDay = keloDate(«var», '«order»', 1);
+        if ($keloDay != '')
         {
-        «var» = $year . "-" . $month . "-" . $day;
+        «var» = $keloDay;
         «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
         }
         else
@@ -170,19 +167,18 @@ class DateFieldWriter : public OrderedFieldWriter {
   // 00:00:00 when the visitor typed none; a time that cannot be read is
   // refused.
   void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target,
-                             const std::string& split) const {
-    out.print(appending(target, {{"split", split},
+                             const std::string& letters) const {
+    out.print(appending(target, {{"order", letters},
                                  {"timeOfDay", valuePattern(ValueForm::TimeOfDay)},
                                  {"refusal", [&] { rules.refuse(notADateTime(*rules.dateFormat)); }}}),
               R"(
       $keloClock = preg_split('/\s+/', trim(«var»));
-      $date_input = $keloClock[0];
+      $keloDay = keloDate($keloClock[0], '«order»', 1);
       if (count($keloClock) == 1)
            $keloClock[] = "00:00:00";
-           «split»
-      if (count($keloClock) == 2 && preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock) && preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+      if (count($keloClock) == 2 && preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock) && $keloDay != '')
       {
-      «var» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
+      «var» = $keloDay . sprintf(' %02d:%02d:%02d', $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
       «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
       }
       else
@@ -268,23 +264,13 @@ class DateFieldWriter : public OrderedFieldWriter {
     MysqlDate,     // 'year-mm-dd', no time taken
     MysqlMoment,   // 'year-mm-dd hh:mm:ss', midnight when no time was typed
   };
-  // A date as the PHP pages read it, whatever the web server's locale: a
-  // day on the calendar with its parts in the project's order, a four-digit
-  // year (Access: from 100, as Jet keeps dates; MySQL: from 1), a month
-  // from 1 to 12 and a day the month has, perhaps a blank and a time of day
-  // where the column keeps one. The month's last day comes from DateSerial
-  // over the year's place in the 400-year calendar cycle, so years before
-  // 100 (which DateSerial reads as 19xx) are told right.
+  // A date as the PHP pages read it, whatever the web server's locale: the
+  // site's keloDate (a day on the calendar with its parts in the project's
+  // order, a four-digit year: Access from 100, as Jet keeps dates; MySQL
+  // from 1), perhaps a blank and a time of day where the column keeps one.
   void writeAspDatePartsEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target, const DateOrder& order,
                               StoredForm stored) const {
-    const std::string_view parts = order.phpParts;
-    const bool yearFirst = parts.starts_with("$year");
-    const auto at = [&](std::string_view part) {
-      return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(parts.find(part)), ','));
-    };
     const bool withTime = stored != StoredForm::MysqlDate;
-    const std::string day = yearFirst ? R"((\d{4})[/.-](\d{1,2})[/.-](\d{1,2}))" : R"((\d{1,2})[/.-](\d{1,2})[/.-](\d{4}))";
-    const std::string time = withTime ? "(\\s+" + valuePatternBody(ValueForm::TimeOfDay) + ")?" : "";
     const auto read = [&] {
       if (stored == StoredForm::AccessMoment) {
         out.print(R"(«var» = Trim(Request.Form("«key»") & ""))");
@@ -300,38 +286,42 @@ class DateFieldWriter : public OrderedFieldWriter {
       if (withTime) {
         out.print(R"(
           keloWhenAt = "00:00:00"
-          If keloWhen(3) <> "" Then keloWhenAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2))");
+          If keloWhen(1) <> "" Then keloWhenAt = Right("0" & keloWhen(2), 2) & ":" & keloWhen(3) & ":" & Right("00" & keloWhen(5), 2))");
       }
       if (stored == StoredForm::AccessMoment) {
-        out.print(appending(target), R"(«list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloWhenAt + "#,")");
+        out.print(appending(target), R"(«list» = «list» + "«prefix»#" + keloWhenDay + " " + keloWhenAt + "#,")");
         return;
       }
       // The page goes on with the date as the database writes it.
-      out.print(R"(«var» = keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2))");
+      out.print("«var» = keloWhenDay");
       if (withTime) out.print(R"(«var» = «var» + " " + keloWhenAt)");
       out.print(appending(target), R"(«list» = «list» + "«prefix»'" + «var» + "',")");
     };
-    const auto given = [&] {
-      out.print({{"pattern", "^" + day + time + "$"},
-                 {"y", at("$year")},
-                 {"m", at("$month")},
-                 {"d", at("$day")},
-                 {"least", stored == StoredForm::AccessMoment ? "100" : "1"},
-                 {"refusal", [&] { rules.refuse(reason); }},
-                 {"refusalAgain", [&] { rules.refuse(reason); }},
-                 {"value", value}},
-                R"(
+    // A date and time: the day, then perhaps blanks and a time of day.
+    const auto day = [&] {
+      if (!withTime) {
+        out.print(R"(keloWhenDay = keloDate(«var», "«order»", «least»))");
+        return;
+      }
+      out.print({{"time", valuePatternBody(ValueForm::TimeOfDay)}}, R"(
+        keloWhenDay = ""
         Set keloWhen = New RegExp
-        keloWhen.Pattern = "«pattern»"
+        keloWhen.Pattern = "^(\S+)(\s+«time»)?$"
         If keloWhen.Test(«var») Then
              Set keloWhen = keloWhen.Execute(«var»)(0).SubMatches
-        Else
-             Set keloWhen = Nothing
-        End If
-        If keloWhen Is Nothing Then
+             keloWhenDay = keloDate(keloWhen(0), "«order»", «least»)
+        End If)");
+    };
+    const auto given = [&] {
+      out.print({{"order", std::string(order.letters)},
+                 {"least", stored == StoredForm::AccessMoment ? "100" : "1"},
+                 {"day", day},
+                 {"refusal", [&] { rules.refuse(reason); }},
+                 {"value", value}},
+                R"(
+        «day»
+        If keloWhenDay = "" Then
              «refusal»
-        ElseIf CInt(keloWhen(«y»)) < «least» Or CInt(keloWhen(«m»)) < 1 Or CInt(keloWhen(«m»)) > 12 Or CInt(keloWhen(«d»)) < 1 Or CInt(keloWhen(«d»)) > Day(DateSerial(2000 + CInt(keloWhen(«y»)) Mod 400, CInt(keloWhen(«m»)) + 1, 0)) Then
-             «refusalAgain»
         Else
              «value»
         End If)");

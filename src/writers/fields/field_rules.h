@@ -21,9 +21,9 @@ struct SearchRules {
   // Database page's box) dates are written year-month-day and the PHP page
   // reads a kind's criteria only then; Access marks its dates with #.
   Given<Database> database;
-  // PHP: the statement that splits a visitor's date in the chosen order;
+  // PHP: the order the site's keloDate reads a visitor's date in ("mdy");
   // empty for a format the pages do not know (the date is read as typed).
-  Given<std::string> dateSplit;
+  Given<std::string> dateOrder;
   // The Formatting page's date format, named when a date is refused.
   Given<std::string> dateFormat;
 };

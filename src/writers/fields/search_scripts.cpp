@@ -197,22 +197,18 @@ struct PhpDateRead {
 
 PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
   PhpDateRead read;
-  // A date and time: the date, perhaps a blank and a time of day, which
-  // then goes after the date.
-  constexpr std::string_view dateTest =
-      "count(split('[/.-]', $date_input)) == 3 && preg_match('/^[0-9]{4}$/D', $year) && preg_match('/^[0-9]{1,2}$/D', "
-      "$month) && preg_match('/^[0-9]{1,2}$/D', $day) && checkdate((int)$month, (int)$day, (int)$year)";
-  constexpr std::string_view dayValue = "sprintf('%04d-%02d-%02d', $year, $month, $day)";
+  // A date and time: the date (the site's keloDate), perhaps a blank and a
+  // time of day, which then goes after the date.
+  constexpr std::string_view dateTest = "$keloDay != ''";
   read.test =
       withTime ? out.filled({{"dateTest", dateTest}, {"timeOfDay", valuePattern(ValueForm::TimeOfDay)}},
                             "count($keloClock) <= 2 && «dateTest» && (count($keloClock) == 1 || "
                             "preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock))")
                : std::string(dateTest);
   read.value =
-      withTime ? out.filled({{"dayValue", dayValue}},
-                            "count($keloClock) == 1 ? «dayValue» : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, "
-                            "$month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)")
-               : std::string(dayValue);
+      withTime ? "count($keloClock) == 1 ? $keloDay : $keloDay . sprintf(' %02d:%02d:%02d', $keloClock[1], "
+                 "$keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)"
+               : std::string("$keloDay");
   read.refusal = withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
   return read;
 }
@@ -224,7 +220,7 @@ PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
 // the URL's only when it holds a date.
 void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label,
                            bool withTime) {
-  if (rules.dateSplit->empty()) {
+  if (rules.dateOrder->empty()) {
     writePhpReadBlock(out, from);
     return;
   }
@@ -242,7 +238,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
   const auto scope = out.withVars(
       {{"vars", from.vars},
        {"flag", from.flag},
-       {"split", *rules.dateSplit},
+       {"order", *rules.dateOrder},
        {"sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none)},
        {"givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged)},
        {"unsent", [&out, &from] { writePhpUnsentField(out, from); }},
@@ -258,7 +254,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
          if (!empty($«vars»['«key»']))
          {
              «clock»
-              «split» = array_pad(split('[/.-]', $date_input), 3, '');
+             $keloDay = keloDate($date_input, '«order»', 1);
              if («test»)
                  «var» = «value»;
              else

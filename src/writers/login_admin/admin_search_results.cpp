@@ -435,7 +435,7 @@ void writeAspButtons(Printer& out) {
 // The note when nothing matched, under the buttons, or that the request
 // was refused (never searched).
 void writeNoMatchNote(Printer& out, const RunContext& run) {
-  out.print({{"refused", kRefusedRequestNote}}, run.dialect().pick(R"(
+  out.print({{"refused", refusedRequestNote(RefusedAction::Searched)}}, run.dialect().pick(R"(
       <br>
     «scriptOpen»
     if ($keloBadRequest)

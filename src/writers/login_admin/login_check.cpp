@@ -14,6 +14,7 @@
 #include "writers/common/asp_sql_text.h"
 #include "writers/common/change_token.h"
 #include "writers/common/php_connect.h"
+#include "writers/common/value_patterns.h"
 #include "writers/login_admin/login_admin_blocks.h"
 
 namespace kelo {
@@ -209,6 +210,7 @@ void writeAspDeviceOf(Printer& out) {
   vars.emplace_back("deviceMac", [&] {
     writeAspDeviceMac(out, "keloId", "keloName", "keloPassword", "keloNonce", "keloDeviceIssued");
   });
+  vars.emplace_back("issuedPattern", valuePattern(ValueForm::IssuedSeconds));
   out.print(std::move(vars), R"(
     ' A browser that has logged in to an account holds a device token for
     ' it: a cookie per account (its name ends in the account's ID) with a
@@ -229,7 +231,7 @@ void writeAspDeviceOf(Printer& out) {
          keloNonce = keloParts(0)
          keloDeviceIssued = keloParts(1)
          With New RegExp
-              .Pattern = "^[0-9]{1,12}$"
+              .Pattern = "«issuedPattern»"
               If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
          End With
          keloDeviceNow = keloUtcSeconds()
@@ -468,10 +470,6 @@ void writeLoginCheckIncludedFiles(RunContext& run) {
 
 namespace {
 
-// The most digits of a wait the check gives (its window is a minute): a
-// wait is digits only and no longer, read alike in both languages.
-constexpr int kWaitDigits = 6;
-
 // The failed login's note, or, when the check refused the log-in for too
 // many failures ("?wait=" and the seconds), the wait in their place; any
 // other value (a sign, a point, an exponent, more digits) is no wait the
@@ -483,8 +481,8 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
                  R"(<div align="center"><b>Too many failed log-ins for this user name or address. )"
                  R"(Please try again in «open»keloWait«close» seconds.</b><br><br>)");
   if (run.options().php()) {
-    out.print({{"note", note}, {"waitNote", waitNote}, {"digits", std::to_string(kWaitDigits)}}, R"(
-      <?php $keloWait = isset($HTTP_GET_VARS['«waitParam»']) && preg_match('/^[0-9]{1,«digits»}$/D', (string)$HTTP_GET_VARS['«waitParam»']) ? (int)$HTTP_GET_VARS['«waitParam»'] : 0; ?>
+    out.print({{"note", note}, {"waitNote", waitNote}, {"waitPattern", valuePattern(ValueForm::WaitSeconds)}}, R"(
+      <?php $keloWait = isset($HTTP_GET_VARS['«waitParam»']) && preg_match('/«waitPattern»/D', (string)$HTTP_GET_VARS['«waitParam»']) ? (int)$HTTP_GET_VARS['«waitParam»'] : 0; ?>
       <?php if ($keloWait > 0) { ?>
       «waitNote»
       <?php } else { ?>
@@ -492,12 +490,12 @@ void writeFailedNote(Printer& out, const RunContext& run, const std::string& not
       <?php } ?>
     )");
   } else {
-    out.print({{"note", note}, {"waitNote", waitNote}, {"digits", std::to_string(kWaitDigits)}}, R"(
+    out.print({{"note", note}, {"waitNote", waitNote}, {"waitPattern", valuePattern(ValueForm::WaitSeconds)}}, R"(
       <%
       Dim keloWait
       keloWait = 0
       With New RegExp
-           .Pattern = "^[0-9]{1,«digits»}$"
+           .Pattern = "«waitPattern»"
            If .Test(Request.QueryString("«waitParam»") & "") Then keloWait = CLng(Request.QueryString("«waitParam»"))
       End With
       %>

@@ -35,7 +35,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.php({"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
              "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
              "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "keloValid", "keloColumns",
-             "keloFacts", "keloFact", "keloWhy", "keloClock", "keloBefore"});
+             "keloFacts", "keloFact", "keloWhy", "keloClock", "keloDay", "keloBefore"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   // The refusals' own: the database's refusal read, the rich text as typed.
@@ -44,7 +44,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
       .aspDim({"keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
-      .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly", "keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloReferAt"})
+      .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly", "keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloWhenDay", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloBefore"})
       .aspShared(kAspRecordPieceNames);
   return names;

@@ -9,6 +9,7 @@
 #include "writers/record_entry/asp_row_lock.h"
 
 #include "writers/common/own_text.h"
+#include "writers/common/value_patterns.h"
 #include "generate/page_fragments.h"
 #include "generate/page_frame.h"
 #include "generate/page_sentences.h"
@@ -95,12 +96,13 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
              {"stillUsed", std::string(ownText(kStillUsedReason))},
              {"stillReferredIn", sentenceExpression(Script::Php, kStillReferredInNotDeleted.text,
                                                     {{"table", "str_replace('``', '`', $keloMatch[1])"}})},
-             {"notDeleted", std::string(ownText(kNotDeletedReason))}},
+             {"notDeleted", std::string(ownText(kNotDeletedReason))},
+             {"digestPattern", valuePattern(ValueForm::Digest)}},
             R"(
     // What the edit form showed of the record: only a record that still
     // holds it is deleted, and one at most, even where others share its key.
     $keloShown = "";
-    if (isset($HTTP_POST_VARS['«shownParam»']) && is_string($HTTP_POST_VARS['«shownParam»']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['«shownParam»']))
+    if (isset($HTTP_POST_VARS['«shownParam»']) && is_string($HTTP_POST_VARS['«shownParam»']) && preg_match('/«digestPattern»/D', $HTTP_POST_VARS['«shownParam»']))
          $keloShown = $HTTP_POST_VARS['«shownParam»'];
     $keloRefused = array();
     $keloDeleted = false;

@@ -14,7 +14,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "year", "month", "day", "udfield", "newudfield", "updatefields", "keloKeySql", "keloNewKey", "Query",
              "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed", "keloColumns",
              "keloFacts", "keloFact", "keloWhy", "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow",
-             "keloStored", "keloClock", "keloNothing", "keloSame", "keloReread", "keloUpdate", "keloRowSet", "keloBefore", "keloAfter",
+             "keloStored", "keloClock", "keloDay", "keloNothing", "keloSame", "keloReread", "keloUpdate", "keloRowSet", "keloBefore", "keloAfter",
              "keloWasStored", "keloMissing", "keloWasName"});
   names.php({"keloAsStored", "keloNowShown", "keloMoved", "keloMovesRead", "keloMoveRow", "keloHow", "keloAlikeNow"});
   names.php({returnPageKey(run.options())});
@@ -32,7 +32,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
       .aspDim({"keloWasStored", "keloMissing", "keloWasName", "keloLookErr", "keloLookDesc"})
       .aspDim({"keloAsStored"})
-      .aspDim({"keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloReferAt"})
+      .aspDim({"keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloWhenDay", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloAlike", "keloNumberForm",
                   "keloSavedRowSql"})
       .aspShared({"keloPostedAsStored"})

@@ -17,6 +17,8 @@
 #include "writers/record_entry/entry_guard.h"
 #include "writers/record_entry/column_facts.h"
 #include "writers/record_entry/record_refusals.h"
+#include "writers/common/refused_request.h"
+#include "writers/common/value_patterns.h"
 #include "writers/record_entry/refusal_texts.h"
 #include "writers/record_entry/record_scripts.h"
 #include "writers/record_entry/record_fingerprint.h"
@@ -194,12 +196,12 @@ void writePhpUpdateValues(Printer& out, const RunContext& run, const EditUpdateF
 // The UPDATE, made only while the record holds what the form showed, and
 // the test that its key names a record.
 void writePhpUpdateQuery(Printer& out) {
-  out.print({{"incomplete", std::string(ownText(kIncompleteFormReason))}}, R"(
+  out.print({{"incomplete", std::string(ownText(kIncompleteFormReason))}, {"digestPattern", valuePattern(ValueForm::Digest)}}, R"(
     // What the form showed of the record: the UPDATE changes it only while
     // it still holds that, so a form opened before another visitor's save
     // writes none of its older values over the newer ones.
     $keloShown = "";
-    if (isset($HTTP_POST_VARS['«shownParam»']) && is_string($HTTP_POST_VARS['«shownParam»']) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['«shownParam»']))
+    if (isset($HTTP_POST_VARS['«shownParam»']) && is_string($HTTP_POST_VARS['«shownParam»']) && preg_match('/«digestPattern»/D', $HTTP_POST_VARS['«shownParam»']))
          $keloShown = $HTTP_POST_VARS['«shownParam»'];
     // Without it the form is incomplete, not changed meanwhile (the
     // fields' own refusals, where there are any, say more).
@@ -342,7 +344,7 @@ void writeEditUpdatePhpRefusals(Printer& out, const RunContext& run, const EditU
   out.print({{"tokenOk", phpChangeTokenMatches(out, run, "$HTTP_POST_VARS")},
              {"changed", kRecordChangedReason},
              {"gone", std::string(ownText(kRecordGoneReason))},
-             {"listed", std::string(ownText(kListedValueReason))},
+             {"listed", refusedRequestNote(RefusedAction::Stored)},
              {"bothRows", bothRows},
              {"refusals",
               [&] { writePhpRefusalReasons(out, run, facts.record, "($keloFound && $Query != \"\")"); }}},

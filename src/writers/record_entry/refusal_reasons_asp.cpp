@@ -8,6 +8,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/label_text.h"
 #include "writers/common/own_text.h"
+#include "writers/common/refused_request.h"
 #include "writers/record_entry/refusal_texts.h"
 
 namespace kelo {
@@ -238,7 +239,7 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
   };
   out.print({{"tokenOk", aspChangeTokenMatches(out, run)},
              {"expired", std::string(ownText(kExpiredFormReason))},
-             {"listed", std::string(ownText(kListedValueReason))},
+             {"listed", refusedRequestNote(RefusedAction::Stored)},
              {"notFoundReason", notFoundReason},
              {"notStored", sentenceLiteral(Script::Asp, kNotStoredReason)},
              {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},

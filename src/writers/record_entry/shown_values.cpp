@@ -144,10 +144,13 @@ void writePhpCarriedShownValues(Printer& out, const EditDetailFacts& facts) {
          if (isset($HTTP_POST_VARS['«was»' . $keloWasName]) && is_string($HTTP_POST_VARS['«was»' . $keloWasName]))
               $keloWas[$keloWasName] = $HTTP_POST_VARS['«was»' . $keloWasName];)");
   if (!anyDigest(facts)) return;
-  out.print({{"names", postedList(facts, ", ")}, {"sum", std::string(kShownDigestPrefix)}}, R"(
+  out.print({{"names", postedList(facts, ", ")},
+             {"sum", std::string(kShownDigestPrefix)},
+             {"digestPattern", valuePattern(ValueForm::Digest)}},
+            R"(
     $keloSum = array();
     foreach (array(«names») as $keloWasName)
-         if (isset($HTTP_POST_VARS['«sum»' . $keloWasName]) && is_string($HTTP_POST_VARS['«sum»' . $keloWasName]) && preg_match('/^[0-9a-f]{32}$/D', $HTTP_POST_VARS['«sum»' . $keloWasName]))
+         if (isset($HTTP_POST_VARS['«sum»' . $keloWasName]) && is_string($HTTP_POST_VARS['«sum»' . $keloWasName]) && preg_match('/«digestPattern»/D', $HTTP_POST_VARS['«sum»' . $keloWasName]))
               $keloSum[$keloWasName] = $HTTP_POST_VARS['«sum»' . $keloWasName];)");
 }
 

@@ -92,10 +92,12 @@ constexpr std::array kSitePatterns{
     SitePattern{"typedNumberPattern", ValueForm::TypedNumber},
     SitePattern{"wholeNumberPattern", ValueForm::WholeNumber},
     SitePattern{"wholeWithZerosPattern", ValueForm::WholeWithZeros},
+    // keloDate's (kelo_value_rules.php and .asp): a date in any order.
+    SitePattern{"datePartsPattern", ValueForm::DateParts},
+    // keloAccountOf's (kelo_login_store.asp), as PHP's keloLoginAccountOf.
+    SitePattern{"accountKeyPattern", ValueForm::AccountKey},
 };
 
-// keloAccountOf's (kelo_login_store.asp), as PHP's keloLoginAccountOf.
-constexpr std::string_view kLoginAccountPrefixes = "loginAccountPrefixes";
 // keloUnfit's Case of the whole-number types (kelo_column_checks.asp).
 constexpr std::string_view kWholeNumberAdoTypes = "wholeNumberAdoTypes";
 
@@ -152,7 +154,6 @@ std::string siteValue(std::string_view name) {
     if (constant == name) return std::to_string(value);
   for (const auto& [patternName, form] : kSitePatterns)
     if (patternName == name) return valuePatternBody(form);
-  if (name == kLoginAccountPrefixes) return loginAccountPrefixes();
   if (name == kWholeNumberAdoTypes) return aspWholeNumberTypes();
   return std::to_string(siteNumber(name).value);
 }
@@ -205,7 +206,7 @@ const PhpBlock* phpBlockMarkedBy(std::string_view line) {
 std::span<const SiteText> siteTexts() { return kSiteTexts; }
 
 std::vector<std::string_view> siteValueNames() {
-  std::vector<std::string_view> names{kLoginAccountPrefixes, kWholeNumberAdoTypes};
+  std::vector<std::string_view> names{kWholeNumberAdoTypes};
   for (const auto& [name, form] : kSitePatterns) names.push_back(name);
   return names;
 }

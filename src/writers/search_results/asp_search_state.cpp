@@ -111,35 +111,24 @@ void writeSortCases(Printer& out, const ResultsPlan& plan) {
   }
 }
 
-// A search date is read in the project's form: its parts in the form's
-// order, parted by "/", "." or "-", a four-digit year and a day the month
-// has. The criteria of a date name their field when they are not.
+// A search date is read in the project's form by the site's keloDate: its
+// parts in the form's order, parted by "/", "." or "-", a four-digit year
+// (an Access file's from 100, as Jet keeps dates) and a day the month has.
+// The criteria of a date name their field when they are not.
 void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
   const auto order = dateOrderOf(*plan.rules.dateFormat);
   if (!order) return;
-  const std::string_view parts = order->phpParts;
-  const auto at = [&](std::string_view part) {
-    const auto pos = parts.find(part);
-    return std::to_string(std::count(parts.begin(), parts.begin() + static_cast<std::ptrdiff_t>(pos), ','));
-  };
-  out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}}, R"(
+  const auto scope = out.withVars({{"order", std::string(order->letters)},
+                                   {"least", *plan.rules.database == Database::Access ? "100" : "1"}});
+  out.print(R"(
     Function keloDateForm(value)
-         Dim parts
-         keloDateForm = False
-         With New RegExp
-              .Pattern = "^\d{1,4}[/.-]\d{1,4}[/.-]\d{1,4}$"
-              If Not .Test(value) Then Exit Function
-         End With
-         parts = Split(Replace(Replace(value, ".", "/"), "-", "/"), "/")
-         If Len(parts(«y»)) <> 4 Or Len(parts(«m»)) > 2 Or Len(parts(«d»)) > 2 Then Exit Function
-         If CInt(parts(«y»)) < 100 Or CInt(parts(«m»)) < 1 Or CInt(parts(«m»)) > 12 Or CInt(parts(«d»)) < 1 Then Exit Function
-         keloDateForm = (Day(DateSerial(CInt(parts(«y»)), CInt(parts(«m»)), CInt(parts(«d»)))) = CInt(parts(«d»)))
+         keloDateForm = (keloDate(value, "«order»", «least») <> "")
     End Function
   )");
   // MySQL is given the date as year-month-day, read from its parts (never
   // by the web server's locale), the time as typed after it.
   if (*plan.rules.database == Database::MySql) {
-    out.print({{"y", at("$year")}, {"m", at("$month")}, {"d", at("$day")}}, R"(
+    out.print(R"(
       Function keloDateRead(value)
            Dim keloDay, keloTime
            keloDateRead = ""
@@ -149,10 +138,8 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
                 keloDay = .Execute(value)(0).SubMatches(0)
                 keloTime = .Execute(value)(0).SubMatches(2)
            End With
-           If Not keloDateForm(keloDay) Then Exit Function
-           keloDay = Split(Replace(Replace(keloDay, ".", "/"), "-", "/"), "/")
-           keloDateRead = keloDay(«y») & "-" & Right("0" & keloDay(«m»), 2) & "-" & Right("0" & keloDay(«d»), 2)
-           If keloTime <> "" Then keloDateRead = keloDateRead & " " & keloTime
+           keloDateRead = keloDate(keloDay, "«order»", «least»)
+           If keloDateRead <> "" And keloTime <> "" Then keloDateRead = keloDateRead & " " & keloTime
       End Function
     )");
   }

@@ -1,5 +1,7 @@
 #include "writers/search_results/related_moments.h"
 
+#include "writers/common/value_patterns.h"
+
 namespace kelo {
 
 MomentRule relatedMomentRule(std::string_view shownPattern) {
@@ -9,7 +11,9 @@ MomentRule relatedMomentRule(std::string_view shownPattern) {
     if (c == '%' && i + 1 < shownPattern.size()) {
       const char part = shownPattern[++i];
       rule.parts += part;
-      rule.pattern += part == 'Y' ? "([0-9]{4})" : part == 'i' || part == 's' ? "([0-9]{2})" : "([0-9]{1,2})";
+      rule.pattern += valuePatternBody(part == 'Y'                   ? ValueForm::YearPart
+                                       : part == 'i' || part == 's' ? ValueForm::TwoDigitPart
+                                                                    : ValueForm::OneOrTwoDigitPart);
       continue;
     }
     if (std::string_view(R"(\/^$.|?*+()[]{}-)").find(c) != std::string_view::npos) rule.pattern += '\\';

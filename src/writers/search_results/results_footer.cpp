@@ -192,7 +192,7 @@ void writeNoMatch(Printer& out, const ResultsPlan& plan) {
   // may not be asked for.
   const auto scope = out.withVars({{"unrelatedBefore", "To list related records by "},
                                    {"unrelatedMiddle", ", this table's project must search or show "},
-                                   {"refused", kRefusedRequestNote}});
+                                   {"refused", refusedRequestNote(RefusedAction::Searched)}});
   out.print(sorry, plan.dialect.pick(R"(
     «scriptOpen»
     if ($keloBadRequest)

@@ -139,7 +139,7 @@ ResultsPlan planResults(const RunContext& run) {
   const auto dateOrder = dateOrderOf(options.dateFormat);
   ResultsPlan plan(run.dialect(),
                    {.database = options.sqlDialect(),
-                    .dateSplit = dateOrder ? "list(" + std::string(dateOrder->phpParts) + ")" : std::string(),
+                    .dateOrder = dateOrder ? std::string(dateOrder->letters) : std::string(),
                     .dateFormat = dateOrder ? options.dateFormat : std::string()});
   plan.table = options.table.name;
   plan.uniqueKey = options.table.uniqueKey;

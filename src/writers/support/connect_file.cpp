@@ -157,7 +157,7 @@ void writeAspText(RunContext& run, const std::string& fileName) {
   writeAspLoginLimits(out, std::move(limits));
   out.line("«scriptClose»");
   // What every page that connects calls: the ADO types, keloClose, keloRead, keloTrim, keloShownNumber,
-  // keloRequestValue, keloCountQuery, keloBlank, keloUtf8Length.
+  // keloRequestValue, keloCountQuery, keloBlank, keloUtf8Length, keloDate.
   writeAspIncludes(out, kAspConnectionIncludes);
   sink->close();
   writeIncludedFiles(run, kAspConnectionIncludes);

@@ -16,6 +16,7 @@
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
+#include "writers/support/asp_site_scripts.h"
 
 namespace kelo::testing {
 namespace {
@@ -81,7 +82,7 @@ const FormatCases kCases[] = {
      {{"01/02/2024", "'2024-01-02'"}, {"1-2-2024", "'2024-01-02'"}, {"02/29/2024", "'2024-02-29'"},
       {"02/29/2023", "refused"}, {"13/01/2024", "refused"}, {"04/31/2024", "refused"}, {"2024/01/02", "refused"},
       {"10:30", "refused"}, {"Jan 2 2024", "refused"}, {"01/02/24", "refused"}, {"01/02/2024 10:30", "refused"},
-      {"02/29/0004", "'0004-02-29'"}, {"", "NULL"}},
+      {"02/29/0004", "'0004-02-29'"}, {"01/01/0050", "'0050-01-01'"}, {"", "NULL"}},
      {{"01/02/2024 9:05", "'2024-01-02 09:05:00'"}, {"01/02/2024", "'2024-01-02 00:00:00'"},
       {"01/02/2024 23:59:59", "'2024-01-02 23:59:59'"}, {"01/02/2024 24:00", "refused"}, {"01/02/2024 9:60", "refused"}}},
     {"DD/MM/YYYY",
@@ -96,10 +97,12 @@ const FormatCases kCases[] = {
      {{"2024/01/02 00:00", "'2024-01-02 00:00:00'"}, {"2024/01/02T10:30", "refused"}}},
 };
 
-// A VBScript program: each box's reader as a function of the typed text,
+// A VBScript program: the site's value rules the connection include
+// includes (keloDate), each box's reader as a function of the typed text,
 // then one line per case, then "done".
 std::string program(const std::string& page, const FormatCases& cases) {
-  std::string vbs = "Dim keloWhen, keloWhenAt, keloValid, keloRefused, insertfield, born, bornold, seen, seenold\n";
+  std::string vbs = aspSiteScript(aspIncludeFile(AspInclude::ValueRules)) +
+                    "Dim keloWhen, keloWhenAt, keloWhenDay, keloValid, keloRefused, insertfield, born, bornold, seen, seenold\n";
   for (const std::string name : {"born", "seen"}) {
     vbs += "Function read_" + name + "(typed)\n" + name + "old = typed\nkeloValid = True\nkeloRefused = \"\"\ninsertfield = \"\"\n" +
            name + " = " + name + "old\n" + readerOf(page, name) +

@@ -10,20 +10,20 @@
 namespace kelo {
 namespace {
 
-// Each known format's hint, MySQL pattern and PHP parts name the day, the
+// Each known format's hint, MySQL pattern and keloDate's letters name the day, the
 // month and the year in the format's own order: a page that split a date
 // one way and showed it another would swap days and months.
 TEST(DateOrderTest, EachKnownFormatGivesOneOrderEverywhere) {
   struct Part {
-    std::string_view inFormat, hint, pattern, php;
+    std::string_view inFormat, hint, pattern, letter;
   };
   const std::vector<Part> parts = {
-      {"MM", "mm", "%m", "$month"}, {"DD", "dd", "%d", "$day"}, {"YYYY", "yyyy", "%Y", "$year"}};
+      {"MM", "mm", "%m", "m"}, {"DD", "dd", "%d", "d"}, {"YYYY", "yyyy", "%Y", "y"}};
   for (const std::string format : {"MM/DD/YYYY", "DD/MM/YYYY", "YYYY/MM/DD"}) {
     SCOPED_TRACE(format);
     const auto order = dateOrderOf(format);
     ASSERT_TRUE(order);
-    std::string hint = "(", pattern, php;
+    std::string hint = "(", pattern, letters;
     std::size_t start = 0;
     for (bool first = true; start <= format.size(); first = false) {
       const std::size_t end = std::min(format.find('/', start), format.size());
@@ -32,12 +32,12 @@ TEST(DateOrderTest, EachKnownFormatGivesOneOrderEverywhere) {
       ASSERT_NE(part, parts.end()) << word;
       hint += std::string(first ? "" : "/") + std::string(part->hint);
       pattern += std::string(first ? "" : "/") + std::string(part->pattern);
-      php += std::string(first ? "" : ", ") + std::string(part->php);
+      letters += std::string(part->letter);
       start = end + 1;
     }
     EXPECT_EQ(order->hint, hint + ")");
     EXPECT_EQ(order->mysqlPattern, pattern);
-    EXPECT_EQ(order->phpParts, php);
+    EXPECT_EQ(order->letters, letters);
     EXPECT_EQ(mysqlDatePattern(format), pattern);
   }
 }

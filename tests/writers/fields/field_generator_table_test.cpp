@@ -69,7 +69,7 @@ Printer::VarList pageVariables() {
 
 SearchRules rulesOf(bool mysqlServer) {
   return {.database = mysqlServer ? Database::MySql : Database::Access,
-          .dateSplit = "list($month, $day, $year)",
+          .dateOrder = "mdy",
           .dateFormat = "MM/DD/YYYY"};
 }
 

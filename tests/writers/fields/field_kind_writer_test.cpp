@@ -47,7 +47,7 @@ Generated aspField(const FieldFacts& f) { return Generated(f, ScriptLanguage::Vb
 SearchRules rulesOf(std::optional<Database> database, bool mysqlServer = false) {
   RunOptions options;
   options.setDatabase(database, mysqlServer, false, false);
-  return {.database = options.sqlDialect(), .dateSplit = "list($month, $day, $year)", .dateFormat = ""};
+  return {.database = options.sqlDialect(), .dateOrder = "mdy", .dateFormat = ""};
 }
 
 // Value rules that refuse nothing, leave every option off and read dates
@@ -348,7 +348,7 @@ bool has(const std::string& text, std::string_view part) { return text.find(part
 
 // Which of the value rules the lines follow.
 std::string phpRule(const std::string& text) {
-  if (has(text, "checkdate(")) return "date";
+  if (has(text, "keloDate(")) return "date";
   if (has(text, "keloUnfit($keloColumns, 'f', $f, true)")) return "number";
   if (has(text, "$keloTexts['f']")) return "text";
   if (has(text, R"(if ($f === "0" || $f === "1"))")) return "check box";
@@ -357,7 +357,7 @@ std::string phpRule(const std::string& text) {
 }
 
 std::string aspRule(const std::string& text) {
-  if (has(text, "mysql_date(") || has(text, "keloWhen.Pattern")) return "date";
+  if (has(text, "mysql_date(") || has(text, "keloDate(")) return "date";
   if (has(text, "keloNumber.Test(f)")) return "number";
   if (has(text, R"(l = l + "'" + T + "',")")) return "text";
   if (has(text, R"(ElseIf f = "1" Then)")) return "check box";
@@ -418,11 +418,8 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
   };
   const std::vector<Case> cases = {
       {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy", "keloUnfit(\"f\", f, True)"}},
-      // ASP: a date not in the form, and one the calendar has not.
-      {field("date"),
-       "DD/MM/YYYY",
-       {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."},
-       {}},
+      // A date the site's keloDate does not read, in both languages.
+      {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}, {}},
       {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
       {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", f, False)", "keloUnfit(\"f\", f, False)"}},
       {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
@@ -451,20 +448,18 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
 }
 
 // ASP on an Access file reads a Date/Time as the PHP pages read a date and
-// time, in the project's order of its parts, and writes it for Access as
-// #year-month-day hh:mm:ss#; a date alone is midnight.
+// time, its date by the site's keloDate in the project's order of its
+// parts (from the year 100, as Jet keeps dates), and writes it for Access
+// as #year-month-day hh:mm:ss#; a date alone is midnight.
 TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAsADate) {
   struct Case {
     const char* format;
     const char* pattern;
     const char* value;
   } cases[] = {
-      {"MM/DD/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?)?$")",
-       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloWhenAt + "#,")"},
-      {"DD/MM/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})()",
-       R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(0), 2) + " " + keloWhenAt + "#,")"},
-      {"YYYY/MM/DD", R"(keloWhen.Pattern = "^(\d{4})[/.-](\d{1,2})[/.-](\d{1,2})()",
-       R"(l = l + "#" + keloWhen(0) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(2), 2) + " " + keloWhenAt + "#,")"},
+      {"MM/DD/YYYY", R"(keloWhenDay = keloDate(keloWhen(0), "mdy", 100))", R"(l = l + "#" + keloWhenDay + " " + keloWhenAt + "#,")"},
+      {"DD/MM/YYYY", R"(keloWhenDay = keloDate(keloWhen(0), "dmy", 100))", R"(l = l + "#" + keloWhenDay + " " + keloWhenAt + "#,")"},
+      {"YYYY/MM/DD", R"(keloWhenDay = keloDate(keloWhen(0), "ymd", 100))", R"(l = l + "#" + keloWhenDay + " " + keloWhenAt + "#,")"},
   };
   FieldFacts f = field("date");
   f.store = ColumnStore::DateTime;
@@ -480,9 +475,10 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
     EXPECT_TRUE(has(asp, R"(keloWhenAt = "00:00:00")")) << asp;
+    EXPECT_TRUE(has(asp, R"(keloWhen.Pattern = "^(\S+)(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?)?$")")) << asp;
     const std::string why =
         std::string("not a date and time in the form ") + c.format + " HH:MM:SS (a date alone is midnight).";
-    EXPECT_EQ(reasons, (std::vector<std::string>{why, why}));
+    EXPECT_EQ(reasons, (std::vector<std::string>{why}));
   }
   // Elsewhere, and for a format the pages do not know, the value is text.
   EntryRules rules = quietEntryRules();
@@ -509,7 +505,8 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   const std::string momentRead = read(moment);
   EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f));")) << momentRead;
   EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f_range2));")) << momentRead;
-  EXPECT_TRUE(has(momentRead, "sprintf('%04d-%02d-%02d %02d:%02d:%02d'")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "$keloDay = keloDate($date_input, 'mdy', 1);")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "$keloDay . sprintf(' %02d:%02d:%02d'")) << momentRead;
   // Each box of the range is named as the search form names it.
   EXPECT_TRUE(has(momentRead, "f (Lower): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
   EXPECT_TRUE(has(momentRead, "f (Upper): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
@@ -524,7 +521,7 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   EXPECT_EQ(phpField(time)->inputHint("MM/DD/YYYY"), "<span class='data3'>(hh:mm:ss)</span>");
   const std::string timeRead = read(time);
   EXPECT_TRUE(has(timeRead, "f: not a time in the form HH:MM:SS.")) << timeRead;
-  EXPECT_FALSE(has(timeRead, "checkdate")) << timeRead;
+  EXPECT_FALSE(has(timeRead, "keloDate")) << timeRead;
   EXPECT_TRUE(has(phpCondition(time, kPhpForm), R"("t.f = '" . $f . "' AND ")")) << phpCondition(time, kPhpForm);
   // ASP: the page's keloMomentForm checks the box; on MySQL a typed time
   // goes after the converted date, and a bound with a time is the moment.

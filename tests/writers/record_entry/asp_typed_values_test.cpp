@@ -210,8 +210,7 @@ TEST_F(AspTypedValuesTest, SearchDatesAreReadInTheProjectsForm) {
   const std::string text = output("dogs_search_results.asp");
   testing::expectBalancedAndDeclaredOnce(text);
   for (const std::string part :
-       {"Function keloDateForm(value)", "If Len(parts(2)) <> 4 Or Len(parts(0)) > 2 Or Len(parts(1)) > 2 Then Exit Function",
-        "keloDateForm = (Day(DateSerial(CInt(parts(2)), CInt(parts(0)), CInt(parts(1)))) = CInt(parts(1)))",
+       {"Function keloDateForm(value)", "keloDateForm = (keloDate(value, \"mdy\", 1) <> \"\")",
         "If Not keloDateForm(born) Then keloRefused = keloRefused & \"Born: not a date in the form MM/DD/YYYY.\" & vbCrLf",
         "If keloBadRequest Or keloRefused <> \"\" Then",
         "If keloRefused <> \"\" Then Response.Write \"<div class='pagetext' align='center'>\" & Replace(Server.HTMLEncode(keloRefused)"})
@@ -220,15 +219,16 @@ TEST_F(AspTypedValuesTest, SearchDatesAreReadInTheProjectsForm) {
   EXPECT_FALSE(has(text, "dogs.born LIKE"));
 }
 
-// Each known form puts year, month and day in its own places.
+// Each known form has the site's keloDate read year, month and day in its
+// own places.
 TEST(AspSearchDateForms, EachFormReadsItsOwnOrder) {
   const struct {
     const char* format;
     const char* check;
   } cases[] = {
-      {"MM/DD/YYYY", "DateSerial(CInt(parts(2)), CInt(parts(0)), CInt(parts(1)))"},
-      {"DD/MM/YYYY", "DateSerial(CInt(parts(2)), CInt(parts(1)), CInt(parts(0)))"},
-      {"YYYY/MM/DD", "DateSerial(CInt(parts(0)), CInt(parts(1)), CInt(parts(2)))"},
+      {"MM/DD/YYYY", "keloDate(value, \"mdy\", 1)"},
+      {"DD/MM/YYYY", "keloDate(value, \"dmy\", 1)"},
+      {"YYYY/MM/DD", "keloDate(value, \"ymd\", 1)"},
   };
   for (const auto& c : cases) {
     testing::DogsProject project;

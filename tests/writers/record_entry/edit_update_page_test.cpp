@@ -101,7 +101,7 @@ TEST_F(EditUpdatePageTest, AspNamesAreDeclaredOnceAndBlocksBalanced) {
     for (const char* name : {"kf_key", "kf_query", "kf_first_20name", "kf_end", "kf_upderr"})
       EXPECT_TRUE(declared.count(name)) << name;
     // MySQL: the date read from its parts in the project's order.
-    EXPECT_NE(page().find("kf_first_20name = keloWhen(") == std::string::npos, mysql == 1);
+    EXPECT_NE(page().find("kf_first_20name = keloWhenDay") == std::string::npos, mysql == 1);
     EXPECT_NE(page().find("Request.Form(\"kf_first_20name\")"), std::string::npos);
     EXPECT_NE(page().find("Request.Form(\"kf_key\")"), std::string::npos);
   }

@@ -74,7 +74,7 @@ Dim img_photo
 itemNumber = Request.QueryString("itemNumber")
 key = Request.QueryString("key")
 Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
+keloDigits.Pattern = "^[0-9]{1,9}$"
 If keloDigits.Test(itemNumber) Then
      itemNumber = CLng(itemNumber)
 Else

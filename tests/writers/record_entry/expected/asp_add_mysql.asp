@@ -58,7 +58,7 @@ Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
-Dim keloChoices, keloLists, keloTyped, keloCostly, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
+Dim keloChoices, keloLists, keloTyped, keloCostly, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
 Dim id
 Dim name
 Dim born
@@ -205,21 +205,12 @@ born = bornold
 If born = "" Then
      insertfield = insertfield + "NULL,"
 Else
-     Set keloWhen = New RegExp
-     keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})$"
-     If keloWhen.Test(born) Then
-          Set keloWhen = keloWhen.Execute(born)(0).SubMatches
-     Else
-          Set keloWhen = Nothing
-     End If
-     If keloWhen Is Nothing Then
-          keloValid = False
-          keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
-     ElseIf CInt(keloWhen(2)) < 1 Or CInt(keloWhen(0)) < 1 Or CInt(keloWhen(0)) > 12 Or CInt(keloWhen(1)) < 1 Or CInt(keloWhen(1)) > Day(DateSerial(2000 + CInt(keloWhen(2)) Mod 400, CInt(keloWhen(0)) + 1, 0)) Then
+     keloWhenDay = keloDate(born, "mdy", 1)
+     If keloWhenDay = "" Then
           keloValid = False
           keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
      Else
-          born = keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2)
+          born = keloWhenDay
           insertfield = insertfield + "'" + born + "',"
      End If
 End If

@@ -26,7 +26,7 @@ key = Request.Form("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request.Form("itemNumber") & ""
 Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
+keloDigits.Pattern = "^[0-9]{1,9}$"
 If keloDigits.Test(itemNumber) Then
      itemNumber = CLng(itemNumber)
 Else

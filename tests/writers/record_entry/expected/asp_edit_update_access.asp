@@ -38,7 +38,7 @@ Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
 Dim keloAsStored
-Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
+Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -60,7 +60,7 @@ key = Request.QueryString("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request.QueryString("itemNumber") & ""
 Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
+keloDigits.Pattern = "^[0-9]{1,9}$"
 If keloDigits.Test(itemNumber) Then
      itemNumber = CLng(itemNumber)
 Else

@@ -64,7 +64,7 @@ Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
 Dim keloAsStored
-Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloReferAt
+Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -87,7 +87,7 @@ key = Request.QueryString("key") & ""
 If keloBadRequest Then key = ""  ' a refused request names no record
 itemNumber = Request.QueryString("itemNumber") & ""
 Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
+keloDigits.Pattern = "^[0-9]{1,9}$"
 If keloDigits.Test(itemNumber) Then
      itemNumber = CLng(itemNumber)
 Else
@@ -348,21 +348,12 @@ If Not keloUnchanged("born", "d") Then
           If born = "" Then
                updatefield = updatefield + "born=NULL,"
           Else
-               Set keloWhen = New RegExp
-               keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})$"
-               If keloWhen.Test(born) Then
-                    Set keloWhen = keloWhen.Execute(born)(0).SubMatches
-               Else
-                    Set keloWhen = Nothing
-               End If
-               If keloWhen Is Nothing Then
-                    keloValid = False
-                    keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
-               ElseIf CInt(keloWhen(2)) < 1 Or CInt(keloWhen(0)) < 1 Or CInt(keloWhen(0)) > 12 Or CInt(keloWhen(1)) < 1 Or CInt(keloWhen(1)) > Day(DateSerial(2000 + CInt(keloWhen(2)) Mod 400, CInt(keloWhen(0)) + 1, 0)) Then
+               keloWhenDay = keloDate(born, "mdy", 1)
+               If keloWhenDay = "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Born: not a date in the form MM/DD/YYYY." & vbCrLf
                Else
-                    born = keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2)
+                    born = keloWhenDay
                     updatefield = updatefield + "born='" + born + "',"
                End If
           End If

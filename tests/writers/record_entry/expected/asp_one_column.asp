@@ -57,7 +57,7 @@ Dim notes
 Dim breed_idDD_breed_selected
 itemNumber = Request.QueryString("itemNumber")
 Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
+keloDigits.Pattern = "^[0-9]{1,9}$"
 If keloDigits.Test(itemNumber) Then
      itemNumber = CLng(itemNumber)
 Else

@@ -36,7 +36,7 @@ Dim price
 Dim colourDD_label_selected
 itemNumber = Request.QueryString("itemNumber")
 Set keloDigits = New RegExp
-keloDigits.Pattern = "^\d{1,9}$"
+keloDigits.Pattern = "^[0-9]{1,9}$"
 If keloDigits.Test(itemNumber) Then
      itemNumber = CLng(itemNumber)
 Else

@@ -89,11 +89,10 @@ $insertfield = $insertfield . "NULL,";
 }
 else
 {
-$date_input = $born;
-     list($day, $month, $year) = array_pad(split('[/.-]', $date_input), 3, "");
-if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+$keloDay = keloDate($born, 'dmy', 1);
+if ($keloDay != '')
 {
-$born = $year . "-" . $month . "-" . $day;
+$born = $keloDay;
 $insertfield = $insertfield . "'" . mysql_real_escape_string($born, $Link) . "',";
 }
 else

@@ -14,7 +14,7 @@ if (isset($HTTP_GET_VARS['keloIfr']))
 
 if (isset($HTTP_POST_VARS['itemNumber']))
 {
- $itemNumber = (isset($HTTP_POST_VARS['itemNumber']) && is_string($HTTP_POST_VARS['itemNumber']) && preg_match('/^\d{1,9}$/D', $HTTP_POST_VARS['itemNumber']) ? (int)$HTTP_POST_VARS['itemNumber'] : 0);
+ $itemNumber = (isset($HTTP_POST_VARS['itemNumber']) && is_string($HTTP_POST_VARS['itemNumber']) && preg_match('/^[0-9]{1,9}$/D', $HTTP_POST_VARS['itemNumber']) ? (int)$HTTP_POST_VARS['itemNumber'] : 0);
  if ($itemNumber == 0)
  {
  $screen = 1;

@@ -4,7 +4,7 @@
 session_start();
 
 // constants // 
-$itemNumber = (isset($HTTP_GET_VARS['itemNumber']) && is_string($HTTP_GET_VARS['itemNumber']) && preg_match('/^\d{1,9}$/D', $HTTP_GET_VARS['itemNumber']) ? (int)$HTTP_GET_VARS['itemNumber'] : 0);
+$itemNumber = (isset($HTTP_GET_VARS['itemNumber']) && is_string($HTTP_GET_VARS['itemNumber']) && preg_match('/^[0-9]{1,9}$/D', $HTTP_GET_VARS['itemNumber']) ? (int)$HTTP_GET_VARS['itemNumber'] : 0);
 $key = "";
 if (isset($HTTP_GET_VARS['key']) && is_string($HTTP_GET_VARS['key']))
 {
@@ -190,11 +190,10 @@ $updatefield = $updatefield . "born=NULL,";
 }
 else
 {
-$date_input = $born;
-     list($month, $day, $year) = array_pad(split('[/.-]', $date_input), 3, "");
-if (preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
+$keloDay = keloDate($born, 'mdy', 1);
+if ($keloDay != '')
 {
-$born = $year . "-" . $month . "-" . $day;
+$born = $keloDay;
 $updatefield = $updatefield . "born='" . mysql_real_escape_string($born, $Link) . "',";
 }
 else

@@ -1,0 +1,30 @@
+<%
+' The rules a typed value is read by, each one function, the PHP pages'
+' twins standing in kelo_value_rules.php; a table of cases runs both
+' (tests/fixtures/value_rules/cases.tsv). The connection include includes this
+' file.
+
+' A date typed in the project's order (order: "mdy", "dmy" or "ymd"):
+' four digits of a year from least on, a month and a day of one or two
+' digits that the calendar has, parted by "/", "." or "-". The date as the
+' database writes it (year-mm-dd), or "" for anything else. A month's last
+' day is read from the year's place in the 400-year cycle of the calendar:
+' DateSerial reads a year below 100 as one of 19xx or 20xx.
+Function keloDate(ByVal value, order, least)
+     Dim found, y, m, d
+     keloDate = ""
+     value = value & ""
+     With New RegExp
+          .Pattern = "^[kelo:datePartsPattern]$"
+          If Not .Test(value) Then Exit Function
+          Set found = .Execute(value)(0).SubMatches
+     End With
+     y = found(InStr(order, "y") - 1)
+     m = found(InStr(order, "m") - 1)
+     d = found(InStr(order, "d") - 1)
+     If Len(y) <> 4 Or Len(m) > 2 Or Len(d) > 2 Then Exit Function
+     If CLng(y) < least Or CLng(m) < 1 Or CLng(m) > 12 Or CLng(d) < 1 Then Exit Function
+     If CLng(d) > Day(DateSerial(2000 + CLng(y) Mod 400, CLng(m) + 1, 0)) Then Exit Function
+     keloDate = y & "-" & Right("0" & m, 2) & "-" & Right("0" & d, 2)
+End Function
+%>

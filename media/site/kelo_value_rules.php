@@ -1,0 +1,22 @@
+<?php
+// The rules a typed value is read by, each one function, the ASP pages'
+// twins standing in kelo_value_rules.asp; a table of cases runs both
+// (tests/fixtures/value_rules/cases.tsv). Every page loads it (kelo_page.php).
+
+// A date typed in the project's order ($order: "mdy", "dmy" or "ymd"):
+// four digits of a year from $least on, a month and a day of one or two
+// digits that the calendar has, parted by "/", "." or "-". The date as the
+// database writes it (year-mm-dd), or "" for anything else.
+function keloDate($value, $order, $least)
+{
+    if (!is_string($value) || !preg_match('/^[kelo:datePartsPattern]$/D', $value, $parts))
+        return '';
+    $year = $parts[1 + strpos($order, 'y')];
+    $month = $parts[1 + strpos($order, 'm')];
+    $day = $parts[1 + strpos($order, 'd')];
+    if (strlen($year) != 4 || strlen($month) > 2 || strlen($day) > 2)
+        return '';
+    if ((int)$year < $least || !checkdate((int)$month, (int)$day, (int)$year))
+        return '';
+    return sprintf('%04d-%02d-%02d', $year, $month, $day);
+}
