@@ -120,11 +120,14 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
 
   // A time alone comes as MySQL writes it; a date and time keeps its time
-  // after the date, so a form that shows it stores it unchanged.
+  // (and its fraction of a second) after the date, so a form that shows it
+  // stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
     if (facts().isTimeOfDay()) return;
     const std::string format = facts().isDateTime() && !datePattern.empty() ? withShownTime(datePattern) : datePattern;
-    out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col:sqlid,phpq», '«fmt»') as «col:sqlid,phpq»";)");
+    const std::string col = out.filled({}, "«col:sqlid,phpq»");
+    out.print({{"shown", withFraction("date_format(" + col + ", '" + format + "')", col, format)}},
+              R"($Query = $Query . ", «shown» as «col:sqlid,phpq»";)");
   }
 
  protected:
@@ -163,9 +166,9 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     writePhpTypedEntry(out, names(), rules, target, false, given);
   }
-  // A date and time: the date, a blank and the time of day, the time
-  // 00:00:00 when the visitor typed none; a time that cannot be read is
-  // refused.
+  // A date and time: the date, a blank and the time of day (its fraction
+  // of a second as typed), the time 00:00:00 when the visitor typed none;
+  // a time that cannot be read is refused.
   void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target,
                              const std::string& letters) const {
     out.print(appending(target, {{"order", letters},
@@ -178,7 +181,7 @@ class DateFieldWriter : public OrderedFieldWriter {
            $keloClock[] = "00:00:00";
       if (count($keloClock) == 2 && preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock) && $keloDay != '')
       {
-      «var» = $keloDay . sprintf(' %02d:%02d:%02d', $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
+      «var» = $keloDay . sprintf(' %02d:%02d:%02d', $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0) . (isset($keloClock[5]) ? $keloClock[5] : '');
       «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
       }
       else
@@ -267,7 +270,8 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A date as the PHP pages read it, whatever the web server's locale: the
   // site's keloDate (a day on the calendar with its parts in the project's
   // order, a four-digit year: Access from 100, as Jet keeps dates; MySQL
-  // from 1), perhaps a blank and a time of day where the column keeps one.
+  // from 1), perhaps a blank and a time of day where the column keeps one
+  // (on MySQL with a fraction of a second).
   void writeAspDatePartsEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target, const DateOrder& order,
                               StoredForm stored) const {
     const bool withTime = stored != StoredForm::MysqlDate;
@@ -284,9 +288,10 @@ class DateFieldWriter : public OrderedFieldWriter {
     // The date as the database writes it: year-mm-dd.
     const auto value = [&] {
       if (withTime) {
-        out.print(R"(
+        // MySQL keeps a typed fraction of a second (an Access date has none).
+        out.print({{"fraction", stored == StoredForm::MysqlMoment ? " & keloWhen(6)" : ""}}, R"(
           keloWhenAt = "00:00:00"
-          If keloWhen(1) <> "" Then keloWhenAt = Right("0" & keloWhen(2), 2) & ":" & keloWhen(3) & ":" & Right("00" & keloWhen(5), 2))");
+          If keloWhen(1) <> "" Then keloWhenAt = Right("0" & keloWhen(2), 2) & ":" & keloWhen(3) & ":" & Right("00" & keloWhen(5), 2)«fraction»)");
       }
       if (stored == StoredForm::AccessMoment) {
         out.print(appending(target), R"(«list» = «list» + "«prefix»#" + keloWhenDay + " " + keloWhenAt + "#,")");
@@ -317,11 +322,19 @@ class DateFieldWriter : public OrderedFieldWriter {
                  {"least", stored == StoredForm::AccessMoment ? "100" : "1"},
                  {"day", day},
                  {"refusal", [&] { rules.refuse(reason); }},
+                 // An Access date keeps no fraction of a second.
+                 {"fraction", [&] {
+                    if (stored != StoredForm::AccessMoment) return;
+                    out.print({{"refusalAgain", [&] { rules.refuse(reason); }}}, R"(
+        ElseIf keloWhen(6) <> "" Then
+             «refusalAgain»)");
+                  }},
                  {"value", value}},
                 R"(
         «day»
         If keloWhenDay = "" Then
              «refusal»
+        «fraction»
         Else
              «value»
         End If)");

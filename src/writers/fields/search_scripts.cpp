@@ -207,7 +207,7 @@ PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
                : std::string(dateTest);
   read.value =
       withTime ? "count($keloClock) == 1 ? $keloDay : $keloDay . sprintf(' %02d:%02d:%02d', $keloClock[1], "
-                 "$keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)"
+                 "$keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0) . (isset($keloClock[5]) ? $keloClock[5] : '')"
                : std::string("$keloDay");
   read.refusal = withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
   return read;

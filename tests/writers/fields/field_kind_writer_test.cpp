@@ -256,15 +256,18 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
     const char* query;
     const char* row;
   } cases[] = {
-      {Script::Php, true, "$Query2 = \"Select DISTINCT `kind id`,`order` from `stock kinds` ORDER BY `order`\";",
+      {Script::Php, true, "$Query2 = \"Select DISTINCT `kind id`,`order` from `stock kinds` ORDER BY `order`, `kind id`\";",
        "$Row['kind id']"},
-      {Script::Asp, false, "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order]\"",
+      {Script::Asp, false,
+       "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order], [kind id]\"",
        "keloRows_kf_kind_20id(0, keloRow_kf_kind_20id)"},
-      // A MySQL server's options as MySQL spells them, sorted by the display
-      // column itself.
+      // A MySQL server's options as MySQL spells them, spelled outside the
+      // DISTINCT (whose own table would cut them), sorted by the display
+      // column itself, then by the value.
       {Script::Asp, true,
-       "query2 = \"Select keloValue, keloText from (Select DISTINCT `order` AS keloOrder, CONCAT(`kind id`) AS keloValue, "
-       "CONCAT(`order`) AS keloText from `stock kinds`) AS keloOptions ORDER BY keloOrder\"",
+       "query2 = \"Select CONCAT(keloStoredValue) AS keloValue, CONCAT(keloStoredText) AS keloText from (Select DISTINCT "
+       "`kind id` AS keloStoredValue, `order` AS keloStoredText from `stock kinds`) AS keloOptions ORDER BY "
+       "keloStoredText, keloStoredValue\"",
        "keloRows_kf_kind_20id(0, keloRow_kf_kind_20id)"},
   };
   for (const auto& c : cases) {
@@ -450,7 +453,8 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
 // ASP on an Access file reads a Date/Time as the PHP pages read a date and
 // time, its date by the site's keloDate in the project's order of its
 // parts (from the year 100, as Jet keeps dates), and writes it for Access
-// as #year-month-day hh:mm:ss#; a date alone is midnight.
+// as #year-month-day hh:mm:ss#; a date alone is midnight. A fraction of a
+// second, which Jet does not keep, is refused.
 TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAsADate) {
   struct Case {
     const char* format;
@@ -475,10 +479,11 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
     EXPECT_TRUE(has(asp, R"(keloWhenAt = "00:00:00")")) << asp;
-    EXPECT_TRUE(has(asp, R"(keloWhen.Pattern = "^(\S+)(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?)?$")")) << asp;
+    EXPECT_TRUE(has(asp, R"(keloWhen.Pattern = "^(\S+)(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\.[0-9]{1,6})?)?)?$")")) << asp;
+    EXPECT_TRUE(has(asp, R"(ElseIf keloWhen(6) <> "" Then)")) << asp;
     const std::string why =
         std::string("not a date and time in the form ") + c.format + " HH:MM:SS (a date alone is midnight).";
-    EXPECT_EQ(reasons, (std::vector<std::string>{why}));
+    EXPECT_EQ(reasons, (std::vector<std::string>{why, why}));
   }
   // Elsewhere, and for a format the pages do not know, the value is text.
   EntryRules rules = quietEntryRules();
