@@ -493,7 +493,9 @@ TEST(ColumnKindsE2eTest, AspPagesShowAndCheckAnAccessDateTimeInTheProjectsForm) 
   const std::string include = R"(<!--#include file="mysql_date.asp" -->)";
   const std::string shown = R"X(mysql_date("%M/%D/%Y %H:%t:%T", recordset("OrderDate")))X";
   const std::string check =
-      R"X(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?)?$")X";
+      R"X(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\.[0-9]{1,6})?)?)?$")X";
+  // Jet keeps no fraction of a second: one typed is refused.
+  const std::string noFraction = R"X(Or keloWhen(8) <> "" Then)X";
   const std::string written =
       R"X(#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloWhenAt + "#,")X";
   const std::string refused = "not a date and time in the form MM/DD/YYYY HH:MM:SS (a date alone is midnight).";
@@ -512,8 +514,8 @@ TEST(ColumnKindsE2eTest, AspPagesShowAndCheckAnAccessDateTimeInTheProjectsForm) 
       {"cats_detail.asp", {include, shown}},
       {"cats_edit_detail.asp", {include, shown}},
       {"cats_search_form.asp", {"<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>"}},
-      {"cats_add.asp", {check, written, refused}},
-      {"cats_edit_update.asp", {check, written, refused}},
+      {"cats_add.asp", {check, noFraction, written, refused}},
+      {"cats_edit_update.asp", {check, noFraction, written, refused}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);

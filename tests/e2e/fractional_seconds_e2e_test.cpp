@@ -36,6 +36,7 @@ SiteOptions stampOptions(bool php, const std::string& locale = "") {
   options.adjust = [](ProjectModel& m) {
     m.frmTables.uniqueKey.setText("id");
     m.frmDesign.recordsPerPage.setText("10");
+    m.frmDropDown.selectedDropDownList.setItems({"ts3,stamps,ts3,ts3"});
   };
   return options;
 }
@@ -55,7 +56,7 @@ const std::vector<Search>& searches() {
   static const std::vector<Search> all = {
       {"a DATETIME(6) with its fraction", {{"at6", "03/05/2024 13:45:07.123456"}}, "first", "second"},
       {"a DATETIME(6) with a fraction of no digits but zeros", {{"at6", "03/05/2024 13:45:07.000000"}}, "second", "first"},
-      {"a TIMESTAMP(3) with its fraction", {{"ts3", "01/02/2023 03:04:05.999"}}, "second", "first"},
+      {"a TIMESTAMP(3) its list offers", {{"ts3", "01/02/2023 03:04:05.999"}}, "second", "first"},
       {"a TIME(3) as shown", {{"t3", "838:59:59.000"}}, "first", "second"},
       {"a TIME(3) below zero as shown", {{"t3", "-01:00:00.500"}}, "second", "first"},
   };
@@ -63,6 +64,11 @@ const std::vector<Search>& searches() {
 }
 
 void expectSearchesFind(Side& side) {
+  // What the TIMESTAMP(3)'s list offers is in the project's format, with
+  // its fraction, as the search reads it.
+  const Response form = get(side, "_search_form");
+  EXPECT_TRUE(contains(form.body, "<option value=\"01/02/2023 03:04:05.999\"")) << form.body;
+  EXPECT_TRUE(contains(form.body, "<option value=\"03/05/2024 13:45:07.120\"")) << form.body;
   for (const Search& s : searches()) {
     SCOPED_TRACE(s.what);
     side.last = get(side, "_search_form");

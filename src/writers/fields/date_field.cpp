@@ -40,12 +40,13 @@ class DateFieldRules : public FieldKindRules {
     return "<span class='data3'>" + hint + "</span>";
   }
 
-  // A stored date ("2000-01-31", "2000-01-31 08:30:00") in the date
+  // A stored date ("2000-01-31", "2000-01-31 08:30:00", a fraction of a
+  // second kept after the seconds) in the date
   // format's order; as stored for a format the pages do not know. None for
   // what is not such a date, or the zero date.
   std::optional<std::string> kindShownDefault(const std::string& value, const std::string& dateFormat) const override {
     if (facts().isTimeOfDay()) return value;
-    static const std::regex stored(R"((\d{4})-(\d{2})-(\d{2})( (\d{2}:\d{2}:\d{2}))?)");
+    static const std::regex stored(R"((\d{4})-(\d{2})-(\d{2})( (\d{2}:\d{2}:\d{2}(\.\d{1,6})?))?)");
     std::smatch m;
     if (!std::regex_match(value, m, stored)) return std::nullopt;
     if (m[1] == "0000" || m[2] == "00" || m[3] == "00") return std::nullopt;

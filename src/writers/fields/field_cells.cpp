@@ -42,7 +42,7 @@ void writePhpLookup(Printer& out) {
   out.print(R"(
                   <select name="«key»">
     «scriptOpen»
-    $Query2 = "Select DISTINCT «valueField:sqlid,phpq»,«displayField:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «orderBy»";
+    $Query2 = "Select DISTINCT «valueSelect»,«displayField:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «orderBy»";
     $Recordset2 = mysql_query($Query2, $Link);
 
     «scriptClose»
@@ -51,7 +51,7 @@ void writePhpLookup(Printer& out) {
     while ($Row = mysql_fetch_assoc ($Recordset2))
     {
     «scriptClose»
-                    <option value="«scriptOpen» echo htmlspecialchars((string) $Row['«valueField:php»'], ENT_QUOTES); «scriptClose»"«scriptOpen» if (keloTyped('«key»') !== '' && keloTyped('«key»') === (string) $Row['«valueField:php»']) echo ' selected'; «scriptClose»>«scriptOpen» echo htmlspecialchars((string) $Row['«displayField:php»'], ENT_QUOTES); «scriptClose»</option>
+                    <option value="«scriptOpen» echo htmlspecialchars((string) $Row['«valueKey»'], ENT_QUOTES); «scriptClose»"«scriptOpen» if (keloTyped('«key»') !== '' && keloTyped('«key»') === (string) $Row['«valueKey»']) echo ' selected'; «scriptClose»>«scriptOpen» echo htmlspecialchars((string) $Row['«displayField:php»'], ENT_QUOTES); «scriptClose»</option>
     «scriptOpen»
     } 
     mysql_free_result($Recordset2);
@@ -174,12 +174,20 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 // The look-up query names the linked table and its columns quoted for the
 // server (a name with a blank or a reserved word), inside the script's
 // string literal; the row keys are the bare column names in a string of
-// the script.
+// the script. A date's value is offered in the project's date format
+// (valueDatePattern), as the search reads it, under a name of its own
+// (keloValue): the display column may be the same column, as stored.
 void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup, std::string_view valueDatePattern) {
-  const auto lookupScope = out.withVars({{"valueField", lookup.valueField},
-                                         {"displayField", lookup.displayField},
-                                         {"linkedTable", lookup.linkedTable},
-                                         {"orderBy", phpLookupOrder(out, lookup, "")}});
+  const std::string value = out.inContexts(lookup.valueField, "sqlid,phpq");
+  const auto lookupScope = out.withVars(
+      {{"valueField", lookup.valueField},
+       {"displayField", lookup.displayField},
+       {"linkedTable", lookup.linkedTable},
+       {"valueSelect", valueDatePattern.empty()
+                           ? value
+                           : lookupValueMatched(value, valueDatePattern, false, "date_format") + " AS keloValue"},
+       {"valueKey", valueDatePattern.empty() ? out.inContexts(lookup.valueField, "php") : "keloValue"},
+       {"orderBy", phpLookupOrder(out, lookup, valueDatePattern)}});
   if (dialect.php()) {
     writePhpLookup(out);
   } else {

@@ -21,15 +21,16 @@ std::string phpTyped(Printer& out, const AddField& f);
 std::string aspTyped(Printer& out, const AddField& f);
 
 // A date column's list offers its dates in the project's date format
-// (datePattern, MySQL's), which the add page reads.
+// (datePattern, MySQL's), which the add page reads, under a name of their
+// own (keloValue): the display column may be the same column, as stored.
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const std::string& datePattern) {
   const LookupEntry& l = f.facts().lookups.front();
   const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
   const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
   out.print({{"field", f.posted()},
-             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS " + name},
+             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS keloValue"},
+             {"valueKey", shownAs.empty() ? out.inContexts(l.valueField, "php") : "keloValue"},
              {"orderBy", phpLookupOrder(out, l, shownAs)},
-             {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable},
              {"typed", phpTyped(out, f)}},
@@ -44,7 +45,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const 
     while ($Row = mysql_fetch_assoc ($Recordset2))
     {
     ?>
-                    <option value="<?php echo htmlspecialchars((string)$Row['«valueColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?>"<?php if (htmlspecialchars((string)$Row['«valueColumn:php»'], ENT_QUOTES, 'ISO-8859-1') === «typed») echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['«displayColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+                    <option value="<?php echo htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1'); ?>"<?php if (htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1') === «typed») echo ' selected'; ?>><?php echo htmlspecialchars((string)$Row['«displayColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
     <?php
     }
     mysql_free_result($Recordset2);

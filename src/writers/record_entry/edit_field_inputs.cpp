@@ -25,11 +25,11 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
   const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
   out.print({{"field", f.posted()},
              {"valueMatch", lookupValueMatched(name, shownAs, lookupComparesFloat(f.facts()), "date_format")},
-             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS " + name},
+             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS keloValue"},
+             {"valueKey", shownAs.empty() ? out.inContexts(l.valueField, "php") : "keloValue"},
              {"orderBy", phpLookupOrder(out, l, shownAs)},
              {"v", "$" + f.var()},
              {"lookupText", "$" + f.lookupVar},
-             {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},
              {"linkedTable", l.linkedTable}},
             R"(
@@ -58,10 +58,10 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
     while ($Row = mysql_fetch_assoc ($Recordset3))
     {
          // An empty value is the first choice already ("unknown").
-         if ((string)$Row['«valueColumn:php»'] === '' && (string)«v» === '')
+         if ((string)$Row['«valueKey»'] === '' && (string)«v» === '')
               continue;
     ?>
-                    <option value="<?php echo htmlspecialchars((string)$Row['«valueColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['«displayColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
+                    <option value="<?php echo htmlspecialchars((string)$Row['«valueKey»'], ENT_QUOTES, 'ISO-8859-1'); ?>"><?php echo htmlspecialchars((string)$Row['«displayColumn:php»'], ENT_QUOTES, 'ISO-8859-1'); ?></option>
     <?php
     }
     mysql_free_result($Recordset3);

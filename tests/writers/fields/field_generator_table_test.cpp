@@ -222,7 +222,7 @@ TEST(FieldGeneratorTableTest, EachKindAnswersWhatItsTypeMeansToAPage) {
     EXPECT_EQ(nameless->aspDateTimeForm("D.M.YY"), "");
   }
   // The add form's box: a date in the format's order (a date and time with
-  // its time, midnight when the default has none), a time or a text as the
+  // its time and fraction, midnight when the default has none), a time or a text as the
   // database gives it, nothing for the zero date.
   const auto shown = [&](const std::string& f, const std::string& value, const std::string& format) {
     return fieldKindRules(table[DbName{f}].facts())->shownDefault(value, format);
@@ -231,6 +231,7 @@ TEST(FieldGeneratorTableTest, EachKindAnswersWhatItsTypeMeansToAPage) {
   EXPECT_EQ(shown("born", "2000-01-31", "YYYY/MM/DD"), "2000/01/31");
   EXPECT_EQ(shown("seen", "2000-01-31", "MM/DD/YYYY"), "01/31/2000 00:00:00");
   EXPECT_EQ(shown("seen", "2000-01-31 08:30:00", "MM/DD/YYYY"), "01/31/2000 08:30:00");
+  EXPECT_EQ(shown("seen", "2000-01-31 08:30:00.120", "MM/DD/YYYY"), "01/31/2000 08:30:00.120");
   EXPECT_EQ(shown("born", "2000-01-31", "D.M.YY"), "2000-01-31");
   EXPECT_EQ(shown("born", "0000-00-00", "DD/MM/YYYY"), std::nullopt);
   EXPECT_EQ(shown("born", "CURRENT_DATE", "DD/MM/YYYY"), std::nullopt);
