@@ -80,8 +80,9 @@ Function KeloCleanCount(ByRef text, ByVal length, ByVal mark)
 End Function
 
 ' Whether the value costs what the page can pay to clean it. A character
-' costs a tag's worth at most (a "<" and itself), so a value of fewer
-' characters than half the most is never counted.
+' costs little more than a tag's worth at most (a "<": a tag and a
+' character), so a value of no more characters than half the most is
+' never counted.
 Function KeloCleanAffordable(ByRef html)
     KeloCleanAffordable = True
     If Len(html) <= KeloCleanWorkMost \ 2 Then Exit Function

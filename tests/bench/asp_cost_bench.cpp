@@ -196,7 +196,7 @@ TEST(AspCostBench, FortyLongRichTextsInTurn) {
   const auto plain = detail(1);
   plain();
   std::vector<double> plainTimes;
-  const auto views = [&](const std::string& what, const std::vector<int>& keys) {
+  const auto views = [&](const std::string& what, const std::vector<int>& keys, const std::string& goal) {
     std::vector<double> times;
     for (const int key : keys) {
       times.push_back(millisecondsOf(detail(key)));
@@ -205,14 +205,14 @@ TEST(AspCostBench, FortyLongRichTextsInTurn) {
     const double against = median(plainTimes);
     std::string ratios;
     for (const double t : times) ratios += (ratios.empty() ? "" : " ") + std::to_string(t / against).substr(0, 4);
-    std::printf("bench: %s: largest %.0f ms, a plain page %.0f ms: largest %.2fx (goal <= 2x)\nbench:   each: %s\n",
+    std::printf("bench: %s: largest %.0f ms, a plain page %.0f ms: largest %.2fx (%s)\nbench:   each: %s\n",
                 what.c_str(), *std::max_element(times.begin(), times.end()), against,
-                *std::max_element(times.begin(), times.end()) / against, ratios.c_str());
+                *std::max_element(times.begin(), times.end()) / against, goal.c_str(), ratios.c_str());
   };
   std::vector<int> inTurn;
   for (int id = 101; id <= 140; ++id) inTurn.push_back(id);
   // Stored by SQL: the first views clean them (printed, no goal) ...
-  views("the first views of 40 long values stored by SQL (cleaned)", inTurn);
+  views("the first views of 40 long values stored by SQL (cleaned)", inTurn, "no goal");
 
   // ... then each saved through the edit form, as an editor saves it, and
   // viewed in turn, the first again at the end.
@@ -229,7 +229,7 @@ TEST(AspCostBench, FortyLongRichTextsInTurn) {
   }
   plainTimes.clear();
   inTurn.push_back(101);
-  views("40 long values saved, viewed in turn, then the first again", inTurn);
+  views("40 long values saved, viewed in turn, then the first again", inTurn, "goal <= 2x each");
   expectCleanServerLog(*site);
 }
 
