@@ -20,3 +20,11 @@ function keloDate($value, $order, $least)
         return '';
     return sprintf('%04d-%02d-%02d', $year, $month, $day);
 }
+
+// Whether a value is blanks only: any white space, a non-breaking space
+// among them, as a required field's check reads it (ASP's twin stands in
+// kelo_blank.asp).
+function keloBlank($value)
+{
+    return is_string($value) && preg_match('/^[kelo:blankPattern]$/Du', $value) === 1;
+}

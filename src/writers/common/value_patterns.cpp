@@ -46,6 +46,7 @@ std::string valuePatternBody(ValueForm form) {
     // Six digits: more than a day, far more than any wait the limits make.
     case ValueForm::WaitSeconds: return "[0-9]{1,6}";
     case ValueForm::AccountKey: return "[" + loginAccountPrefixes() + "]([0-9]+)";
+    case ValueForm::RootName: return "[A-Za-z0-9_-]+";
   }
   return "";
 }

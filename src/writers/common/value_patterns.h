@@ -59,6 +59,9 @@ enum class ValueForm {
   // A failed log-in's key of an account: its prefix, then the account's
   // number in group 1 (kelo_login_store, both languages).
   AccountKey,
+  // The name of a site's pages a log-out returns to (its menu page's
+  // name before "_menu"): letters, digits, "_" and "-".
+  RootName,
 };
 
 // The pattern, "^...$".

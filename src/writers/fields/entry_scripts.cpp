@@ -138,10 +138,10 @@ void writePhpTypedEntry(Printer& out, const FieldNames& names, const EntryRules&
     return;
   }
   // A required field of blanks only (any white space, a non-breaking space
-  // among them) is empty.
+  // among them: the site's keloBlank) is empty.
   out.print({{"empty", *rules.empty},
              {"given", given},
-             {"isEmpty", *rules.required ? "preg_match('/^[\\s\\p{Z}]*$/Du', " + names.variable + ")"
+             {"isEmpty", *rules.required ? "keloBlank(" + names.variable + ")"
                                         : names.variable + " === \"\""}},
             R"(
     if («isEmpty»)

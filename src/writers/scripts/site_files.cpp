@@ -14,6 +14,7 @@
 #include "generate/printer.h"
 #include "generate/site_numbers.h"
 #include "writers/common/asp_ado_types.h"
+#include "writers/common/blank_characters.h"
 #include "writers/common/catalogue_order.h"
 #include "writers/common/number_ranges.h"
 #include "writers/common/number_refusals.h"
@@ -98,6 +99,8 @@ constexpr std::array kSitePatterns{
     SitePattern{"accountKeyPattern", ValueForm::AccountKey},
 };
 
+// keloBlank's (kelo_value_rules.php, kelo_blank.asp): the blank characters.
+constexpr std::string_view kBlankPattern = "blankPattern";
 // keloUnfit's Case of the whole-number types (kelo_column_checks.asp).
 constexpr std::string_view kWholeNumberAdoTypes = "wholeNumberAdoTypes";
 
@@ -173,7 +176,10 @@ std::string withSiteValues(std::string_view line, std::string_view path) {
     if (end >= line.size()) throw std::logic_error("a site file names a value without its closing ]");
     written.append(line.substr(0, at));
     const auto mark = line.substr(at + open.size(), end - at - open.size());
-    written += mark.find('|') == std::string_view::npos ? siteValue(mark) : sentenceValue(mark, path);
+    // The blank's characters are written in the file's own language's escapes.
+    written += mark == kBlankPattern                     ? blankPatternBody(scriptOf(path))
+               : mark.find('|') == std::string_view::npos ? siteValue(mark)
+                                                          : sentenceValue(mark, path);
     line.remove_prefix(end + 1);
   }
   written.append(line);
@@ -206,7 +212,7 @@ const PhpBlock* phpBlockMarkedBy(std::string_view line) {
 std::span<const SiteText> siteTexts() { return kSiteTexts; }
 
 std::vector<std::string_view> siteValueNames() {
-  std::vector<std::string_view> names{kWholeNumberAdoTypes};
+  std::vector<std::string_view> names{kWholeNumberAdoTypes, kBlankPattern};
   for (const auto& [name, form] : kSitePatterns) names.push_back(name);
   return names;
 }

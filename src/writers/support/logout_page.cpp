@@ -44,6 +44,7 @@
 #include "writers/common/change_token.h"
 #include "generate/literals.h"
 #include "writers/common/request_source.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -82,7 +83,8 @@ void writeButtonPage(Printer& out, const std::string& action, const std::string&
 void writeAspRootPage(Printer& out, const std::string& fallback) {
   out.print({{"fallback", OutsideText{fallback}},
              {"singleValueCheck", [&] { writeAspSingleValueCheck(out); }},
-             {"query", requestCollection(Script::Asp, RequestSource::Query)}},
+             {"query", requestCollection(Script::Asp, RequestSource::Query)},
+             {"rootPattern", valuePattern(ValueForm::RootName)}},
             R"(
     <%@ LANGUAGE=VBScript CODEPAGE=65001 %>
     <% 
@@ -93,7 +95,7 @@ void writeAspRootPage(Printer& out, const std::string& fallback) {
     root = «query»("«rootParam»")
     rooturl = "«fallback:vb»"
     Set rootPattern = New RegExp
-    rootPattern.Pattern = "^[A-Za-z0-9_-]+$"
+    rootPattern.Pattern = "«rootPattern»"
     If rootPattern.Test(root) Then
          Set rootFiles = Server.CreateObject("Scripting.FileSystemObject")
          If rootFiles.FileExists(Server.MapPath(root + "_menu.asp")) Then rooturl = root + "_menu.asp"
@@ -208,11 +210,12 @@ void writePhpGoingOn(Printer& out, const RunContext& run, const std::string& add
                                            "<?php echo htmlspecialchars($HTTP_SESSION_VARS['«loginToken»'], ENT_QUOTES); ?>"),
                                 address.empty() ? "<?php echo htmlspecialchars($rooturl, ENT_QUOTES); ?>"
                                                 : out.inContexts(OutsideText{address}, "html"));
-              }}},
+              }},
+             {"rootPattern", valuePattern(ValueForm::RootName)}},
             R"(
     $redirect = "«address:phpq»";
     $root = isset($HTTP_GET_VARS['«rootParam»']) ? $HTTP_GET_VARS['«rootParam»'] : "";
-    $keloRootOk = is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root);
+    $keloRootOk = is_string($root) && preg_match('/«rootPattern»/D', $root);
     if ($keloRootOk && is_file(__DIR__ . '/' . $root . '_menu.php'))
          $rooturl = $root . "_menu.php";
     else

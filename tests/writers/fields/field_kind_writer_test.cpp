@@ -562,7 +562,7 @@ TEST(FieldKindWriterTest, ARequiredFieldOfBlanksOnlyIsEmpty) {
     const std::string php = entryPrinted([&](Printer& out) { writer->writePhpEntryValue(out, rules, phpTarget()); });
     const std::string asp = entryPrinted([&](Printer& out) { aspField(text)->writeAspEntryValue(out, rules, aspTarget()); });
     // Any white space, a non-breaking space among it.
-    EXPECT_EQ(has(php, "if (preg_match('/^[\\s\\p{Z}]*$/Du', $f))"), required) << php;
+    EXPECT_EQ(has(php, "if (keloBlank($f))"), required) << php;
     EXPECT_EQ(has(php, "if ($f === \"\")"), !required) << php;
     EXPECT_EQ(has(asp, "If keloBlank(f) Then"), required) << asp;
   }

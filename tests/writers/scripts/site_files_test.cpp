@@ -153,7 +153,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
     for (const auto& m : kMarkers) EXPECT_EQ(written.find(m), std::string::npos) << file.path << " " << m;
   }
   EXPECT_EQ(marked,
-            (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_ado_types.asp", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
+            (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_ado_types.asp", "kelo_blank.asp", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
                                       "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_column_checks.php",
                                       "kelo_compat.php", "kelo_cookies.php",
                                       "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_moment_form.asp", "kelo_order.php",

@@ -39,7 +39,12 @@ struct RuleFunction {
 };
 constexpr RuleFunction kRuleFunctions[] = {
     {"date", "keloDate"},
+    {"blank", "keloBlank"},
 };
+
+// The site's files that hold the rules, as the pages load them.
+constexpr std::string_view kPhpRuleFiles[] = {"kelo_value_rules.php"};
+constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp"};
 
 std::string unescaped(std::string_view text) {
   std::string out;
@@ -124,9 +129,22 @@ std::string phpCall(const RuleCase& c) {
   return call + ")";
 }
 
+// VBScript's strings are UTF-16: the input's UTF-8 read as characters.
+// Wine's VBScript has no ChrW and reads Chr by Windows-1252, so a case
+// gives it ASCII and U+00A0 to U+00FF only.
 std::string vbsCall(const RuleCase& c) {
   std::string input = "\"\"";
-  for (unsigned char b : c.input) input += " & Chr(" + std::to_string(b) + ")";
+  for (std::size_t i = 0; i < c.input.size();) {
+    const auto b = static_cast<unsigned char>(c.input[i]);
+    const int more = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+    unsigned code = more == 0 ? b : b & (0x3F >> more);
+    for (int k = 1; k <= more && i + k < c.input.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(c.input[i + k]) & 0x3F);
+    if (code >= 0x80 && (code < 0xA0 || code > 0xFF))
+      ADD_FAILURE() << "cases.tsv:" << c.line << ": VBScript under Wine cannot be given U+" << std::hex << code;
+    input += " & Chr(" + std::to_string(code) + ")";
+    i += 1 + more;
+  }
   std::string call = std::string(functionOf(c.rule)) + "(" + input;
   for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : "\"" + arg + "\"");
   return call + ")";
@@ -142,10 +160,15 @@ std::vector<std::string> answers(const std::string& output) {
 
 std::string phpAnswers(const std::vector<RuleCase>& cases) {
   const TempDir scratch;
-  const auto rules = scratch.path() / "kelo_value_rules.php";
-  std::ofstream(rules, std::ios::binary) << siteFileAsWritten("kelo_value_rules.php");
-  std::string script = "<?php\nrequire_once(" + std::string("'") + rules.string() + "');\n";
-  for (const RuleCase& c : cases) script += "echo '[', " + phpCall(c) + ", \"]\\n\";\n";
+  std::string script = "<?php\n";
+  for (const std::string_view name : kPhpRuleFiles) {
+    const auto rules = scratch.path() / name;
+    std::ofstream(rules, std::ios::binary) << siteFileAsWritten(name);
+    script += "require_once('" + rules.string() + "');\n";
+  }
+  // A yes or no answer written as the table writes it.
+  script += "function keloAnswer($a) { return is_bool($a) ? ($a ? 'true' : 'false') : $a; }\n";
+  for (const RuleCase& c : cases) script += "echo '[', keloAnswer(" + phpCall(c) + "), \"]\\n\";\n";
   script += "echo \"done\\n\";\n";
   const auto file = scratch.path() / "cases.php";
   std::ofstream(file, std::ios::binary) << script;
@@ -153,8 +176,15 @@ std::string phpAnswers(const std::vector<RuleCase>& cases) {
 }
 
 std::optional<std::string> vbsAnswers(const std::vector<RuleCase>& cases, const std::string& rules) {
-  std::string script = rules;
-  for (const RuleCase& c : cases) script += "WScript.Echo \"[\" & " + vbsCall(c) + " & \"]\"\n";
+  std::string script = rules + R"(
+Function keloAnswer(ByVal a)
+     keloAnswer = a
+     If VarType(a) = vbBoolean Then
+          If a Then keloAnswer = "true" Else keloAnswer = "false"
+     End If
+End Function
+)";
+  for (const RuleCase& c : cases) script += "WScript.Echo \"[\" & keloAnswer(" + vbsCall(c) + ") & \"]\"\n";
   return runVbscript(script + "WScript.Echo \"done\"\n");
 }
 
@@ -170,6 +200,12 @@ std::string differences(const std::vector<RuleCase>& cases, const std::string& o
       list += std::string(language) + " cases.tsv:" + std::to_string(cases[i].line) + " [" + cases[i].text + "] gave [" +
               got[i] + "]\n";
   return list;
+}
+
+std::string aspRules() {
+  std::string rules;
+  for (const std::string_view name : kAspRuleFiles) rules += aspSiteScript(name);
+  return rules;
 }
 
 bool partsPresent() {
@@ -190,7 +226,7 @@ TEST(ValueRulesTableTest, EachRuleAnswersAsTheTableInBothLanguages) {
     EXPECT_TRUE(used) << "the table holds no case of the rule " << rule;
   }
   EXPECT_EQ(differences(cases, phpAnswers(cases), "PHP"), "");
-  const auto vbs = vbsAnswers(cases, aspSiteScript("kelo_value_rules.asp"));
+  const auto vbs = vbsAnswers(cases, aspRules());
   ASSERT_TRUE(vbs.has_value());
   EXPECT_EQ(differences(cases, *vbs, "VBScript"), "");
 }
@@ -201,7 +237,7 @@ TEST(ValueRulesTableTest, EachRuleAnswersAsTheTableInBothLanguages) {
 TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   const auto cases = tableCases();
-  std::string rules = aspSiteScript("kelo_value_rules.asp");
+  std::string rules = aspRules();
   const std::string sound = R"(keloDate = y & "-")";
   const auto at = rules.find(sound);
   ASSERT_NE(at, std::string::npos) << rules;

@@ -49,15 +49,15 @@ TEST(SupportRunTest, ChoicesDecideWhichSupportFilesAreWritten) {
       {"access asp, plain", false, false, false, false, true,
        {"dogs_header.inc", "dogs_menu.asp", "dogs_readme.txt", "dogs_connect.asp", "kelo_ado_types.asp",
         "kelo_close.asp", "kelo_read.asp", "kelo_trim.asp", "kelo_shown_numbers.asp", "kelo_request_value.asp",
-        "kelo_count_query.asp", "kelo_blank.asp", "kelo_utf8_length.asp"}},
+        "kelo_count_query.asp", "kelo_blank.asp", "kelo_utf8_length.asp", "kelo_value_rules.asp"}},
       {"mysql asp, login and admin, no menu", true, false, true, true, false,
        {"dogs_header.inc", "dogs_readme.txt", "dogs_connect.asp", "kelo_ado_types.asp", "kelo_close.asp",
         "kelo_read.asp", "kelo_trim.asp", "kelo_shown_numbers.asp", "kelo_request_value.asp",
-        "kelo_count_query.asp", "kelo_blank.asp", "kelo_utf8_length.asp", "mysql_date.asp", "logout.asp",
+        "kelo_count_query.asp", "kelo_blank.asp", "kelo_utf8_length.asp", "kelo_value_rules.asp", "mysql_date.asp", "logout.asp",
         "admin_connect.asp"}},
       {"mysql php, login without admin", true, true, true, false, true,
        {"kelo_page.php", "kelo_cookies.php", "kelo_request.php", "kelo_session.php", "kelo_post_limit.php",
-        "kelo_compat.php", "dogs_header.inc", "dogs_menu.php", "dogs_readme.txt", "dogs_connect.php",
+        "kelo_compat.php", "kelo_value_rules.php", "dogs_header.inc", "dogs_menu.php", "dogs_readme.txt", "dogs_connect.php",
         "logout.php"}},
   };
   for (const auto& c : cases) {

@@ -65,7 +65,7 @@ while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
 $fieldname = $fieldname . "name,";
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
 $keloTexts['name'] = array('Name', $name);
-if (preg_match('/^[\s\p{Z}]*$/Du', $name))
+if (keloBlank($name))
 {
 $keloValid = false;
 $keloRefused[] = 'Name: required, it may not be left empty.';

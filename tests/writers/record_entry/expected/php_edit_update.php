@@ -161,7 +161,7 @@ if (isset($HTTP_POST_VARS['name']))
 {
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
 $keloTexts['name'] = array('Name', $name);
-if (preg_match('/^[\s\p{Z}]*$/Du', $name))
+if (keloBlank($name))
 {
 $keloValid = false;
 $keloRefused[] = 'Name: required, it may not be left empty.';
@@ -308,7 +308,7 @@ if (isset($HTTP_POST_VARS['loginID']))
 {
 $loginID = (isset($HTTP_POST_VARS['loginID']) && is_string($HTTP_POST_VARS['loginID'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['loginID']) : $HTTP_POST_VARS['loginID']) : "";
 $loginID = trim($loginID, ' ');
-if (preg_match('/^[\s\p{Z}]*$/Du', $loginID))
+if (keloBlank($loginID))
 {
 $keloValid = false;
 $keloRefused[] = 'loginID: required, it may not be left empty.';

@@ -117,7 +117,7 @@ if (isset($HTTP_POST_VARS['name']))
 {
 $name = (isset($HTTP_POST_VARS['name']) && is_string($HTTP_POST_VARS['name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['name']) : $HTTP_POST_VARS['name']) : "";
 $keloTexts['name'] = array('Name', $name);
-if (preg_match('/^[\s\p{Z}]*$/Du', $name))
+if (keloBlank($name))
 {
 $keloValid = false;
 $keloRefused[] = 'Name: required, it may not be left empty.';
@@ -162,7 +162,7 @@ if (isset($HTTP_POST_VARS['kf_first_20name']))
 {
 $kf_first_20name = (isset($HTTP_POST_VARS['kf_first_20name']) && is_string($HTTP_POST_VARS['kf_first_20name'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['kf_first_20name']) : $HTTP_POST_VARS['kf_first_20name']) : "";
 $keloTexts['first name'] = array('first name', $kf_first_20name);
-if (preg_match('/^[\s\p{Z}]*$/Du', $kf_first_20name))
+if (keloBlank($kf_first_20name))
 {
 $keloValid = false;
 $keloRefused[] = 'first name: required, it may not be left empty.';

@@ -17,3 +17,4 @@ keloLoginWindow = 60   ' within these seconds; then a log-in waits until they pa
 <!--#include file="kelo_count_query.asp" -->
 <!--#include file="kelo_blank.asp" -->
 <!--#include file="kelo_utf8_length.asp" -->
+<!--#include file="kelo_value_rules.asp" -->

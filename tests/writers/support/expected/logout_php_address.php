@@ -13,7 +13,7 @@ else
      session_write_close();  // not this session's log-out button: nothing changes
 $redirect = "http://www.example.com/\$x\"y\\";
 $root = isset($HTTP_GET_VARS['root']) ? $HTTP_GET_VARS['root'] : "";
-$keloRootOk = is_string($root) && preg_match('/\A[A-Za-z0-9_-]+\z/', $root);
+$keloRootOk = is_string($root) && preg_match('/^[A-Za-z0-9_-]+$/D', $root);
 if ($keloRootOk && is_file(__DIR__ . '/' . $root . '_menu.php'))
      $rooturl = $root . "_menu.php";
 else
