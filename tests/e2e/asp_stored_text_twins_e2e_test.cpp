@@ -26,14 +26,14 @@ std::string stampsSql() {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-SiteOptions stampOptions(bool php, const std::string& locale) {
+SiteOptions stampOptions(bool php, const std::string& locale, const std::string& keyField) {
   SiteOptions options;
   options.table = "stamps";
   options.php = php;
   options.extraSql = stampsSql();
   if (!php && !locale.empty()) options.serverEnv = {{"KELO_ASP_LOCALE", locale}};
-  options.adjust = [](ProjectModel& m) {
-    m.frmTables.uniqueKey.setText("bin");
+  options.adjust = [keyField](ProjectModel& m) {
+    m.frmTables.uniqueKey.setText(keyField);
     m.frmDesign.recordsPerPage.setText("10");
     m.frmDropDown.selectedDropDownList.setItems({"moment,moments,id,at6"});
   };
@@ -53,9 +53,11 @@ Response editOf(Side& s, std::size_t n) {
   return follow(s, "_edit_detail.page");
 }
 
-void runStampTwins(const std::string& locale) {
-  Side php{generateSite(stampOptions(true, locale))};
-  Side asp{generateSite(stampOptions(false, locale))};
+// keyField: the project's key field, "bin" (the DATETIME(6) then travels
+// as the rest of the table's key) or "at6".
+void runStampTwins(const std::string& locale, const std::string& keyField) {
+  Side php{generateSite(stampOptions(true, locale, keyField))};
+  Side asp{generateSite(stampOptions(false, locale, keyField))};
   ASSERT_TRUE(php.site && asp.site);
   std::vector<Step> steps = {
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
@@ -107,13 +109,19 @@ void runStampTwins(const std::string& locale) {
 
 TEST(AspTwinsE2eTest, FractionalKeysLabelsBigNumbersAndTickedBoxesAnswerAsThePhpTwin) {
   KELO_REQUIRE_ASP_E2E();
-  runStampTwins("");
+  runStampTwins("", "bin");
+}
+
+// The DATETIME(6) as the project's key field, the INT the rest of the key.
+TEST(AspTwinsE2eTest, FractionalKeyFieldAnswersAsThePhpTwin) {
+  KELO_REQUIRE_ASP_E2E();
+  runStampTwins("", "at6");
 }
 
 // A German Windows writes a date as 5.3.2024 13:45:07 and 1.5 as "1,5".
 TEST(AspTwinsE2eTest, FractionalKeysLabelsBigNumbersAndTickedBoxesAnswerAsThePhpTwinUnderADecimalComma) {
   KELO_REQUIRE_ASP_E2E();
-  runStampTwins("de_DE");
+  runStampTwins("de_DE", "bin");
 }
 
 }  // namespace
