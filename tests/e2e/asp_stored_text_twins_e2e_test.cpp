@@ -36,6 +36,7 @@ SiteOptions stampOptions(bool php, const std::string& locale, const std::string&
     m.frmTables.uniqueKey.setText(keyField);
     m.frmDesign.recordsPerPage.setText("10");
     m.frmDropDown.selectedDropDownList.setItems({"moment,moments,id,at6"});
+    m.frmMySQL.checkboxFieldsList.setItems({"active"});
   };
   return options;
 }
@@ -63,8 +64,8 @@ void runStampTwins(const std::string& locale, const std::string& keyField) {
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
       {"every record", [](Side& s) { return postForm(s, "search", {}); }},
   };
-  // Each record by its link: two share the key field and differ only in
-  // their DATETIME(6) part's fraction of a second.
+  // Each record by its link: two differ only in their DATETIME(6)'s
+  // fraction of a second, which a link must carry to name either.
   for (std::size_t n = 0; n < 3; ++n)
     steps.push_back({"a record's detail by its link", [n](Side& s) { return keep(s, "detail" + std::to_string(n), detailOf(s, n)); }});
   steps.push_back({"every record", [](Side& s) { return get(s, "_search_results"); }});
