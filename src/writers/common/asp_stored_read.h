@@ -1,13 +1,14 @@
 // ASP on MySQL: the record a page reads, its columns named instead of "*"
 // where the driver's value would not reach the page as MySQL spells it:
-// - a number of decimals (DECIMAL, FLOAT, DOUBLE), a BIT and a TIME are
-//   read as MySQL's own text (CAST ... AS CHAR, a BIT as its number), as
-//   PHP's pages receive them. VBScript would write a decimal without its
-//   trailing places (0.123450 as 0.12345), a double rounded to 15 digits,
-//   either with the server's decimal comma, a BIT(1) as True/False (Wahr on
-//   a German server); and a TIME outside a day (838:59:59, -01:00:00) is
-//   no time of day the driver can hand ADO, so reading it raw fails the
-//   page. A currency's value stays as the driver gives it (the currency's
+// - a number of decimals (DECIMAL, FLOAT, DOUBLE), a BIGINT, a BIT and a
+//   TIME are read as MySQL's own text (CAST ... AS CHAR, a BIT as its
+//   number), as PHP's pages receive them. VBScript would write a decimal
+//   without its trailing places (0.123450 as 0.12345), a double (and a
+//   BIGINT the driver hands as one) rounded to 15 digits
+//   (1.23456789012346E+15), either with the server's decimal comma, a
+//   BIT(1) as True/False (Wahr on a German server); and a TIME outside a
+//   day (838:59:59, -01:00:00) is no time of day the driver can hand ADO,
+//   so reading it raw fails the page. A currency's value stays as the driver gives it (the currency's
 //   form is the server's); a look-up's is read as text, as its list reads
 //   its choices.
 // - on the detail page, each rich-text value only as far as the site's
