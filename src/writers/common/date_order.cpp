@@ -23,4 +23,11 @@ std::string_view mysqlDatePattern(std::string_view format) {
 
 std::string withShownTime(std::string_view datePattern) { return std::string(datePattern) + " %H:%i:%s"; }
 
+// MySQL writes a moment "YYYY-MM-DD hh:mm:ss" (19 characters, the year
+// always of four digits), its fraction after it.
+std::string withFraction(const std::string& formatted, std::string_view column, std::string_view pattern) {
+  if (pattern.find("%s") == std::string_view::npos) return formatted;
+  return "CONCAT(" + formatted + ", SUBSTRING(CONCAT(" + std::string(column) + "), 20))";
+}
+
 }  // namespace kelo

@@ -31,6 +31,13 @@ std::string_view mysqlDatePattern(std::string_view format);
 // pattern, a blank, then hours, minutes and seconds.
 std::string withShownTime(std::string_view datePattern);
 
+// A MySQL expression (formatted: the column through DATE_FORMAT by
+// pattern) with the column's fraction of a second after it where the
+// pattern shows seconds: as many digits as the column keeps, as MySQL
+// spells them (".123456" of a DATETIME(6), ".120" of a TIMESTAMP(3),
+// none of a DATETIME), as DATE_FORMAT has no pattern for that.
+std::string withFraction(const std::string& formatted, std::string_view column, std::string_view pattern);
+
 // mysql_date's form of the format followed by the time (the ASP pages'
 // date and time); empty for an unknown one.
 std::string aspDateTimeForm(std::string_view format);

@@ -27,9 +27,9 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::DateOrDateTime: return std::string(kDate) + "( " + std::string(kTime) + ")?";
     case ValueForm::HexBytes: return "([0-9A-Fa-f]{2})*";
     case ValueForm::HexDigits: return "[0-9A-Fa-f]*";
-    case ValueForm::TypedTime: return std::string(kDurationHours) + "(:[0-5][0-9])?";
+    case ValueForm::TypedTime:
     case ValueForm::ShownTime: return std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?";
-    case ValueForm::TimeOfDay: return "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?";
+    case ValueForm::TimeOfDay: return "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\\.[0-9]{1,6})?)?";
     case ValueForm::NumberParts: return "([+-]?)([0-9]*)(\\.([0-9]*))?";
   }
   return "";

@@ -21,13 +21,15 @@ enum class ValueForm {
   HexBytes,        // bytes as pairs of hexadecimal digits
   HexDigits,       // any hexadecimal digits: MySQL's HEX of a BIT (0, FFF) or of bytes
   // A time of day or a duration as MySQL's TIME takes it typed: an optional
-  // sign, up to 838 hours, minutes, perhaps seconds (the server reads
-  // "8:05" as 08:05:00).
+  // sign, up to 838 hours, minutes, perhaps seconds and a fraction of one
+  // (the server reads "8:05" as 08:05:00). What a TIME(3) shows
+  // (838:59:59.000) is typed back as it stands.
   TypedTime,
   // The same as the pages show a stored one: perhaps a fraction of a second.
   ShownTime,
   // A time of day typed after a date: hours to 23, minutes, perhaps
-  // seconds; its groups 1, 2 and 4 hold the hours, minutes and seconds.
+  // seconds and a fraction of one; its groups 1, 2, 4 and 5 hold the
+  // hours, minutes, seconds and the fraction with its point (".123456").
   TimeOfDay,
   // A number's parts, to write it one way: its groups 1, 2 and 4 hold the
   // sign, the whole digits and the decimals (either may be empty).

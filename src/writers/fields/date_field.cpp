@@ -122,11 +122,14 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
 
   // A time alone comes as MySQL writes it; a date and time keeps its time
-  // after the date, so a form that shows it stores it unchanged.
+  // (and its fraction of a second) after the date, so a form that shows it
+  // stores it unchanged.
   void writePhpResultSelect(Printer& out, const std::string& datePattern) const override {
     if (facts().isTimeOfDay()) return;
     const std::string format = facts().isDateTime() && !datePattern.empty() ? withShownTime(datePattern) : datePattern;
-    out.print({{"fmt", format}}, R"($Query = $Query . ", date_format(«col:sqlid,phpq», '«fmt»') as «col:sqlid,phpq»";)");
+    const std::string col = out.filled({}, "«col:sqlid,phpq»");
+    out.print({{"shown", withFraction("date_format(" + col + ", '" + format + "')", col, format)}},
+              R"($Query = $Query . ", «shown» as «col:sqlid,phpq»";)");
   }
 
  protected:
@@ -166,9 +169,9 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     writePhpTypedEntry(out, names(), rules, target, false, given);
   }
-  // A date and time: the date, a blank and the time of day, the time
-  // 00:00:00 when the visitor typed none; a time that cannot be read is
-  // refused.
+  // A date and time: the date, a blank and the time of day (its fraction
+  // of a second as typed), the time 00:00:00 when the visitor typed none;
+  // a time that cannot be read is refused.
   void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target,
                              const std::string& split) const {
     out.print(appending(target, {{"split", split},
@@ -182,7 +185,7 @@ class DateFieldWriter : public OrderedFieldWriter {
            «split»
       if (count($keloClock) == 2 && preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock) && preg_match('/^[0-9]{1,2}$/', $month) && preg_match('/^[0-9]{1,2}$/', $day) && preg_match('/^[0-9]{4}$/', $year) && checkdate((int)$month, (int)$day, (int)$year))
       {
-      «var» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0);
+      «var» = sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, $month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0) . (isset($keloClock[5]) ? $keloClock[5] : '');
       «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
       }
       else
@@ -272,7 +275,7 @@ class DateFieldWriter : public OrderedFieldWriter {
   // day on the calendar with its parts in the project's order, a four-digit
   // year (Access: from 100, as Jet keeps dates; MySQL: from 1), a month
   // from 1 to 12 and a day the month has, perhaps a blank and a time of day
-  // where the column keeps one. The month's last day comes from DateSerial
+  // where the column keeps one (on MySQL with a fraction of a second). The month's last day comes from DateSerial
   // over the year's place in the 400-year calendar cycle, so years before
   // 100 (which DateSerial reads as 19xx) are told right.
   void writeAspDatePartsEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target, const DateOrder& order,
@@ -298,9 +301,10 @@ class DateFieldWriter : public OrderedFieldWriter {
     // The date as the database writes it: year-mm-dd.
     const auto value = [&] {
       if (withTime) {
-        out.print(R"(
+        // MySQL keeps a typed fraction of a second (an Access date has none).
+        out.print({{"fraction", stored == StoredForm::MysqlMoment ? " & keloWhen(8)" : ""}}, R"(
           keloWhenAt = "00:00:00"
-          If keloWhen(3) <> "" Then keloWhenAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2))");
+          If keloWhen(3) <> "" Then keloWhenAt = Right("0" & keloWhen(4), 2) & ":" & keloWhen(5) & ":" & Right("00" & keloWhen(7), 2)«fraction»)");
       }
       if (stored == StoredForm::AccessMoment) {
         out.print(appending(target), R"(«list» = «list» + "«prefix»#" + keloWhen(«y») + "-" + Right("0" & keloWhen(«m»), 2) + "-" + Right("0" & keloWhen(«d»), 2) + " " + keloWhenAt + "#,")");
@@ -317,6 +321,7 @@ class DateFieldWriter : public OrderedFieldWriter {
                  {"m", at("$month")},
                  {"d", at("$day")},
                  {"least", stored == StoredForm::AccessMoment ? "100" : "1"},
+                 {"fraction", stored == StoredForm::AccessMoment ? R"( Or keloWhen(8) <> "")" : ""},
                  {"refusal", [&] { rules.refuse(reason); }},
                  {"refusalAgain", [&] { rules.refuse(reason); }},
                  {"value", value}},
@@ -330,7 +335,7 @@ class DateFieldWriter : public OrderedFieldWriter {
         End If
         If keloWhen Is Nothing Then
              «refusal»
-        ElseIf CInt(keloWhen(«y»)) < «least» Or CInt(keloWhen(«m»)) < 1 Or CInt(keloWhen(«m»)) > 12 Or CInt(keloWhen(«d»)) < 1 Or CInt(keloWhen(«d»)) > Day(DateSerial(2000 + CInt(keloWhen(«y»)) Mod 400, CInt(keloWhen(«m»)) + 1, 0)) Then
+        ElseIf CInt(keloWhen(«y»)) < «least» Or CInt(keloWhen(«m»)) < 1 Or CInt(keloWhen(«m»)) > 12 Or CInt(keloWhen(«d»)) < 1 Or CInt(keloWhen(«d»)) > Day(DateSerial(2000 + CInt(keloWhen(«y»)) Mod 400, CInt(keloWhen(«m»)) + 1, 0))«fraction» Then
              «refusalAgain»
         Else
              «value»

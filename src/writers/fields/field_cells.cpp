@@ -42,7 +42,7 @@ void writePhpLookup(Printer& out) {
   out.print(R"(
                   <select name="«key»">
     «scriptOpen»
-    $Query2 = "Select DISTINCT «valueField:sqlid,phpq»,«displayField:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «displayField:sqlid,phpq»";
+    $Query2 = "Select DISTINCT «valueField:sqlid,phpq»,«displayField:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «orderBy»";
     $Recordset2 = mysql_query($Query2, $Link);
 
     «scriptClose»
@@ -178,7 +178,8 @@ void writeYesNoValue(Printer& out, Printer::VarList vars, bool columns) {
 void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& lookup, std::string_view valueDatePattern) {
   const auto lookupScope = out.withVars({{"valueField", lookup.valueField},
                                          {"displayField", lookup.displayField},
-                                         {"linkedTable", lookup.linkedTable}});
+                                         {"linkedTable", lookup.linkedTable},
+                                         {"orderBy", phpLookupOrder(out, lookup, "")}});
   if (dialect.php()) {
     writePhpLookup(out);
   } else {

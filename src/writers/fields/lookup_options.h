@@ -32,10 +32,24 @@ bool aspLookupTextIsValue(SqlNames server, const LookupEntry& lookup, std::strin
 // date compared in the project's date format, as the form shows it.
 std::string aspLookupTextColumns(const Printer& out, SqlNames server, const LookupEntry& lookup);
 std::string aspLookupMatched(const Printer& out, SqlNames server, const LookupEntry& lookup,
-                             std::string_view valueDatePattern);
+                             std::string_view valueDatePattern, bool floatValue);
+
+// The value column (quoted for its place) as the edit form's record value
+// is compared with it on MySQL: a date in the project's date format (a
+// moment with its fraction), through formatFunction (DATE_FORMAT); a
+// FLOAT as MySQL spells it (floatValue), since a FLOAT compared with a
+// text finds no row ('-1234.567' is read as a DOUBLE, which no FLOAT
+// holds); any other as stored, so its index finds the row.
+std::string lookupValueMatched(const std::string& column, std::string_view datePattern, bool floatValue,
+                               std::string_view formatFunction);
+
+// Whether the field's own column is a FLOAT, whose look-up value is
+// compared as MySQL spells it (lookupValueMatched).
+bool lookupComparesFloat(const FieldFacts& field);
 
 // PHP: the ORDER BY of a drop-down's options (inside the query's double
-// quotes). The display column's own values order them: where a date's value
+// quotes). The display column's own values order them, then the value
+// column's (labels equal under the collation keep one order): where a date's value
 // is selected in the project's date format under the column's name
 // (valueDatePattern), an unqualified name sorts by that text (02/28/2001
 // before 02/29/2000).

@@ -211,7 +211,8 @@ PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
   read.value =
       withTime ? out.filled({{"dayValue", dayValue}},
                             "count($keloClock) == 1 ? «dayValue» : sprintf('%04d-%02d-%02d %02d:%02d:%02d', $year, "
-                            "$month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0)")
+                            "$month, $day, $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0) . "
+                            "(isset($keloClock[5]) ? $keloClock[5] : '')")
                : std::string(dayValue);
   read.refusal = withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
   return read;

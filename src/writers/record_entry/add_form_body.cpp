@@ -27,7 +27,7 @@ void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const 
   const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
   const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
   out.print({{"field", f.posted()},
-             {"valueSelect", shownAs.empty() ? name : "date_format(" + name + ", '" + shownAs + "') AS " + name},
+             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS " + name},
              {"orderBy", phpLookupOrder(out, l, shownAs)},
              {"valueColumn", l.valueField},
              {"displayColumn", l.displayField},

@@ -22,13 +22,10 @@ namespace {
 void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, const std::string& datePattern) {
   const LookupEntry& l = f.lookup();
   const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
-  const auto value = [&](const char* column) {
-    const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
-    return shownAs.empty() ? name : "date_format(" + name + ", '" + shownAs + "')" + (column ? " AS " + name : "");
-  };
+  const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
   out.print({{"field", f.posted()},
-             {"valueMatch", value(nullptr)},
-             {"valueSelect", value("")},
+             {"valueMatch", lookupValueMatched(name, shownAs, lookupComparesFloat(f.facts()), "date_format")},
+             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS " + name},
              {"orderBy", phpLookupOrder(out, l, shownAs)},
              {"v", "$" + f.var()},
              {"lookupText", "$" + f.lookupVar},
@@ -87,7 +84,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                 f.generator().writeAspLookupBranch(
                     out, {.linkedTable = l.linkedTable,
                           .columns = aspLookupTextColumns(out, server, l),
-                          .matched = aspLookupMatched(out, server, l, shownAs),
+                          .matched = aspLookupMatched(out, server, l, shownAs, lookupComparesFloat(f.facts())),
                           .text = aspSqlText(f.var(), facts.database)},
                     [&] {
                       out.print(R"(

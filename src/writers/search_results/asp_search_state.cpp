@@ -185,7 +185,10 @@ void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
   const bool access = *plan.rules.database == Database::Access;
   const MomentRule date = relatedMomentRule(datePattern);
   const MomentRule dateTime = relatedMomentRule(withShownTime(datePattern));
+  // The fraction of a second after the seconds, as typed: MySQL keeps it,
+  // an Access date has none (its moment is matched to the second).
   out.print({{"quote", access ? R"("#")" : R"("'")"},
+             {"fraction", access ? "" : " & found(Len(partLetters))"},
              {"firstYear", access ? "100" : "1"},
              {"timePattern", valuePattern(ValueForm::ShownTime)},
              {"datePattern", date.pattern},
@@ -235,7 +238,7 @@ void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
          ' The year's place in the 400-year cycle: DateSerial reads 0 to 99 as 19xx.
          If Day(DateSerial(y Mod 400 + 2000, m, d)) <> d Then Exit Function
          value = Right("000" & y, 4) & "-" & Right("0" & m, 2) & "-" & Right("0" & d, 2)
-         If kind = "datetime" Then value = value & " " & Right("0" & h, 2) & ":" & Right("0" & mi, 2) & ":" & Right("0" & s, 2)
+         If kind = "datetime" Then value = value & " " & Right("0" & h, 2) & ":" & Right("0" & mi, 2) & ":" & Right("0" & s, 2)«fraction»
          keloRelatedMoment = «quote» & value & «quote»
     End Function
   )");

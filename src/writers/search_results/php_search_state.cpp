@@ -386,7 +386,7 @@ void writeRelatedValueMatch(Printer& out) {
               $keloAskedSql = "NULL";
          }
          elseif ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't')
-              $keloAskedSql = "STR_TO_DATE(" . $keloAskedSql . ", '" . $keloAsked[1] . "')";
+              $keloAskedSql = "STR_TO_DATE(" . $keloAskedSql . ", '" . $keloAsked[1] . (strpos($keloAsked[1], '%s') !== false ? ".%f" : "") . "')";
          $whereclause = $whereclause . $keloAsked[0] . " = " . $keloAskedSql . " AND ";
     }
     else

@@ -50,10 +50,18 @@ const std::vector<FormCase> kFormCases = {
     {ValueForm::WholeWithZeros, "93.00", true},    {ValueForm::WholeWithZeros, "93.", true},
     {ValueForm::WholeWithZeros, "93.01", false},
     // A TIME as a box takes it and as the pages show it: a duration passes
-    // a day, up to 838 hours; only a shown one carries a fraction.
+    // a day, up to 838 hours; seconds may carry a fraction (a TIME(3)
+    // shows 838:59:59.000, and its search takes it back).
     {ValueForm::TypedTime, "10:30", true},         {ValueForm::TypedTime, "-838:59:59", true},
     {ValueForm::TypedTime, "839:00:00", false},    {ValueForm::TypedTime, "10:60", false},
-    {ValueForm::TypedTime, "10:30:00.5", false},   {ValueForm::TypedTime, "10", false},
+    {ValueForm::TypedTime, "10:30:00.5", true},    {ValueForm::TypedTime, "10", false},
+    {ValueForm::TypedTime, "838:59:59.000", true}, {ValueForm::TypedTime, "10:30.5", false},
+    {ValueForm::TypedTime, "10:30:00.1234567", false},
+    // A time after a date: a fraction only after seconds, of six digits
+    // at most.
+    {ValueForm::TimeOfDay, "13:45:07.123456", true}, {ValueForm::TimeOfDay, "13:45:07", true},
+    {ValueForm::TimeOfDay, "13:45.5", false},        {ValueForm::TimeOfDay, "13:45:07.1234567", false},
+    {ValueForm::TimeOfDay, "13:45:07.", false},
     {ValueForm::ShownTime, "10:30:00.25", true},   {ValueForm::ShownTime, "34:00:00", true},
     {ValueForm::ShownTime, "10:30:00.1234567", false}, {ValueForm::ShownTime, "10:30:00abc", false},
 };

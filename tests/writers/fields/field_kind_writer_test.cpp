@@ -256,15 +256,18 @@ TEST(FieldKindWriterTest, ALookUpListQuotesItsTableAndColumnsForTheServer) {
     const char* query;
     const char* row;
   } cases[] = {
-      {Script::Php, true, "$Query2 = \"Select DISTINCT `kind id`,`order` from `stock kinds` ORDER BY `order`\";",
+      {Script::Php, true, "$Query2 = \"Select DISTINCT `kind id`,`order` from `stock kinds` ORDER BY `order`, `kind id`\";",
        "$Row['kind id']"},
-      {Script::Asp, false, "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order]\"",
+      {Script::Asp, false,
+       "query2 = \"Select DISTINCT [kind id], [order] from [stock kinds] ORDER BY [order], [kind id]\"",
        "keloRows_kf_kind_20id(0, keloRow_kf_kind_20id)"},
-      // A MySQL server's options as MySQL spells them, sorted by the display
-      // column itself.
+      // A MySQL server's options as MySQL spells them, spelled outside the
+      // DISTINCT (whose own table would cut them), sorted by the display
+      // column itself, then by the value.
       {Script::Asp, true,
-       "query2 = \"Select keloValue, keloText from (Select DISTINCT `order` AS keloOrder, CONCAT(`kind id`) AS keloValue, "
-       "CONCAT(`order`) AS keloText from `stock kinds`) AS keloOptions ORDER BY keloOrder\"",
+       "query2 = \"Select CONCAT(keloStoredValue) AS keloValue, CONCAT(keloStoredText) AS keloText from (Select DISTINCT "
+       "`kind id` AS keloStoredValue, `order` AS keloStoredText from `stock kinds`) AS keloOptions ORDER BY "
+       "keloStoredText, keloStoredValue\"",
        "keloRows_kf_kind_20id(0, keloRow_kf_kind_20id)"},
   };
   for (const auto& c : cases) {
@@ -452,14 +455,15 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
 
 // ASP on an Access file reads a Date/Time as the PHP pages read a date and
 // time, in the project's order of its parts, and writes it for Access as
-// #year-month-day hh:mm:ss#; a date alone is midnight.
+// #year-month-day hh:mm:ss#; a date alone is midnight. A fraction of a
+// second, which Jet does not keep, is refused.
 TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAsADate) {
   struct Case {
     const char* format;
     const char* pattern;
     const char* value;
   } cases[] = {
-      {"MM/DD/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9]))?)?$")",
+      {"MM/DD/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\.[0-9]{1,6})?)?)?$")",
        R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(0), 2) + "-" + Right("0" & keloWhen(1), 2) + " " + keloWhenAt + "#,")"},
       {"DD/MM/YYYY", R"(keloWhen.Pattern = "^(\d{1,2})[/.-](\d{1,2})[/.-](\d{4})()",
        R"(l = l + "#" + keloWhen(2) + "-" + Right("0" & keloWhen(1), 2) + "-" + Right("0" & keloWhen(0), 2) + " " + keloWhenAt + "#,")"},
@@ -480,6 +484,7 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
     EXPECT_TRUE(has(asp, R"(keloWhenAt = "00:00:00")")) << asp;
+    EXPECT_TRUE(has(asp, R"(Or keloWhen(8) <> "" Then)")) << asp;
     const std::string why =
         std::string("not a date and time in the form ") + c.format + " HH:MM:SS (a date alone is midnight).";
     EXPECT_EQ(reasons, (std::vector<std::string>{why, why}));

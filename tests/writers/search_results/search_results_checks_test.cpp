@@ -302,7 +302,7 @@ TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
   };
   const Case cases[] = {
       {"MySQL, MM/DD", false, "MM/DD/YYYY",
-       "partLetters = \"mdY\"\nElse\n.Pattern = \"^([0-9]{1,2})\\/([0-9]{1,2})\\/([0-9]{4}) ([0-9]{1,2}):([0-9]{2}):([0-9]{2})$\"\n"
+       "partLetters = \"mdY\"\nElse\n.Pattern = \"^([0-9]{1,2})\\/([0-9]{1,2})\\/([0-9]{4}) ([0-9]{1,2}):([0-9]{2}):([0-9]{2})(\\.[0-9]{1,6})?$\"\n"
        "partLetters = \"mdYHis\"\n", "If y < 1 Or", "\"'\""},
       {"MySQL, DD/MM", false, "DD/MM/YYYY", "partLetters = \"dmY\"\n", "If y < 1 Or", "\"'\""},
       {"Access, MM/DD", true, "MM/DD/YYYY", "partLetters = \"mdY\"\n", "If y < 100 Or", "\"#\""},
@@ -339,6 +339,8 @@ TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
     EXPECT_NE(text.find(related("name", "\"'\" & sqlText(keloValue) & \"'\"")), std::string::npos);
     EXPECT_NE(text.find(c.dayParts), std::string::npos);
     EXPECT_NE(text.find(c.firstYear), std::string::npos);
+    // MySQL keeps a moment's fraction of a second; an Access date has none.
+    EXPECT_EQ(text.find("Right(\"0\" & s, 2) & found(Len(partLetters))") != std::string::npos, !c.access) << text;
     EXPECT_NE(text.find("keloRelatedMoment = " + std::string(c.quote) + " & value & " + c.quote + "\n"), std::string::npos);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)

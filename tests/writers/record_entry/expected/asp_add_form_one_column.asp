@@ -294,7 +294,7 @@ function callJavaScript(functionName)
             <td width="78%" valign="top" class="data3">
               <select name="breed_id">
 <%
-query2 = "Select DISTINCT id, breed from breeds ORDER BY breed"
+query2 = "Select DISTINCT id, breed from breeds ORDER BY breed, id"
 keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>
@@ -393,7 +393,7 @@ editor_generate('notes');
             <td width="78%" valign="top" class="data3">
               <select name="loginID">
 <%
-query2 = "Select DISTINCT id, user from login ORDER BY user"
+query2 = "Select DISTINCT id, user from login ORDER BY user, id"
 keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>

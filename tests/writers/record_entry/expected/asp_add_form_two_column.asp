@@ -176,7 +176,7 @@ function callJavaScript(functionName)
             <span class="fieldname2">Colour</span><br>
               <select name="colour">
 <%
-query2 = "Select keloValue, keloText from (Select DISTINCT label AS keloOrder, CONCAT(code) AS keloValue, CONCAT(label) AS keloText from colours) AS keloOptions ORDER BY keloOrder"
+query2 = "Select CONCAT(keloStoredValue) AS keloValue, CONCAT(keloStoredText) AS keloText from (Select DISTINCT code AS keloStoredValue, label AS keloStoredText from colours) AS keloOptions ORDER BY keloStoredText, keloStoredValue"
 keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>

@@ -551,7 +551,7 @@ If breed_id & "" <> "" AND breed_id & "" <> " " AND keloNumber.Test(breed_id & "
 Else
      breed_idDD_breed_selected = "unknown"
 End If
-query3 = "Select DISTINCT id, breed from breeds ORDER BY breed"
+query3 = "Select DISTINCT id, breed from breeds ORDER BY breed, id"
 keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(breed_id & "")%>" selected><%=Server.HTMLEncode(breed_idDD_breed_selected & "")%></option>

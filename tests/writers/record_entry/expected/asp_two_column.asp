@@ -475,7 +475,7 @@ If colour & "" <> "" AND colour & "" <> " " Then
 Else
      colourDD_label_selected = "unknown"
 End If
-query3 = "Select keloValue, keloText from (Select DISTINCT label AS keloOrder, CONCAT(code) AS keloValue, CONCAT(label) AS keloText from colours) AS keloOptions ORDER BY keloOrder"
+query3 = "Select CONCAT(keloStoredValue) AS keloValue, CONCAT(keloStoredText) AS keloText from (Select DISTINCT code AS keloStoredValue, label AS keloStoredText from colours) AS keloOptions ORDER BY keloStoredText, keloStoredValue"
 keloRead recordset3, query3
 %>
                 <option value="<%=Server.HTMLEncode(colour & "")%>" selected><%=Server.HTMLEncode(colourDD_label_selected & "")%></option>

@@ -206,7 +206,7 @@ require("dogs_header.inc");
             <td width="78%" valign="top" class="data3">
               <select name="breed_id">
 <?php
-$Query2 = "Select DISTINCT id,breed from breeds ORDER BY breed";
+$Query2 = "Select DISTINCT id,breed from breeds ORDER BY breed, id";
 $Recordset2 = mysql_query($Query2, $Link);
 ?>
                 <option value="" selected>Choose</option>
@@ -307,7 +307,7 @@ mysql_free_result($Recordset2);
             <td width="78%" valign="top" class="data3">
               <select name="loginID">
 <?php
-$Query2 = "Select DISTINCT id,user from login ORDER BY user";
+$Query2 = "Select DISTINCT id,user from login ORDER BY user, id";
 $Recordset2 = mysql_query($Query2, $Link);
 ?>
                 <option value="" selected>Choose</option>

@@ -433,7 +433,7 @@ else
 {
      $breed_selected = 'unknown';
 }
-$Query3 = "Select DISTINCT id,breed from breeds ORDER BY breed";
+$Query3 = "Select DISTINCT id,breed from breeds ORDER BY breed, id";
 $Recordset3 = mysql_query($Query3, $Link);
 ?>
                 <option value="<?=htmlspecialchars((string)$breed_id, ENT_QUOTES, 'ISO-8859-1')?>" selected><?=htmlspecialchars((string)$breed_selected, ENT_QUOTES, 'ISO-8859-1')?></option>

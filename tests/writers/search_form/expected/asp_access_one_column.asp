@@ -195,7 +195,7 @@ function callJavaScript(functionName)
             <td width="78%" valign="top" class="data3">
               <select name="kind">
 <%
-query2 = "Select DISTINCT kind_id, kind from kinds ORDER BY kind"
+query2 = "Select DISTINCT kind_id, kind from kinds ORDER BY kind, kind_id"
 keloRead recordset2, query2
 %>
                 <option value="" selected>Choose</option>

@@ -187,7 +187,7 @@ foreach ($keloRefused as $keloReason)
             <td width="78%" valign="top" class="data3">
               <select name="kind">
 <?php
-$Query2 = "Select DISTINCT kind_id,kind from kinds ORDER BY kind";
+$Query2 = "Select DISTINCT kind_id,kind from kinds ORDER BY kind, kind_id";
 $Recordset2 = mysql_query($Query2, $Link);
 
 ?>

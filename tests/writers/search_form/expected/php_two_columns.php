@@ -127,7 +127,7 @@ foreach ($keloRefused as $keloReason)
                     <span class="fieldname2">Kind <a class="tooltips2" href="#" onMouseOver="stm(Text[3],Style[3])" onMouseOut="htm()">[?]</a></span><br>
               <select name="kind">
 <?php
-$Query2 = "Select DISTINCT kind_id,kind from kinds ORDER BY kind";
+$Query2 = "Select DISTINCT kind_id,kind from kinds ORDER BY kind, kind_id";
 $Recordset2 = mysql_query($Query2, $Link);
 
 ?>
