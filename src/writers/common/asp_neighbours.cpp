@@ -24,9 +24,11 @@ std::string eachPart(Printer& out, const RowKey& rowKey, std::string_view each, 
 
 // A number key read as MySQL's text for the neighbour's link: VBScript
 // writes a DOUBLE to 15 digits (0.30000000000000004 as 0.3, another row's
-// key) and cannot hold BIGINT UNSIGNED's top.
+// key) and cannot hold BIGINT UNSIGNED's top. A date's too, with its
+// fraction of a second (aspReadsKeyAsText).
 bool neighbourKeyAsText(KeyForm keyForm, Database database) {
-  return database == Database::MySql && (keyForm == KeyForm::Whole || keyForm == KeyForm::Decimal);
+  return database == Database::MySql &&
+         (keyForm == KeyForm::Whole || keyForm == KeyForm::Decimal || aspReadsKeyAsText(keyForm, database));
 }
 
 // The current row's parts as the query's parameters name them: bytes by
@@ -147,17 +149,21 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
   out.print({{"keyArg", std::string(PageParameters::kKey)},
              {"rowParameters",
               [&] {
-                // Bytes by their hexadecimal, a FLOAT by its text, each as
-                // the query read it under the part's parameter.
+                // Bytes by their hexadecimal, a FLOAT by its text, a date
+                // or date-time read as its text by that text (the driver's
+                // date keeps whole seconds), each as the query read it
+                // under the part's parameter.
                 for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
-                  if (aspCarriesHex(rowKey.form(i)) || rowKey.floatText(i))
+                  if (aspCarriesHex(rowKey.form(i)) || rowKey.floatText(i) ||
+                      (aspCarriesMoment(rowKey.form(i)) && rowKey.asText(i)))
                     out.print({{"p", RowKey::parameter(i)}}, R"(keloAppendParameter keloCommand, «rs»("«p»"))");
                   else
                     out.print({{"column", rowKey.columns[i]}}, R"(keloAppendParameter keloCommand, «rs»("«column:vb»"))");
                 }
               }},
              {"rowArg", rowKey.empty() ? "" : " & keloRowArg(keloNeighbours)"},
-             {"current", aspCarriesHex(keyForm) ? std::string("keloStoredKey") : out.inContexts(keyColumn, "vb")},
+             {"current", aspCarriesHex(keyForm) || aspReadsKeyAsText(keyForm, database) ? std::string("keloStoredKey")
+                                                                                      : out.inContexts(keyColumn, "vb")},
              {"neighbourKey", aspCarriesHex(keyForm) || neighbourKeyAsText(keyForm, database)
                                   ? std::string(R"(keloNeighbours("keloStoredKey"))")
                                   : aspStoredKeyText(keyForm, "keloNeighbours(\"" + out.inContexts(keyColumn, "vb") + "\")" +

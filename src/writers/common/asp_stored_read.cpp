@@ -66,7 +66,7 @@ bool namesColumns(const RunContext& run, RichTextRead richText) {
 
 bool aspReadsAsMysqlText(const std::string& sqlType) {
   const std::string word = typeWordOf(sqlType);
-  for (const char* kind : {"decimal", "numeric", "float", "double", "real", "bit", "time"})
+  for (const char* kind : {"decimal", "numeric", "float", "double", "real", "bit", "time", "bigint"})
     if (word == kind) return true;
   return false;
 }

@@ -34,6 +34,8 @@ std::string RowKey::aspSelect(const Printer& out) const {
 std::string aspStoredKeysQuery(const Printer& out, const StoredKey& key, const RowKey& rowKey, const std::string& query) {
   std::string select = rowKey.aspSelect(out);
   if (aspCarriesHex(key.form)) select = ", " + aspStoredKeySql(out, key.form, key.table, key.column) + " AS keloStoredKey" + select;
+  if (key.aspText)
+    select = ", CAST(" + aspStoredKeySql(out, key.form, key.table, key.column) + " AS CHAR) AS keloStoredKey" + select;
   return select.empty() ? query : aspQueryAlsoReading(query, select);
 }
 
@@ -86,7 +88,7 @@ RowKey rowKeyOf(const RunOptions& options) {
     if (form == KeyForm::Bytes && !options.php() && options.sqlDialect() != Database::MySql) form = KeyForm::Text;
     key.forms.push_back(form);
     key.readAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
-                             (form == KeyForm::Whole || form == KeyForm::Decimal));
+                             (form == KeyForm::Whole || form == KeyForm::Decimal || aspCarriesMoment(form)));
     key.timeAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
                              facts.sqlType.rfind("time", 0) == 0 && facts.sqlType.rfind("timestamp", 0) != 0);
     key.floatAsText.push_back(options.sqlDialect() == Database::MySql && facts.sqlType.rfind("float", 0) == 0);

@@ -29,9 +29,10 @@ struct RowKey {
   // date-time and bytes by their own form, anything else as text.
   std::vector<KeyForm> forms;
   // ASP on MySQL: each part read as the text MySQL spells it (a number's:
-  // 1.10, 0.30000000000000004, 1e-7), never as VBScript writes the value it
-  // was handed, which drops a decimal's places, rounds a double to 15
-  // digits and follows the server's locale.
+  // 1.10, 0.30000000000000004, 1e-7; a date-time's with its fraction of a
+  // second, 2024-03-05 13:45:07.123456), never as VBScript writes the value
+  // it was handed, which drops a decimal's places, rounds a double to 15
+  // digits, keeps whole seconds and follows the server's locale.
   std::vector<bool> readAsText;
   // ASP on MySQL: each part that is a TIME, read under its own name as
   // MySQL's text wherever a page reads the part itself: a TIME outside a

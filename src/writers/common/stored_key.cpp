@@ -91,6 +91,10 @@ std::string aspNumberKeyPattern(KeyForm form) {
 
 bool aspCarriesHex(KeyForm form) { return form == KeyForm::Bytes; }
 
+bool aspReadsKeyAsText(KeyForm form, Database database) {
+  return database == Database::MySql && aspCarriesMoment(form);
+}
+
 std::string aspStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column) {
   return storedKeySql(out, form, table, column, "sqlid,vb");
 }
@@ -132,6 +136,7 @@ StoredKey storedKeyOf(const RunOptions& options) {
   // Only MySQL spells HEX and UNHEX so.
   if (key.form == KeyForm::Bytes && !options.php() && options.sqlDialect() != Database::MySql) key.form = KeyForm::Text;
   key.aliased = facts.isDate() || facts.isBinary();
+  key.aspText = !options.php() && aspReadsKeyAsText(key.form, options.sqlDialect());
   return key;
 }
 

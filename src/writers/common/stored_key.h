@@ -51,6 +51,11 @@ std::string aspStoredKeyText(KeyForm form, const std::string& value);
 // ASP: bytes travel as hexadecimal, as on PHP's pages (MySQL's HEX and
 // UNHEX; storedKeyOf gives another server's bytes as text).
 bool aspCarriesHex(KeyForm form);
+// ASP on MySQL: a date or date-time key is read as MySQL's text under
+// keloStoredKey beside the record, so a link carries its fraction of a
+// second (2024-03-05 13:45:07.123456): the driver's date keeps whole
+// seconds, which name no such row.
+bool aspReadsKeyAsText(KeyForm form, Database database);
 // SQL (printed into a VBScript string): as phpStoredKeySql.
 std::string aspStoredKeySql(const Printer& out, KeyForm form, const DbName& table, const DbName& column);
 // VBScript: the query text in query (a statement starting "SELECT * FROM"
@@ -71,6 +76,9 @@ struct StoredKey {
   // A shown date or bytes differ from the stored value: the query reads
   // the stored text as keloStoredKey besides.
   bool aliased = false;
+  // ASP: the date read as MySQL's text under keloStoredKey
+  // (aspReadsKeyAsText).
+  bool aspText = false;
 
   // ", «stored text» AS keloStoredKey" for a PHP query, or "".
   std::string phpSelect(const Printer& out) const;

@@ -65,9 +65,13 @@ void writeValueLines(Printer& out, const RunContext& run, const DetailFacts& fac
               "«variable» = «shown»");
   }
   for (const auto& local : facts.relationLocals) read(facts.names.expression(local), local);
-  const KeyForm keyForm = storedKeyOf(run.options()).form;
+  const StoredKey storedKey = storedKeyOf(run.options());
+  const KeyForm keyForm = storedKey.form;
   if (aspCarriesHex(keyForm)) {
     out.print({{"recordset", recordset}}, R"(key = «recordset»("keloStoredKey"))");
+  } else if (storedKey.aspText) {
+    // The date as MySQL spells it, its fraction of a second too.
+    out.print({{"recordset", recordset}}, R"(key = «recordset»("keloStoredKey") & "")");
   } else if (aspCarriesMoment(keyForm)) {
     // The links carry the key as the database knows it.
     out.print({{"stored", aspStoredKeyText(keyForm, recordset + "(\"" + out.inContexts(run.options().table.uniqueKey, "vb") + "\").Value")}},

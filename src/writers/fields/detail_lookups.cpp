@@ -12,12 +12,26 @@
 
 namespace kelo {
 
+namespace {
+
+// The linked row's text as MySQL spells it (a date-time with its fraction
+// of a second, a number with every digit), as PHP's page shows it: read
+// through the driver's types, VBScript would write it its own way and the
+// host's. Other servers: the column as stored.
+std::string aspDetailLookupText(const Printer& out, Database database, const DbName& display) {
+  const std::string column = out.inContexts(display, "sqlid,vb");
+  return database == Database::MySql ? "CONCAT(" + column + ")" : column;
+}
+
+}  // namespace
+
 void FieldKindWriter::writeAspDetailLookup(Printer& out, Database database, const AspDetailLookup& lookup,
                                            const Printer::Callback& found) const {
   if (*lookup.columns.display == *lookup.columns.linkedKey) return;
   const auto inputs = out.withVars({{"value", *lookup.value},
                                     {"valueText", aspSqlText(*lookup.value + " & \"\"", database)},
                                     {"display", *lookup.columns.display},
+                                    {"shownDisplay", aspDetailLookupText(out, database, *lookup.columns.display)},
                                     {"linked", *lookup.columns.linked},
                                     {"linkedKey", *lookup.columns.linkedKey}});
   writeAspKindDetailLookup(out, database, found);
@@ -44,7 +58,7 @@ void FieldKindWriter::writeAspKindDetailLookup(Printer& out, Database database, 
     out.print({{"found", found}}, R"(
       If «value» & "" <> "" And «value» & "" <> " " Then
            keloLookupText = "'" & «valueText» & "'"
-           keloRead keloLookup, "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & keloLookupText & " AND CONVERT(«linkedKey:sqlid,vb» USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1"
+           keloRead keloLookup, "SELECT «shownDisplay» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & keloLookupText & " AND CONVERT(«linkedKey:sqlid,vb» USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1"
            «found»
       End If
     )");

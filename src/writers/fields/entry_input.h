@@ -30,11 +30,10 @@ constexpr bool isCheckBox(FieldInput input) {
 // What a check box of the record forms posts: its hidden input before it
 // posts kCheckBoxOff, so an unticked box is told from a field the form did
 // not send; the box itself posts kCheckBoxOn when ticked, after it. PHP
-// reads the last value of a name posted twice, ASP's Request.Form both,
-// joined by ", " (aspTickedCheckBoxPosted).
+// reads the last value of a name posted twice; ASP's Request.Form holds
+// both, and the pages take the last too (keloPosted).
 inline constexpr std::string_view kCheckBoxOff = "0";
 inline constexpr std::string_view kCheckBoxOn = "1";
-inline std::string aspTickedCheckBoxPosted() { return std::string(kCheckBoxOff) + ", " + std::string(kCheckBoxOn); }
 
 // ASP: the test that a check box's stored value, the VBScript expression
 // value, ticks it (a yes/no column may read as True).

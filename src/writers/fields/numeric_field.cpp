@@ -59,7 +59,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
   void writeAspKindDetailLookup(Printer& out, Database, const Printer::Callback& found) const override {
     out.print({{"found", found}}, R"(
       If keloLinkedNumber.Test(«value» & "") Then
-           keloRead keloLookup, "SELECT «display:sqlid,vb» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value»
+           keloRead keloLookup, "SELECT «shownDisplay» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value»
            «found»
       End If
     )");

@@ -151,10 +151,12 @@ void writeAspTypedValues(Printer& out, const EditDetailFacts& facts) {
 // NEXT, a refused update's return), else at the place a link names.
 void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const EditDetailFacts& facts,
                                   const RowKey& rowKey) {
-  // Bytes of the key read as the links carry them.
-  const auto hexRead = [&](const std::string& query) {
-    return aspStoredRead(run, aspStoredKeysQuery(out, {.table = facts.table, .column = facts.uniqueKey, .form = facts.keyForm}, rowKey, query));
-  };
+  // Bytes of the key, or a date on MySQL, read as the links carry them.
+  const StoredKey key{.table = facts.table,
+                      .column = facts.uniqueKey,
+                      .form = facts.keyForm,
+                      .aspText = aspReadsKeyAsText(facts.keyForm, facts.database)};
+  const auto hexRead = [&](const std::string& query) { return aspStoredRead(run, aspStoredKeysQuery(out, key, rowKey, query)); };
   out.print({{"storedSearchCount",
               [&] {
                 writeAspStoredSearchCount(out, facts.table, facts.search.where,
@@ -206,6 +208,7 @@ void writeEditDetailAspFoundRecord(Printer& out, const RunContext& run, const Ed
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"keyRead", aspCarriesHex(facts.keyForm)      ? std::string(R"(recordset("keloStoredKey"))")
+                         : aspReadsKeyAsText(facts.keyForm, facts.database) ? std::string(R"(recordset("keloStoredKey") & "")")
                          : aspCarriesMoment(facts.keyForm) ? aspStoredKeyText(facts.keyForm, storedKey + ".Value")
                                                            : storedKey},
              {"fieldValues", [&] { writeAspRecordValues(out, run.options(), facts, shownForm); }},

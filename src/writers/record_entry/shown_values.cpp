@@ -90,7 +90,7 @@ void writeAspShownValueList(Printer& out, const std::vector<ShownValue>& values,
   for (const auto& f : values) {
     const auto scope = out.withVars({{"posted", f.posted}, {"v", f.value}, {"into", std::string(into)}});
     if (isCheckBox(f.input)) {
-      out.print({{"test", aspCheckBoxTicked(f.input, f.value)}, {"ticked", aspTickedCheckBoxPosted()}, {"off", kCheckBoxOff}},
+      out.print({{"test", aspCheckBoxTicked(f.input, f.value)}, {"ticked", kCheckBoxOn}, {"off", kCheckBoxOff}},
                 R"(
         If Not IsNull(«v») Then
              If «test» Then «into»("«posted»") = "«ticked»" Else «into»("«posted»") = "«off»"

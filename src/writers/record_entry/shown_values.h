@@ -8,8 +8,9 @@
 // (no column posts a name starting with "kelo") holding what the form,
 // left alone, posts for it: the value as shown (a text box's without line
 // breaks, which the browser drops from it; a rich text as the editor was
-// given it), a check box's "1" or "0" (ASP: "0, 1" ticked, as both its
-// inputs come), none for a yes/no that is not set (its box posts nothing
+// given it), a check box's "1" or "0" (the last of what a ticked box posts,
+// as the update reads it: keloPosted on ASP), none for a yes/no that is
+// not set (its box posts nothing
 // until clicked). A form sent back from a refusal keeps the values of the
 // form it came from. The update compares a posted value with its keloWas_
 // value by one rule (keloUnchanged, the same in the form's check): line

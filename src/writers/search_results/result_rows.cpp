@@ -78,7 +78,7 @@ class RowExpressions {
       return out_.joined(parts, "«part»«value»", "");
     }
     const std::string stored = out_.filled(
-        {{"field", aspCarriesHex(plan_.storedKey.form) ? "keloStoredKey" : rowKey(plan_.uniqueKey)}}, R"(recordset("«field»"))");
+        {{"field", aspCarriesHex(plan_.storedKey.form) || plan_.storedKey.aspText ? "keloStoredKey" : rowKey(plan_.uniqueKey)}}, R"(recordset("«field»"))");
     return out_.filled(
         {{"text", aspStoredKeyText(plan_.storedKey.form, aspCarriesMoment(plan_.storedKey.form)
                                                               ? out_.filled({{"stored", stored}}, "«stored».Value")

@@ -85,14 +85,31 @@ TEST(AspKeyForms, ADateKeyTravelsAsTheDatabaseKnowsItAndADecimalWithItsFraction)
       continue;
     }
     // Every link of the results and the neighbours carries the stored form:
-    // a date alone, a date-time with its time, as PHP's links carry them.
+    // a date alone, a date-time with its time, as PHP's links carry them;
+    // on MySQL as MySQL's text, a fraction of a second too (the driver's
+    // date keeps whole seconds).
     const std::string time = c.sqlType == "date" ? ", False)" : ", True)";
-    EXPECT_NE(results.find(R"(Server.URLEncode(keloStoredKey(recordset("k").Value)" + time), std::string::npos) << results;
-    EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset("k").Value)" + time), std::string::npos) << detail;
-    EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset1("k").Value)" + time), std::string::npos) << detail;
-    EXPECT_NE(edit.find(R"(key = keloStoredKey(recordset("k").Value)" + time), std::string::npos) << edit;
-    for (const std::string& page : {detail, edit})
-      EXPECT_NE(page.find(R"(Server.URLEncode(keloStoredKey(keloNeighbours("k").Value)" + time), std::string::npos) << page;
+    if (c.access) {
+      EXPECT_NE(results.find(R"(Server.URLEncode(keloStoredKey(recordset("k").Value)" + time), std::string::npos) << results;
+      EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset("k").Value)" + time), std::string::npos) << detail;
+      EXPECT_NE(detail.find(R"(key = keloStoredKey(recordset1("k").Value)" + time), std::string::npos) << detail;
+      EXPECT_NE(edit.find(R"(key = keloStoredKey(recordset("k").Value)" + time), std::string::npos) << edit;
+      for (const std::string& page : {detail, edit})
+        EXPECT_NE(page.find(R"(Server.URLEncode(keloStoredKey(keloNeighbours("k").Value)" + time), std::string::npos) << page;
+    } else {
+      EXPECT_NE(results.find("CAST(days.k AS CHAR) AS keloStoredKey"), std::string::npos) << results;
+      EXPECT_NE(detail.find("CAST(days.k AS CHAR) AS keloStoredKey"), std::string::npos) << detail;
+      EXPECT_NE(edit.find("CAST(days.k AS CHAR) AS keloStoredKey"), std::string::npos) << edit;
+      EXPECT_NE(results.find(R"(Server.URLEncode(keloStoredKey(recordset("keloStoredKey").Value)" + time), std::string::npos) << results;
+      EXPECT_NE(detail.find(R"(key = recordset("keloStoredKey") & "")"), std::string::npos) << detail;
+      EXPECT_NE(detail.find(R"(key = recordset1("keloStoredKey") & "")"), std::string::npos) << detail;
+      EXPECT_NE(edit.find(R"(key = recordset("keloStoredKey") & "")"), std::string::npos) << edit;
+      for (const std::string& page : {detail, edit}) {
+        EXPECT_NE(page.find(R"(Server.URLEncode(keloNeighbours("keloStoredKey")))"), std::string::npos) << page;
+        EXPECT_TRUE(std::regex_search(page, std::regex(R"(keloAppendParameter keloCommand, [A-Za-z0-9]+\("keloStoredKey"\))")))
+            << page;
+      }
+    }
     // Each page that writes a key includes the site's function once, and
     // defines none of its own.
     for (const std::string& page : {results, detail, edit}) {

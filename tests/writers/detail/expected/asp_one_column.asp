@@ -266,7 +266,7 @@ keloLinkedNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloShown0 = name
 If name & "" <> "" And name & "" <> " " Then
      keloLookupText = "'" & Replace(Replace(name & "", "\", "\\"), "'", "''") & "'"
-     keloRead keloLookup, "SELECT registered_name FROM registry WHERE `call name` = " & keloLookupText & " AND CONVERT(`call name` USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1"
+     keloRead keloLookup, "SELECT CONCAT(registered_name) FROM registry WHERE `call name` = " & keloLookupText & " AND CONVERT(`call name` USING utf8mb4) COLLATE utf8mb4_bin = " & keloLookupText & " LIMIT 1"
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then
                keloShown0 = keloLookup(0)
@@ -276,7 +276,7 @@ If name & "" <> "" And name & "" <> " " Then
 End If
 keloShown1 = vaccinated
 If keloLinkedNumber.Test(vaccinated & "") Then
-     keloRead keloLookup, "SELECT wording FROM vaccinations WHERE code = " & vaccinated
+     keloRead keloLookup, "SELECT CONCAT(wording) FROM vaccinations WHERE code = " & vaccinated
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then
                keloShown1 = keloLookup(0)

@@ -296,7 +296,7 @@ If keloMissing And keloKeySql <> "" Then
                keloWasStored("price") = Replace(Replace(keloShownNumber(recordset("price")) & "", vbCr, ""), vbLf, "")
                keloWasStored("breed_id") = recordset("breed_id") & ""
                If Not IsNull(recordset("vaccinated")) Then
-                    If recordset("vaccinated") = 1 or recordset("vaccinated") = true Then keloWasStored("vaccinated") = "0, 1" Else keloWasStored("vaccinated") = "0"
+                    If recordset("vaccinated") = 1 or recordset("vaccinated") = true Then keloWasStored("vaccinated") = "1" Else keloWasStored("vaccinated") = "0"
                End If
                keloWasStored("notes") = recordset("notes") & ""
                keloWasStored("owner") = Replace(Replace(recordset("owner") & "", vbCr, ""), vbLf, "")
@@ -614,7 +614,7 @@ Function keloPostedAsStored(rs)
      keloNowShown("price") = Replace(Replace(keloShownNumber(rs("price")) & "", vbCr, ""), vbLf, "")
      keloNowShown("breed_id") = rs("breed_id") & ""
      If Not IsNull(rs("vaccinated")) Then
-          If rs("vaccinated") = 1 or rs("vaccinated") = true Then keloNowShown("vaccinated") = "0, 1" Else keloNowShown("vaccinated") = "0"
+          If rs("vaccinated") = 1 or rs("vaccinated") = true Then keloNowShown("vaccinated") = "1" Else keloNowShown("vaccinated") = "0"
      End If
      keloNowShown("notes") = rs("notes") & ""
      keloNowShown("owner") = Replace(Replace(rs("owner") & "", vbCr, ""), vbLf, "")

@@ -240,7 +240,7 @@ keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")
 keloWas("price") = Replace(Replace(price & "", vbCr, ""), vbLf, "")
 keloWas("breed_id") = breed_id & ""
 If Not IsNull(vaccinated) Then
-     If vaccinated = 1 or vaccinated = true Then keloWas("vaccinated") = "0, 1" Else keloWas("vaccinated") = "0"
+     If vaccinated = 1 or vaccinated = true Then keloWas("vaccinated") = "1" Else keloWas("vaccinated") = "0"
 End If
 End If
 If keloFound And Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then

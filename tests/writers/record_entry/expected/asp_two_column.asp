@@ -161,7 +161,7 @@ keloWas("name") = Replace(Replace(name & "", vbCr, ""), vbLf, "")
 keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")
 keloWas("colour") = colour & ""
 If Not IsNull(vaccinated) Then
-     If vaccinated = 1 Then keloWas("vaccinated") = "0, 1" Else keloWas("vaccinated") = "0"
+     If vaccinated = 1 Then keloWas("vaccinated") = "1" Else keloWas("vaccinated") = "0"
 End If
 keloWas("owner") = Replace(Replace(owner & "", vbCr, ""), vbLf, "")
 keloWas("price") = Replace(Replace(price & "", vbCr, ""), vbLf, "")
