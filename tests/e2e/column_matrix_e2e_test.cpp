@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "generate/form_names.h"
 #include "model/project_model.h"
 #include "page_forms.h"
 #include "support/temp_dir.h"
@@ -71,6 +72,8 @@ struct Kind {
 const std::vector<Kind> kKinds = {
     {"ti", Total | Sort, "-128", "ti = -128", "-5", "-5", "01", "128", "ti"},
     {"tiu", Total | Sort, "255", "tiu = 255", "200", "200", "01", "-1", "tiu"},
+    // A drop-down labelled by another column of another kind
+    // (kLabelledDropDowns): the detail page shows the label.
     {"si", Total | Sort, "-32768", "si = -32768", "-300", "-300", "+1", "32768", "si"},
     {"siu", Total | Sort, "65535", "siu = 65535", "65000", "65000", "1.0", "65536", "siu"},
     {"mi", Total | Sort, "8388607", "mi = 8388607", "-8000000", "-8000000", "001", "8388608", "mi"},
@@ -121,7 +124,37 @@ const std::vector<Kind> kKinds = {
     {"st", Sort, "Ú", "FIND_IN_SET('Ú', st)", "a,ך", "a,ך", "", "c", "st"},
     {"js", Sort, "Ә ә", "js LIKE '%Ә ә%'", "[1, \"Ø\"]", "[1, \"Ø\"]", "", "{", "js"},
     {"geo", Plain, "", "", "", "", "", "", ""},
+    // Fractional seconds: shown, edited and searched with their fraction.
+    {"dt6", Sort, "03/05/2024 13:45:07.123456", "dt6 = '2024-03-05 13:45:07.123456'", "12/31/1999 23:59:59.5",
+     "1999-12-31 23:59:59.500000", "02/29/2000 12:00:00.1", "12/32/1999 00:00:00.5",
+     "CONCAT(DATE_FORMAT(dt6, '%m/%d/%Y'), SUBSTRING(dt6, 11))"},
+    {"ts3", Sort, "03/05/2024 13:45:07.123", "ts3 = '2024-03-05 13:45:07.123'", "01/01/2030 10:00:00.25",
+     "2030-01-01 10:00:00.250", "", "02/30/2024 10:00:00.5", "CONCAT(DATE_FORMAT(ts3, '%m/%d/%Y'), SUBSTRING(ts3, 11))"},
+    // What its drop-down offers (838:59:59.000), its search takes.
+    {"tm3", Sort | DropDown, "838:59:59.000", "tm3 = '838:59:59'", "-12:30:00.25", "-12:30:00.250", "", "839:00:00", "tm3"},
+    // MariaDB sizes a derived text of a FLOAT(7,3) by its display width:
+    // -1234.567 and 9999.999 are its ends.
+    {"f73", Total | Sort | DropDown, "", "", "12.345", "12.345", "1.50", "10000", "f73"},
+    {"d6530", Total | Sort, "0.000000000000000000000000000001", "d6530 = 0.000000000000000000000000000001",
+     "-12345678901234567890123456789012345.123456789012345678901234567891",
+     "-12345678901234567890123456789012345.123456789012345678901234567891", "1.5000000000000000000000000000000", "1e35", "d6530"},
+    {"b16", Sort, "", "", "", "", "", "", ""},
+    // Binary collation: Øab and øab are two values.
+    {"cbn", Sort | DropDown, "Øab", "cbn = 'Øab'", "Ab", "Ab", "", "ABCDEFGHIJK", "cbn"},
+    // An ENUM whose '' is a member of its own.
+    {"ene", Sort | DropDown, "x", "ene = 'x'", "Ø", "Ø", "", "y", "ene"},
+    // Sixteen digits: a Double holds them, VBScript writes 1.23456789012346E+15.
+    {"bis", Total | Sort, "1234567890123456", "bis = 1234567890123456", "-9007199254740991", "-9007199254740991", "",
+     "", "bis"},
+    // A year below 100 (VBScript's DateSerial reads 50 as 1950).
+    {"da", Sort, "01/01/0050", "da = '0050-01-01'", "02/28/0050", "0050-02-28", "", "02/30/0050",
+     "DATE_FORMAT(da, '%m/%d/%Y')"},
 };
+
+// Drop-downs of a column whose labels are another column, of another kind
+// (a DATETIME(6) and a FLOAT(7,3) labelling integers): each record's values
+// are distinct, so a label names one record.
+const std::vector<std::pair<const char*, const char*>> kLabelledDropDowns = {{"si", "dt6"}, {"tiu", "f73"}};
 
 // The two hosts the ASP pages run on.
 enum class Host { English, German };
@@ -171,6 +204,10 @@ void makeKindsTwins(Twins& t, Host host, bool logIn) {
       if (k.uses & Total) totals.push_back(k.column);
       if (k.uses & DropDown) dropDowns.push_back(std::string(k.column) + ",every_kind," + k.column + "," + k.column);
     }
+    for (const auto& [column, label] : kLabelledDropDowns)
+      dropDowns.push_back(std::string(column) + ",every_kind," + column + "," + label);
+    // Five records, four a page: a second results page.
+    m.frmDesign.recordsPerPage.setText("4");
     m.frmAdvanced.chosenColumnTotals.setItems(totals);
     m.frmDropDown.selectedDropDownList.setItems(dropDowns);
   };
@@ -252,12 +289,17 @@ std::string sqlText(const Site& site, const std::string& expression, const std::
   return text;
 }
 
-// The text a reader sees of a page holds each value as SQL spells it.
-void expectShownAsSqlSpellsThem(Side& s, const std::string& record) {
+// The text a reader sees of a page holds each value as SQL spells it; with
+// `labels` (the detail page) a drop-down labelled by another column shows
+// that column's value as MySQL writes it.
+void expectShownAsSqlSpellsThem(Side& s, const std::string& record, bool labels = false) {
   const std::string text = seen(s.last.body);
   for (const Kind& k : kKinds) {
     if (!*k.shown) continue;
-    const std::string value = sqlText(*s.site, k.shown, "name = '" + record + "'");
+    std::string shown = k.shown;
+    for (const auto& [column, label] : kLabelledDropDowns)
+      if (labels && shown == column) shown = label;
+    const std::string value = sqlText(*s.site, shown, "name = '" + record + "'");
     if (value.empty()) continue;
     EXPECT_NE(text.find(" " + std::string(value) + " "), std::string::npos)
         << s.site->ext() << " " << record << ": " << k.column << " = " << value << " is not shown:\n" << text;
@@ -268,6 +310,8 @@ std::vector<Step> showSteps() {
   std::vector<Step> steps = {
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
       {"every record, with the totals", [](Side& s) { return postForm(s, "search", {}); }},
+      {"the second results page", [](Side& s) { return followText(s, "NEXT"); }},
+      {"the first results page again", [](Side& s) { return followText(s, "PREVIOUS"); }},
       // The records inside a day's TIME alone: their results cells, markup
       // among them, and totals.
       {"the search form", [](Side& s) { return get(s, "_search_form"); }},
@@ -292,7 +336,7 @@ std::vector<Step> showSteps() {
     steps.push_back({"a record's detail", [item, record](Side& s) {
                        Response r = get(s, "_detail", "?itemNumber=" + item);
                        s.last = r;
-                       expectShownAsSqlSpellsThem(s, record);
+                       expectShownAsSqlSpellsThem(s, record, true);
                        return r;
                      }});
     steps.push_back({"its edit form", [item, record](Side& s) {
@@ -418,6 +462,31 @@ std::vector<Step> saveSteps(Saves saves) {
                        }});
     }
   }
+  if (saves == Saves::Changes) {
+    // Boxes emptied: NULL stored, neither an empty text nor a zero.
+    steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
+    steps.push_back({"boxes emptied", [](Side& s) {
+                       Response r = postForm(s, "edit", {{"d6530", ""}, {"dt6", ""}, {"bis", ""}, {"da", ""}});
+                       EXPECT_EQ(one(*s.site, "SELECT CONCAT_WS(',', d6530 IS NULL, dt6 IS NULL, bis IS NULL, da IS NULL) "
+                                              "FROM every_kind WHERE id = 5"),
+                                 "1,1,1,1")
+                           << s.site->ext() << " emptied boxes stored a value";
+                       return r;
+                     }});
+    // The ticked box of "letters" unticked: the box is not posted, its
+    // hidden 0 is.
+    steps.push_back({"the edit form of letters", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=3")); }});
+    steps.push_back({"its box unticked", [](Side& s) {
+                       std::string action;
+                       Form form = postedFields(s.kept["edit"].body, "edit", action);
+                       const std::string box = postedFieldName("b1");
+                       std::erase_if(form, [&box](const auto& field) { return field.first == box && field.second == "1"; });
+                       Response r = s.visitor.post(s.site->url(action), form);
+                       EXPECT_EQ(one(*s.site, "SELECT b1 + 0 FROM every_kind WHERE id = 4"), "0")
+                           << s.site->ext() << " the unticked box stayed ticked";
+                       return r;
+                     }});
+  }
   if (saves != Saves::Unchanged) return steps;
   // A record added with every column typed, and one deleted.
   steps.push_back({"the add form", [](Side& s) { return keep(s, "add", get(s, "_add_form")); }});
@@ -510,7 +579,7 @@ TEST_P(ColumnMatrixKeysE2eTest, RecordsKeyedByEveryKindOpenSaveAndDeleteAsTheirT
   Side asp{generateSite(matrixOptions(table.table, false, GetParam().host, more))};
   ASSERT_TRUE(php.site && asp.site);
   const std::string name = table.table;
-  const std::size_t records = 5;
+  const std::size_t records = std::stoul(one(*php.site, "SELECT COUNT(*) FROM " + name));
   std::vector<Step> steps = {{"every record", [](Side& s) { return keep(s, "results", get(s, "_search_results", "?begin_search=1")); }}};
   for (std::size_t n = 0; n < records; ++n) {
     steps.push_back({"a record by its link", [n, name](Side& s) {
@@ -544,9 +613,9 @@ TEST_P(ColumnMatrixKeysE2eTest, RecordsKeyedByEveryKindOpenSaveAndDeleteAsTheirT
   steps.push_back({"every record", [](Side& s) { return keep(s, "results", get(s, "_search_results", "?begin_search=1")); }});
   steps.push_back({"the last record by its link", [records](Side& s) { return follow(s, "_detail.page", records - 1); }});
   steps.push_back({"its edit form", [](Side& s) { return keep(s, "doomed", follow(s, "_edit_detail.page")); }});
-  steps.push_back({"deleted", [name](Side& s) {
+  steps.push_back({"deleted", [name, records](Side& s) {
                      Response r = postDelete(s, "doomed");
-                     EXPECT_EQ(one(*s.site, "SELECT COUNT(*) FROM " + name), "4") << s.site->ext();
+                     EXPECT_EQ(one(*s.site, "SELECT COUNT(*) FROM " + name), std::to_string(records - 1)) << s.site->ext();
                      return r;
                    }});
   runTwins(php, asp, steps, {name});
