@@ -40,6 +40,7 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::YearPart: return "([0-9]{4})";
     case ValueForm::TwoDigitPart: return "([0-9]{2})";
     case ValueForm::OneOrTwoDigitPart: return "([0-9]{1,2})";
+    case ValueForm::SecondFraction: return "(\\.[0-9]{1,6})?";
     case ValueForm::Digest: return "[0-9a-f]{" + std::to_string(kShownDigestDigits) + "}";
     case ValueForm::ItemNumber: return "[0-9]{1,9}";
     case ValueForm::IssuedSeconds: return "[0-9]{1,12}";

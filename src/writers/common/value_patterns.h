@@ -47,6 +47,8 @@ enum class ValueForm {
   YearPart,
   TwoDigitPart,
   OneOrTwoDigitPart,
+  // A fraction of a second after the seconds, perhaps none: ".123456".
+  SecondFraction,
   // A carried value's digest: MD5 in lower-case hexadecimal digits, as
   // PHP's md5() and the edit form's kelo_digest.js write it.
   Digest,

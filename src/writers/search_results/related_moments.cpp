@@ -19,7 +19,7 @@ MomentRule relatedMomentRule(std::string_view shownPattern) {
     if (std::string_view(R"(\/^$.|?*+()[]{}-)").find(c) != std::string_view::npos) rule.pattern += '\\';
     rule.pattern += c;
   }
-  if (shownPattern.find("%s") != std::string_view::npos) rule.pattern += "(\\.[0-9]{1,6})?";
+  if (shownPattern.find("%s") != std::string_view::npos) rule.pattern += valuePatternBody(ValueForm::SecondFraction);
   rule.pattern += "$";
   return rule;
 }
