@@ -269,8 +269,9 @@ TEST(DeletesAspE2eTest, NorthwindOrderDetailsDeletesTheRowShown) {
   const std::string removal = text(site / "orders_delete.asp");
   const std::string edit = text(site / "orders_edit_detail.asp");
   for (const char* held :
-       {"recordset.Open \"SELECT * FROM [Order Details] WHERE [Order Details].OrderID = \" & keloKeySql & \"\", "
-        "connect, adOpenDynamic, adLockOptimistic",
+       {"recordset.Open keloStoredRead(\"SELECT * FROM [Order Details] WHERE [Order Details].OrderID = \" & keloKeySql & "
+        "\"\"), connect, adOpenDynamic, adLockOptimistic",
+        "keloStoredRead = \"SELECT [Order Details].OrderID, [Order Details].ProductID,",
         "If keloShownOf(recordset) = Request.Form(\"keloShown\") & \"\" Then\r\n", "recordset.Delete\r\n",
         "connect.BeginTrans", "keloRefused = \"This record was changed by someone else after you opened it.\"",
         "InStr(keloDesc, \"includes related records\") > 0",
