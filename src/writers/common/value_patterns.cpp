@@ -48,6 +48,7 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::WaitSeconds: return "[0-9]{1,6}";
     case ValueForm::AccountKey: return "[" + loginAccountPrefixes() + "]([0-9]+)";
     case ValueForm::RootName: return "[A-Za-z0-9_-]+";
+    case ValueForm::ReturnPage: return "([^\\/\\x5c:?#%\\x00-\\x20\\x7f]+)(\\?[^\\x00-\\x20\\x7f#]*)?";
   }
   return "";
 }

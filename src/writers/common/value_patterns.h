@@ -61,6 +61,11 @@ enum class ValueForm {
   // A failed log-in's key of an account: its prefix, then the account's
   // number in group 1 (kelo_login_store, both languages).
   AccountKey,
+  // The page a log-in returns to, as a page of the site stored it: a file
+  // beside the log-in (no slash, backslash, colon or the like), perhaps a
+  // query; group 1 the file. The backslash is written x5c after a
+  // backslash, read alike in a PHP string and a VBScript one.
+  ReturnPage,
   // The name of a site's pages a log-out returns to (its menu page's
   // name before "_menu"): letters, digits, "_" and "-".
   RootName,

@@ -160,6 +160,7 @@ void writeAspCheckOutcome(Printer& out) {
   vars.emplace_back("deviceMac", [&] {
     writeAspDeviceMac(out, "keloFound(1)", "keloFound(2)", "keloFound(3)", "keloDevice", "keloIssued");
   });
+  vars.emplace_back("returnPattern", valuePattern(ValueForm::ReturnPage));
   out.print(std::move(vars), R"(
 
     If found = True Then
@@ -188,7 +189,7 @@ void writeAspCheckOutcome(Printer& out) {
       ' Back to the page that asked: a page beside this one, as a page of the
       ' site stored it, never an address from elsewhere; else the menu.
       Set keloPattern = New RegExp
-      keloPattern.Pattern = "^([^/\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
+      keloPattern.Pattern = "«returnPattern»"
       If Not keloPattern.Test(keloReturn) Or Left(keloReturn, 1) = "." Then
         keloReturn = "«defaultPage»"
       ElseIf Not CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(Split(keloReturn, "?")(0))) Then
@@ -314,6 +315,7 @@ void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
                {"postedLoginToken", phpRequestText("$HTTP_POST_VARS", std::string(PageParameters::kLoginToken))},
                {"head", [&] { check.phpHead(out); }},
                {"beforeStoredPage", [&] { if (check.phpBeforeStoredPage) check.phpBeforeStoredPage(out); }}});
+  vars.emplace_back("returnPattern", valuePattern(ValueForm::ReturnPage));
   out.print(std::move(vars), R"(
     «compatInclude»
     «head»
@@ -328,7 +330,7 @@ void writePhpCheckOpening(Printer& out, const RunContext& run, const LoginCheck&
     // site stored it (its file name and query), never an address from
     // elsewhere; else the menu.
     $SSS_page = $HTTP_SESSION_VARS['«pageKey»'];
-    if (!is_string($SSS_page) || !preg_match('/^([^\/\\\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$/D', $SSS_page, $keloReturn)
+    if (!is_string($SSS_page) || !preg_match('/«returnPattern»/D', $SSS_page, $keloReturn)
         || $keloReturn[1][0] == '.' || !is_file(__DIR__ . '/' . $keloReturn[1]))
          $SSS_page = "«defaultPage»";
     // An empty name or password never logs in, nor does a login without the

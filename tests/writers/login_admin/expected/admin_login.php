@@ -16,7 +16,7 @@ $typed = $password;
 // site stored it (its file name and query), never an address from
 // elsewhere; else the menu.
 $SSS_page = $HTTP_SESSION_VARS['SSS_page_admin_fa24826dd086434d'];
-if (!is_string($SSS_page) || !preg_match('/^([^\/\\\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$/D', $SSS_page, $keloReturn)
+if (!is_string($SSS_page) || !preg_match('/^([^\/\x5c:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$/D', $SSS_page, $keloReturn)
     || $keloReturn[1][0] == '.' || !is_file(__DIR__ . '/' . $keloReturn[1]))
      $SSS_page = "admin_menu.php";
 // An empty name or password never logs in, nor does a login without the

@@ -114,7 +114,7 @@ If found = True Then
   ' Back to the page that asked: a page beside this one, as a page of the
   ' site stored it, never an address from elsewhere; else the menu.
   Set keloPattern = New RegExp
-  keloPattern.Pattern = "^([^/\\:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
+  keloPattern.Pattern = "^([^\/\x5c:?#%\x00-\x20\x7f]+)(\?[^\x00-\x20\x7f#]*)?$"
   If Not keloPattern.Test(keloReturn) Or Left(keloReturn, 1) = "." Then
     keloReturn = "dogs_menu.asp"
   ElseIf Not CreateObject("Scripting.FileSystemObject").FileExists(Server.MapPath(Split(keloReturn, "?")(0))) Then
