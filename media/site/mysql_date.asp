@@ -81,14 +81,37 @@ zTmpDate1 = Replace(zTmpDate1,"%T",Right(("0" & Second(Timestamp)),2),1,-1,0)
 mysql_date = zTmpDate1
 End Function
 
-' A stored value as the pages show a date: one the database gave as a date
-' in form (the project's format, whatever the server's locale); any other
-' (a text column the project calls a date, Null) as it stands.
+' A stored value as the pages show a date, in form (the project's format,
+' whatever the server's locale): MySQL's text of a date, or a date and
+' time with its fraction of a second as stored, spelled from its digits
+' (a year below 100 stays that year); a date the database gave as a Date
+' through mysql_date; any other value (a text column the project calls a
+' date, Null) as it stands.
 Function keloShownDate(ByVal form, ByVal value)
+ Dim keloPart, keloShown
+ keloShownDate = value
  If VarType(value) = vbDate Then
   keloShownDate = mysql_date(form, value)
- Else
-  keloShownDate = value
+  Exit Function
  End If
+ If VarType(value) <> vbString Then Exit Function
+ With New RegExp
+  .Pattern = "^(\d{4})-(\d{2})-(\d{2})( (\d{2}):(\d{2}):(\d{2})(\.\d+)?)?$"
+  If Not .Test(value) Then Exit Function
+  Set keloPart = .Execute(value)(0).SubMatches
+ End With
+ keloShown = Replace(form, "%Y", keloPart(0), 1, -1, 0)
+ keloShown = Replace(keloShown, "%M", keloPart(1), 1, -1, 0)
+ keloShown = Replace(keloShown, "%D", keloPart(2), 1, -1, 0)
+ If keloPart(3) = "" Then
+  keloShown = Replace(keloShown, "%H", "00", 1, -1, 0)
+  keloShown = Replace(keloShown, "%t", "00", 1, -1, 0)
+  keloShown = Replace(keloShown, "%T", "00", 1, -1, 0)
+ Else
+  keloShown = Replace(keloShown, "%H", keloPart(4), 1, -1, 0)
+  keloShown = Replace(keloShown, "%t", keloPart(5), 1, -1, 0)
+  keloShown = Replace(keloShown, "%T", keloPart(6) & keloPart(7), 1, -1, 0)
+ End If
+ keloShownDate = keloShown
 End Function
 %>

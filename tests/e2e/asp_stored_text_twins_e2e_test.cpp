@@ -101,6 +101,8 @@ void runStampTwins(const std::string& locale, const std::string& keyField) {
       edits += side->kept[std::string("edit") + n].body;
     }
     EXPECT_TRUE(contains(details, "2024-03-05 13:45:07.123456")) << details;
+    // The key part itself in the project's format, with its fraction.
+    EXPECT_TRUE(contains(details, "03/05/2024 13:45:07.000001")) << details;
     EXPECT_TRUE(contains(edits, "value=\"1234567890123456\"")) << edits;
     EXPECT_TRUE(contains(edits, "value=\"18446744073709551615\"")) << edits;
   }

@@ -62,7 +62,8 @@ bool namesColumns(const RunContext& run) {
 
 bool aspReadsAsMysqlText(const std::string& sqlType) {
   const std::string word = typeWordOf(sqlType);
-  for (const char* kind : {"decimal", "numeric", "float", "double", "real", "bit", "time", "bigint"})
+  for (const char* kind : {"decimal", "numeric", "float", "double", "real", "bit", "time", "bigint", "date", "datetime",
+                           "timestamp"})
     if (word == kind) return true;
   return false;
 }
@@ -149,9 +150,10 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
   }
   if (mysqlAsp(run)) {
     out.print(R"(
-      ' The record as MySQL spells it: a number of decimals, a BIT and a time
-      ' as its text, whatever the server's locale (a time outside a day too,
-      ' which no driver hands as a time).)");
+      ' The record as MySQL spells it: a number of decimals, a BIT, a date
+      ' and a time as its text, whatever the server's locale (a date's
+      ' fraction of a second and a year below 100 too, and a time outside a
+      ' day, which no driver hands as a time).)");
   }
   if (capped) {
     out.print(R"(

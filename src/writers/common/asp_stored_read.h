@@ -8,7 +8,10 @@
 //   (1.23456789012346E+15), either with the server's decimal comma, a
 //   BIT(1) as True/False (Wahr on a German server); and a TIME outside a
 //   day (838:59:59, -01:00:00) is no time of day the driver can hand ADO,
-//   so reading it raw fails the page. A currency's value stays as the driver gives it (the currency's
+//   so reading it raw fails the page. A DATE, DATETIME and TIMESTAMP too:
+//   the driver's Date drops a fraction of a second and reads a year below
+//   100 as 19xx; the pages spell MySQL's text in the project's format
+//   (keloShownDate). A currency's value stays as the driver gives it (the currency's
 //   form is the server's); a look-up's is read as text, as its list reads
 //   its choices.
 // - on the detail page, each rich-text value only as far as the site's

@@ -121,8 +121,8 @@ void writeAspRecordValues(Printer& out, const RunOptions& options, const EditDet
                           const std::function<std::string(const EditField&)>& shownForm) {
   for (const auto& f : facts.fields) {
     if (const std::string form = shownForm(f); !form.empty()) {
-      out.print({{"v", f.var()}, {"name", f.name()}, {"form", form}},
-                R"(«v» = mysql_date("«form»", recordset("«name:vb»")))");
+      out.print({{"v", f.var()}, {"shown", aspShownDateCall(facts.database, form, out.filled({{"name", f.name()}}, R"(recordset("«name:vb»"))"))}},
+                "«v» = «shown»");
       continue;
     }
     // A date in the project's format, a number as the database writes it,

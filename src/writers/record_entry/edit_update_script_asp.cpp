@@ -224,7 +224,7 @@ void writeAspBothValuesRows(Printer& out, const RunContext& run, const EditUpdat
     const std::string stored = "recordset(\"" + out.inContexts(f.name(), "vb") + "\")";
     out.print({{"label", OutsideText{labelHtml(f.facts(), LabelFallback::ColumnName)}},
                {"posted", f.posted()},
-               {"stored", !form.empty() ? "mysql_date(\"" + form + "\", " + stored + ")"
+               {"stored", !form.empty() ? aspShownDateCall(facts.record.database, form, stored)
                                         : aspShownValue(run.options(), f.facts(), stored) + " & \"\""}},
               R"(keloBoth = keloBoth & "<tr><td class=""fieldname"">«label:vb»</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("«posted»")) & "</td><td class=""data3"">" & Server.HTMLEncode(«stored») & "</td></tr>" & vbCrLf)");
   }

@@ -55,6 +55,10 @@ std::string aspShownDateForm(const RunContext& run, Database database, const Fie
   return database == Database::MySql ? field.aspDateTimeForm(run.options().dateFormat) : aspAccessDateTimeForm(run.options(), field.rules());
 }
 
+std::string aspShownDateCall(Database database, const std::string& form, const std::string& stored) {
+  return std::string(database == Database::MySql ? "keloShownDate" : "mysql_date") + "(\"" + form + "\", " + stored + ")";
+}
+
 std::string shownValueName(const std::string& posted) { return std::string(kShownValuePrefix) + posted; }
 
 std::string shownDigestName(const std::string& posted) { return std::string(kShownDigestPrefix) + posted; }

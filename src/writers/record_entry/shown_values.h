@@ -68,6 +68,11 @@ struct ShownValue {
 // value beside a typed one, use the same.
 std::string aspShownDateForm(const RunContext& run, Database database, const FieldGenerator& field);
 
+// ASP: the VBScript of a stored value (`stored`) shown in such a form: on
+// MySQL keloShownDate, which spells MySQL's text (its fraction of a second,
+// a year below 100), on an Access file mysql_date of the driver's date.
+std::string aspShownDateCall(Database database, const std::string& form, const std::string& stored);
+
 // The edit form's script, PHP: $keloWas (posted name => value) from the
 // record's variables; then, for a form sent back (inside the retry test),
 // the values it carried.

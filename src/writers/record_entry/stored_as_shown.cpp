@@ -51,7 +51,7 @@ std::string aspStoredShown(Printer& out, const RunContext& run, const RecordFact
                            const std::string& recordset) {
   const std::string value = recordset + "(\"" + out.inContexts(f.name(), "vb") + "\")";
   const std::string form = aspShownDateForm(run, r.database, f.generator());
-  return form.empty() ? aspShownValue(run.options(), f.facts(), value) : "mysql_date(\"" + form + "\", " + value + ")";
+  return form.empty() ? aspShownValue(run.options(), f.facts(), value) : aspShownDateCall(r.database, form, value);
 }
 
 }  // namespace

@@ -62,9 +62,19 @@ TEST(AspShownDatesTest, KeloShownDateWritesTheProjectsFormatWhateverTheLocale) {
       {"DateSerial(1999, 12, 31)", "%D/%M/%Y", "31/12/1999"},
       {"DateSerial(2024, 2, 29) + TimeSerial(9, 5, 7)", "%D/%M/%Y %H:%t:%T", "29/02/2024 09:05:07"},
       {"DateSerial(2024, 2, 29) + TimeSerial(23, 59, 0)", "%M/%D/%Y %H:%t:%T", "02/29/2024 23:59:00"},
-      // A text column the project calls a date: as it stands.
-      {"\"2024-01-02\"", "%D/%M/%Y", "2024-01-02"},
+      // MySQL's text of a date (the pages read a date so), spelled from its
+      // digits as PHP's date_format spells it: a fraction of a second as
+      // stored, a year below 100 as that year, a date alone at midnight.
+      {"\"2024-01-02\"", "%D/%M/%Y", "02/01/2024"},
+      {"\"2024-03-05 13:45:07.123456\"", "%M/%D/%Y %H:%t:%T", "03/05/2024 13:45:07.123456"},
+      {"\"2024-03-05 13:45:07.120\"", "%Y/%M/%D %H:%t:%T", "2024/03/05 13:45:07.120"},
+      {"\"2024-03-05 13:45:07\"", "%D/%M/%Y %H:%t:%T", "05/03/2024 13:45:07"},
+      {"\"0050-01-01\"", "%M/%D/%Y", "01/01/0050"},
+      {"\"0050-01-01\"", "%M/%D/%Y %H:%t:%T", "01/01/0050 00:00:00"},
+      // Any other text (a text column the project calls a date): as it
+      // stands.
       {"\"13/01/2024\"", "%M/%D/%Y", "13/01/2024"},
+      {"\"2024-01-02x\"", "%M/%D/%Y", "2024-01-02x"},
   };
   std::string script = dateFunctions(), expected;
   for (const Case& c : cases) {

@@ -177,7 +177,7 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
         R"(If Not keloUnchanged("notes", "") Then)",
         // A form without what it showed: the stored record as it shows it.
         R"(If Request.Form(keloWasName).Count > 0 And Request.Form("keloWas_" & keloWasName).Count = 0 Then keloMissing = True)",
-        mysql ? R"(keloWasStored("seen") = Replace(Replace(mysql_date("%M/%D/%Y %H:%t:%T", recordset("seen")) & "", vbCr, ""), vbLf, ""))"
+        mysql ? R"(keloWasStored("seen") = Replace(Replace(keloShownDate("%M/%D/%Y %H:%t:%T", recordset("seen")) & "", vbCr, ""), vbLf, ""))"
               : R"(keloWasStored("seen") = Replace(Replace(recordset("seen") & "", vbCr, ""), vbLf, ""))",
         R"(keloLines = Replace(Replace(v, vbCrLf, vbLf), vbCr, vbLf))",
         R"(If Not keloValid Or keloKeySql = "" Then)",
@@ -192,7 +192,7 @@ TEST_F(EditUpdatePageTest, AspWritesOnlyWhatTheVisitorChanged) {
     // No UPDATE without a change: the statement runs in the branch after
     // the one of an empty SET list.
     EXPECT_LT(text.find("keloSame = True"), text.find("connect.execute query"));
-    const std::string stored = mysql ? R"(Server.HTMLEncode(mysql_date("%M/%D/%Y %H:%t:%T", recordset("seen"))))"
+    const std::string stored = mysql ? R"(Server.HTMLEncode(keloShownDate("%M/%D/%Y %H:%t:%T", recordset("seen"))))"
                                      : R"(Server.HTMLEncode(recordset("seen") & ""))";
     EXPECT_NE(text.find(stored), std::string::npos) << stored;
     testing::expectBalancedAndDeclaredOnce(text);

@@ -170,9 +170,10 @@ End Function
 ' The record's columns by name: one dropped or renamed since the page
 ' was made is refused by the database, never read as a field the
 ' recordset lacks.
-' The record as MySQL spells it: a number of decimals, a BIT and a time
-' as its text, whatever the server's locale (a time outside a day too,
-' which no driver hands as a time).
+' The record as MySQL spells it: a number of decimals, a BIT, a date
+' and a time as its text, whatever the server's locale (a date's
+' fraction of a second and a year below 100 too, and a time outside a
+' day, which no driver hands as a time).
 Function keloStoredRead(query)
      Dim keloRead
      keloRead = LTrim(query)
