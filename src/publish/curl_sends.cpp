@@ -155,12 +155,15 @@ std::vector<std::string> CurlTransfer::renameLines(const std::string& side, cons
   return {"*RNFR " + side, "*RNTO " + target};
 }
 
+bool CurlTransfer::mayAskAgain(int why) const {
+  const auto code = static_cast<CURLcode>(why);
+  return code != CURLE_OPERATION_TIMEDOUT && code != CURLE_COULDNT_CONNECT && !certificateFailure(code) &&
+         !stopRequested_;
+}
+
 int CurlTransfer::renameOver(const Job& job, const std::string& side, const std::string& target, int why,
                              bool sideUnsure) {
-  const auto code = static_cast<CURLcode>(why);
-  if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT || certificateFailure(code) ||
-      stopRequested_)
-    return code;
+  if (!mayAskAgain(why)) return why;
   Handle& h = *handle_;
   const auto replies = h.replies;
   const std::string error = h.error;
@@ -190,10 +193,7 @@ int CurlTransfer::renameOver(const Job& job, const std::string& side, const std:
 // stopped answering would hold the run for another timeout, and one that
 // could not be reached holds nothing.
 bool CurlTransfer::removeSideFile(const Job& job, const std::string& side, int why) {
-  const auto code = static_cast<CURLcode>(why);
-  if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT || certificateFailure(code) ||
-      stopRequested_)
-    return false;
+  if (!mayAskAgain(why)) return false;
   Handle& h = *handle_;
   const auto replies = h.replies;
   const std::string error = h.error;

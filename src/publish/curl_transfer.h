@@ -117,6 +117,9 @@ class CurlTransfer final : public InternetTransfer {
   // Takes away a side file a failed send may have left (curl code `why`);
   // true when the server said there was none.
   bool removeSideFile(const Job& job, const std::string& side, int why);
+  // Whether a failure left a server worth another command: not one that
+  // timed out, could not be reached, failed its certificate, or a stop.
+  bool mayAskAgain(int why) const;
   void get(const Job& job);
   // Sends the lines as quoted commands on a request that moves no data,
   // abandoned when `cancel` is set (by default: a cancel()).
