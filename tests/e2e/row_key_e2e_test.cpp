@@ -229,16 +229,19 @@ TEST_F(RowKeyE2eTest, FloatAndBitKeyPartsNameTheirRowsOnBothLanguages) {
 // derived table as a two-digit year (so NEXT and PREVIOUS skipped rows).
 // On both languages every record is walked with NEXT and back with
 // PREVIOUS in the key's order, then each is deleted from its edit form.
+// A BIT(1) part besides: the ASP driver hands it as a Boolean, which
+// VBScript writes "True", a text that names no row.
 constexpr const char* kShifts = R"(
-CREATE TABLE shifts (crew INT NOT NULL, span TIME NOT NULL, rate FLOAT NOT NULL, yr YEAR NOT NULL, note VARCHAR(20) NOT NULL,
-  PRIMARY KEY (crew, span, rate, yr));
-INSERT INTO shifts VALUES (1, '838:59:59', 0.1, 2024, 'longest'), (1, '-01:00:00', 0.1, 2024, 'below zero'),
-  (1, '838:59:59', 0.1, 1999, 'earlier year'), (1, '838:59:59', 1.5, 2024, 'half rate'), (1, '12:00:00', 0.1, 2024, 'noon');
+CREATE TABLE shifts (crew INT NOT NULL, span TIME NOT NULL, rate FLOAT NOT NULL, yr YEAR NOT NULL, on_call BIT(1) NOT NULL,
+  note VARCHAR(20) NOT NULL, PRIMARY KEY (crew, span, rate, yr, on_call));
+INSERT INTO shifts VALUES (1, '838:59:59', 0.1, 2024, 1, 'longest'), (1, '-01:00:00', 0.1, 2024, 1, 'below zero'),
+  (1, '838:59:59', 0.1, 1999, 1, 'earlier year'), (1, '838:59:59', 1.5, 2024, 1, 'half rate'), (1, '12:00:00', 0.1, 2024, 1, 'noon'),
+  (1, '838:59:59', 0.1, 2024, 0, 'off call');
 )";
 
-TEST_F(RowKeyE2eTest, RecordsKeyedByATimePastADayAndAYearWalkAndDeleteOnBothLanguages) {
+TEST_F(RowKeyE2eTest, RecordsKeyedByATimePastADayAYearAndABitWalkAndDeleteOnBothLanguages) {
   KELO_REQUIRE_ASP_E2E();
-  const std::vector<std::string> order = {"below zero", "noon", "earlier year", "longest", "half rate"};
+  const std::vector<std::string> order = {"below zero", "noon", "earlier year", "off call", "longest", "half rate"};
   const auto noteOf = [&](const std::string& body) {
     for (const auto& note : order)
       if (contains(body, note)) return note;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generate/page_names.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/common/catalogue_order.h"
 
 namespace kelo {
@@ -39,15 +40,18 @@ std::string currentRowWhere(Printer& out, const RowKey& rowKey) {
                   " AND CAST(«table:sqlid,vb».«column:sqlid,vb» AS CHAR) = ?");
 }
 
-// The neighbour's own key parts, as keloRowArg reads them: a TIME as
-// MySQL's text (RowKey::timeAsText); bytes come by their hexadecimal.
+// The neighbour's own key parts, as keloRowArg reads them: each as the
+// record's own read spells it (a TIME, a BIT(1), a FLOAT as MySQL's text:
+// RowKey::mysqlTypes), so its link names the row as the results page's
+// does; bytes come by their hexadecimal.
 std::string neighbourParts(Printer& out, const RowKey& rowKey) {
   std::string joined;
   for (std::size_t i = 0; i < rowKey.columns.size(); ++i) {
     if (aspCarriesHex(rowKey.form(i))) continue;
-    joined += out.filled({{"column", rowKey.columns[i]}},
-                         rowKey.timeText(i) ? ", CAST(«table:sqlid,vb».«column:sqlid,vb» AS CHAR) AS «column:sqlid,vb»"
-                                            : ", «table:sqlid,vb».«column:sqlid,vb»");
+    const Printer::VarList name = {{"column", rowKey.columns[i]}};
+    const std::string column = out.filled(name, "«table:sqlid,vb».«column:sqlid,vb»");
+    const std::string read = rowKey.timeText(i) ? "CAST(" + column + " AS CHAR)" : aspMysqlTextOf(rowKey.mysqlType(i), column);
+    joined += ", " + read + (read == column ? "" : out.filled(name, " AS «column:sqlid,vb»"));
   }
   return joined;
 }

@@ -92,6 +92,7 @@ RowKey rowKeyOf(const RunOptions& options) {
     key.timeAsText.push_back(!options.php() && options.sqlDialect() == Database::MySql &&
                              facts.sqlType.rfind("time", 0) == 0 && facts.sqlType.rfind("timestamp", 0) != 0);
     key.floatAsText.push_back(options.sqlDialect() == Database::MySql && facts.sqlType.rfind("float", 0) == 0);
+    key.mysqlTypes.push_back(!options.php() && options.sqlDialect() == Database::MySql ? facts.sqlType : std::string());
   }
   return key;
 }

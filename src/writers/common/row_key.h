@@ -42,6 +42,11 @@ struct RowKey {
   // (CAST(... AS CHAR) = '0.1'): a FLOAT holds no decimal it shows (0.1 is
   // 0.100000001490116 stored), so no number literal ever equals it.
   std::vector<bool> floatAsText;
+  // ASP on MySQL: each part's SQL type ("bit(1)"), so a query that names
+  // its columns reads a part as the record's own read does (aspMysqlTextOf):
+  // the driver hands a BIT(1) as a Boolean, which VBScript writes "True",
+  // and a FLOAT as a Single it writes by the server's locale. Empty elsewhere.
+  std::vector<std::string> mysqlTypes;
   // The table's name as the database gives it.
   DbName table;
 
@@ -62,6 +67,7 @@ struct RowKey {
   bool asText(std::size_t i) const { return i < readAsText.size() && readAsText[i]; }
   bool timeText(std::size_t i) const { return i < timeAsText.size() && timeAsText[i]; }
   bool floatText(std::size_t i) const { return i < floatAsText.size() && floatAsText[i]; }
+  std::string mysqlType(std::size_t i) const { return i < mysqlTypes.size() ? mysqlTypes[i] : std::string(); }
   // The SQL a part is compared by, in the given contexts ("sqlid,phpq",
   // "sqlid,vb"): «table».«column», or its text for a FLOAT (floatText).
   std::string columnSql(const Printer& out, std::size_t i, std::string_view contexts) const;
