@@ -78,6 +78,8 @@ Address addressOf(const std::map<std::string, std::string>& files, const std::st
   if (pages > 1 || (path.empty() && address.written)) return {std::nullopt, false, true, {}};
   if (path.find("://") != std::string::npos || path.starts_with("mailto:") || path.starts_with("#"))
     return {std::nullopt, true, false, {}};
+  // A place on the page (page.php#top) is the page's.
+  path = path.substr(0, path.find('#'));
   address.page = path.empty() ? std::optional<std::string>(from) : resolved(files, from, path);
   if (question == std::string::npos) return address;
   std::size_t at = question + 1;
@@ -184,10 +186,10 @@ std::vector<Sending> sendingsOf(const std::map<std::string, std::string>& files,
     // what this check does not read; one named as the site's own pages are
     // (a misspelt name) reaches no page.
     if (!address.page) {
-      const std::string named =
-          std::filesystem::path(link.address.substr(0, link.address.find('?'))).filename().string();
-      const bool own = !address.written && link.address.find('/') == std::string::npos &&
-                       looksLikePage(link.address) && rules.ownPageName(named);
+      const std::string path = link.address.substr(0, link.address.find_first_of("?#"));
+      const std::string named = std::filesystem::path(path).filename().string();
+      const bool own = !address.written && path.find('/') == std::string::npos && looksLikePage(path) &&
+                       rules.ownPageName(named);
       if (!address.leaves && (address.written || own) && !rules.unreadable(link.file, "a link's address", link.written))
         faults.push_back({"a link's address `" + link.written +
                               "` names no page of its site, so what it sends cannot be checked",

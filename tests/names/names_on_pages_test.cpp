@@ -379,8 +379,8 @@ TEST(NamesOnPages, EveryNameAPageReadsOrPostsIsDeclaredReadAndPosted) {
 // what it posts; and each way a page could read or send a name past the
 // check: a request array used whole, a name changed after its literal, a
 // choice of actions, a button's action, a field of a form elsewhere, a link
-// to a page code names, a GET form's action query, VBScript's request
-// objects held or used by With.
+// to a page code names or to a misspelt page, a GET form's action query,
+// VBScript's request objects held or used by With.
 TEST(NamesOnPages, CheckFindsEachPlantedFault) {
   struct Plant {
     bool php;
@@ -493,6 +493,21 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
       {true, "_detail.php", "<a href=\"dogs_detial.php?key=1\">x</a>",
        "a link's address `dogs_detial.php?key=1` names no page of its site"},
+      // A link, or a form's action, naming a misspelt page of the site
+      // without a query.
+      {true, "_detail.php", "<a href=\"dogs_detial.php\">x</a>", "a link's address `dogs_detial.php` names no page of its site"},
+      {false, "_detail.asp", "<a href=\"dogs_detial.asp\">x</a>", "a link's address `dogs_detial.asp` names no page of its site"},
+      {true, "_search_form.php", "<form method=\"post\" action=\"dogs_serch.php\"></form>",
+       "a form's action `dogs_serch.php` names no page of its site"},
+      // A form's action given at its block's start, chosen again after.
+      {true, "_search_form.php",
+       "<?php $keloAct = 'dogs_search_results.php'; if ($keloA) { $keloAct = 'dogs_add.php'; } ?>"
+       "<form method=\"post\" action=\"<?php echo $keloAct ?>\"><input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {false, "_search_form.asp",
+       "<% keloAct = \"dogs_search_results.asp\" : If keloA Then keloAct = \"dogs_add.asp\" %>"
+       "<form method=\"post\" action=\"<%=keloAct%>\"><input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.asp, which never reads it from a post"},
   };
   const Declared d = declared();
   for (const Plant& plant : plants) {
