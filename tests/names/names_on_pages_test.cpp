@@ -380,7 +380,8 @@ TEST(NamesOnPages, EveryNameAPageReadsOrPostsIsDeclaredReadAndPosted) {
 // check: a request array used whole, a name changed after its literal, a
 // choice of actions, a button's action, a field of a form elsewhere, a link
 // to a page code names or to a misspelt page, a GET form's action query,
-// VBScript's request objects held or used by With.
+// VBScript's request objects held or used by With, the request read
+// through a method called as a statement.
 TEST(NamesOnPages, CheckFindsEachPlantedFault) {
   struct Plant {
     bool php;
@@ -508,6 +509,16 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "<% keloAct = \"dogs_search_results.asp\" : If keloA Then keloAct = \"dogs_add.asp\" %>"
        "<form method=\"post\" action=\"<%=keloAct%>\"><input type=\"hidden\" name=\"keloRetry\"></form>",
        "sends 'keloRetry' to dogs_search_results.asp, which never reads it from a post"},
+      // VBScript's method called as a statement, without parentheses or
+      // by Call.
+      {false, "_detail.asp",
+       "<% Class KeloR\r\nFunction M(n)\r\nM = Request.QueryString(n)\r\nEnd Function\r\nEnd Class\r\n"
+       "Set keloO = New KeloR\r\nkeloO.M \"keloKeyy\" %>",
+       "the request name 'keloKeyy' is declared nowhere"},
+      {false, "_detail.asp",
+       "<% Class KeloR\r\nSub M(n)\r\nx = Request.QueryString(n)\r\nEnd Sub\r\nEnd Class\r\n"
+       "Set keloO = New KeloR\r\nCall keloO.M(\"keloKeyy\") %>",
+       "the request name 'keloKeyy' is declared nowhere"},
   };
   const Declared d = declared();
   for (const Plant& plant : plants) {
