@@ -499,12 +499,16 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
       {true, "_detail.php", "<a href=\"dogs_detial.php?key=1\">x</a>",
        "a link's address `dogs_detial.php?key=1` names no page of its site"},
-      // A link, or a form's action, naming a misspelt page of the site
-      // without a query.
+      // A link, a form's action or a redirect naming a misspelt page of
+      // the site.
       {true, "_detail.php", "<a href=\"dogs_detial.php\">x</a>", "a link's address `dogs_detial.php` names no page of its site"},
       {false, "_detail.asp", "<a href=\"dogs_detial.asp\">x</a>", "a link's address `dogs_detial.asp` names no page of its site"},
       {true, "_search_form.php", "<form method=\"post\" action=\"dogs_serch.php\"></form>",
        "a form's action `dogs_serch.php` names no page of its site"},
+      {true, "_detail.php", "<?php if ($keloA) header('Location: dogs_serch.php'); ?>",
+       "a redirect's address `dogs_serch.php` names no page of its site"},
+      {false, "_detail.asp", "<% If keloA Then Response.Redirect \"dogs_serch.asp?key=\" & keloKey %>",
+       "a redirect's address `dogs_serch.asp?key=` names no page of its site"},
       // A form's action given at its block's start, chosen again after.
       {true, "_search_form.php",
        "<?php $keloAct = 'dogs_search_results.php'; if ($keloA) { $keloAct = 'dogs_add.php'; } ?>"

@@ -19,6 +19,7 @@
 //   file  walk     offset line kind variable
 //   file  compare  offset line kind literal
 //   file  include  line path
+//   file  redirect line address                        (header('Location: ...')'s)
 //   file  given    offset line variable literal open   (a literal given a variable)
 //   file  list     offset line variable                (a loop over a list walks it)
 //   file  joined   offset line variable from tail open (another's value, more joined)
@@ -510,6 +511,18 @@ foreach (array_slice($argv, 1) as $file) {
                 if (text($tokens, $at) === ',' && $tokens[$at + 1]->is(T_VARIABLE)) {
                     $aliases[$tokens[$at + 1]->text] = array('request', 'query');
                     $keyed[$tokens[$at + 1]->pos] = true;
+                }
+                continue;
+            }
+            if ($name === 'header') {
+                // header('Location: page.php...'): the address a redirect
+                // names, as its first literal writes it ("\x01" where more
+                // is joined to it).
+                $at = $i + 2;
+                $value = operand($tokens, $at);
+                if ($value && $value[0]->is(T_CONSTANT_ENCAPSED_STRING)
+                    && preg_match('/^\s*Location\s*:\s*(.*)$/is', literal($value[0]), $location)) {
+                    row($file, array('redirect', $token->line, $location[1] . (count($value) > 1 ? "\x01" : '')));
                 }
                 continue;
             }
