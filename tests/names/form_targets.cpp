@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "names/vbscript_tokens.h"
 
 namespace kelo::testing {
 namespace {
@@ -78,6 +82,8 @@ Address addressOf(const std::map<std::string, std::string>& files, const std::st
   if (pages > 1 || (path.empty() && address.written)) return {std::nullopt, false, true, {}};
   if (path.find("://") != std::string::npos || path.starts_with("mailto:") || path.starts_with("#"))
     return {std::nullopt, true, false, {}};
+  // A place on the page (page.php#top) is the page's.
+  path = path.substr(0, path.find('#'));
   address.page = path.empty() ? std::optional<std::string>(from) : resolved(files, from, path);
   if (question == std::string::npos) return address;
   std::size_t at = question + 1;
@@ -184,10 +190,10 @@ std::vector<Sending> sendingsOf(const std::map<std::string, std::string>& files,
     // what this check does not read; one named as the site's own pages are
     // (a misspelt name) reaches no page.
     if (!address.page) {
-      const std::string named =
-          std::filesystem::path(link.address.substr(0, link.address.find('?'))).filename().string();
-      const bool own = !address.written && link.address.find('/') == std::string::npos &&
-                       looksLikePage(link.address) && rules.ownPageName(named);
+      const std::string path = link.address.substr(0, link.address.find_first_of("?#"));
+      const std::string named = std::filesystem::path(path).filename().string();
+      const bool own = !address.written && path.find('/') == std::string::npos && looksLikePage(path) &&
+                       rules.ownPageName(named);
       if (!address.leaves && (address.written || own) && !rules.unreadable(link.file, "a link's address", link.written))
         faults.push_back({"a link's address `" + link.written +
                               "` names no page of its site, so what it sends cannot be checked",
@@ -199,6 +205,45 @@ std::vector<Sending> sendingsOf(const std::map<std::string, std::string>& files,
     sendings.push_back(std::move(sending));
   }
   return sendings;
+}
+
+// A redirect's address as its literal writes it (kUnknown where code
+// writes more): one named as the site's own pages are, written whole up to
+// its query, must find its page.
+void checkRedirect(const std::map<std::string, std::string>& files, const TargetRules& rules, const std::string& file,
+                   std::size_t line, const std::string& address, std::vector<TargetFault>& faults) {
+  const std::size_t end = address.find_first_of(std::string("?#") + kUnknown);
+  if (end != std::string::npos && address[end] == kUnknown) return;
+  const std::string path = address.substr(0, end);
+  if (path.find('/') != std::string::npos || !looksLikePage(path) || !rules.ownPageName(path) ||
+      resolved(files, file, path))
+    return;
+  faults.push_back({"a redirect's address `" + address.substr(0, address.find(kUnknown)) + "` names no page of its site",
+                    file + ":" + std::to_string(line) + " (a redirect)"});
+}
+
+// VBScript's Response.Redirect "page.asp..." in the file's server code.
+void checkVbRedirects(const std::map<std::string, std::string>& files, const TargetRules& rules,
+                      const std::string& file, const std::string& text, std::vector<TargetFault>& faults) {
+  for (const auto& [start, end] : vbScriptBlocks(text)) {
+    std::vector<VbTokenAt> tokens;
+    try {
+      tokens = vbScriptTokens(std::string_view(text).substr(start, end - start));
+    } catch (const std::invalid_argument&) {
+      continue;  // the names' reading reports the block
+    }
+    auto is = [&](std::size_t i, std::string_view word) {
+      return i < tokens.size() && (tokens[i].lower == word || (tokens[i].kind == VbToken::Symbol && tokens[i].text == word));
+    };
+    for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+      if (!is(i, "response") || !is(i + 1, ".") || !is(i + 2, "redirect")) continue;
+      std::size_t at = is(i + 3, "(") ? i + 4 : i + 3;
+      if (at >= tokens.size() || tokens[at].kind != VbToken::String) continue;
+      const bool joined = is(at + 1, "&") || is(at + 1, "+");
+      const std::size_t line = 1 + std::count(text.begin(), text.begin() + start + tokens[at].at, '\n');
+      checkRedirect(files, rules, file, line, tokens[at].text + (joined ? std::string(1, kUnknown) : ""), faults);
+    }
+  }
 }
 
 }  // namespace
@@ -216,6 +261,10 @@ std::vector<TargetFault> formTargetFaults(const std::map<std::string, std::strin
     if (use.kind == NameKind::Request && use.role == NameRole::Read && !use.unread) readsIn[use.file].push_back(&use);
   std::map<std::string, std::vector<const Sending*>> postsTo;
   const std::vector<Sending> sendings = sendingsOf(files, html, rules, faults);
+  for (const Inclusion& redirect : readings.php.redirects)
+    checkRedirect(files, rules, redirect.file, redirect.line, redirect.path, faults);
+  for (const auto& [file, text] : files)
+    if (file.ends_with(".asp") || file.ends_with(".inc")) checkVbRedirects(files, rules, file, text, faults);
   for (const Sending& sending : sendings) {
     std::vector<const NameUse*> reads;
     for (const std::string& file : filesRun(files, includes, sending.page))

@@ -5,7 +5,9 @@
 // posts to its own page; a GET form's browser drops its action's query) is
 // what that page reads, and what a page reads
 // from a post is what the forms that post to it carry. A page reads what
-// its own code reads and what the files it includes read.
+// its own code reads and what the files it includes read. A redirect
+// (header('Location: ...'), Response.Redirect) to a page named as the
+// site's own pages are must find its page.
 
 #include <functional>
 #include <map>

@@ -17,7 +17,7 @@ each is given: one form or link row each.
 One line per finding, tab separated, the file first:
   file  form   line  form-number  name  action  method  written
   file  field  first-line  last-line  tag  name  form-number  type  code
-  file  link   line  address  written  (an address with a query, or written by code)
+  file  link   line  address  written  (an address with a query, written by code or naming a page)
   file  include  line  path      (<!--#include file="..."-->)
   file  unread  line  what  written   (what the check cannot follow)
 `written` is the attribute as the page writes it, its server code as it
@@ -39,6 +39,7 @@ BLOCK = re.compile("\x02(\\d+)\x03")
 FIELDS = {"input", "select", "textarea", "button"}
 PHP_STRING = re.compile(r"'(?:[^'\\]|\\.)*'|\"(?:[^\"\\]|\\.)*\"", re.S)
 VB_STRING = re.compile(r'"(?:[^"]|"")*"')
+PAGE = re.compile(r"\.(?:php|asp|html?)(?:#|$)", re.I)
 
 
 def php_literal(text):
@@ -51,7 +52,8 @@ def php_literal(text):
 def written_literals(code, php, deepest=1):
     """The literals the code's first expression writes (at most `deepest`
     calls deep: a call's first argument), joined by a mark where other
-    parts stand; it ends at a comma or ";" no deeper than that."""
+    parts stand; it ends at a comma, ";" or VBScript's ":" no deeper than
+    that."""
     strings = PHP_STRING if php else VB_STRING
     parts, depth, at = [], 0, 0
     while at < len(code):
@@ -69,7 +71,7 @@ def written_literals(code, php, deepest=1):
             depth += 1
         elif c == ")":
             depth -= 1
-        elif c in ",;" and depth <= deepest:
+        elif (c in ",;" or (c == ":" and not php)) and depth <= deepest:
             break
         elif not c.isspace() and c not in ".&+" and parts[-1:] != [MARK] and (parts or depth <= deepest):
             if parts:
@@ -165,11 +167,13 @@ class Page(html.parser.HTMLParser):
         variable = re.match(r"^(?:htmlspecialchars\(|Server\.HTMLEncode\()?\s*(\$?\w+)\s*(?:[,)].*)?;?$", body, re.I)
         if variable:
             flags = re.M if self.php else re.M | re.I
-            # Given at a line's start, after Then or Else, a condition's ")",
-            # a block's "{", a ";" or a statement's ":" (PHP's if (...):,
-            # VBScript's statements on one line).
-            given = re.findall(r"(?:^[ \t]*|\b(?:Then|Else)[ \t]+|[){;:][ \t]*)" + re.escape(variable.group(1)) +
-                               r"[ \t]*=(?!=)[ \t]*(.*)$", self.text, flags)
+            # Given at a line's or a block of server code's start, after Then
+            # or Else, a condition's ")", a block's "{", a ";" or a
+            # statement's ":" (PHP's if (...):, VBScript's statements on one
+            # line).
+            given = re.findall(r"(?:^[ \t]*|<\?php\s+|<%\s*|\b(?:Then|Else)[ \t]+|[){;:][ \t]*)" +
+                               re.escape(variable.group(1)) +
+                               r"[ \t]*=(?!=)[ \t]*(?=(.*?)[ \t]*(?:%>|\?>|$))", self.text, flags)
             if given:
                 return [MARK if w is None else w for value in given for branch in branches(value, self.php)
                         for w in [self.literals(branch)]]
@@ -229,7 +233,9 @@ class Page(html.parser.HTMLParser):
             self.field(first, last, tag, name, attrs, code, form)
         elif tag in ("a", "area", "frame", "iframe"):
             address = attrs.get("href" if tag in ("a", "area") else "src")
-            if address and ("?" in address or "\x02" in address):
+            # An address with a query or written by code, or one that
+            # names a page: a misspelt page of the site reaches none.
+            if address and ("?" in address or "\x02" in address or PAGE.search(address)):
                 for value in self.values(address):
                     self.emit("link", first, value, self.written(address))
 

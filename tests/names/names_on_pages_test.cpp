@@ -164,6 +164,9 @@ constexpr const char* kStrangerSession =
     "the name it sent, which IIS chose";
 constexpr const char* kLoginDropsSearches =
     "a log-in drops each key of the session that begins with a table's search's declared prefix";
+constexpr const char* kLowerCase =
+    "mb_strtolower or strtolower, whichever PHP has, called by the variable that names it on an ENUM or SET column's "
+    "members: neither reads the request";
 constexpr const char* kHyperlink = "the hyperlink column's stored address: another site's page, sent nothing by the site";
 const Unreadable kUnreadable[] = {
     {"«base»_add.php", "a form field's name",
@@ -197,6 +200,8 @@ const Unreadable kUnreadable[] = {
      "the old session array's stand-in walks what the session holds for a page that walks it"},
     {"logout.asp", "a session key by a variable given what the check cannot follow", "keloKey",
      "the log-out removes the keys the session holds that end in the site's suffixes, as it walked them"},
+    {"kelo_column_checks.php", "a call the check cannot follow", "$lower(rtrim($member, ' '))", kLowerCase},
+    {"kelo_column_checks.php", "a call the check cannot follow", "$lower(rtrim($one, ' '))", kLowerCase},
     {"«base»_detail.asp", "a link's address", R"(<%=Server.HTMLEncode(website & "")%>)", kHyperlink},
     {"«base»_detail.php", "a link's address", "<?=htmlspecialchars((string)$website, ENT_QUOTES)?>", kHyperlink},
 };
@@ -379,8 +384,9 @@ TEST(NamesOnPages, EveryNameAPageReadsOrPostsIsDeclaredReadAndPosted) {
 // what it posts; and each way a page could read or send a name past the
 // check: a request array used whole, a name changed after its literal, a
 // choice of actions, a button's action, a field of a form elsewhere, a link
-// to a page code names, a GET form's action query, VBScript's request
-// objects held or used by With.
+// to a page code names or to a misspelt page, a GET form's action query,
+// VBScript's request objects held or used by With, the request read
+// through a method, a constructor or a call by what is not a name.
 TEST(NamesOnPages, CheckFindsEachPlantedFault) {
   struct Plant {
     bool php;
@@ -493,6 +499,60 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
       {true, "_detail.php", "<a href=\"dogs_detial.php?key=1\">x</a>",
        "a link's address `dogs_detial.php?key=1` names no page of its site"},
+      // A link, a form's action or a redirect naming a misspelt page of
+      // the site.
+      {true, "_detail.php", "<a href=\"dogs_detial.php\">x</a>", "a link's address `dogs_detial.php` names no page of its site"},
+      {false, "_detail.asp", "<a href=\"dogs_detial.asp\">x</a>", "a link's address `dogs_detial.asp` names no page of its site"},
+      {true, "_search_form.php", "<form method=\"post\" action=\"dogs_serch.php\"></form>",
+       "a form's action `dogs_serch.php` names no page of its site"},
+      {true, "_detail.php", "<?php if ($keloA) header('Location: dogs_serch.php'); ?>",
+       "a redirect's address `dogs_serch.php` names no page of its site"},
+      {false, "_detail.asp", "<% If keloA Then Response.Redirect \"dogs_serch.asp?key=\" & keloKey %>",
+       "a redirect's address `dogs_serch.asp?key=` names no page of its site"},
+      // A form's action given at its block's start, chosen again after.
+      {true, "_search_form.php",
+       "<?php $keloAct = 'dogs_search_results.php'; if ($keloA) { $keloAct = 'dogs_add.php'; } ?>"
+       "<form method=\"post\" action=\"<?php echo $keloAct ?>\"><input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.php, which never reads it from a post"},
+      {false, "_search_form.asp",
+       "<% keloAct = \"dogs_search_results.asp\" : If keloA Then keloAct = \"dogs_add.asp\" %>"
+       "<form method=\"post\" action=\"<%=keloAct%>\"><input type=\"hidden\" name=\"keloRetry\"></form>",
+       "sends 'keloRetry' to dogs_search_results.asp, which never reads it from a post"},
+      // VBScript's method called as a statement, without parentheses or
+      // by Call.
+      {false, "_detail.asp",
+       "<% Class KeloR\r\nFunction M(n)\r\nM = Request.QueryString(n)\r\nEnd Function\r\nEnd Class\r\n"
+       "Set keloO = New KeloR\r\nkeloO.M \"keloKeyy\" %>",
+       "the request name 'keloKeyy' is declared nowhere"},
+      {false, "_detail.asp",
+       "<% Class KeloR\r\nSub M(n)\r\nx = Request.QueryString(n)\r\nEnd Sub\r\nEnd Class\r\n"
+       "Set keloO = New KeloR\r\nCall keloO.M(\"keloKeyy\") %>",
+       "the request name 'keloKeyy' is declared nowhere"},
+      // A method called on $this, a constructor's argument, a static
+      // method named to call_user_func; a callable array and a function or
+      // method called by a variable.
+      {true, "_detail.php",
+       "<?php class KeloR { function get($n) { return $_GET[$n]; } function all() { return $this->get('keloKyey'); } } ?>",
+       "the request name 'keloKyey' is declared nowhere"},
+      {true, "_detail.php",
+       "<?php class KeloR { public $v; function __construct($n) { $this->v = $_GET[$n]; } } $keloR = new KeloR('keloKeyy'); ?>",
+       "the request name 'keloKeyy' is declared nowhere"},
+      {true, "_detail.php",
+       "<?php class KeloS { static function get($n) { return $_GET[$n]; } } $x = call_user_func('KeloS::get', 'keloKeey'); ?>",
+       "the request name 'keloKeey' is declared nowhere"},
+      {true, "_detail.php",
+       "<?php class KeloR { function get($n) { return $_GET[$n]; } } $keloR = new KeloR(); "
+       "$x = call_user_func([$keloR, 'get'], 'key'); ?>",
+       "the request name given by `call_user_func([$keloR, 'get'], 'key')` cannot be read"},
+      {true, "_detail.php", "<?php function keloF($n) { return $_GET[$n]; } $keloG = 'keloF'; $x = $keloG('key'); ?>",
+       "the request name given by `$keloG('key')` cannot be read"},
+      {true, "_detail.php",
+       "<?php class KeloR { function get($n) { return $_GET[$n]; } } $keloR = new KeloR(); $keloM = 'get'; "
+       "$x = $keloR->$keloM('key'); ?>",
+       "the request name given by `$keloR->$keloM('key')` cannot be read"},
+      // filter_input's name, and VBScript's Request without a collection.
+      {true, "_detail.php", "<?php $x = filter_input(INPUT_GET, 'keloKye'); ?>", "the request name 'keloKye' is declared nowhere"},
+      {false, "_detail.asp", "<% x = Request(\"keloKye\") %>", "the request name 'keloKye' is declared nowhere"},
   };
   const Declared d = declared();
   for (const Plant& plant : plants) {

@@ -135,8 +135,10 @@ PhpReading phpRead(const std::map<std::string, std::string>& files) {
     } else if (type == "include" && fits(row, 1, "php_reads.php")) {
       // An include by no literal names no file the check can follow.
       reading.includes.push_back({row[0], std::stoul(row[2]), row.size() > 3 ? row[3] : ""});
+    } else if (type == "redirect" && fits(row, 2, "php_reads.php")) {
+      reading.redirects.push_back({row[0], std::stoul(row[2]), row[3]});
     } else if (!std::set<std::string>{"read", "walk", "compare", "include", "given", "list", "joined", "assigned",
-                                      "function", "argument"}
+                                      "function", "argument", "redirect"}
                     .contains(type)) {
       ADD_FAILURE() << "php_reads.php wrote " << type;
     }
@@ -201,6 +203,7 @@ void addReadings(Readings& into, const Readings& from,
   addRows(into.php.walks, from.php.walks, rename);
   addRows(into.php.compares, from.php.compares, rename);
   addRows(into.php.includes, from.php.includes, rename);
+  addRows(into.php.redirects, from.php.redirects, rename);
   addRows(into.html.forms, from.html.forms, rename);
   addRows(into.html.fields, from.html.fields, rename);
   addRows(into.html.links, from.html.links, rename);

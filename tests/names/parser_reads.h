@@ -121,6 +121,9 @@ struct PhpReading {
   std::vector<TokenWalk> walks;
   std::vector<TokenCompare> compares;
   std::vector<Inclusion> includes;
+  // Each redirect's address (header('Location: ...')), as its first
+  // literal writes it: "\x01" where more is joined to it.
+  std::vector<Inclusion> redirects;
 };
 
 // The PHP files' (by their ".php" path, or "<?php" in their text) reads.

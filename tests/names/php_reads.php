@@ -10,14 +10,16 @@
 // file includes. Such an array used any other way (handed whole to a call,
 // merged, extracted, named by an expression: ${'_POST'}), the request read
 // whole (filter_input_array) and a function called by what is not its
-// name are reads by what the check cannot read; a method's or a static
-// call's arguments, and call_user_func's after the function it names, are
+// name (call_user_func($f, ...), $f(...), $r->$m(...)) are reads by what the
+// check cannot read; a method's, a static call's and a constructor's (new
+// K(...)) arguments, and call_user_func's after the function it names, are
 // its function's.
 // One line each, tab separated, the file first:
 //   file  read     offset line kind source place form text tail open
 //   file  walk     offset line kind variable
 //   file  compare  offset line kind literal
 //   file  include  line path
+//   file  redirect line address                        (header('Location: ...')'s)
 //   file  given    offset line variable literal open   (a literal given a variable)
 //   file  list     offset line variable                (a loop over a list walks it)
 //   file  joined   offset line variable from tail open (another's value, more joined)
@@ -167,8 +169,9 @@ function compared($file, $tokens, $from, $variable, $kind)
 function follow($file, $tokens, $text)
 {
     // A method's or a static call's arguments are its function's, as a
-    // function's are (a request read through $r->get('x') or K::get('x')).
-    $skip = array('function', 'new');
+    // function's are (a request read through $r->get('x') or K::get('x')),
+    // and new K('x')'s are its constructor's.
+    $skip = array('function');
     $compound = array('.=', '+=', '-=', '*=', '/=', '%=', '**=', '??=', '|=', '&=', '^=', '<<=', '>>=');
     // The end of a function's parameters: a default there is no assignment.
     $parametersEnd = -1;
@@ -288,10 +291,12 @@ function follow($file, $tokens, $text)
         } elseif ($token->is(T_STRING) && $next === '(' && !in_array(strtolower(text($tokens, $i - 1)), $skip, true)) {
             $at = $i + 2;
             // call_user_func('f', 'x'): a call of f, its arguments after the name.
-            $called = strtolower($token->text);
+            $called = strtolower(text($tokens, $i - 1)) === 'new' ? '__construct' : strtolower($token->text);
             if ($called === 'call_user_func' && isset($tokens[$at]) && $tokens[$at]->is(T_CONSTANT_ENCAPSED_STRING)
                 && text($tokens, $at + 1) === ',') {
-                $called = strtolower(literal($tokens[$at]));
+                // 'f', or a static method's 'K::f'.
+                $named = explode('::', strtolower(literal($tokens[$at])));
+                $called = end($named);
                 $at += 2;
             }
             for ($index = 0; $at < count($tokens) && $tokens[$at]->text !== ')'; ++$index) {
@@ -429,6 +434,22 @@ foreach (array_slice($argv, 1) as $file) {
             $end = $tokens[min($at, count($tokens) - 1)];
             row($file, array('read', $token->pos, $token->line, 'request', 'any', 'a call the check cannot follow',
                              'unread', substr($text, $token->pos, $end->pos + strlen($end->text) - $token->pos), '', 0));
+        } elseif ($token->is(T_VARIABLE) && $next === '(') {
+            // $f('x'), $r->$m('x'), K::$m('x'): a function called by what is
+            // not its name.
+            $at = $i + 1;
+            for ($depth = 0; $at < count($tokens); ++$at) {
+                $t = $tokens[$at]->text;
+                $depth += ($t === '(') - ($t === ')');
+                if ($depth === 0) {
+                    break;
+                }
+            }
+            $start = in_array(text($tokens, $i - 1), array('->', '?->', '::'), true) && $i >= 2 ? $i - 2 : $i;
+            $end = $tokens[min($at, count($tokens) - 1)];
+            row($file, array('read', $tokens[$start]->pos, $tokens[$start]->line, 'request', 'any',
+                             'a call the check cannot follow', 'unread',
+                             substr($text, $tokens[$start]->pos, $end->pos + strlen($end->text) - $tokens[$start]->pos), '', 0));
         } elseif ($token->is(T_VARIABLE) && $token->text === '$GLOBALS' && $next === '[') {
             // $GLOBALS['_GET'][...], $GLOBALS[$source][...]: the array it names.
             $at = $i + 2;
@@ -490,6 +511,18 @@ foreach (array_slice($argv, 1) as $file) {
                 if (text($tokens, $at) === ',' && $tokens[$at + 1]->is(T_VARIABLE)) {
                     $aliases[$tokens[$at + 1]->text] = array('request', 'query');
                     $keyed[$tokens[$at + 1]->pos] = true;
+                }
+                continue;
+            }
+            if ($name === 'header') {
+                // header('Location: page.php...'): the address a redirect
+                // names, as its first literal writes it ("\x01" where more
+                // is joined to it).
+                $at = $i + 2;
+                $value = operand($tokens, $at);
+                if ($value && $value[0]->is(T_CONSTANT_ENCAPSED_STRING)
+                    && preg_match('/^\s*Location\s*:\s*(.*)$/is', literal($value[0]), $location)) {
+                    row($file, array('redirect', $token->line, $location[1] . (count($value) > 1 ? "\x01" : '')));
                 }
                 continue;
             }

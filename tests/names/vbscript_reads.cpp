@@ -296,17 +296,19 @@ void scanFunction(Code& c, std::size_t i) {
 }
 
 // A call of a function: name(...) anywhere, or a statement's name and its
-// arguments without parentheses; a method's, obj.M(...), is its
-// function's too (a class's Function M may read the request by a
+// arguments without parentheses; a method's, obj.M(...) and obj.M "x", is
+// its function's too (a class's Function M may read the request by a
 // parameter).
 void scanCall(Code& c, std::size_t i) {
   if (!c.kind(i, VbToken::Word) || c.is(i - 1, "function") || c.is(i - 1, "sub")) return;
-  if (c.is(i - 1, ".") && !c.is(i + 1, "(")) return;
+  // Where the name starts: its object's, a.b.M's a.
+  std::size_t first = i;
+  while (c.is(first - 1, ".") && c.kind(first - 2, VbToken::Word)) first -= 2;
   std::vector<Range> ranges;
   if (c.is(i + 1, "(")) {
     std::size_t close = i + 1;
     ranges = argumentsAt(c, i + 1, close);
-  } else if (c.startsStatement(i) && !c.ends(i + 1) && !c.is(i + 1, "=") && !c.is(i + 1, ".")) {
+  } else if (c.startsStatement(first) && !c.ends(i + 1) && !c.is(i + 1, "=") && !c.is(i + 1, ".")) {
     const std::size_t end = c.statementEnd(i + 1);
     int depth = 0;
     std::size_t start = i + 1;
