@@ -404,6 +404,9 @@ std::vector<Step> saveSteps(Saves saves) {
                        EXPECT_EQ(one(*s.site, "CHECKSUM TABLE every_kind"), before) << s.site->ext() << " an unchanged save wrote";
                        return r;
                      }});
+    // Where it leads says nothing was stored: a value written again as it
+    // was (a ticked box's 1) leaves the table's checksum alone.
+    steps.push_back({"where it leads", [](Side& s) { return s.last.status / 100 == 3 ? followRedirect(s) : s.last; }});
   }
   for (const Kind& k : kKinds) {
     const std::string column = k.column;
