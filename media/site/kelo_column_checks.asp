@@ -30,11 +30,10 @@ Function keloUnfit(name, value, number)
           ' Its form first, as the column asks: digits alone where it holds
           ' whole numbers (a decimal of no places takes a point and zeros
           ' after them), any number elsewhere.
-          Set keloForm = New RegExp
-          keloForm.Pattern = "^[kelo:typedNumberPattern]$"
-          If places = 0 Then keloForm.Pattern = "^[kelo:wholeNumberPattern]$"
-          If places = 0 And (column.Type = keloAdDecimal Or column.Type = keloAdNumeric) Then keloForm.Pattern = "^[kelo:wholeWithZerosPattern]$"
-          If Not keloForm.Test(value & "") Then
+          keloForm = "any"
+          If places = 0 Then keloForm = "whole"
+          If places = 0 And (column.Type = keloAdDecimal Or column.Type = keloAdNumeric) Then keloForm = "zeros"
+          If Not keloTypedNumber(value, keloForm) Then
                If places = 0 Then keloUnfit = "[kelo:notAWholeNumber]" Else keloUnfit = "[kelo:notANumber]"
                Exit Function
           End If
@@ -116,12 +115,12 @@ Function keloTextUnfit(column, value)
      keloTextUnfit = ""
      Select Case column.Type
      Case keloAdChar, keloAdWChar, keloAdVarChar, keloAdVarWChar  ' a length in characters
-          If Len(value) > column.DefinedSize Then keloTextUnfit = [kelo:tooLongCharacters|most=column.DefinedSize|typed=Len(value)]
+          If keloCharacters(value) > column.DefinedSize Then keloTextUnfit = [kelo:tooLongCharacters|most=column.DefinedSize|typed=keloCharacters(value)]
      Case keloAdLongVarChar, keloAdLongVarWChar  ' long texts: a length in bytes, as UTF-8 stores them
           ' More characters than bytes allowed is too long whatever they
           ' are: said without counting each one.
-          If Len(value) > column.DefinedSize Then
-               keloTextUnfit = [kelo:tooLongBytesInCharacters|most=column.DefinedSize|typed=Len(value)]
+          If keloCharacters(value) > column.DefinedSize Then
+               keloTextUnfit = [kelo:tooLongBytesInCharacters|most=column.DefinedSize|typed=keloCharacters(value)]
                Exit Function
           End If
           bytes = 0
@@ -211,6 +210,16 @@ Function keloOutside(name, value, refused)
      Next
 End Function
 
+' A text's characters as the database counts them: a sign past U+FFFF,
+' two halves in VBScript's string, is one (as PHP's pages count it).
+Function keloCharacters(value)
+     With New RegExp
+          .Pattern = "[\uDC00-\uDFFF]"
+          .Global = True
+          keloCharacters = Len(value) - .Execute(value).Count
+     End With
+End Function
+
 ' A rich text's length refusal with its length as typed beside the
 ' length once cleaned, which the refusal counted.
 Function keloAfterCleaning(reason, typed, cleaned)
@@ -237,8 +246,8 @@ Function keloUnsearchable(name, value)
      On Error GoTo 0
      Select Case keloColumn.Type
      Case keloAdChar, keloAdWChar, keloAdVarChar, keloAdLongVarChar, keloAdVarWChar, keloAdLongVarWChar  ' texts, as many characters as DefinedSize
-          If keloColumn.DefinedSize > 0 And Len(value) > keloColumn.DefinedSize Then
-               keloUnsearchable = [kelo:tooLongCharacters|most=keloColumn.DefinedSize|typed=Len(value)]
+          If keloColumn.DefinedSize > 0 And keloCharacters(value) > keloColumn.DefinedSize Then
+               keloUnsearchable = [kelo:tooLongCharacters|most=keloColumn.DefinedSize|typed=keloCharacters(value)]
                keloUnsearchable = Left(keloUnsearchable, Len(keloUnsearchable) - 1) & "[kelo:noValueHoldsIt]"
           End If
      End Select

@@ -18,12 +18,12 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           // digit lose nothing (93.60 is 93.6, 93.0 a whole 93).
           if (in_array($type, array('tinyint', 'smallint', 'mediumint', 'int', 'integer', 'bigint', 'year')) || ($decimal && (int)$column[4] == 0))
           {
-               if (!preg_match('/^[kelo:wholeNumberPattern]$/D', (string)$value) && !($decimal && preg_match('/^[kelo:wholeWithZerosPattern]$/D', (string)$value)))
+               if (!keloTypedNumber((string)$value, $decimal ? 'zeros' : 'whole'))
                     return '[kelo:notAWholeNumber]';
           }
           else
           {
-               if (!preg_match('/^[kelo:typedNumberPattern]$/D', (string)$value))
+               if (!keloTypedNumber((string)$value, 'any'))
                     return '[kelo:notANumber]';
                $point = strpos($value, '.');
                if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])

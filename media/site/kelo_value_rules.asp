@@ -27,4 +27,17 @@ Function keloDate(ByVal value, order, least)
      If CLng(d) > Day(DateSerial(2000 + CLng(y) Mod 400, CLng(m) + 1, 0)) Then Exit Function
      keloDate = y & "-" & Right("0" & m, 2) & "-" & Right("0" & d, 2)
 End Function
+
+' A number as a box takes it, for a column of the form form: "any" a
+' sign, digits, a point and decimals (no exponent, no blanks); "whole" a
+' sign and digits; "zeros" a whole number perhaps with a point and zeros
+' after it, which a decimal of no places takes without loss (93.0).
+Function keloTypedNumber(value, form)
+     With New RegExp
+          .Pattern = "^[kelo:typedNumberPattern]$"
+          If form = "whole" Then .Pattern = "^[kelo:wholeNumberPattern]$"
+          If form = "zeros" Then .Pattern = "^[kelo:wholeWithZerosPattern]$"
+          keloTypedNumber = .Test(value & "")
+     End With
+End Function
 %>

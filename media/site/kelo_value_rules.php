@@ -28,3 +28,14 @@ function keloBlank($value)
 {
     return is_string($value) && preg_match('/^[kelo:blankPattern]$/Du', $value) === 1;
 }
+
+// A number as a box takes it, for a column of the form $form: "any" a
+// sign, digits, a point and decimals (no exponent, no blanks); "whole" a
+// sign and digits; "zeros" a whole number perhaps with a point and zeros
+// after it, which a decimal of no places takes without loss (93.0).
+function keloTypedNumber($value, $form)
+{
+    $pattern = $form == 'whole' ? '/^[kelo:wholeNumberPattern]$/D'
+        : ($form == 'zeros' ? '/^[kelo:wholeWithZerosPattern]$/D' : '/^[kelo:typedNumberPattern]$/D');
+    return is_string($value) && preg_match($pattern, $value) === 1;
+}

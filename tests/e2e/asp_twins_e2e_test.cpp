@@ -100,6 +100,11 @@ TEST(AspTwinsE2eTest, AThreeColumnKeyDdMmSiteAnswersAsItsPhpTwin) {
       {"a number refused", [](Side& s) { return postForm(s, "edit", {{"qty", "abc"}}, "edit"); }},
       {"a decimal too large", [](Side& s) { return postForm(s, "edit", {{"price", "1234567.5"}}, "edit"); }},
       {"a date refused", [](Side& s) { return postForm(s, "edit", {{"note", "x"}, {"c", "30/02/2024"}}, "edit"); }},
+      // A sign past U+FFFF is one character, as MySQL counts it: ASP's
+      // two UTF-16 halves are not two.
+      {"a name one character too long, its last outside the BMP", [](Side& s) {
+         return postForm(s, "edit", {{"name", std::string(40, 'n') + "\xF0\x9F\x98\x80"}}, "edit");
+       }},
       {"accents and a sign outside the BMP saved", [](Side& s) { return postForm(s, "edit", {{"name", "Zoë 🎻 Ünal"}}, "edit"); }},
       {"the add form", [](Side& s) { return keep(s, "add form", get(s, "_add_form")); }},
       {"a record added", [](Side& s) { return postForm(s, "add", {{"a", "4"}, {"b", "new"}, {"c", "02/04/2024"}, {"name", "Added"}, {"price", "3.5"}}); }},

@@ -87,8 +87,9 @@ class NumericFieldWriter : public OrderedFieldWriter {
         })");
     });
   }
-  // keloUnfit says why, as PHP's does; the number's test after it keeps
-  // any other text out of the statement where no column says more.
+  // keloUnfit says why, as PHP's does; the number's rule after it
+  // (keloTypedNumber) keeps any other text out of the statement where no
+  // column says more.
   void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
     const auto given = [&] {
       out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
@@ -96,7 +97,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
                 R"(
         If keloUnfit("«col:vb»", «var», True) <> "" Then
              «unfit»
-        ElseIf Not keloNumber.Test(«var») Then
+        ElseIf Not keloTypedNumber(«var», "any") Then
              «refusal»
         Else
              «list» = «list» + "«prefix»" + «var» + ","
@@ -121,7 +122,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
     }
   }
   // A criterion that is not a number, or does not fit its column, is named
-  // and finds nothing (the page's keloNumber and keloUnfit read it).
+  // and finds nothing (the site's keloUnfit and keloTypedNumber read it).
   void writeAspNumberFormCheck(Printer& out, const std::string& var, bool upper) const {
     const OutsideText label = searchBoxLabel(facts(), upper);
     out.print({{"bound", var},
@@ -132,7 +133,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
       If «bound» <> "" Then
            If keloUnfit("«name:vb»", «bound», True) <> "" Then
                 keloRefused = keloRefused & "«label:vb»: " & keloUnfit("«name:vb»", «bound», True) & vbCrLf
-           ElseIf Not keloNumber.Test(«bound») Then
+           ElseIf Not keloTypedNumber(«bound», "any") Then
                 keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
            End If
       End If)");

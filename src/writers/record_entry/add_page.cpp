@@ -42,7 +42,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.php({"keloError", "keloLabels", "keloParent", "keloAt", "keloList", "keloTaken", "keloIndexes", "keloIndex",
              "keloEnd", "keloTyped"});
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
-      .aspDim({"keloNumber", "keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
+      .aspDim({"keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
       .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly", "keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloWhenDay", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloBefore"})
@@ -164,11 +164,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
              {"cleaner", [&] { writeAspCleanInclude(out, run); }},
              {"ownDims", [&] { names.writeAspDims(out); }},
              {"declarations", declarations},
-             {"numberTest",
-              [&] {
-                writeAspNumberTest(out);
-                writeAspControlTest(out);
-              }}},
+             {"controlTest", [&] { writeAspControlTest(out); }}},
             R"X(
     «head»
     «ownDims»
@@ -177,7 +173,7 @@ void writeAspAddOpening(Printer& out, const RunContext& run, const RecordFacts& 
     <!--#include file="«pageBaseName»_connect.asp" -->
     «cleaner»
     <%
-    «numberTest»
+    «controlTest»
   )X");
 }
 

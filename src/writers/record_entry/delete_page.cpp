@@ -170,7 +170,6 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"iframeFlag", [&] { writeIframeFlag(out, run.dialect()); }},
              {"pageNumber", pageNumber},
              {"guard", guard},
-             {"numberTest", [&] { writeAspNumberTest(out); }},
              {"keySql", [&] { writeAspKeySql(out, facts); }},
              {"fingerprintFunctions",
               [&] {
@@ -183,7 +182,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     «pageOpen»
     Dim connect, query, recordset, key
     Dim itemNumber, backToSearch, pageNumber
-    Dim keloDigits, keloNumber, keloKeySql, keloIfr
+    Dim keloDigits, keloKeySql, keloIfr
     Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
     Dim keloErr, keloErrText, keloError
     key = «from»("«keyParam»") & ""
@@ -201,7 +200,6 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
     <!--#include file="«pageBaseName»_connect.asp" -->
     <%
     «guard»
-    «numberTest»
     «keySql»
     «fingerprintFunctions»
   )");

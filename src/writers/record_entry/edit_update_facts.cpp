@@ -24,7 +24,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "keloEnd", "keloTyped"});
   names.aspDim({"connect", "query", "recordset", "key", "itemNumber", "updatefield"})
       .aspDim({"allRecords", "SSS_query", "newTotal", "total_changed", "keloIfr"})
-      .aspDim({"keloDigits", "keloNumber", "keloControl", "keloValid", "keloKeySql", "keloNewKey", "keloFound",
+      .aspDim({"keloDigits", "keloControl", "keloValid", "keloKeySql", "keloNewKey", "keloFound",
                "updErr", "updDesc"})
       .aspDim({"keloRefused", "keloNative", "keloColumns", "keloChanged", "keloBoth", "keloSame"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})

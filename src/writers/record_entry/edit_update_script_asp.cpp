@@ -58,11 +58,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
              {"ownDims", [&] { facts.names.writeAspDims(out); }},
              {"declarations", declarations},
              {"itemNumberCheck", [&] { writeAspItemNumber(out, "0"); }},
-             {"numberTest",
-              [&] {
-                writeAspNumberTest(out);
-                writeAspControlTest(out);
-              }},
+             {"controlTest", [&] { writeAspControlTest(out); }},
              {"fingerprintFunctions",
               [&] {
                 writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.record.generators));
@@ -91,7 +87,7 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
     <!--#include file="«pageBaseName»_connect.asp" -->
     «cleaner»
     <%
-    «numberTest»
+    «controlTest»
     «fingerprintFunctions»
     «rowKeyFunctions»
   )");

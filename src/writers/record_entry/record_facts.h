@@ -30,8 +30,8 @@ inline constexpr std::string_view kPhpRecordPieceNames[] = {
     "keloValue", "keloNamed", "keloNamedColumn", "keloLabel", "keloLevelLink", "keloLevelRow", "keloLevelRows",
     "KeloSiteKey", "KeloLoginTries", "KeloLoginWindow", "keloCut", "keloCutTyped", "keloKept", "keloLong", "keloKeep"};
 inline constexpr std::string_view kAspRecordPieceNames[] = {
-    "keloBadRequest", "keloParam", "keloUnfit", "keloLevel", "keloLevelRows", "keloLevelPass", "keloLevelName", "keloBrowser",
-    "keloPrint", "keloAt", "keloBlank", "keloSiteKey", "keloLoginTries", "keloLoginWindow", "mysql_date",
+    "keloBadRequest", "keloParam", "keloUnfit", "keloTypedNumber", "keloLevel", "keloLevelRows", "keloLevelPass",
+    "keloLevelName", "keloBrowser", "keloPrint", "keloAt", "keloBlank", "keloSiteKey", "keloLoginTries", "keloLoginWindow", "mysql_date",
     "keloOwnKey", "keloStranger", "keloOwnCookie", "keloOwnName"};
 
 // The variables a record page uses itself, the PHP or the VBScript list as

@@ -6,7 +6,6 @@
 #include "writers/common/item_number.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/request_source.h"
-#include "writers/common/value_patterns.h"
 #include "writers/record_entry/record_values.h"
 #include "writers/common/text_checks.h"
 
@@ -51,13 +50,6 @@ void writePhpRecordRequest(Printer& out, bool updatePage) {
     «keyRead»
     «storedSearch»
     $total_results = $HTTP_SESSION_VARS['«totalResultsSession»'];
-    )");
-}
-
-void writeAspNumberTest(Printer& out) {
-  out.print({{"pattern", valuePattern(ValueForm::TypedNumber)}}, R"(
-    Set keloNumber = New RegExp
-    keloNumber.Pattern = "«pattern»"
     )");
 }
 

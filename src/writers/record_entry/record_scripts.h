@@ -1,6 +1,6 @@
 // Script lines the record pages share: the PHP connection, the position of
 // a record read from the request, the results page that holds it, and
-// VBScript's number test.
+// VBScript's control-character test.
 #pragma once
 
 #include <string_view>
@@ -21,8 +21,6 @@ void writePhpRecordConnect(Printer& out, const RunContext& run);
 // braces its reads and reads the search's condition before its order.
 void writePhpRecordRequest(Printer& out, bool updatePage);
 
-// keloNumber: the regular expression of a number as the pages accept it.
-void writeAspNumberTest(Printer& out);
 // keloControl: the regular expression of a control character (a NUL among
 // them), which a text may not hold; tab and line breaks are text. A
 // required field's blanks are read by the site's keloBlank

@@ -89,7 +89,8 @@ struct SitePattern {
 constexpr std::array kSitePatterns{
     // keloMomentForm's (kelo_moment_form.asp): a time of day after a date.
     SitePattern{"timeOfDayPattern", ValueForm::TimeOfDay},
-    // keloUnfit's (kelo_column_checks.asp): a number as a box takes it.
+    // keloTypedNumber's (kelo_value_rules.php and .asp): a number as a box
+    // takes it, any, whole, or whole with zeros after a point.
     SitePattern{"typedNumberPattern", ValueForm::TypedNumber},
     SitePattern{"wholeNumberPattern", ValueForm::WholeNumber},
     SitePattern{"wholeWithZerosPattern", ValueForm::WholeWithZeros},

@@ -65,10 +65,9 @@ void writeConnectionAndGuard(Printer& out, const RunContext& run, const ResultsP
   // search reads it); a text one for what can find nothing.
   const auto columnFacts = [&] {
     if (aspResultsRecordsets(plan).empty()) return;
-    out.line("Dim keloColumns, keloChoices, keloLists, keloNumber, keloControl");
+    out.line("Dim keloColumns, keloChoices, keloLists, keloControl");
     const bool signs = searchChecksNumbers(plan) && *plan.rules.database == Database::MySql;
     writeAspColumnFacts(out, plan.table, signs ? std::optional<Database>(Database::MySql) : std::nullopt);
-    writeAspNumberTest(out);
     // keloUnsearchable, the site's (kelo_column_checks.asp), reads it.
     if (searchChecksTexts(plan)) writeAspControlPattern(out);
   };

@@ -151,8 +151,8 @@ TEST(AspShownValuesTest, TheResultsDetailAndEditPagesShowValuesAsPhpDoesWhatever
   const std::string edit = withoutCr(run.output("visits_edit_detail.asp"));
   const std::string update = withoutCr(run.output("visits_edit_update.asp"));
   std::smatch m;
-  ASSERT_TRUE(std::regex_search(update, m, std::regex("keloNumber\\.Pattern = (\"[^\\n]*\")\\n")));
-  const std::string numberTest = m[1].str();
+  ASSERT_TRUE(std::regex_search(update, m, std::regex("ElseIf Not keloTypedNumber\\(price, (\"[a-z]+\")\\) Then\\n")));
+  const std::string numberForm = m[1].str();
   std::string script = includeScript(run.output("mysql_date.asp")) + aspConnectionProcedures() + kStandIns;
   std::string expected;
   for (const Column& c : kColumns) {
@@ -166,12 +166,12 @@ TEST(AspShownValuesTest, TheResultsDetailAndEditPagesShowValuesAsPhpDoesWhatever
     }
   }
   // The edit form's number, posted back unchanged, is one the update takes.
-  script += "Set keloNumber = New RegExp\nkeloNumber.Pattern = " + numberTest + "\n";
-  script += "If keloNumber.Test(" + assignmentOf(edit, "price") + " & \"\") Then WScript.Echo \"the update takes it\"\n";
+  script += "If keloTypedNumber(" + assignmentOf(edit, "price") + " & \"\", " + numberForm +
+            ") Then WScript.Echo \"the update takes it\"\n";
   expected += "the update takes it\n";
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the shown values are not run");
   for (const char* locale : {"en_US.UTF-8", "de_DE.UTF-8"}) {
-    const auto output = runVbscript("Dim keloNumber\n" + script + "WScript.Echo \"done\"\n", locale);
+    const auto output = runVbscript(script + "WScript.Echo \"done\"\n", locale);
     ASSERT_TRUE(output.has_value());
     EXPECT_EQ(*output, expected + "done\n") << locale;
   }

@@ -155,11 +155,15 @@ TEST(ColumnChecksTest, PhpJudgesEachValueByItsColumn) {
             ", " + phpQuoted(c.columnType) + ", null), ";
   }
   const TempDir scratch;
-  // keloUnfit and keloOutside, as the pages load them.
-  const auto site = scratch.path() / "kelo_column_checks.php";
-  std::ofstream(site, std::ios::binary) << siteFileAsWritten("kelo_column_checks.php");
-  std::string script = "<?php\nfunction mysql_query($sql) { return false; }\nrequire_once(" + phpQuoted(site.string()) +
-                       ");\n$keloColumns = array(" + rows + ");\n";
+  // keloUnfit and keloOutside, as the pages load them, with the value
+  // rules (keloTypedNumber) every page loads.
+  std::string script = "<?php\nfunction mysql_query($sql) { return false; }\n";
+  for (const char* name : {"kelo_value_rules.php", "kelo_column_checks.php"}) {
+    const auto site = scratch.path() / name;
+    std::ofstream(site, std::ios::binary) << siteFileAsWritten(name);
+    script += "require_once(" + phpQuoted(site.string()) + ");\n";
+  }
+  script += "$keloColumns = array(" + rows + ");\n";
   for (const Check& c : checks()) {
     const bool number = c.column == "rate" || c.column == "whole" || c.column == "qty";
     script += "echo " + phpQuoted(c.column + " " + c.value + (c.refused ? " refused" : "") + ": ") +
@@ -178,8 +182,10 @@ TEST(ColumnChecksTest, AspJudgesEachValueAsPhpDoes) {
   // keloUnfit and keloOutside stand in the site file the page includes.
   ASSERT_NE(page.find("<!--#include file=\"kelo_column_checks.asp\" -->"), std::string::npos);
   EXPECT_TRUE(functionOf(page, "Function keloUnfit(", "End Function").empty());
-  // The ADO types' constants first, as the connection include has them.
-  const std::string outside = aspSiteScript("kelo_ado_types.asp") + aspSiteScript("kelo_column_checks.asp");
+  // The ADO types' constants first and the value rules, as the connection
+  // include has them.
+  const std::string outside = aspSiteScript("kelo_ado_types.asp") + aspSiteScript("kelo_value_rules.asp") +
+                              aspSiteScript("kelo_column_checks.asp");
   std::string script = R"(
 Class KeloFieldStandIn
      Public Type

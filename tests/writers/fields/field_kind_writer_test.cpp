@@ -361,7 +361,7 @@ std::string phpRule(const std::string& text) {
 
 std::string aspRule(const std::string& text) {
   if (has(text, "mysql_date(") || has(text, "keloDate(")) return "date";
-  if (has(text, "keloNumber.Test(f)")) return "number";
+  if (has(text, R"(keloTypedNumber(f, "any"))")) return "number";
   if (has(text, R"(l = l + "'" + T + "',")")) return "text";
   if (has(text, R"(ElseIf f = "1" Then)")) return "check box";
   if (has(text, "NULL,")) return "none";

@@ -44,7 +44,7 @@ TEST_F(AspTypedValuesTest, KeysAreAnOptionalSignAndDigitsOnEveryPage) {
     EXPECT_TRUE(has(text, R"(keloDigits.Pattern = "^[-+]?[0-9]+$")")) << text;
     // IsNumeric and the number pattern take " 1e3", "1.0" and "&H10".
     EXPECT_FALSE(has(text, "IsNumeric(key)"));
-    EXPECT_FALSE(has(text, "keloNumber.Test(key)"));
+    EXPECT_FALSE(has(text, "keloTypedNumber(key"));
   }
   for (const std::string page : {"dogs_edit_update.asp", "dogs_delete.asp"})
     EXPECT_TRUE(has(output(page), "keloDigits.Pattern = \"^[-+]?[0-9]+$\"\r\nIf keloDigits.Test(key) Then\r\n     keloKeySql = key"))
@@ -58,7 +58,9 @@ TEST_F(AspTypedValuesTest, ValuesAreTakenOnlyAsTheirFieldsHoldThem) {
     SCOPED_TRACE(page);
     const std::string text = output(page);
     testing::expectBalancedAndDeclaredOnce(text);
-    EXPECT_TRUE(has(text, R"(keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$")")) << text;
+    // The number's form is the site's rule (kelo_value_rules.asp), its
+    // pattern from the program's table.
+    EXPECT_TRUE(has(text, R"(ElseIf Not keloTypedNumber(price, "any") Then)")) << text;
     EXPECT_FALSE(has(text, "[eE]"));
     // A yes/no: the box's own values only, none posted unticked; ticked,
     // the hidden 0 and the box both come, and the box's, the last, counts.
@@ -192,9 +194,9 @@ TEST(AspSearchValues, NumbersAndYesNoAreReadAsEntryValuesAre) {
   const std::string text = project.output("dogs_search_results.asp");
   testing::expectBalancedAndDeclaredOnce(text);
   for (const std::string part :
-       {"keloColumns.Open \"SELECT * FROM dogs WHERE 1 = 0\", connect", "keloNumber.Pattern = ",
+       {"keloColumns.Open \"SELECT * FROM dogs WHERE 1 = 0\", connect",
         "If keloUnfit(\"price\", price, True) <> \"\" Then",
-        "ElseIf Not keloNumber.Test(price) Then\r\n",
+        "ElseIf Not keloTypedNumber(price, \"any\") Then\r\n",
         "keloRefused = keloRefused & \"Price: not a number (digits, with a point before any decimals: 12.50).\" & vbCrLf",
         "If vaccinated <> \"\" And vaccinated <> \"0\" And vaccinated <> \"1\" Then keloRefused = keloRefused & \"Vaccinated: not a yes/no value (Any, Yes or No).\" & vbCrLf",
         "If keloBadRequest Or keloRefused <> \"\" Then"})

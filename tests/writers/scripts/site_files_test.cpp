@@ -280,7 +280,7 @@ TEST(SiteFilesTest, TheSentencesComeFromTheProgram) {
   const std::string checks = siteFileAsWritten("kelo_column_checks.asp");
   EXPECT_NE(checks.find("keloUnsearchable = \"" + std::string(kControlCharacterReason) + "\"\r\n"), std::string::npos);
   // A sentence with places, as an expression of the file's language.
-  EXPECT_NE(checks.find(R"(keloTextUnfit = "too long, at most " & column.DefinedSize & " characters (" & Len(value) & " typed).")"),
+  EXPECT_NE(checks.find(R"(keloTextUnfit = "too long, at most " & column.DefinedSize & " characters (" & keloCharacters(value) & " typed).")"),
             std::string::npos);
   EXPECT_NE(siteFileAsWritten("kelo_column_checks.php")
                 .find(R"(return $type == 'enum' ? 'not one of the values its field takes: ' . $shown . '.' : )"),

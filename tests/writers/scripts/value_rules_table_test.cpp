@@ -2,10 +2,13 @@
 // one function per language, run by PHP's command line and Wine's cscript
 // over one table of cases (tests/fixtures/value_rules/cases.tsv): every
 // case is answered alike by both and as the table says. One script a
-// language for the whole table, so the run takes seconds.
+// language for the whole table, so the run takes seconds. The column fit
+// (keloUnfit, media/site/kelo_column_checks.php and .asp) runs on a column
+// each case describes, as each language's pages read its facts.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -15,7 +18,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ado_types.h"
 #include "support/vbscript_runner.h"
+#include "writers/common/number_ranges.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/asp_site_scripts.h"
 #include "writers/support/php_check.h"
@@ -40,11 +45,15 @@ struct RuleFunction {
 constexpr RuleFunction kRuleFunctions[] = {
     {"date", "keloDate"},
     {"blank", "keloBlank"},
+    {"number", "keloTypedNumber"},
+    // keloUnfit over a column of the case's own (phpColumnRule, vbsColumnRule).
+    {"unfit", "keloTestUnfit"},
 };
 
 // The site's files that hold the rules, as the pages load them.
-constexpr std::string_view kPhpRuleFiles[] = {"kelo_value_rules.php"};
-constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp"};
+constexpr std::string_view kPhpRuleFiles[] = {"kelo_value_rules.php", "kelo_column_checks.php"};
+constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp", "kelo_ado_types.asp",
+                                              "kelo_column_checks.asp"};
 
 std::string unescaped(std::string_view text) {
   std::string out;
@@ -97,7 +106,8 @@ std::vector<RuleCase> tableCases() {
     c.rule = words.front();
     c.args.assign(words.begin() + 1, words.end());
     c.input = unescaped(fields[1]);
-    c.answer = fields[2] == "-" ? std::string() : unescaped(fields[2]);
+    const bool fits = c.rule == "unfit" && fields[2] == "ok";
+    c.answer = fields[2] == "-" || fits ? std::string() : unescaped(fields[2]);
     c.text = line;
     cases.push_back(std::move(c));
   }
@@ -115,6 +125,112 @@ bool wholeNumber(const std::string& word) {
   return !word.empty() && word.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// A MySQL column as an unfit case writes its COLUMN_TYPE: "int unsigned",
+// "decimal(4,1)", "varchar(3)", "text(6)" (a long text of 6 bytes),
+// "enum('a','','b')".
+struct TableColumn {
+  std::string columnType;  // the arguments, one text
+  std::string dataType;    // "decimal"
+  bool isUnsigned = false;
+  std::vector<int> sizes;  // the numbers between the brackets
+  int longestMember = 0;   // an ENUM's
+};
+
+TableColumn tableColumn(const RuleCase& c) {
+  TableColumn column;
+  for (const auto& arg : c.args) column.columnType += (column.columnType.empty() ? "" : " ") + arg;
+  const auto open = column.columnType.find('(');
+  column.dataType = column.columnType.substr(0, std::min(open, column.columnType.find(' ')));
+  column.isUnsigned = column.columnType.find(" unsigned") != std::string::npos;
+  if (open == std::string::npos) return column;
+  const std::string inside = column.columnType.substr(open + 1, column.columnType.find(')') - open - 1);
+  if (column.dataType == "enum") {
+    for (const auto& member : split(inside, ','))
+      column.longestMember = std::max(column.longestMember, static_cast<int>(member.size()) - 2);
+    return column;
+  }
+  for (const auto& size : split(inside, ',')) column.sizes.push_back(std::stoi(size));
+  return column;
+}
+
+bool numberColumn(const TableColumn& column) { return column.dataType != "varchar" && column.dataType != "text" && column.dataType != "enum"; }
+
+const WholeNumberType* wholeNumberType(const TableColumn& column) {
+  for (const auto& type : kWholeNumberTypes)
+    if (type.name == column.dataType) return &type;
+  return nullptr;
+}
+
+std::string phpQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char ch : text) quoted += ch == '\\' || ch == '\'' ? std::string("\\") + ch : std::string(1, ch);
+  return quoted + "'";
+}
+
+// The column as the PHP pages' $keloColumns holds it (the catalogue's
+// name, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH,
+// NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE and
+// COLLATION_NAME), and whether the page reads it as a number.
+std::string phpColumnRule(const RuleCase& c) {
+  const TableColumn column = tableColumn(c);
+  std::string characters = "null", bytes = "null", scale = "null", charset = "null", precision = "null";
+  if (column.dataType == "decimal") {
+    precision = std::to_string(column.sizes.at(0));
+    scale = std::to_string(column.sizes.at(1));
+  } else if (wholeNumberType(column)) {
+    scale = "0";
+  } else if (column.dataType == "varchar" || column.dataType == "text") {
+    characters = std::to_string(column.sizes.at(0));
+    bytes = std::to_string(column.sizes.at(0) * (column.dataType == "varchar" ? 4 : 1));
+    charset = "'utf8mb4'";
+  } else if (column.dataType == "enum") {
+    characters = std::to_string(column.longestMember);
+    bytes = std::to_string(column.longestMember * 4);
+    charset = "'utf8mb4'";
+  }
+  return "array('c', '" + column.dataType + "', " + characters + ", " + bytes + ", " + scale + ", " + charset + ", " +
+         precision + ", " + phpQuoted(column.columnType) + ", null), " + (numberColumn(column) ? "true" : "false");
+}
+
+// The column as the ASP pages read it: the empty recordset's field (its
+// ADO type, DefinedSize, Precision and NumericScale, as MySQL's ODBC driver
+// gives them) and the catalogue's row in keloChoices, which the page reads
+// for an ENUM, a SET, a MEDIUMINT and an unsigned decimal; and whether the
+// page reads it as a number.
+std::string vbsColumnRule(const RuleCase& c) {
+  const TableColumn column = tableColumn(c);
+  int type = ado::kEmpty, size = 0, precision = 0, scale = 0;
+  std::string kind;
+  if (const auto* whole = wholeNumberType(column)) {
+    // MEDIUMINT reaches ADO as an INT.
+    const auto* read = whole->adoType == ado::kEmpty ? &kWholeNumberTypes[3] : whole;
+    type = column.isUnsigned ? read->adoUnsignedType : read->adoType;
+    if (column.dataType == "mediumint") kind = "mediumint";
+  } else if (column.dataType == "decimal") {
+    type = ado::kNumeric;
+    precision = column.sizes.at(0);
+    scale = column.sizes.at(1);
+    if (column.isUnsigned) kind = "decimal";
+  } else if (column.dataType == "double") {
+    type = ado::kDouble;
+  } else if (column.dataType == "varchar") {
+    type = ado::kVarWChar;
+    size = column.sizes.at(0);
+  } else if (column.dataType == "text") {
+    type = ado::kLongVarWChar;
+    size = column.sizes.at(0);
+  } else if (column.dataType == "enum") {
+    type = ado::kWChar;
+    size = column.longestMember;
+    kind = "enum";
+  }
+  std::string columnType;
+  for (char ch : column.columnType) columnType += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return std::to_string(type) + ", " + std::to_string(size) + ", " + std::to_string(precision) + ", " +
+         std::to_string(scale) + ", \"" + kind + "\", \"" + columnType + "\", " +
+         (numberColumn(column) ? "True" : "False");
+}
+
 // The call as PHP writes it: the input as "\xNN" bytes, each argument a
 // number or a quoted text.
 std::string phpCall(const RuleCase& c) {
@@ -125,14 +241,16 @@ std::string phpCall(const RuleCase& c) {
     input += hex;
   }
   std::string call = std::string(functionOf(c.rule)) + "(" + input + "\"";
+  if (c.rule == "unfit") return call + ", " + phpColumnRule(c) + ")";
   for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : "'" + arg + "'");
   return call + ")";
 }
 
 // VBScript's strings are UTF-16: the input's UTF-8 read as characters.
 // Wine's VBScript has no ChrW and reads Chr by Windows-1252, so a case
-// gives it ASCII and U+00A0 to U+00FF only.
-std::string vbsCall(const RuleCase& c) {
+// gives it ASCII and U+00A0 to U+00FF by Chr, and any character past
+// U+00FF from keloWide, a UTF-16 file the script reads (wide: its units).
+std::string vbsCall(const RuleCase& c, std::vector<unsigned>& wide) {
   std::string input = "\"\"";
   for (std::size_t i = 0; i < c.input.size();) {
     const auto b = static_cast<unsigned char>(c.input[i]);
@@ -140,12 +258,21 @@ std::string vbsCall(const RuleCase& c) {
     unsigned code = more == 0 ? b : b & (0x3F >> more);
     for (int k = 1; k <= more && i + k < c.input.size(); ++k)
       code = (code << 6) | (static_cast<unsigned char>(c.input[i + k]) & 0x3F);
-    if (code >= 0x80 && (code < 0xA0 || code > 0xFF))
+    if (code >= 0x80 && code < 0xA0)
       ADD_FAILURE() << "cases.tsv:" << c.line << ": VBScript under Wine cannot be given U+" << std::hex << code;
-    input += " & Chr(" + std::to_string(code) + ")";
+    if (code <= 0xFF) input += " & Chr(" + std::to_string(code) + ")";
+    const std::vector<unsigned> units = code <= 0xFFFF ? std::vector<unsigned>{code}
+                                                       : std::vector<unsigned>{0xD800 + ((code - 0x10000) >> 10),
+                                                                               0xDC00 + ((code - 0x10000) & 0x3FF)};
+    for (const unsigned unit : units) {
+      if (code <= 0xFF) break;
+      wide.push_back(unit);
+      input += " & Mid(keloWide, " + std::to_string(wide.size()) + ", 1)";
+    }
     i += 1 + more;
   }
   std::string call = std::string(functionOf(c.rule)) + "(" + input;
+  if (c.rule == "unfit") return call + ", " + vbsColumnRule(c) + ")";
   for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : "\"" + arg + "\"");
   return call + ")";
 }
@@ -168,6 +295,8 @@ std::string phpAnswers(const std::vector<RuleCase>& cases) {
   }
   // A yes or no answer written as the table writes it.
   script += "function keloAnswer($a) { return is_bool($a) ? ($a ? 'true' : 'false') : $a; }\n";
+  // The unfit rule's column, as a page's $keloColumns holds it.
+  script += "function keloTestUnfit($value, $column, $number) { return keloUnfit(array('c' => $column), 'c', $value, $number); }\n";
   for (const RuleCase& c : cases) script += "echo '[', keloAnswer(" + phpCall(c) + "), \"]\\n\";\n";
   script += "echo \"done\\n\";\n";
   const auto file = scratch.path() / "cases.php";
@@ -175,8 +304,57 @@ std::string phpAnswers(const std::vector<RuleCase>& cases) {
   return runPhp(shellQuoted(file.string()), scratch.path());
 }
 
+// The unfit rule's column, as an ASP page holds it: keloColumns, an empty
+// recordset of one field, and keloChoices, the catalogue's rows. Wine 8's
+// VBScript has no AscW: the rules' is a stand-in that reads a character
+// past U+00FF by its place in keloWide.
+constexpr std::string_view kVbsColumnRule = R"(
+Class KeloTestField
+     Public Type
+     Public DefinedSize
+     Public Precision
+     Public NumericScale
+End Class
+Class KeloTestColumns
+     Public Field
+     Public Function Fields(name)
+          Set Fields = Field
+     End Function
+End Class
+Dim keloColumns, keloChoices
+Set keloColumns = New KeloTestColumns
+Set keloColumns.Field = New KeloTestField
+Set keloChoices = CreateObject("Scripting.Dictionary")
+keloChoices.CompareMode = 1
+
+' As the add and update pages check a value: its list first, then its column.
+Function keloTestUnfit(value, adoType, size, precision, scale, kind, columnType, number)
+     With keloColumns.Field
+          .Type = adoType
+          .DefinedSize = size
+          .Precision = precision
+          .NumericScale = scale
+     End With
+     keloChoices.RemoveAll
+     If kind <> "" Then keloChoices("c") = Array(kind, columnType, "utf8mb4")
+     keloTestUnfit = ""
+     If Not number Then keloTestUnfit = keloOutside("c", value, False)
+     If keloTestUnfit = "" Then keloTestUnfit = keloUnfit("c", value, number)
+End Function
+
+Function keloTestAscW(character)
+     Dim at
+     at = 0
+     If keloWide <> "" Then at = InStr(1, keloWide, character, 0)
+     If at > 0 Then keloTestAscW = keloWideCodes(at - 1) Else keloTestAscW = Asc(character)
+End Function
+)";
+
 std::optional<std::string> vbsAnswers(const std::vector<RuleCase>& cases, const std::string& rules) {
-  std::string script = rules + R"(
+  std::string script = rules;
+  for (std::size_t at = 0; (at = script.find("AscW(", at)) != std::string::npos; at += 13)
+    script.replace(at, 5, "keloTestAscW(");
+  script += std::string(kVbsColumnRule) + R"(
 Function keloAnswer(ByVal a)
      keloAnswer = a
      If VarType(a) = vbBoolean Then
@@ -184,8 +362,28 @@ Function keloAnswer(ByVal a)
      End If
 End Function
 )";
-  for (const RuleCase& c : cases) script += "WScript.Echo \"[\" & keloAnswer(" + vbsCall(c) + ") & \"]\"\n";
-  return runVbscript(script + "WScript.Echo \"done\"\n");
+  std::vector<unsigned> wide;
+  std::string calls;
+  for (const RuleCase& c : cases) calls += "WScript.Echo \"[\" & keloAnswer(" + vbsCall(c, wide) + ") & \"]\"\n";
+  // The characters past U+00FF, UTF-16 with its byte order mark, read
+  // through Wine's drive Z: (the root); each one's AscW, an Integer.
+  const TempDir scratch;
+  std::string units = "\xFF\xFE", codes;
+  for (const unsigned unit : wide) {
+    units += static_cast<char>(unit & 0xFF);
+    units += static_cast<char>(unit >> 8);
+    codes += (codes.empty() ? "" : ", ") + std::to_string(unit < 0x8000 ? static_cast<int>(unit) : static_cast<int>(unit) - 0x10000);
+  }
+  const auto file = scratch.path() / "wide.txt";
+  std::ofstream(file, std::ios::binary) << units;
+  std::string windowsPath = "Z:" + file.string();
+  for (char& ch : windowsPath)
+    if (ch == '/') ch = '\\';
+  std::string opening = "Dim keloWide, keloWideCodes\nkeloWide = \"\"\n";
+  if (!wide.empty())
+    opening += "keloWide = CreateObject(\"Scripting.FileSystemObject\").OpenTextFile(\"" + windowsPath +
+               "\", 1, False, -1).ReadAll\nkeloWideCodes = Array(" + codes + ")\n";
+  return runVbscript(opening + script + calls + "WScript.Echo \"done\"\n");
 }
 
 // The cases a language answers otherwise than the table, one line each.
@@ -249,6 +447,29 @@ TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
   for (const auto& line : split(found, '\n')) {
     if (line.empty()) continue;
     EXPECT_NE(line.find("\t00"), std::string::npos) << "a case not of a year below 100: " << line;
+  }
+}
+
+// A drift planted in the column fit: ASP's characters counted as VBScript's
+// Len counts them, a sign past U+FFFF as its two UTF-16 halves. The table
+// catches it on the texts that hold one, and only there.
+TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
+  if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
+  const auto cases = tableCases();
+  std::string rules = aspRules();
+  const std::string sound = "keloCharacters = Len(value) - .Execute(value).Count";
+  const auto at = rules.find(sound);
+  ASSERT_NE(at, std::string::npos) << rules;
+  rules.replace(at, sound.size(), "keloCharacters = Len(value)");
+  const auto vbs = vbsAnswers(cases, rules);
+  ASSERT_TRUE(vbs.has_value());
+  const std::string found = differences(cases, *vbs, "VBScript");
+  EXPECT_NE(found.find("[unfit varchar(3)\tab\\xF0\\x9F\\x98\\x80\tok] gave [too long, at most 3 characters (4 typed).]"),
+            std::string::npos)
+      << found;
+  for (const auto& line : split(found, '\n')) {
+    if (line.empty()) continue;
+    EXPECT_NE(line.find("\\xF0"), std::string::npos) << "a case of no sign past U+FFFF: " << line;
   }
 }
 

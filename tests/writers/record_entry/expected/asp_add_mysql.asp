@@ -56,7 +56,7 @@ End Function
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloNumber, keloControl, keloValid, keloRefused, keloNative, keloColumns
+Dim keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped, keloCostly, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
 Dim id
@@ -73,8 +73,6 @@ Dim shape
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 Session("SSS_page_fa24826dd086434d") = "dogs_add_form.asp"
@@ -171,7 +169,7 @@ Else
      If keloUnfit("id", id, True) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Dog No: " & keloUnfit("id", id, True) & vbCrLf
-     ElseIf Not keloNumber.Test(id) Then
+     ElseIf Not keloTypedNumber(id, "any") Then
           keloValid = False
           keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
      Else
@@ -222,7 +220,7 @@ Else
      If keloUnfit("price", price, True) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
-     ElseIf Not keloNumber.Test(price) Then
+     ElseIf Not keloTypedNumber(price, "any") Then
           keloValid = False
           keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
      Else
@@ -238,7 +236,7 @@ Else
      If keloUnfit("breed_id", breed_id, True) <> "" Then
           keloValid = False
           keloRefused = keloRefused & "Breed: " & keloUnfit("breed_id", breed_id, True) & vbCrLf
-     ElseIf Not keloNumber.Test(breed_id) Then
+     ElseIf Not keloTypedNumber(breed_id, "any") Then
           keloValid = False
           keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
      Else

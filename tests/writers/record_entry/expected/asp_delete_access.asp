@@ -19,7 +19,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
-Dim keloDigits, keloNumber, keloKeySql, keloIfr
+Dim keloDigits, keloKeySql, keloIfr
 Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
 Dim keloErr, keloErrText, keloError
 key = Request.Form("key") & ""
@@ -46,8 +46,6 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 keloKeySql = ""
 keloDigits.Pattern = "^[-+]?[0-9]+$"
 If keloDigits.Test(key) Then

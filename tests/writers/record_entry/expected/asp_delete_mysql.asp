@@ -42,7 +42,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key
 Dim itemNumber, backToSearch, pageNumber
-Dim keloDigits, keloNumber, keloKeySql, keloIfr
+Dim keloDigits, keloKeySql, keloIfr
 Dim keloRefused, keloDeleted, keloFound, keloNative, keloState, keloDesc, keloMatch
 Dim keloErr, keloErrText, keloError
 key = Request.Form("key") & ""
@@ -123,8 +123,6 @@ ElseIf CDbl(Session("SSS_privilege_fa24826dd086434d")) < 4 Then ' If person has 
      Response.Redirect ("login_form.asp") ' Send him/her to the login page!
      Response.End
 end if
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 keloKeySql = ""
 If key <> "" Then
      keloKeySql = "'" + Replace(Replace(key, "\", "\\"), "'", "''") + "'"

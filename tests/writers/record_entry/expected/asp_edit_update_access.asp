@@ -31,7 +31,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
-Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+Dim keloDigits, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
 Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth, keloSame
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped, keloCostly
@@ -69,8 +69,6 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' The record's values in one text, each value's part (the site's
@@ -244,7 +242,7 @@ If Not keloUnchanged("id", "n") Then
                If keloUnfit("id", id, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Dog No: " & keloUnfit("id", id, True) & vbCrLf
-               ElseIf Not keloNumber.Test(id) Then
+               ElseIf Not keloTypedNumber(id, "any") Then
                     keloValid = False
                     keloRefused = keloRefused & "Dog No: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
@@ -305,7 +303,7 @@ If Not keloUnchanged("price", "n") Then
                If keloUnfit("price", price, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
-               ElseIf Not keloNumber.Test(price) Then
+               ElseIf Not keloTypedNumber(price, "any") Then
                     keloValid = False
                     keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
@@ -324,7 +322,7 @@ If Not keloUnchanged("breed_id", "n") Then
                If keloUnfit("breed_id", breed_id, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Breed: " & keloUnfit("breed_id", breed_id, True) & vbCrLf
-               ElseIf Not keloNumber.Test(breed_id) Then
+               ElseIf Not keloTypedNumber(breed_id, "any") Then
                     keloValid = False
                     keloRefused = keloRefused & "Breed: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
@@ -400,7 +398,7 @@ If Not keloUnchanged("loginID", "n") Then
                If keloUnfit("loginID", loginID, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
-               ElseIf Not keloNumber.Test(loginID) Then
+               ElseIf Not keloTypedNumber(loginID, "any") Then
                     keloValid = False
                     keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else

@@ -57,7 +57,7 @@ Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query, recordset, key, itemNumber, updatefield
 Dim allRecords, SSS_query, newTotal, total_changed, keloIfr
-Dim keloDigits, keloNumber, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
+Dim keloDigits, keloControl, keloValid, keloKeySql, keloNewKey, keloFound, updErr, updDesc
 Dim keloRefused, keloNative, keloColumns, keloChanged, keloBoth, keloSame
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped, keloCostly
@@ -96,8 +96,6 @@ End If
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^[-+]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$"
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' The record's values in one text, each value's part (the site's
@@ -369,7 +367,7 @@ If Not keloUnchanged("price", "n") Then
                If keloUnfit("price", price, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "Price: " & keloUnfit("price", price, True) & vbCrLf
-               ElseIf Not keloNumber.Test(price) Then
+               ElseIf Not keloTypedNumber(price, "any") Then
                     keloValid = False
                     keloRefused = keloRefused & "Price: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
@@ -462,7 +460,7 @@ If Not keloUnchanged("loginID", "n") Then
                If keloUnfit("loginID", loginID, True) <> "" Then
                     keloValid = False
                     keloRefused = keloRefused & "loginID: " & keloUnfit("loginID", loginID, True) & vbCrLf
-               ElseIf Not keloNumber.Test(loginID) Then
+               ElseIf Not keloTypedNumber(loginID, "any") Then
                     keloValid = False
                     keloRefused = keloRefused & "loginID: not a number (digits, with a point before any decimals: 12.50)." & vbCrLf
                Else
