@@ -40,11 +40,13 @@ struct RuleFunction {
 constexpr RuleFunction kRuleFunctions[] = {
     {"date", "keloDate"},
     {"blank", "keloBlank"},
+    {"moment", "keloMoment"},
+    {"time", "keloTime"},
 };
 
 // The site's files that hold the rules, as the pages load them.
 constexpr std::string_view kPhpRuleFiles[] = {"kelo_value_rules.php"};
-constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp"};
+constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp", "kelo_trim.asp"};
 
 std::string unescaped(std::string_view text) {
   std::string out;
