@@ -40,4 +40,37 @@ Function keloTypedNumber(value, form)
           keloTypedNumber = .Test(value & "")
      End With
 End Function
+
+' A date and time as its box takes it, blanks off its ends (keloTrim, as
+' PHP's trim): the date in the project's order as keloDate reads it,
+' perhaps blanks and a time of day after it, its seconds and a fraction of
+' one (up to six digits) perhaps left out. The date as the database writes
+' it, the time after it with two-digit parts and the fraction as typed when
+' one was typed (a date alone is that day: its midnight to the database,
+' the whole day to a search); "" for anything else.
+Function keloMoment(ByVal value, order, least)
+     Dim found
+     keloMoment = ""
+     value = keloTrim(value)
+     With New RegExp
+          .Pattern = "^[kelo:typedMomentPattern]$"
+          If Not .Test(value) Then Exit Function
+          Set found = .Execute(value)(0).SubMatches
+     End With
+     keloMoment = keloDate(found(0), order, least)
+     If keloMoment = "" Or found(1) & "" = "" Then Exit Function
+     keloMoment = keloMoment & " " & Right("0" & found(2), 2) & ":" & found(3) & ":" & Right("00" & found(5), 2) & found(6)
+End Function
+
+' A time as MySQL's TIME takes it typed: a time of day or a duration (an
+' optional sign, up to 838 hours, minutes, perhaps seconds and a fraction
+' of one). The value without the blanks at its ends (keloTrim), or "".
+Function keloTime(ByVal value)
+     keloTime = ""
+     value = keloTrim(value)
+     With New RegExp
+          .Pattern = "^[kelo:typedTimePattern]$"
+          If .Test(value) Then keloTime = value
+     End With
+End Function
 %>

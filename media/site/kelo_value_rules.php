@@ -39,3 +39,32 @@ function keloTypedNumber($value, $form)
         : ($form == 'zeros' ? '/^[kelo:wholeWithZerosPattern]$/D' : '/^[kelo:typedNumberPattern]$/D');
     return is_string($value) && preg_match($pattern, $value) === 1;
 }
+
+// A date and time as its box takes it, blanks off its ends (trim): the
+// date in the project's order as keloDate reads it, perhaps blanks and a
+// time of day after it, its seconds and a fraction of one (up to six
+// digits) perhaps left out. The date as the database writes it, the time
+// after it with two-digit parts and the fraction as typed when one was
+// typed (a date alone is that day: its midnight to the database, the whole
+// day to a search); "" for anything else.
+function keloMoment($value, $order, $least)
+{
+    if (!is_string($value) || !preg_match('/^[kelo:typedMomentPattern]$/D', trim($value), $parts))
+        return '';
+    $day = keloDate($parts[1], $order, $least);
+    if ($day == '' || !isset($parts[2]))
+        return $day;
+    return $day . sprintf(' %02d:%02d:%02d', $parts[3], $parts[4], isset($parts[6]) ? $parts[6] : 0)
+        . (isset($parts[7]) ? $parts[7] : '');
+}
+
+// A time as MySQL's TIME takes it typed: a time of day or a duration (an
+// optional sign, up to 838 hours, minutes, perhaps seconds and a fraction
+// of one). The value without the blanks at its ends (trim), or "".
+function keloTime($value)
+{
+    if (!is_string($value))
+        return '';
+    $value = trim($value);
+    return preg_match('/^[kelo:typedTimePattern]$/D', $value) ? $value : '';
+}

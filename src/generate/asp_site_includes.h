@@ -31,14 +31,11 @@ enum class AspInclude {
   Read,          // keloRead, keloReadCommand: a read the database refused ends the page as a failure
   Trim,          // keloTrim: PHP's trim
   ShownNumbers,  // keloShownNumber, keloShownDouble: a number as the database writes it
-  ValueRules,    // keloDate: the rules a typed value is read by, the PHP pages' twins
+  ValueRules,    // keloDate, keloMoment, keloTime: the rules a typed value is read by, the PHP pages' twins
   // The checks of a value against its column (keloUnfit, keloOutside,
   // keloTextUnfit, keloAfterCleaning, keloUnsearchable), for the pages that
   // read the table's columns (writers/record_entry/column_facts.h).
   ColumnChecks,
-  // keloMomentForm: a search's date and time, for the search results pages
-  // whose boxes take one (they print keloDateForm, which it calls).
-  MomentForm,
   // keloStarted: a box's default or what was typed, for the add forms
   // whose boxes have defaults (they print keloRetry and keloTyped).
   Started,
@@ -82,8 +79,6 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
       return "kelo_value_rules.asp";
     case AspInclude::ColumnChecks:
       return "kelo_column_checks.asp";
-    case AspInclude::MomentForm:
-      return "kelo_moment_form.asp";
     case AspInclude::Started:
       return "kelo_started.asp";
     case AspInclude::RecordFingerprint:
@@ -92,12 +87,12 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
   return "";
 }
 
-inline constexpr std::array<AspInclude, 19> kAspIncludes{
+inline constexpr std::array<AspInclude, 18> kAspIncludes{
     AspInclude::LoginStore, AspInclude::Hmac,         AspInclude::Ipv6,         AspInclude::Order,
     AspInclude::StoredKey,  AspInclude::AdoTypes,     AspInclude::RequestValue, AspInclude::CountQuery,
     AspInclude::Blank,      AspInclude::Utf8Length,   AspInclude::Close,        AspInclude::Read,
     AspInclude::Trim,       AspInclude::ShownNumbers, AspInclude::ValueRules,   AspInclude::ColumnChecks,
-    AspInclude::MomentForm, AspInclude::Started,      AspInclude::RecordFingerprint};
+    AspInclude::Started,    AspInclude::RecordFingerprint};
 
 inline constexpr std::string_view kLoginStoreInclude = aspIncludeFile(AspInclude::LoginStore);
 

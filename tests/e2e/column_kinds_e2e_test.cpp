@@ -492,11 +492,12 @@ TEST(ColumnKindsE2eTest, AspPagesShowAndCheckAnAccessDateTimeInTheProjectsForm) 
   EXPECT_TRUE(contains(page("mysql_date.asp"), "Function mysql_date(ByVal StringStructure,ByVal Timestamp)"));
   const std::string include = R"(<!--#include file="mysql_date.asp" -->)";
   const std::string shown = R"X(mysql_date("%M/%D/%Y %H:%t:%T", recordset("OrderDate")))X";
-  // The day read by the site's keloDate, from the year 100 (as Jet keeps dates).
-  const std::string check = R"X(keloWhenDay = keloDate(keloWhen(0), "mdy", 100))X";
+  // The date and time read by the site's keloMoment, from the year 100 (as
+  // Jet keeps dates).
+  const std::string check = R"X(keloWhenDay = keloMoment(OrderDate, "mdy", 100))X";
   // Jet keeps no fraction of a second: one typed is refused.
-  const std::string noFraction = R"X(ElseIf keloWhen(6) <> "" Then)X";
-  const std::string written = R"X(#" + keloWhenDay + " " + keloWhenAt + "#,")X";
+  const std::string noFraction = R"X(ElseIf InStr(keloWhenDay, ".") > 0 Then)X";
+  const std::string written = R"X(#" + keloWhenDay + "#,")X";
   const std::string refused = "not a date and time in the form MM/DD/YYYY HH:MM:SS (a date alone is midnight).";
   struct Case {
     std::string page;

@@ -9,6 +9,10 @@ namespace {
 // A month or a day of one digit is read by the databases as of two.
 constexpr std::string_view kDate = "[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}";
 constexpr std::string_view kTime = "[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
+// What parts a date from its time: PCRE's \s without /u, which VBScript's
+// RegExp reads alike when spelled out.
+constexpr std::string_view kBlanks = "[ \\t\\n\\x0B\\f\\r]";
+constexpr std::string_view kTimeOfDay = "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\\.[0-9]{1,6})?)?";
 // TIME's hours and minutes: a duration may pass a day, up to 838 hours.
 constexpr std::string_view kDurationHours = "-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9]";
 
@@ -34,7 +38,10 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::HexDigits: return "[0-9A-Fa-f]*";
     case ValueForm::TypedTime:
     case ValueForm::ShownTime: return std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?";
-    case ValueForm::TimeOfDay: return "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\\.[0-9]{1,6})?)?";
+    case ValueForm::TimeOfDay: return std::string(kTimeOfDay);
+    case ValueForm::TypedMoment:
+      return "([^" + std::string(kBlanks.substr(1, kBlanks.size() - 2)) + "]+)(" + std::string(kBlanks) + "+" +
+             std::string(kTimeOfDay) + ")?";
     case ValueForm::NumberParts: return "([+-]?)([0-9]*)(\\.([0-9]*))?";
     case ValueForm::LinkedTime: return "-?[0-9]{2,3}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
     case ValueForm::YearPart: return "([0-9]{4})";

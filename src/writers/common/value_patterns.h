@@ -35,6 +35,11 @@ enum class ValueForm {
   // seconds and a fraction of one; its groups 1, 2, 4 and 5 hold the
   // hours, minutes, seconds and the fraction with its point (".123456").
   TimeOfDay,
+  // A date and time as its box takes it once its ends are trimmed (PHP's
+  // trim, the ASP pages' keloTrim): group 1 the date, whose parts keloDate
+  // reads; group 2 blanks and a time of day, TimeOfDay's groups in 3 to 7.
+  // The blanks are spelled out: PCRE's \s and VBScript's differ.
+  TypedMoment,
   // A number's parts, to write it one way: its groups 1, 2 and 4 hold the
   // sign, the whole digits and the decimals (either may be empty).
   NumberParts,

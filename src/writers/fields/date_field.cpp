@@ -6,7 +6,6 @@
 
 #include "writers/common/date_order.h"
 #include "writers/common/moment_refusals.h"
-#include "writers/common/value_patterns.h"
 #include "writers/fields/field_kinds.h"
 #include "generate/literals.h"
 
@@ -144,17 +143,18 @@ class DateFieldWriter : public OrderedFieldWriter {
       return;
     }
     const std::string letters = dateLetters(*rules.dateFormat);
+    // The site's keloDate, or keloMoment where a time may follow the date.
+    const std::string reason = facts().isDateTime() ? notADateTime(*rules.dateFormat) : notADate(*rules.dateFormat);
     const auto given = [&] {
       if (letters.empty()) {
         writePhpQuotedValue(out, target);
         return;
       }
-      if (facts().isDateTime()) {
-        writePhpDateTimeValue(out, rules, target, letters);
-        return;
-      }
-      out.print(appending(target, {{"order", letters}, {"refusal", [&] { rules.refuse(notADate(*rules.dateFormat)); }}}), R"(
-        $keloDay = keloDate(«var», '«order»', 1);
+      out.print(appending(target, {{"order", letters},
+                                   {"rule", facts().isDateTime() ? "keloMoment" : "keloDate"},
+                                   {"refusal", [&] { rules.refuse(reason); }}}),
+                R"(
+        $keloDay = «rule»(«var», '«order»', 1);
         if ($keloDay != '')
         {
         «var» = $keloDay;
@@ -167,36 +167,13 @@ class DateFieldWriter : public OrderedFieldWriter {
     };
     writePhpTypedEntry(out, names(), rules, target, false, given);
   }
-  // A date and time: the date, a blank and the time of day (its fraction
-  // of a second as typed), the time 00:00:00 when the visitor typed none;
-  // a time that cannot be read is refused.
-  void writePhpDateTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target,
-                             const std::string& letters) const {
-    out.print(appending(target, {{"order", letters},
-                                 {"timeOfDay", valuePattern(ValueForm::TimeOfDay)},
-                                 {"refusal", [&] { rules.refuse(notADateTime(*rules.dateFormat)); }}}),
-              R"(
-      $keloClock = preg_split('/\s+/', trim(«var»));
-      $keloDay = keloDate($keloClock[0], '«order»', 1);
-      if (count($keloClock) == 1)
-           $keloClock[] = "00:00:00";
-      if (count($keloClock) == 2 && preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock) && $keloDay != '')
-      {
-      «var» = $keloDay . sprintf(' %02d:%02d:%02d', $keloClock[1], $keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0) . (isset($keloClock[5]) ? $keloClock[5] : '');
-      «list» = «list» . "«prefix»'" . mysql_real_escape_string(«var», $Link) . "',";
-      }
-      else
-      {
-           «refusal»
-      })");
-  }
-  // A time alone, as MySQL's TIME takes it: hours (up to 838, a duration
-  // may pass a day), minutes and perhaps seconds.
+  // A time alone, as MySQL's TIME takes it (the site's keloTime): hours
+  // (up to 838, a duration may pass a day), minutes and perhaps seconds.
   static void writePhpTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) {
-    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotATime)); }},
-                                   {"timePattern", valuePattern(ValueForm::TypedTime)}}), R"(
-      if (preg_match('/«timePattern»/D', trim(«var»)))
-      «list» = «list» . "«prefix»'" . mysql_real_escape_string(trim(«var»), $Link) . "',";
+    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}), R"(
+      $keloClock = keloTime(«var»);
+      if ($keloClock != '')
+      «list» = «list» . "«prefix»'" . mysql_real_escape_string($keloClock, $Link) . "',";
       else
       {
            «refusal»
@@ -240,13 +217,11 @@ class DateFieldWriter : public OrderedFieldWriter {
         // As MySQL's TIME takes it (a duration may pass a day or fall below
         // zero), as the PHP page reads it: never the server's idea of a
         // time of day.
-        out.print(appending(target, {{"text", *target.text},
-                                     {"refusal", [&] { rules.refuse(reason); }},
-                                     {"timePattern", valuePattern(ValueForm::TypedTime)}}),
-                  R"(
-          Set keloWhen = New RegExp
-          keloWhen.Pattern = "«timePattern»"
-          If keloWhen.Test(«var») Then
+        // The site's keloTime, as the PHP page's.
+        out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
+          keloWhenAt = keloTime(«var»)
+          If keloWhenAt <> "" Then
+               «var» = keloWhenAt
                «list» = «list» + "«prefix»'" + «text» + "',"
           Else
                «refusal»
@@ -264,14 +239,14 @@ class DateFieldWriter : public OrderedFieldWriter {
   }
   // How a date read from its parts is written into the statement.
   enum class StoredForm {
-    AccessMoment,  // #year-mm-dd hh:mm:ss#, midnight when no time was typed
+    AccessMoment,  // #year-mm-dd hh:mm:ss#, the day alone when no time was typed
     MysqlDate,     // 'year-mm-dd', no time taken
-    MysqlMoment,   // 'year-mm-dd hh:mm:ss', midnight when no time was typed
+    MysqlMoment,   // 'year-mm-dd hh:mm:ss.fraction', the day alone when no time was typed
   };
   // A date as the PHP pages read it, whatever the web server's locale: the
   // site's keloDate (a day on the calendar with its parts in the project's
   // order, a four-digit year: Access from 100, as Jet keeps dates; MySQL
-  // from 1), perhaps a blank and a time of day where the column keeps one
+  // from 1), or keloMoment where the column keeps a time of day after it
   // (on MySQL with a fraction of a second).
   void writeAspDatePartsEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target, const DateOrder& order,
                               StoredForm stored) const {
@@ -286,53 +261,32 @@ class DateFieldWriter : public OrderedFieldWriter {
       out.print("«var» = «varOld»");
     };
     const std::string reason = withTime ? notADateTime(*rules.dateFormat) : notADate(*rules.dateFormat);
-    // The date as the database writes it: year-mm-dd.
+    // The date (and time) as the database writes it.
     const auto value = [&] {
-      if (withTime) {
-        // MySQL keeps a typed fraction of a second (an Access date has none).
-        out.print({{"fraction", stored == StoredForm::MysqlMoment ? " & keloWhen(6)" : ""}}, R"(
-          keloWhenAt = "00:00:00"
-          If keloWhen(1) <> "" Then keloWhenAt = Right("0" & keloWhen(2), 2) & ":" & keloWhen(3) & ":" & Right("00" & keloWhen(5), 2)«fraction»)");
-      }
       if (stored == StoredForm::AccessMoment) {
-        out.print(appending(target), R"(«list» = «list» + "«prefix»#" + keloWhenDay + " " + keloWhenAt + "#,")");
+        out.print(appending(target), R"(«list» = «list» + "«prefix»#" + keloWhenDay + "#,")");
         return;
       }
-      // The page goes on with the date as the database writes it.
+      // The page goes on with the value as the database writes it.
       out.print("«var» = keloWhenDay");
-      if (withTime) out.print(R"(«var» = «var» + " " + keloWhenAt)");
       out.print(appending(target), R"(«list» = «list» + "«prefix»'" + «var» + "',")");
-    };
-    // A date and time: the day, then perhaps blanks and a time of day.
-    const auto day = [&] {
-      if (!withTime) {
-        out.print(R"(keloWhenDay = keloDate(«var», "«order»", «least»))");
-        return;
-      }
-      out.print({{"time", valuePatternBody(ValueForm::TimeOfDay)}}, R"(
-        keloWhenDay = ""
-        Set keloWhen = New RegExp
-        keloWhen.Pattern = "^(\S+)(\s+«time»)?$"
-        If keloWhen.Test(«var») Then
-             Set keloWhen = keloWhen.Execute(«var»)(0).SubMatches
-             keloWhenDay = keloDate(keloWhen(0), "«order»", «least»)
-        End If)");
     };
     const auto given = [&] {
       out.print({{"order", std::string(order.letters)},
                  {"least", stored == StoredForm::AccessMoment ? "100" : "1"},
-                 {"day", day},
+                 {"rule", withTime ? "keloMoment" : "keloDate"},
                  {"refusal", [&] { rules.refuse(reason); }},
-                 // An Access date keeps no fraction of a second.
+                 // An Access date keeps no fraction of a second: the only
+                 // point keloMoment's answer may hold.
                  {"fraction", [&] {
                     if (stored != StoredForm::AccessMoment) return;
                     out.print({{"refusalAgain", [&] { rules.refuse(reason); }}}, R"(
-        ElseIf keloWhen(6) <> "" Then
+        ElseIf InStr(keloWhenDay, ".") > 0 Then
              «refusalAgain»)");
                   }},
                  {"value", value}},
                 R"(
-        «day»
+        keloWhenDay = «rule»(«var», "«order»", «least»)
         If keloWhenDay = "" Then
              «refusal»
         «fraction»
@@ -360,24 +314,22 @@ class DateFieldWriter : public OrderedFieldWriter {
   // MySQL: the visitor's date into year-month-day, and a date and time's
   // time after it when one was typed.
   std::string aspMysqlDate(const std::string& bound, const std::string& typed, const SearchRules& rules) const {
-    // The page's keloDateRead, in the project's order.
-    if (dateOrderOf(*rules.dateFormat)) return bound + " = keloDateRead(" + typed + ")";
+    // The page's keloDateRead, or the site's keloMoment, in the project's order.
+    if (const auto order = dateOrderOf(*rules.dateFormat)) {
+      if (!facts().isDateTime()) return bound + " = keloDateRead(" + typed + ")";
+      return bound + " = keloMoment(" + typed + ", \"" + std::string(order->letters) + "\", 1)";
+    }
     if (!facts().isDateTime()) return bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
     return "If InStr(" + typed + ", \":\") > 0 Then " + bound + " = mysql_date(\"%Y-%M-%D %H:%t:%T\", " + typed +
            ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
   }
   // A time of day's box (each bound's) is read as MySQL's TIME takes it,
-  // as the PHP page reads it; the time goes on as typed.
+  // as the PHP page reads it (the site's keloTime), and goes on as it
+  // reads it: its ends trimmed.
   void writeAspTimeRead(Printer& out, const std::string& var, bool upper) const {
-    out.print({{"bound", var},
-               {"refusal", refusalNaming(searchBoxLabel(facts(), upper), kNotATime)},
-               {"timePattern", valuePattern(ValueForm::TypedTime)}},
-              R"(
+    out.print({{"bound", var}, {"refusal", refusalNaming(searchBoxLabel(facts(), upper), kNotATime)}}, R"(
       If «bound» <> "" Then
-           With New RegExp
-                .Pattern = "«timePattern»"
-                If Not .Test(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
-           End With
+           If keloTime(«bound») = "" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf Else «bound» = keloTime(«bound»)
            newID = 1
       End If)");
   }

@@ -5,7 +5,6 @@
 
 #include "generate/literals.h"
 #include "writers/common/moment_refusals.h"
-#include "writers/common/value_patterns.h"
 
 namespace kelo::field_scripts {
 
@@ -185,67 +184,28 @@ void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideTex
   writePhpReadBlock(out, from);
 }
 
-namespace {
-
-// How the PHP search page reads a typed date: the test it passes, the
-// value it becomes in MySQL's order, the refusal of one that fails.
-struct PhpDateRead {
-  std::string test;
-  std::string value;
-  std::string refusal;
-};
-
-PhpDateRead phpDateRead(Printer& out, const SearchRules& rules, bool withTime) {
-  PhpDateRead read;
-  // A date and time: the date (the site's keloDate), perhaps a blank and a
-  // time of day, which then goes after the date.
-  constexpr std::string_view dateTest = "$keloDay != ''";
-  read.test =
-      withTime ? out.filled({{"dateTest", dateTest}, {"timeOfDay", valuePattern(ValueForm::TimeOfDay)}},
-                            "count($keloClock) <= 2 && «dateTest» && (count($keloClock) == 1 || "
-                            "preg_match('/«timeOfDay»/D', $keloClock[1], $keloClock))")
-               : std::string(dateTest);
-  read.value =
-      withTime ? "count($keloClock) == 1 ? $keloDay : $keloDay . sprintf(' %02d:%02d:%02d', $keloClock[1], "
-                 "$keloClock[2], isset($keloClock[4]) ? $keloClock[4] : 0) . (isset($keloClock[5]) ? $keloClock[5] : '')"
-               : std::string("$keloDay");
-  read.refusal = withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
-  return read;
-}
-
-}  // namespace
-
 // Turned from the visitor's order into year-month-day with two-digit month
-// and day, as MySQL writes dates. A form's field counts as given once sent;
-// the URL's only when it holds a date.
+// and day, as MySQL writes dates, by the site's keloDate; a date and time's
+// box by keloMoment, which takes a time of day after the date and keeps it
+// after the date (a date alone stays the whole day). A form's field counts
+// as given once sent; the URL's only when it holds a date.
 void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label,
                            bool withTime) {
   if (rules.dateOrder->empty()) {
     writePhpReadBlock(out, from);
     return;
   }
-  const PhpDateRead read = phpDateRead(out, rules, withTime);
-  const auto clock = [&out, withTime] {
-    if (withTime) {
-      out.line("$keloClock = preg_split('/\\s+/', trim(«var»));");
-      out.line("$date_input = $keloClock[0];");
-    } else {
-      out.line("$date_input = «var»;");
-    }
-  };
   const auto flagged = [&out] { out.line("$«flag» = 1;"); };
   const auto none = [] {};
   const auto scope = out.withVars(
       {{"vars", from.vars},
        {"flag", from.flag},
        {"order", *rules.dateOrder},
+       {"rule", withTime ? "keloMoment" : "keloDate"},
        {"sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none)},
        {"givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged)},
        {"unsent", [&out, &from] { writePhpUnsentField(out, from); }},
-       {"clock", clock},
-       {"test", read.test},
-       {"value", read.value},
-       {"refusal", refusalNaming(label, read.refusal)}});
+       {"refusal", refusalNaming(label, withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat))}});
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
@@ -253,10 +213,10 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
          «sentFlag»
          if (!empty($«vars»['«key»']))
          {
-             «clock»
-             $keloDay = keloDate($date_input, '«order»', 1);
-             if («test»)
-                 «var» = «value»;
+             $date_input = «var»;
+             $keloDay = «rule»($date_input, '«order»', 1);
+             if ($keloDay != '')
+                 «var» = $keloDay;
              else
                  $keloRefused[] = '«refusal:php»';
          }
@@ -266,17 +226,16 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
   )");
 }
 
-// A time of day as MySQL's TIME takes it (a duration may pass a day); the
-// server reads "8:05" as 08:05:00 when it compares.
+// A time of day as MySQL's TIME takes it (a duration may pass a day), by
+// the site's keloTime; the server reads "8:05" as 08:05:00 when it compares.
 void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
-  out.print({{"vars", from.vars},
-             {"refusal", refusalNaming(label, kNotATime)},
-             {"timePattern", valuePattern(ValueForm::TypedTime)}}, R"(
+  out.print({{"vars", from.vars}, {"refusal", refusalNaming(label, kNotATime)}}, R"(
     if (isset($«vars»['«key»']) && «var» !== "")
     {
-         if (preg_match('/«timePattern»/D', trim(«var»)))
-             «var» = trim(«var»);
+         $keloClock = keloTime(«var»);
+         if ($keloClock != '')
+             «var» = $keloClock;
          else
              $keloRefused[] = '«refusal:php»';
     })");

@@ -81,14 +81,12 @@ constexpr std::array kSiteTexts{
 };
 
 // The forms of a value a carried file names, unanchored, to stand inside
-// a pattern of its own: "[kelo:timeOfDayPattern]".
+// a pattern of its own: "[kelo:datePartsPattern]".
 struct SitePattern {
   std::string_view name;
   ValueForm form;
 };
 constexpr std::array kSitePatterns{
-    // keloMomentForm's (kelo_moment_form.asp): a time of day after a date.
-    SitePattern{"timeOfDayPattern", ValueForm::TimeOfDay},
     // keloTypedNumber's (kelo_value_rules.php and .asp): a number as a box
     // takes it, any, whole, or whole with zeros after a point.
     SitePattern{"typedNumberPattern", ValueForm::TypedNumber},
@@ -98,6 +96,10 @@ constexpr std::array kSitePatterns{
     SitePattern{"datePartsPattern", ValueForm::DateParts},
     // keloAccountOf's (kelo_login_store.asp), as PHP's keloLoginAccountOf.
     SitePattern{"accountKeyPattern", ValueForm::AccountKey},
+    // keloMoment's and keloTime's (kelo_value_rules.php and .asp): a date
+    // and time, a time of day or a duration.
+    SitePattern{"typedMomentPattern", ValueForm::TypedMoment},
+    SitePattern{"typedTimePattern", ValueForm::TypedTime},
 };
 
 // keloBlank's (kelo_value_rules.php, kelo_blank.asp): the blank characters.

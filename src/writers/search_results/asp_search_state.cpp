@@ -124,6 +124,14 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
          keloDateForm = (keloDate(value, "«order»", «least») <> "")
     End Function
   )");
+  // A date and time's box takes a time of day after the date too.
+  if (aspResultsReadMoments(plan)) {
+    out.print(R"(
+      Function keloMomentForm(value)
+           keloMomentForm = (keloMoment(value, "«order»", «least») <> "")
+      End Function
+    )");
+  }
   // MySQL is given the date as year-month-day, read from its parts (never
   // by the web server's locale), the time as typed after it.
   if (*plan.rules.database == Database::MySql) {

@@ -37,8 +37,7 @@ void writeAspTotalQueries(Printer& out, const ResultsPlan& plan);
 // them; "" for none.
 std::string aspResultsRecordsets(const ResultsPlan& plan);
 // ASP: whether a criterion's box takes a date and a time of day after it,
-// read by the site's keloMomentForm (kelo_moment_form.asp), which calls
-// the page's keloDateForm.
+// read by the page's keloMomentForm, which calls the site's keloMoment.
 bool aspResultsReadMoments(const ResultsPlan& plan);
 
 // The head extras after the title: the popup-window script and the

@@ -87,7 +87,6 @@ void writeSearchResultsPage(RunContext& run) {
     member.phpIncludes.push_back(PhpInclude::ColumnChecks);
     member.aspIncludes.push_back(AspInclude::ColumnChecks);
   }
-  if (!plan.dialect.php() && aspResultsReadMoments(plan)) member.aspIncludes.push_back(AspInclude::MomentForm);
   member.preamble = [&](Printer& out) {
     const auto vars = withResultsVars(out, plan);
     if (plan.dialect.php()) {

@@ -76,14 +76,14 @@ struct FormatCases {
 };
 
 // As the PHP page answers: a DATE takes no time; a DATETIME without one is
-// midnight.
+// that day (its midnight to the database).
 const FormatCases kCases[] = {
     {"MM/DD/YYYY",
      {{"01/02/2024", "'2024-01-02'"}, {"1-2-2024", "'2024-01-02'"}, {"02/29/2024", "'2024-02-29'"},
       {"02/29/2023", "refused"}, {"13/01/2024", "refused"}, {"04/31/2024", "refused"}, {"2024/01/02", "refused"},
       {"10:30", "refused"}, {"Jan 2 2024", "refused"}, {"01/02/24", "refused"}, {"01/02/2024 10:30", "refused"},
       {"02/29/0004", "'0004-02-29'"}, {"01/01/0050", "'0050-01-01'"}, {"", "NULL"}},
-     {{"01/02/2024 9:05", "'2024-01-02 09:05:00'"}, {"01/02/2024", "'2024-01-02 00:00:00'"},
+     {{"01/02/2024 9:05", "'2024-01-02 09:05:00'"}, {"01/02/2024", "'2024-01-02'"},
       {"01/02/2024 23:59:59", "'2024-01-02 23:59:59'"}, {"01/02/2024 24:00", "refused"}, {"01/02/2024 9:60", "refused"}}},
     {"DD/MM/YYYY",
      {{"01/02/2024", "'2024-02-01'"}, {"13/01/2024", "'2024-01-13'"}, {"31.12.1999", "'1999-12-31'"},
@@ -98,10 +98,11 @@ const FormatCases kCases[] = {
 };
 
 // A VBScript program: the site's value rules the connection include
-// includes (keloDate), each box's reader as a function of the typed text,
+// includes (keloDate, keloMoment, and keloTrim, which keloMoment calls),
+// each box's reader as a function of the typed text,
 // then one line per case, then "done".
 std::string program(const std::string& page, const FormatCases& cases) {
-  std::string vbs = aspSiteScript(aspIncludeFile(AspInclude::ValueRules)) +
+  std::string vbs = aspSiteScript(aspIncludeFile(AspInclude::ValueRules)) + aspSiteScript(aspIncludeFile(AspInclude::Trim)) +
                     "Dim keloWhen, keloWhenAt, keloWhenDay, keloValid, keloRefused, insertfield, born, bornold, seen, seenold\n";
   for (const std::string name : {"born", "seen"}) {
     vbs += "Function read_" + name + "(typed)\n" + name + "old = typed\nkeloValid = True\nkeloRefused = \"\"\ninsertfield = \"\"\n" +

@@ -451,19 +451,19 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
 }
 
 // ASP on an Access file reads a Date/Time as the PHP pages read a date and
-// time, its date by the site's keloDate in the project's order of its
-// parts (from the year 100, as Jet keeps dates), and writes it for Access
-// as #year-month-day hh:mm:ss#; a date alone is midnight. A fraction of a
-// second, which Jet does not keep, is refused.
+// time, by the site's keloMoment in the project's order of its parts (from
+// the year 100, as Jet keeps dates), and writes it for Access as
+// #year-month-day hh:mm:ss#, a date alone as that day (midnight). A
+// fraction of a second, which Jet does not keep, is refused.
 TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAsADate) {
   struct Case {
     const char* format;
     const char* pattern;
     const char* value;
   } cases[] = {
-      {"MM/DD/YYYY", R"(keloWhenDay = keloDate(keloWhen(0), "mdy", 100))", R"(l = l + "#" + keloWhenDay + " " + keloWhenAt + "#,")"},
-      {"DD/MM/YYYY", R"(keloWhenDay = keloDate(keloWhen(0), "dmy", 100))", R"(l = l + "#" + keloWhenDay + " " + keloWhenAt + "#,")"},
-      {"YYYY/MM/DD", R"(keloWhenDay = keloDate(keloWhen(0), "ymd", 100))", R"(l = l + "#" + keloWhenDay + " " + keloWhenAt + "#,")"},
+      {"MM/DD/YYYY", R"(keloWhenDay = keloMoment(f, "mdy", 100))", R"(l = l + "#" + keloWhenDay + "#,")"},
+      {"DD/MM/YYYY", R"(keloWhenDay = keloMoment(f, "dmy", 100))", R"(l = l + "#" + keloWhenDay + "#,")"},
+      {"YYYY/MM/DD", R"(keloWhenDay = keloMoment(f, "ymd", 100))", R"(l = l + "#" + keloWhenDay + "#,")"},
   };
   FieldFacts f = field("date");
   f.store = ColumnStore::DateTime;
@@ -478,9 +478,7 @@ TEST(FieldKindWriterTest, AnAccessDateTimeIsCheckedInTheProjectsFormAndWrittenAs
     EXPECT_TRUE(has(asp, R"(f = Trim(Request.Form("f") & ""))")) << asp;
     EXPECT_TRUE(has(asp, c.pattern)) << asp;
     EXPECT_TRUE(has(asp, c.value)) << asp;
-    EXPECT_TRUE(has(asp, R"(keloWhenAt = "00:00:00")")) << asp;
-    EXPECT_TRUE(has(asp, R"(keloWhen.Pattern = "^(\S+)(\s+([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\.[0-9]{1,6})?)?)?$")")) << asp;
-    EXPECT_TRUE(has(asp, R"(ElseIf keloWhen(6) <> "" Then)")) << asp;
+    EXPECT_TRUE(has(asp, R"(ElseIf InStr(keloWhenDay, ".") > 0 Then)")) << asp;
     const std::string why =
         std::string("not a date and time in the form ") + c.format + " HH:MM:SS (a date alone is midnight).";
     EXPECT_EQ(reasons, (std::vector<std::string>{why, why}));
@@ -508,10 +506,11 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   };
   EXPECT_EQ(phpField(moment)->inputHint("MM/DD/YYYY"), "<span class='data3'>(mm/dd/yyyy hh:mm:ss)</span>");
   const std::string momentRead = read(moment);
-  EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f));")) << momentRead;
-  EXPECT_TRUE(has(momentRead, "$keloClock = preg_split('/\\s+/', trim($f_range2));")) << momentRead;
-  EXPECT_TRUE(has(momentRead, "$keloDay = keloDate($date_input, 'mdy', 1);")) << momentRead;
-  EXPECT_TRUE(has(momentRead, "$keloDay . sprintf(' %02d:%02d:%02d'")) << momentRead;
+  // Each box read by the site's keloMoment, the date and the time after it.
+  EXPECT_TRUE(has(momentRead, "$date_input = $f;")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "$date_input = $f_range2;")) << momentRead;
+  EXPECT_TRUE(has(momentRead, "$keloDay = keloMoment($date_input, 'mdy', 1);")) << momentRead;
+  EXPECT_FALSE(has(momentRead, "preg_")) << momentRead;
   // Each box of the range is named as the search form names it.
   EXPECT_TRUE(has(momentRead, "f (Lower): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
   EXPECT_TRUE(has(momentRead, "f (Upper): not a date and time in the form MM/DD/YYYY HH:MM:SS (or a date alone, the whole day).")) << momentRead;
@@ -521,19 +520,21 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   EXPECT_TRUE(has(bounds, R"x("(t.f >= '" . $f . "' AND t.f " . (strlen($f_range2) > 10 ? "<= '")x")) << bounds;
   // A date alone is read as before.
   FieldFacts day = field("date");
-  EXPECT_FALSE(has(read(day), "keloClock")) << read(day);
+  EXPECT_FALSE(has(read(day), "keloMoment")) << read(day);
+  EXPECT_TRUE(has(read(day), "$keloDay = keloDate($date_input, 'mdy', 1);")) << read(day);
   EXPECT_TRUE(has(read(day), "f: not a date in the form MM/DD/YYYY.")) << read(day);
   EXPECT_EQ(phpField(time)->inputHint("MM/DD/YYYY"), "<span class='data3'>(hh:mm:ss)</span>");
   const std::string timeRead = read(time);
   EXPECT_TRUE(has(timeRead, "f: not a time in the form HH:MM:SS.")) << timeRead;
   EXPECT_FALSE(has(timeRead, "keloDate")) << timeRead;
+  EXPECT_TRUE(has(timeRead, "$keloClock = keloTime($f);")) << timeRead;
   EXPECT_TRUE(has(phpCondition(time, kPhpForm), R"("t.f = '" . $f . "' AND ")")) << phpCondition(time, kPhpForm);
   // ASP: the page's keloMomentForm checks the box; on MySQL a typed time
   // goes after the converted date, and a bound with a time is the moment.
   const std::string aspRead = printed([&](Printer& out) { aspField(moment)->writeAspRead(out, rules); });
   EXPECT_TRUE(has(aspRead, "If Not keloMomentForm(f_range2) Then")) << aspRead;
-  // Read by the project's format (the page's keloDateRead), never the locale.
-  EXPECT_TRUE(has(aspRead, R"(f_range2 = keloDateRead(f_range2old))"))
+  // Read by the project's format (the site's keloMoment), never the locale.
+  EXPECT_TRUE(has(aspRead, R"(f_range2 = keloMoment(f_range2old, "mdy", 1))"))
       << aspRead;
   const std::string aspBounds = aspCondition(moment, rules);
   EXPECT_TRUE(has(aspBounds, R"(If InStr(f_range2, ":") > 0 Then whereclause = whereclause & "t.f <= '" & sqlText(f_range2) & "' AND " Else whereclause = whereclause & "t.f < DATE_ADD('" & sqlText(f_range2) & "', INTERVAL 1 DAY) AND ")"))

@@ -46,14 +46,16 @@ constexpr RuleFunction kRuleFunctions[] = {
     {"date", "keloDate"},
     {"blank", "keloBlank"},
     {"number", "keloTypedNumber"},
+    {"moment", "keloMoment"},
+    {"time", "keloTime"},
     // keloUnfit over a column of the case's own (phpColumnRule, vbsColumnRule).
     {"unfit", "keloTestUnfit"},
 };
 
 // The site's files that hold the rules, as the pages load them.
 constexpr std::string_view kPhpRuleFiles[] = {"kelo_value_rules.php", "kelo_column_checks.php"};
-constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp", "kelo_ado_types.asp",
-                                              "kelo_column_checks.asp"};
+constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp", "kelo_trim.asp",
+                                              "kelo_ado_types.asp", "kelo_column_checks.asp"};
 
 std::string unescaped(std::string_view text) {
   std::string out;
