@@ -32,7 +32,12 @@ server that does not say it is Windows. The port is
 plain FTP either way. With KELO_FTP_HOLD_RNTO=NAME:N the N-th rename into a
 file whose name ends with NAME is carried out but not answered ("holding the
 answer to RNTO PATH" logged), as a host that stops answering, or a client
-stopped, right after the rename.
+stopped, right after the rename. With KELO_FTP_IN_USE=NAME:N the first N
+deletions (one when N is left out) of a file named NAME that exists are refused with IIS's
+answer for a file its web server holds open ("550 The process cannot access
+the file because it is being used by another process.", "refused to delete
+PATH: in use" logged); the deletions after them are carried out, as once the
+host lets go of the file.
 """
 import errno
 import logging
@@ -55,6 +60,18 @@ def tell_tls(handler_class, name):
             shown = "PASS ******" if cmd == "PASS" else line
             logging.getLogger("kelo").info("%s %s tls=%s: %s", name, self.remote_ip, secure, shown)
             return super().pre_process_command(line, cmd, arg)
+
+        deletes_refused = 0
+
+        def ftp_DELE(self, path):
+            name, _, count = os.environ.get("KELO_FTP_IN_USE", "").partition(":")
+            if (name and os.path.basename(path) == name and os.path.lexists(path)
+                    and Handler.deletes_refused < int(count or "1")):
+                Handler.deletes_refused += 1
+                logging.getLogger("kelo").info("refused to delete %s: in use", path)
+                self.respond("550 The process cannot access the file because it is being used by another process.")
+                return
+            return super().ftp_DELE(path)
 
         def ftp_SYST(self, line):
             if os.environ.get("KELO_FTP_IIS"):

@@ -93,7 +93,7 @@ int runBatchGenerate(int argc, char** argv) {
   const BatchArgsRead read = parseBatchArgs(argc, argv, "--generate");
   const auto& args = read.args;
   if (!args) {
-    if (!read.refusal.empty()) std::cerr << "kelogen: " << read.refusal << '\n';
+    std::cerr << "kelogen: " << (read.refusal.empty() ? std::string("no project to generate") : read.refusal) << '\n';
     std::cerr << "usage: kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]\n";
     return 2;
   }

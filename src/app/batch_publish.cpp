@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -121,13 +122,17 @@ bool runJobs(CurlTransfer& transfer, FtpSession& session, const PublishRun& run,
 }
 
 // Names each file of the run the server did not get whole, or that was
-// left alone as unchanged: a rerun sends what is missing.
-int reportIncomplete(const PublishRun& run, const std::set<std::string>& sent, const std::set<std::string>& unchanged) {
+// left alone as unchanged, with the server's words where it refused one: a
+// rerun sends what is missing.
+int reportIncomplete(const PublishRun& run, const std::set<std::string>& sent, const std::set<std::string>& unchanged,
+                     const std::map<std::string, std::string>& refused) {
   if (sent.empty() && unchanged.empty()) return batchFailure("the upload did not complete; no file was sent");
   std::string missing;
   for (const auto& [shown, local] : plannedFiles(run)) {
     const std::string path = local.lexically_normal().string();
-    if (!sent.count(path) && !unchanged.count(path)) missing += "\n  " + shown;
+    if (sent.count(path) || unchanged.count(path)) continue;
+    missing += "\n  " + shown;
+    if (const auto why = refused.find(path); why != refused.end()) missing += "\n    " + why->second;
   }
   if (!missing.empty()) std::cerr << programName() << ": not sent or not completed:" << missing << '\n';
   return batchFailure("the upload did not complete");
@@ -162,6 +167,33 @@ std::set<std::string> saveSentRecords(SentRecords& records) {
   return unchanged;
 }
 
+// A log-on or a folder that failed: what to change in the project, as a
+// database that cannot be reached is said; a stop says nothing here.
+void tellWhatToChange(const FtpSession& session, const PublishRun& run, const PublishArgs& args) {
+  const SessionFailure& failure = session.logOnFailure();
+  const std::string password =
+      args.passwordFile ? "the password file " + (*args.passwordFile == "-" ? std::string("(standard input)")
+                                                                            : *args.passwordFile)
+                        : std::string();
+  const std::string lines = projectLinesToChange(failure.kind, password);
+  if (lines.empty()) return;
+  const std::string server = run.settings.server;
+  const std::string said = failure.serverWords.empty() ? std::string() : ": " + failure.serverWords;
+  std::string what;
+  switch (failure.kind) {
+    case SessionFailureKind::Reach: what = "cannot reach the FTP server " + server + said; break;
+    case SessionFailureKind::LogOn:
+      what = "cannot log on to the FTP server " + server + " as user \"" + run.settings.userName + "\"" + said;
+      break;
+    case SessionFailureKind::Folder:
+      what = "cannot make or enter the folder " + failure.folder + " on the FTP server " + server + said;
+      break;
+    default: return;  // TLS and certificates: their own message names what to do
+  }
+  std::cerr << programName() << ": " << what << " (" << lines << " in " << run.projects.front().file.string()
+            << ")\n";
+}
+
 // The picture folders made ready on the server: a run from the command line
 // sends no pictures, so it names where they go.
 void tellPictureFolders(const std::vector<std::string>& readyFolders) {
@@ -179,7 +211,7 @@ int runBatchPublish(int argc, char** argv, std::string_view command) {
   const auto& args = read.args;
   if (!args) {
     if (!read.refusal.empty()) std::cerr << programName() << ": " << read.refusal << '\n';
-    else if (command.empty()) std::cerr << programName() << ": no project to publish\n";
+    else std::cerr << programName() << ": no project to publish\n";
     std::cerr << publishUsageLine() << '\n';
     return 2;
   }
@@ -196,6 +228,8 @@ int runBatchPublish(int argc, char** argv, std::string_view command) {
   StopSignals stops;
   CurlTransfer transfer;
   transfer.cancelOn(stops.flag());
+  // No progress is shown: the run is woken once each command ends.
+  transfer.setQuietProgress(true);
   if (args->caFile) {
     std::error_code ec;
     if (!fs::is_regular_file(*args->caFile, ec)) return batchFailure("no certificate file " + *args->caFile);
@@ -209,6 +243,11 @@ int runBatchPublish(int argc, char** argv, std::string_view command) {
   FtpSession session(transfer, SessionServices{dialogs, inputs, logFile}, [&run] { return run->settings; });
   session.setListsForThePage(false);
   std::set<std::string> sent;  // local paths
+  std::map<std::string, std::string> refused;  // local path: the server's words
+  session.setOnFailed([&](const FtpCommand& command, int code, const std::string& info) {
+    if (command.verb == FtpVerb::Put && code == kCodeRefused && !info.empty())
+      refused[fs::path(command.first).lexically_normal().string()] = info;
+  });
   session.setOnCompleted([&](const FtpCommand& command) {
     // The files of the site, where they went; the marker file is the
     // program's own.
@@ -235,12 +274,15 @@ int runBatchPublish(int argc, char** argv, std::string_view command) {
   const std::set<std::string> unchanged = saveSentRecords(*records);
   tellPictureFolders(readyFolders);
   if (const int signal = stops.received()) {
-    reportIncomplete(*run, sent, unchanged);
+    reportIncomplete(*run, sent, unchanged, refused);
     std::cerr << programName() << ": stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
               << "; what arrived is recorded, and the next publish sends the rest\n";
     return 128 + signal;
   }
-  if (!complete) return reportIncomplete(*run, sent, unchanged);
+  if (!complete) {
+    tellWhatToChange(session, *run, *args);
+    return reportIncomplete(*run, sent, unchanged, refused);
+  }
   return 0;
 }
 

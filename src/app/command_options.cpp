@@ -26,7 +26,7 @@ OptionsRead readOptions(int argc, char** argv, std::string_view command, std::sp
     const std::string arg = argv[i];
     if (optionsEnded || !looksLikeOption(arg)) {
       // A project before the command is no project of it.
-      if (!named) return refused("");
+      if (!named) return refused(arg + " comes before " + std::string(command) + ", whose projects follow it");
       read.files.push_back(arg);
       continue;
     }

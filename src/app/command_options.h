@@ -22,8 +22,8 @@ struct OptionRule {
 // order given and each option with its value ("" for one that takes none).
 // When refused, `refusal` names the word ("unknown option --outt",
 // "--language is given twice", "--out takes a value", "--out was given an
-// empty value"), or is "" where the usage alone says it (no file, or a file
-// before the command).
+// empty value", "p.sss comes before --generate, whose projects follow it"),
+// or is "" when no file is given.
 struct OptionsRead {
   bool ok = false;
   std::string refusal;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -44,25 +45,46 @@ int printed(std::ostream& out) {
   return 1;
 }
 
+// The words that choose what a run does: one a run. A second one names the
+// word that cannot follow the first; "" when there is none.
+std::string secondCommand(int argc, char** argv) {
+  constexpr std::string_view kCommands[] = {"--generate", "--publish", "--write-example"};
+  std::string_view first;
+  for (int i = 1; i < argc && argv[i] != std::string_view("--"); ++i) {
+    const std::string_view arg = argv[i];
+    if (std::find(std::begin(kCommands), std::end(kCommands), arg) == std::end(kCommands)) continue;
+    if (first.empty()) {
+      first = arg;
+    } else if (arg != first) {
+      return std::string(arg) + " cannot follow " + std::string(first) + ": one command a run";
+    }
+  }
+  return {};
+}
+
+int refused(const std::string& why) {
+  std::cerr << "kelogen: " << why << '\n';
+  kelo::printShortUsage(std::cerr);
+  return 2;
+}
+
 int run(int argc, char** argv) {
   if (hasOption(argc, argv, "--help") || hasOption(argc, argv, "-h")) {
     kelo::printUsage(std::cout);
     return printed(std::cout);
   }
   if (hasOption(argc, argv, "--version")) {
+    if (argc > 2) return refused("--version takes no other word");
     std::cout << "kelogen " << kelo::versionString() << '\n';
     return printed(std::cout);
   }
+  if (const std::string second = secondCommand(argc, argv); !second.empty()) return refused(second);
   if (kelo::isExampleCommand(argc, argv)) return kelo::runExampleCommand(argc, argv);
   if (hasOption(argc, argv, "--generate")) return kelo::runBatchGenerate(argc, argv);
   if (hasOption(argc, argv, "--publish")) return publish(argc, argv);
   // The wizard takes project files only; anything else is a mistyped option.
   for (int i = 1; i < argc && argv[i] != std::string_view("--"); ++i) {
-    if (kelo::looksLikeOption(argv[i])) {
-      std::cerr << "kelogen: unknown option " << argv[i] << "\n\n";
-      kelo::printUsage(std::cerr);
-      return 2;
-    }
+    if (kelo::looksLikeOption(argv[i])) return refused("unknown option " + std::string(argv[i]));
   }
   return wizard(argc, argv);
 }

@@ -30,6 +30,10 @@ int ownCommand(std::vector<std::string>& args) {
       return printed(std::cout);
     }
     if (arg == "--version") {
+      if (args.size() > 2) {
+        std::cerr << "kelogen-publish: --version takes no other word\n" << kelo::publishUsageLine() << '\n';
+        return 2;
+      }
       std::cout << "kelogen-publish " << kelo::versionString() << '\n';
       return printed(std::cout);
     }

@@ -96,6 +96,18 @@ void printUsage(std::ostream& out) {
          "  130, 143  --publish stopped by SIGINT or SIGTERM (what arrived is recorded)\n";
 }
 
+void printShortUsage(std::ostream& out) {
+  out << "usage: kelogen [PROJECT.sss]\n"
+         "       kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]\n"
+         "       kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--language php|asp]\n"
+         "                         [--password-file FILE] [--ca-file FILE] [--all]\n"
+         "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
+         "                               [--user USER] [--password-file FILE] [--company NAME]\n"
+         "                               [--replace]\n"
+         "       kelogen --help | --version\n"
+         "kelogen --help says what each does.\n";
+}
+
 void printPublishUsage(std::ostream& out) {
   out << "kelogen-publish " << versionString()
       << ": uploads the web application kelogen generated to the project's FTP server.\n"

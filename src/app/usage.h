@@ -11,6 +11,8 @@ namespace kelo {
 
 // The command line's forms and options, ending with a newline.
 void printUsage(std::ostream& out);
+// The command line's forms alone, for a command line kelogen does not take.
+void printShortUsage(std::ostream& out);
 // kelogen-publish's.
 void printPublishUsage(std::ostream& out);
 // The one line that says how the publish command is called, as the

@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 #include <sys/stat.h>
 
+#include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 
@@ -52,6 +54,58 @@ bool renameRefused(const std::vector<std::string>& replies) {
 // A command the server does not have (500, 502, 504).
 bool notImplemented(const std::string& reply) {
   return reply.rfind("500", 0) == 0 || reply.rfind("502", 0) == 0 || reply.rfind("504", 0) == 0;
+}
+
+bool refusal(const std::string& reply) { return !reply.empty() && (reply[0] == '4' || reply[0] == '5'); }
+
+// A reply's last line ("226 Transfer complete."), not a line of a longer one.
+bool finalLine(const std::string& reply) {
+  return reply.size() >= 4 && reply[3] == ' ' && std::isdigit(static_cast<unsigned char>(reply[0])) &&
+         std::isdigit(static_cast<unsigned char>(reply[1])) && std::isdigit(static_cast<unsigned char>(reply[2]));
+}
+
+// What the server answered to each command that puts a side file under its
+// name: they are the request's last commands, and each was answered ("*":
+// a refusal does not end the request).
+struct RenameAnswers {
+  std::string dele;
+  std::string rnfr;
+  std::string rnto;
+};
+
+RenameAnswers renameAnswers(const std::vector<std::string>& replies, const std::vector<std::string>& lines) {
+  std::vector<const std::string*> finals;
+  for (const auto& reply : replies)
+    if (finalLine(reply)) finals.push_back(&reply);
+  RenameAnswers answers;
+  if (finals.size() < lines.size()) return answers;
+  auto answer = finals.end() - static_cast<std::ptrdiff_t>(lines.size());
+  for (const auto& line : lines) {
+    const std::string verb = line.substr(line[0] == '*' ? 1 : 0, 4);
+    if (verb == "DELE") answers.dele = **answer;
+    if (verb == "RNFR") answers.rnfr = **answer;
+    if (verb == "RNTO") answers.rnto = **answer;
+    ++answer;
+  }
+  return answers;
+}
+
+// A server that has no rename at all says so by its answer to RNFR or RNTO;
+// any other refusal is of this file only.
+bool renameUnsupported(const RenameAnswers& answers) {
+  return notImplemented(answers.rnfr) || notImplemented(answers.rnto);
+}
+
+// Why a whole side file could not take its name, in the server's words: the
+// live file stays as it was.
+std::string notReplaced(const std::string& target, const std::string& side, const RenameAnswers& answers) {
+  const std::string after = ", so it stays on the server as it was; the next publish sends it again.";
+  if (refusal(answers.dele))
+    return target + " was not replaced: the server would not delete the file it holds (it answered \"" +
+           answers.dele + "\")" + after;
+  const std::string& said = refusal(answers.rnfr) ? answers.rnfr : answers.rnto;
+  return target + " was not replaced: the server would not rename " + side + " onto it" +
+         (said.empty() ? std::string() : " (it answered \"" + said + "\")") + after;
 }
 
 }  // namespace
@@ -135,18 +189,35 @@ int CurlTransfer::store(const Job& job, std::FILE* file, std::uintmax_t size, co
   }
   if (!rename) return CURLE_OK;
   if (lastReplyCode(h.replies) / 100 == 2) return CURLE_OK;
+  RenameAnswers answers = renameAnswers(h.replies, after);
+  // A server that has no rename: the side file goes and the file is sent
+  // straight to its name, from now on.
+  if (renameUnsupported(answers)) {
+    renames_ = false;
+    quote(job, {"DELE " + name});
+    return store(job, file, size, target, false);
+  }
   // The server renames onto no existing name (and did not say it is
   // Windows): the live file goes just before the rename, from now on. The
   // side file is whole, so it is not sent again.
   if (!deletesBeforeRename_ && renameRefused(h.replies)) {
     deletesBeforeRename_ = true;
-    if (renameOver(job, name, target, CURLE_OK, false) == CURLE_OK) return CURLE_OK;
+    std::vector<std::string> replies;
+    const int placed = renameOver(job, name, target, CURLE_OK, false, &replies);
+    if (placed == CURLE_OK) return CURLE_OK;
+    if (placed != CURLE_QUOTE_ERROR) {
+      removeSideFile(job, name, placed);
+      return placed;
+    }
+    answers = renameAnswers(replies, {"*DELE " + target, "*RNFR " + name, "*RNTO " + target});
   }
-  // The server does not rename: the side file goes and the file is sent
-  // straight to its name, from now on.
-  renames_ = false;
-  quote(job, {"DELE " + name});
-  return store(job, file, size, target, false);
+  // The live file could not be replaced (a host that holds it open refuses
+  // its deletion): it stays whole, the side file goes, and nothing is sent
+  // to the live name; the other files still go under side names.
+  const std::string why = notReplaced(target, name, answers);
+  removeSideFile(job, name, CURLE_QUOTE_ERROR);
+  h.refusal = why;
+  return CURLE_QUOTE_ERROR;
 }
 
 std::vector<std::string> CurlTransfer::renameLines(const std::string& side, const std::string& target) const {
@@ -162,7 +233,7 @@ bool CurlTransfer::mayAskAgain(int why) const {
 }
 
 int CurlTransfer::renameOver(const Job& job, const std::string& side, const std::string& target, int why,
-                             bool sideUnsure) {
+                             bool sideUnsure, std::vector<std::string>* answered) {
   if (!mayAskAgain(why)) return why;
   Handle& h = *handle_;
   const auto replies = h.replies;
@@ -181,6 +252,7 @@ int CurlTransfer::renameOver(const Job& job, const std::string& side, const std:
   const CURLcode done = h.perform();
   curl_easy_setopt(c, CURLOPT_QUOTE, nullptr);
   if (done == CURLE_OK && renamedAfter(h.replies)) return CURLE_OK;
+  if (answered) *answered = h.replies;
   h.replies = replies;
   h.refusal.clear();
   std::snprintf(h.error, sizeof h.error, "%s", error.c_str());
@@ -218,7 +290,7 @@ void CurlTransfer::put(const Job& job) {
     return;
   }
   const CURLcode code = static_cast<CURLcode>(
-      store(job, file.get(), size, resolvePath(cwd_, command.second), renames_ && !command.direct));
+      store(job, file.get(), size, resolvePath(cwd_, command.second), renames_));
   if (code != CURLE_OK) return fail(code, command.text());
   succeeded();
 }

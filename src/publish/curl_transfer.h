@@ -29,7 +29,10 @@ namespace kelo {
 //
 // A file is sent under a side name and renamed into place, so a page on the
 // server is replaced whole or not at all (a server that renames onto no
-// existing name, as IIS, has the live file deleted just before the rename); a send that fails takes its side
+// existing name, as IIS, has the live file deleted just before the rename;
+// where it refuses that deletion, as IIS does for a file its web server
+// holds open, the file is not replaced and the send fails with the
+// server's words, the side file taken away); a send that fails takes its side
 // file away again, over a new connection when the old one dropped. A file
 // that took its name counts as sent, whatever cut the request short after.
 //
@@ -112,8 +115,10 @@ class CurlTransfer final : public InternetTransfer {
   // Deletes the live file and renames the side file into place, over a new
   // connection when the last one dropped (a failure for curl code `why`, or
   // CURLE_OK), when `sideUnsure` only if the side file is still there; the
-  // curl code, CURLE_OK once the rename was answered.
-  int renameOver(const Job& job, const std::string& side, const std::string& target, int why, bool sideUnsure);
+  // curl code, CURLE_OK once the rename was answered. `answered`, when
+  // given, is told the server's replies to a rename that failed.
+  int renameOver(const Job& job, const std::string& side, const std::string& target, int why, bool sideUnsure,
+                 std::vector<std::string>* answered = nullptr);
   // Takes away a side file a failed send may have left (curl code `why`);
   // true when the server said there was none.
   bool removeSideFile(const Job& job, const std::string& side, int why);
@@ -148,7 +153,8 @@ class CurlTransfer final : public InternetTransfer {
   std::unique_ptr<Handle> handle_;
   bool loggedOn_ = false;
   bool useMlsd_ = true;
-  // False once the server refused to rename a sent file into place.
+  // False once the server said it has no rename (RNFR or RNTO answered
+  // 500, 502 or 504); a rename refused otherwise is of that file only.
   bool renames_ = true;
   // The server said it is Windows (SYST): no file modes to set.
   bool windowsServer_ = false;

@@ -22,9 +22,6 @@ struct FtpCommand {
   // PUT: the file is for its owner only (SITE CHMOD 600 where the server
   // allows it), set before it takes its name.
   bool ownerOnly = false;
-  // PUT: sent straight to its name, without a side name (the marker file,
-  // which no page reads).
-  bool direct = false;
   // FACTS: the files of the current folder whose size and time are asked;
   // the answer is a listing (listedEntries), of those files or of the
   // whole folder.

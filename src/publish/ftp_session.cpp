@@ -185,6 +185,7 @@ void FtpSession::send(const QueuedCommand& next) {
   if (next.command.verb == FtpVerb::Dir || next.command.verb == FtpVerb::Facts) listed_.clear();
   listedIn_.reset();
   lastDropped_ = false;
+  lastCancelled_ = false;
   transfer_.execute(next.command);
 }
 
@@ -226,12 +227,9 @@ void FtpSession::abandon() noexcept {
   }
 }
 
-// The marker goes straight to its name: a part of it harms no page.
-void FtpSession::putFtpLog() {
-  FtpCommand put = putCommand(services_.logFile.string(), "ftp.log");
-  put.direct = true;
-  command(std::move(put));
-}
+// The marker goes as every file does, under a side name renamed into
+// place: no upload goes to a live name.
+void FtpSession::putFtpLog() { command(putCommand(services_.logFile.string(), "ftp.log")); }
 
 // Written beside and renamed into place: every run of the user's shares the
 // file, and one run's rewrite must never show another, which may be sending
@@ -295,6 +293,7 @@ void FtpSession::logOn(SessionDone done) {
   }
   clearListing();
   errorShown_ = false;
+  logOnFailure_ = {};
   connection_.startLogOn();
   // The log-on lists where it lands for the page; without the page, a
   // listing nobody reads would cost a data connection (and its TLS): the
@@ -303,7 +302,15 @@ void FtpSession::logOn(SessionDone done) {
     connection_.endLogOn();
     // Only a log-on the server accepted counts: state 4 and no error.
     if (!connection_.loggedOn() || errorShown_) {
-      logOnFailed(transfer_.responseCode() == kCodeTlsRefused);
+      // Said as what it is: a stop says nothing here, and a server not
+      // reached (no log-on was tried) or that refused TLS has said so in
+      // its own box.
+      const int code = lastCancelled_ ? 0 : transfer_.responseCode();
+      logOnFailure_ = {logOnFailureKind(code, lastCancelled_), code,
+                       lastCancelled_ ? std::string() : withoutCredentials(transfer_.responseInfo()), {}};
+      const SessionFailureKind kind = logOnFailure_.kind;
+      logOnFailed(kind == SessionFailureKind::Stop || kind == SessionFailureKind::Reach ||
+                  kind == SessionFailureKind::Tls);
       if (done) done(false);
       return;
     }
@@ -402,11 +409,21 @@ void FtpSession::goToServerFolder(const std::shared_ptr<bool>& reached) {
                  requestListing();
                  setStatus("Changed to root directory");
                  // An empty CD (a server folder of climbs only) stays put.
-                 if (!entered && transfer_.responseCode() != kCodeEmptyArgument) *reached = false;
+                 if (!entered && (lastCancelled_ || transfer_.responseCode() != kCodeEmptyArgument))
+                   *reached = false;
                  if (remoteFolderError_ || !*reached)
-                   message("No server folder " + s.serverFolder + " exists", MessageStyle::Critical, "No Directory",
-                           false, ShadowLevel::Light);
+                   folderFailed(s.serverFolder, "No server folder " + s.serverFolder + " exists");
                });
+}
+
+void FtpSession::folderFailed(const std::string& folder, const std::string& text) {
+  if (lastCancelled_) {
+    logOnFailure_ = {SessionFailureKind::Stop, 0, {}, folder};
+    return;
+  }
+  const int code = transfer_.responseCode();
+  logOnFailure_ = {SessionFailureKind::Folder, code, withoutCredentials(transfer_.responseInfo()), folder};
+  message(text, MessageStyle::Critical, "No Directory", false, ShadowLevel::Light);
 }
 
 // Each folder of the sub folder's path is made when missing, parents first.
@@ -421,8 +438,7 @@ void FtpSession::enterSubFolder(const std::shared_ptr<bool>& reached) {
   quietCommand(cdCommand(s.subFolder), [this, s, reached](bool entered) {
     if (!entered) {
       *reached = false;
-      message("The sub folder " + s.subFolder + " could not be made or entered on the server",
-              MessageStyle::Critical, "No Directory", false, ShadowLevel::Light);
+      folderFailed(s.subFolder, "The sub folder " + s.subFolder + " could not be made or entered on the server");
       return;
     }
     putFtpLog();
@@ -481,6 +497,7 @@ void FtpSession::handleState(int state) {
     commandFailed();
     queue_.commandEnded(false);
   } else if (state == kStateCancelled) {
+    lastCancelled_ = true;
     queue_.commandEnded(false);
   } else if (state == kStateCompleted) {
     commandCompleted();
@@ -532,6 +549,7 @@ void FtpSession::commandFailed() {
     services_.dialogs.msgBox(box);
   }
   if (code == kCodeRefused) remoteFolderError_ = true;
+  if (failed_) failed_(queue_.current().command, code, info);
   if (counting_ && code == kCodeConnectionAborted && queue_.current().command.verb == FtpVerb::Put)
     failures_.count(failedName(queue_.current().command), "Not completed: the connection was lost.");
   if (counting_ && code != kCodeEmptyArgument && code != kCodeConnectionAborted) {

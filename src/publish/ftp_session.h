@@ -13,6 +13,7 @@
 #include "publish/internet_transfer.h"
 #include "publish/remote_folder_stack.h"
 #include "publish/session_connection.h"
+#include "publish/session_failure.h"
 #include "publish/session_settings.h"
 #include "publish/step_queue.h"
 #include "publish/upload_jobs.h"
@@ -164,6 +165,15 @@ class FtpSession : private JobSession {
   // What failed during the last operation or job: the names the server
   // refused or that were refused before sending.
   const std::vector<std::string>& failures() const { return failures_.names(); }
+  // Why the last log-on failed or its folders were not reached (kind None
+  // when they were): a stop, a server not reached, a refused log-on, a
+  // folder, with the server's own words.
+  const SessionFailure& logOnFailure() const { return logOnFailure_; }
+  // Told of each command the server refused or that failed (not of one a
+  // stop abandoned), with the transfer's code and words.
+  void setOnFailed(std::function<void(const FtpCommand&, int code, const std::string& info)> failed) {
+    failed_ = std::move(failed);
+  }
 
  private:
 
@@ -234,9 +244,13 @@ class FtpSession : private JobSession {
   std::optional<int> logOnTimeout(const SessionSettings& s);
   bool prepareLogOn(const SessionSettings& s, int timeout);
   void loggedOn(const SessionSettings& s, const SessionDone& done);
-  // `told`: the failure's own box was shown already (a refusal of TLS),
-  // and no second box follows it.
+  // `told`: the failure's own box was shown already (a refusal of TLS, a
+  // server not reached) or there is none to show (a stop), and no second
+  // box follows it.
   void logOnFailed(bool told = false);
+  // A folder of the log-on was not reached: `message` said, unless a stop
+  // abandoned its command.
+  void folderFailed(const std::string& folder, const std::string& message);
   void clearListing() override;
   void popStack();
   void pushStack(const std::string& piece);
@@ -269,6 +283,7 @@ class FtpSession : private JobSession {
   std::function<SessionSettings()> settings_;
   std::function<void()> onChange_;
   std::function<void(const FtpCommand&)> completed_;
+  std::function<void(const FtpCommand&, int, const std::string&)> failed_;
   bool keepsListing_ = true;
   bool listsForThePage_ = true;
 
@@ -284,6 +299,9 @@ class FtpSession : private JobSession {
   bool sizeRequested_ = false;
   std::string sizeEntry_;
   bool errorShown_ = false;
+  // The last command was abandoned (a stop), not refused.
+  bool lastCancelled_ = false;
+  SessionFailure logOnFailure_;
   int busy_ = 0;
   bool counting_ = false;
   std::function<Clock::time_point()> now_ = [] { return Clock::now(); };

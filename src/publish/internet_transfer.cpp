@@ -105,7 +105,7 @@ void InternetTransfer::post(int state) {
     std::lock_guard lock(mutex_);
     events_.push_back(state);
   }
-  wake();
+  if (!quietProgress_) wake();
 }
 
 void InternetTransfer::finishOk(std::string reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -112,6 +113,11 @@ class InternetTransfer {
   // Blocks until a state waits to be delivered or `limit` has passed; for
   // an owner without an event loop of its own (the command line, tests).
   void waitForEvents(std::chrono::milliseconds limit);
+  // With `quiet`, the states on a command's way are queued without waking
+  // the owner: it is woken once the command ends, and then hands them out
+  // with its end, in order. For an owner that shows no progress (the
+  // command line), whose every wake-up would cost a switch of threads.
+  void setQuietProgress(bool quiet) { quietProgress_ = quiet; }
 
  protected:
   std::string password() const { return password_; }
@@ -144,6 +150,7 @@ class InternetTransfer {
   int responseCode_ = 0;
   std::string responseInfo_;
   std::vector<RemoteEntry> listed_;
+  std::atomic<bool> quietProgress_{false};
   std::function<void(int)> handler_;
   // Held through each call of the wake-up, so that setWakeup waits for it.
   std::mutex wakeMutex_;

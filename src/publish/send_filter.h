@@ -25,6 +25,9 @@ class SendFilter {
   virtual void arrived(const std::string& sitePath, std::uintmax_t size) = 0;
   // The file went whole; `listed`: its entry in the listing after it.
   virtual void sent(const std::string& sitePath, const RemoteEntry* listed) = 0;
+  // Its send failed or was cut short: the server may hold none of it, or
+  // part (where a file goes straight to its name).
+  virtual void cut(const std::string& sitePath) = 0;
 };
 
 // A file's path below the remote project folder: the folder's pieces (".."

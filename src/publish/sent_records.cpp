@@ -115,10 +115,6 @@ SentRecords::SentRecords(std::string site, bool sendAll) : site_(std::move(site)
 
 void SentRecords::addProject(SentRecord record, const std::vector<std::string>& sitePaths) {
   record.owns_.insert(sitePaths.begin(), sitePaths.end());
-  // Files the project no longer has leave its record.
-  if (const auto site = record.sites_.find(site_); site != record.sites_.end())
-    for (const auto& [path, file] : site->second)
-      if (!record.owns_.count(path)) record.changed_ = true;
   const std::size_t index = records_.size();
   records_.push_back(std::move(record));
   for (const auto& path : records_.back().owns_) owners_[path].push_back(index);
@@ -129,10 +125,12 @@ void SentRecords::setEntry(SentRecord& record, const std::string& sitePath, cons
   if (entry.digest != file.digest || entry.size != file.size || entry.modified != file.modified)
     record.changed_ = true;
   entry = file;
+  record.touched_[sitePath] = file;
 }
 
 void SentRecords::eraseEntry(SentRecord& record, const std::string& sitePath) {
   if (record.sites_[site_].erase(sitePath)) record.changed_ = true;
+  record.touched_[sitePath] = std::nullopt;
 }
 
 bool SentRecords::vouches(const SentFile& file, const std::string& digest, const RemoteEntry& listed) {
@@ -196,9 +194,17 @@ bool SentRecords::wanted(const std::string& sitePath, const std::string& localPa
       return false;
     }
   }
-  // Until the server lists it after the send, no record vouches for it.
-  for (const std::size_t index : owners->second) eraseEntry(records_[index], sitePath);
+  // The entry stays until the send is cut or done: a run that stops or
+  // drops before the file's turn leaves the record as it was, and the
+  // listing decides again next time.
   return true;
+}
+
+void SentRecords::cut(const std::string& sitePath) {
+  // The server may hold part of it (where a file goes straight to its
+  // name) or none: no record vouches for it any more.
+  if (const auto owners = owners_.find(sitePath); owners != owners_.end())
+    for (const std::size_t index : owners->second) eraseEntry(records_[index], sitePath);
 }
 
 void SentRecords::arrived(const std::string& sitePath, std::uintmax_t size) {
@@ -224,18 +230,30 @@ std::vector<fs::path> SentRecords::save() const {
     // A record that differs in its stamps alone is left: its files are
     // read once more next time.
     if (!record.changed_) continue;
+    // The file as it is now, with this run's entries put in: an entry this
+    // run did not touch (another site's, another language's, a file not
+    // reached before a stop) stays as written, whoever wrote it meanwhile.
+    SentRecord now = SentRecord::read(record.file_);
+    auto& files = now.sites_[site_];
+    for (const auto& [path, entry] : record.touched_) {
+      if (entry) {
+        files[path] = *entry;
+      } else {
+        files.erase(path);
+      }
+    }
     std::string text = std::string(kHeader) + "\n";
-    for (const auto& [site, files] : record.sites_) {
+    for (const auto& [site, siteFiles] : now.sites_) {
+      if (siteFiles.empty()) continue;
       text += "site\t" + site + "\n";
-      for (const auto& [path, file] : files) {
-        // The run's site keeps the files the project has now.
-        if (site == site_ && !record.owns_.count(path)) continue;
+      for (const auto& [path, file] : siteFiles)
         text += "file\t" + escaped(path) + "\t" + file.digest + "\t" +
                 (file.size ? std::to_string(*file.size) : std::string("-")) + "\t" + escaped(file.modified) + "\t" +
                 (file.local.empty() ? std::string("-") : file.local) + "\n";
-      }
     }
-    // Not synced: a record lost only makes the next run send its files.
+    // Written whole under another name and renamed over the record, so a
+    // stop at any moment leaves the old record or the new one. Not synced:
+    // a record lost only makes the next run send its files.
     if (writeFileAtomically(record.file_.string(), text, false) != 0) failed.push_back(record.file_);
   }
   return failed;

@@ -23,7 +23,9 @@ namespace kelo {
 // local file, a file gone from the server or changed there is never missed.
 // A run of several projects keeps each project's files in its own record;
 // a file they share is judged by any record that vouches for it, and
-// recorded in all.
+// recorded in all. An entry changes only when its file is sent, cut short
+// or found unchanged: the files of the other language's pages, and those a
+// stopped run did not reach, keep theirs.
 // One project's record file as read: for each site, each file's entry.
 class SentRecord {
  public:
@@ -43,6 +45,9 @@ class SentRecord {
   std::filesystem::path file_;
   std::map<std::string, Files> sites_;
   std::set<std::string> owns_;
+  // The entries of the run's site this run set (or took away: none), which
+  // are all it changes in the file.
+  std::map<std::string, std::optional<SentFile>> touched_;
   // What it says of the server differs from the file: it is written again.
   bool changed_ = false;
 };
@@ -68,11 +73,14 @@ class SentRecords final : public SendFilter {
   bool wanted(const std::string& sitePath, const std::string& localPath, const RemoteEntry* listed) override;
   void arrived(const std::string& sitePath, std::uintmax_t size) override;
   void sent(const std::string& sitePath, const RemoteEntry* listed) override;
+  void cut(const std::string& sitePath) override;
 
   // The local paths of the files left alone, as the job named them.
   const std::set<std::string>& unchanged() const { return unchanged_; }
-  // Writes each project's record whose word on the server changed (other
-  // sites' files as read); the record files that could not be written.
+  // Writes each project's record whose word on the server changed: the
+  // file as it stands then, with the entries this run set or took away
+  // (every other entry, of any site, as it was); the record files that
+  // could not be written.
   std::vector<std::filesystem::path> save() const;
 
  private:

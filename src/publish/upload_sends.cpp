@@ -68,6 +68,8 @@ void UploadJobs::putAndRecord(const std::shared_ptr<const UploadPlan>& plan, Fil
         std::error_code ec;
         const auto size = std::filesystem::file_size((*files)[i].localPath, ec);
         if (!ec) plan->filter->arrived((*files)[i].sitePath, size);
+      } else if (plan->filter) {
+        plan->filter->cut((*files)[i].sitePath);
       }
       if (!(*files)[i].status.empty()) s_.setStatus((*files)[i].status);
       s_.stepProgress();

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -70,24 +71,65 @@ TEST(CommandLine, HelpPrintsTheUsageOnStandardOutputAndSucceeds) {
   }
 }
 
-TEST(CommandLine, AnUnknownOptionPrintsTheUsageOnStandardErrorAndExitsTwo) {
+// The reason, then the command line's forms alone: the whole help is
+// --help's.
+TEST(CommandLine, AnUnknownOptionPrintsTheShortUsageOnStandardErrorAndExitsTwo) {
   for (const std::vector<std::string>& args :
        std::vector<std::vector<std::string>>{{"--bogus"}, {"-x"}, {"project.sss", "--verbose"}, {"--help-me"}}) {
     SCOPED_TRACE(args.front());
     const Outcome o = runKelogen(args);
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
-    EXPECT_NE(o.err.find("unknown option"), std::string::npos) << o.err;
-    expectFullUsage(o.err);
+    EXPECT_EQ(o.err.find("kelogen: unknown option " + args.back() + "\nusage: kelogen [PROJECT.sss]\n"), 0u) << o.err;
+    for (const char* form : {"kelogen --generate PROJECT.sss...", "kelogen --publish PROJECT.sss|FOLDER...",
+                             "kelogen --write-example KIND FOLDER", "kelogen --help | --version"})
+      EXPECT_NE(o.err.find(form), std::string::npos) << form << "\n" << o.err;
+    EXPECT_EQ(o.err.find("Exit status:"), std::string::npos) << o.err;
+    EXPECT_LE(std::count(o.err.begin(), o.err.end(), '\n'), 12) << o.err;
   }
 }
 
-TEST(CommandLine, VersionPrintsTheProgramsNameAndVersion) {
+TEST(CommandLine, VersionPrintsTheProgramsNameAndVersionAndTakesNoOtherWord) {
   for (const auto& [program, name] : {std::pair{KELO_KELOGEN, "kelogen"}, {KELO_KELOGEN_PUBLISH, "kelogen-publish"}}) {
     const Outcome o = runProgram(program, {"--version"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out, std::string(name) + " " + std::string(kelo::versionString()) + "\n");
     EXPECT_EQ(o.err, "");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--version", "extra"}, {"extra", "--version"}, {"--version", "--version"}}) {
+      SCOPED_TRACE(std::string(name) + " " + args[0] + " " + args[1]);
+      const Outcome refused = runProgram(program, args);
+      EXPECT_EQ(refused.status, 2);
+      EXPECT_EQ(refused.out, "");
+      EXPECT_EQ(refused.err.find(std::string(name) + ": --version takes no other word\nusage: "), 0u) << refused.err;
+    }
+  }
+}
+
+// One command a run: a command word after another is named, and a publish
+// or generation without a project says what is missing.
+TEST(CommandLine, ACommandNamesTheWordThatCannotFollowItAndWhatIsMissing) {
+  TempDir dir;
+  const std::string project = (dir / "p.sss").string();
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{"--publish", project, "--generate"}, "kelogen: --generate cannot follow --publish: one command a run\nusage: "},
+      {{"--generate", project, "--publish"}, "kelogen: --publish cannot follow --generate: one command a run\nusage: "},
+      {{"--publish", project, "--write-example", "dogs97"},
+       "kelogen: --write-example cannot follow --publish: one command a run\nusage: "},
+      {{"--publish"}, "kelogen: no project to publish\nusage: kelogen --publish "},
+      {{"--publish", "--all"}, "kelogen: no project to publish\nusage: kelogen --publish "},
+      {{"--generate"}, "kelogen: no project to generate\nusage: kelogen --generate "},
+      {{project, "--publish"}, "kelogen: " + project + " comes before --publish, whose projects follow it\nusage: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const Outcome o = runKelogen(c.args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.find(c.said), 0u) << o.err;
   }
 }
 

@@ -85,6 +85,9 @@ TEST_F(PublishExample, AWrongPasswordOrAStoppedServerFailsWithTheMessage) {
   const std::string err = bytes(dir / "publish.err");
   EXPECT_NE(err.find("12014 530"), std::string::npos) << err;
   EXPECT_NE(err.find("Logon attempt failed."), std::string::npos) << err;
+  // It names the project's lines to change, as a database failure does.
+  EXPECT_NE(err.find("cannot log on to the FTP server"), std::string::npos) << err;
+  EXPECT_NE(err.find("\", FTP userName\" and the password file "), std::string::npos) << err;
   // Nor does it name a folder the run never made.
   EXPECT_EQ(err.find("send them into"), std::string::npos) << err;
   EXPECT_FALSE(fs::exists(fs::path(ftp->root) / subFolder));
@@ -109,7 +112,11 @@ TEST_F(PublishExample, AWrongPasswordOrAStoppedServerFailsWithTheMessage) {
   EXPECT_NE(stopped, 0);
   const std::string stoppedErr = bytes(dir / "publish.err");
   EXPECT_NE(stoppedErr.find("12029"), std::string::npos) << stoppedErr;
-  EXPECT_NE(stoppedErr.find("Logon attempt failed."), std::string::npos) << stoppedErr;
+  // No log-on was tried: the server was not reached, and that is said.
+  EXPECT_EQ(stoppedErr.find("Logon attempt failed."), std::string::npos) << stoppedErr;
+  EXPECT_EQ(stoppedErr.find("Login Failure"), std::string::npos) << stoppedErr;
+  EXPECT_NE(stoppedErr.find("cannot reach the FTP server " + own->address()), std::string::npos) << stoppedErr;
+  EXPECT_NE(stoppedErr.find("\", FTP Server\""), std::string::npos) << stoppedErr;
 }
 
 // A Server Folder that is not there, and a Sub Folder that cannot be made:

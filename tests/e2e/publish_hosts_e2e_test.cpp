@@ -156,6 +156,87 @@ TEST_F(PublishToHosts, AnIisHostsSecondPublishReplacesChangedPagesWhole) {
   }
 }
 
+// An IIS host whose web server holds a page open refuses to delete it ("550
+// The process cannot access the file because it is being used by another
+// process."): that page is not replaced in the run (its side file goes, the
+// live page stays whole), no upload goes to a live name, the other changed
+// pages go, and the run ends not 0 naming the page and the server's words.
+// The rerun, once the host lets go, replaces it; every file byte for byte.
+TEST_F(PublishToHosts, AnIisHostHoldingAPageOpenKeepsItWholeAndTheRerunReplacesIt) {
+  const auto [generated, written] = generateAs("asp");
+  ASSERT_EQ(generated, 0) << written;
+  OwnServer own("KELO_FTP_IIS=1 KELO_FTP_IN_USE=dogs_menu.asp");
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  const fs::path remote = fs::path(own.env->root) / "dogs";
+  const fs::path site = dir / "site";
+  const auto [first, firstOut] = publishJoined();
+  ASSERT_EQ(first, 0) << firstOut;
+
+  const std::string oldMenu = bytes(site / "dogs_menu.asp");
+  for (const char* page : {"dogs_menu.asp", "dogs_detail.asp", "dogs_search_form.asp"})
+    testing::writeFile(site / page, bytes(site / page) + "<% ' changed %>\n");
+  const std::size_t before = lines(own.log()).size();
+  const auto [held, heldOut] = publishJoined();
+  EXPECT_EQ(held, 1) << heldOut;
+  ASSERT_FALSE(linesWith(own.log(), "refused to delete").empty()) << own.log();
+  auto sent = sentLines(heldOut);
+  std::sort(sent.begin(), sent.end());
+  EXPECT_EQ(sent, (std::vector<std::string>{"/dogs/dogs_detail.asp", "/dogs/dogs_search_form.asp"})) << heldOut;
+  EXPECT_TRUE(bytes(remote / "dogs_menu.asp") == oldMenu);
+  for (const char* page : {"dogs_detail.asp", "dogs_search_form.asp"})
+    EXPECT_TRUE(bytes(remote / page) == bytes(site / page)) << page;
+  const auto named = linesWith(heldOut, "/dogs/dogs_menu.asp was not replaced");
+  ASSERT_FALSE(named.empty()) << heldOut;
+  EXPECT_NE(named[0].find("The process cannot access the file because it is being used by another process."),
+            std::string::npos)
+      << heldOut;
+  EXPECT_NE(heldOut.find("not sent or not completed:\n  dogs_menu.asp\n"), std::string::npos) << heldOut;
+  for (const auto& entry : fs::recursive_directory_iterator(remote))
+    EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
+  // That run's uploads all went under side names, after the refusal too.
+  const auto log = lines(own.log());
+  for (std::size_t i = before; i < log.size(); ++i) {
+    if (log[i].find(": STOR ") != std::string::npos || log[i].find(": APPE ") != std::string::npos) {
+      EXPECT_NE(log[i].find("/kelo_part_"), std::string::npos) << log[i];
+    }
+  }
+
+  const auto [rerun, rerunOut] = publishJoined();
+  ASSERT_EQ(rerun, 0) << rerunOut;
+  EXPECT_EQ(sentLines(rerunOut), std::vector<std::string>{"/dogs/dogs_menu.asp"}) << rerunOut;
+  for (const auto& file : siteFiles()) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
+  for (const auto& line : linesWith(own.log(), ": STOR ")) EXPECT_NE(line.find("/kelo_part_"), std::string::npos) << line;
+}
+
+// One project's PHP and ASP sites published to one folder: the record of
+// what was sent keeps each language's files apart, so publishing one
+// language leaves the other's entries, and a republish of either sends
+// only what changed.
+TEST_F(PublishToHosts, BothLanguagesPublishedToOneFolderSendOnlyWhatChanged) {
+  for (const char* language : {"php", "asp"}) {
+    const auto [generated, written] = generateAs(language);
+    ASSERT_EQ(generated, 0) << written;
+  }
+  OwnServer own;
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  for (const char* language : {"php", "asp"}) {
+    const auto [status, out] = publishJoined(std::string("--language ") + language);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_GT(sentLines(out).size(), 10u) << out;
+  }
+  testing::writeFile(dir / "site" / "dogs_menu.asp", bytes(dir / "site" / "dogs_menu.asp") + "<% ' changed %>\n");
+  for (const auto& [language, expected] :
+       {std::pair<std::string, std::vector<std::string>>{"php", {}}, {"asp", {"/dogs/dogs_menu.asp"}},
+        {"php", {}}, {"asp", {}}}) {
+    SCOPED_TRACE(language);
+    const auto [status, out] = publishJoined("--language " + language);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(sentLines(out), expected) << out;
+  }
+}
+
 // Which pages go: --language names them; without it the folder's do, and
 // where both languages' are there the project's line decides, said. A page
 // the site needs that the folder lacks stops the run before the log-on,

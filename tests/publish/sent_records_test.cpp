@@ -102,11 +102,60 @@ TEST_F(SentRecordsTest, AFileWantedAndNotSeenAfterItsSendIsSentAgainNextTime) {
     SentRecords failed(site, false);
     failed.addProject(dir / "dogs.published", {"p.php"});
     EXPECT_TRUE(failed.wanted("p.php", local("p.php"), nullptr));
+    failed.cut("p.php");
     EXPECT_TRUE(failed.save().empty());
   }
   SentRecords next(site, false);
   next.addProject(dir / "dogs.published", {"p.php"});
   EXPECT_TRUE(next.wanted("p.php", local("p.php"), &listed));
+}
+
+// A stop or a drop may come after a file was found to be sent and before
+// its turn: the entries of every file the run did not send stay, those of
+// files the run's projects do not name (the other language's pages) too,
+// and so do entries another run wrote into the record meanwhile.
+TEST_F(SentRecordsTest, AFileNotSentKeepsItsEntryAndTheRecordIsMergedNotRewritten) {
+  const std::string site = sentRecordSite(connection());
+  testing::writeFile(dir / "p.asp", "<% ' the page %>\r\n");
+  const RemoteEntry aspListed{"p.asp", false, 17u, "20240102030409"};
+  {
+    SentRecords asp(site, false);
+    asp.addProject(dir / "dogs.published", {"p.asp", "shared.php"});
+    publish(asp, {"p.asp"}, std::nullopt, aspListed);
+  }
+  {
+    SentRecords php(site, false);
+    php.addProject(dir / "dogs.published", {"p.php", "shared.php"});
+    publish(php, {"p.php", "shared.php"}, std::nullopt, listed);
+  }
+  {
+    // Both changed here and found wanted; p.php arrived, and the run
+    // stopped before shared.php went.
+    testing::writeFile(dir / "shared.php", "<?php // changed ?>\r\n");
+    testing::writeFile(dir / "p.php", "<?php // the page, changed ?>\r\n");
+    SentRecords stopped(site, false);
+    stopped.addProject(dir / "dogs.published", {"p.php", "shared.php"});
+    EXPECT_TRUE(stopped.wanted("shared.php", local("shared.php"), &listed));
+    EXPECT_TRUE(stopped.wanted("p.php", local("p.php"), &listed));
+    stopped.arrived("p.php", fs::file_size(dir / "p.php"));
+    // Another run writes its own entry into the record meanwhile.
+    SentRecords other(sentRecordSite(connection("ftp.example.com:21", "cats")), false);
+    other.addProject(dir / "dogs.published", {"p.php"});
+    publish(other, {"p.php"}, std::nullopt, listed);
+    EXPECT_TRUE(stopped.save().empty());
+  }
+  const std::string text = testing::readFile(dir / "dogs.published");
+  EXPECT_NE(text.find("site\tftp.example.com:21\tkelo\twww\tcats\n"), std::string::npos) << text;
+  for (const char* name : {"p.php", "p.asp", "shared.php"})
+    EXPECT_NE(text.find(std::string("file\t") + name + "\t"), std::string::npos) << name << "\n" << text;
+  // shared.php's entry is still what the server holds: the old file.
+  testing::writeFile(dir / "shared.php", "<?php // every project's ?>\r\n");
+  SentRecords back(site, false);
+  back.addProject(dir / "dogs.published", {"shared.php"});
+  EXPECT_FALSE(back.wanted("shared.php", local("shared.php"), &listed));
+  SentRecords asp(site, false);
+  asp.addProject(dir / "dogs.published", {"p.asp"});
+  EXPECT_FALSE(asp.wanted("p.asp", local("p.asp"), &aspListed));
 }
 
 // A change is sent whatever the file's size and time: other bytes of the

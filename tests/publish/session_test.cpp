@@ -150,8 +150,10 @@ TEST_F(SessionTest, AFailedLogOnIsNeverShownAsSuccess) {
   HookDialogs boxes;
   FtpSession s(nowhere, SessionServices{boxes, inputs, dir / "state/ftp.log"}, [this] { return settings; });
   EXPECT_FALSE(finished(nowhere, [&](SessionDone done) { s.logOn(done); }));
-  EXPECT_EQ(boxes.prompts().back(), "Logon attempt failed.");
+  // A host not found refused no log-on: its own box says what happened.
+  ASSERT_EQ(boxes.prompts().size(), 1u);
   EXPECT_EQ(boxes.prompts().front().rfind("12007 ", 0), 0u);
+  EXPECT_EQ(s.logOnFailure().kind, SessionFailureKind::Reach);
 }
 
 TEST_F(SessionTest, LogOnChecksItsInputsBeforeChangingAnything) {
