@@ -113,7 +113,7 @@ bool runJobs(CurlTransfer& transfer, FtpSession& session, const PublishRun& run,
     // (and takes its side file away); nothing queued after it goes.
     if (stops.flag() && !stopping) {
       stopping = true;
-      session.stop();
+      session.stopOnce();
     }
     if (!session.busy() && !transfer.stillExecuting() && !transfer.eventsWaiting()) break;
     transfer.waitForEvents(std::chrono::seconds(1));
@@ -242,6 +242,7 @@ int runBatchPublish(int argc, char** argv, std::string_view command) {
   const fs::path logFile = userDataDir() / "ftp.log";
   FtpSession session(transfer, SessionServices{dialogs, inputs, logFile}, [&run] { return run->settings; });
   session.setListsForThePage(false);
+  session.stopOn(stops.flag());
   std::set<std::string> sent;  // local paths
   std::map<std::string, std::string> refused;  // local path: the server's words
   session.setOnFailed([&](const FtpCommand& command, int code, const std::string& info) {

@@ -161,6 +161,10 @@ bool FtpSession::admit(const QueuedCommand& next) {
   // Every file so held back is named: the box after the operation lists
   // what the server does not have.
   const bool put = next.command.verb == FtpVerb::Put;
+  if (stopFlag_ && stopFlag_->load() && !stopTaken_) {
+    stopOnce();
+    return false;
+  }
   if (connectionLost_ && busy_ > 0) {
     if (counting_ && put) failures_.count(failedName(next.command), "Not sent: the connection was lost.");
     return false;
@@ -190,6 +194,12 @@ void FtpSession::send(const QueuedCommand& next) {
 }
 
 void FtpSession::stop() { queue_.stop(); }
+
+void FtpSession::stopOnce() {
+  if (stopTaken_) return;
+  stopTaken_ = true;
+  queue_.stop();
+}
 
 void FtpSession::pump() {
   try {

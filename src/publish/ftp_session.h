@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -110,6 +111,13 @@ class FtpSession : private JobSession {
   // Ends what is under way after the command the server is carrying out:
   // the commands queued behind it are dropped and the jobs end quietly.
   void stop();
+  // A flag a signal handler sets (a Ctrl-C): once it is set, the first
+  // command that would go out ends what is under way instead, as stop()
+  // does, so nothing a job decides after the stop (on a listing the stop
+  // cut short) is sent; what is queued afterwards goes. stopOnce() takes
+  // that stop where no command comes.
+  void stopOn(const std::atomic<bool>& flag) { stopFlag_ = &flag; }
+  void stopOnce();
   // One tick of the seconds counter: it shows the whole seconds since it
   // started, measured by the clock, however late or few the ticks came.
   void counterTick();
@@ -206,6 +214,7 @@ class FtpSession : private JobSession {
   void send(const QueuedCommand& next);
   // True inside the steps of what stop() ended.
   bool stopped() const override { return queue_.stopped(); }
+  bool lastCommandCancelled() const override { return lastCancelled_; }
 
   // Marks an operation or job as running: nothing else starts meanwhile,
   // and what the server refuses is counted from its start. The end is a
@@ -301,6 +310,8 @@ class FtpSession : private JobSession {
   bool errorShown_ = false;
   // The last command was abandoned (a stop), not refused.
   bool lastCancelled_ = false;
+  const std::atomic<bool>* stopFlag_ = nullptr;
+  bool stopTaken_ = false;
   SessionFailure logOnFailure_;
   int busy_ = 0;
   bool counting_ = false;

@@ -27,6 +27,8 @@ class JobSession {
   virtual void command(FtpCommand command, std::function<void(bool ok)> then = {}) = 0;
   virtual void pump() = 0;
   virtual bool stopped() const = 0;
+  // The last command was abandoned by a stop or a cancel, not refused.
+  virtual bool lastCommandCancelled() const = 0;
 
   // A job's run: nothing else starts meanwhile and what fails is counted
   // from its start. Its end shows the success status (none: the status

@@ -68,7 +68,10 @@ void UploadJobs::putAndRecord(const std::shared_ptr<const UploadPlan>& plan, Fil
         std::error_code ec;
         const auto size = std::filesystem::file_size((*files)[i].localPath, ec);
         if (!ec) plan->filter->arrived((*files)[i].sitePath, size);
-      } else if (plan->filter) {
+      } else if (plan->filter && !s_.lastCommandCancelled()) {
+        // A send the server refused or that lost its connection; one a
+        // stop abandoned took its side file away and left the live file
+        // as it was.
         plan->filter->cut((*files)[i].sitePath);
       }
       if (!(*files)[i].status.empty()) s_.setStatus((*files)[i].status);

@@ -87,7 +87,7 @@ TEST_F(PublishToHosts, AnIisHostGetsTheWholeAspSite) {
 // file already exists."). A second publish after two pages changed sends
 // each of them once, under its side name, deletes the live page and renames
 // the side file into place: no upload goes to a live name (the marker file
-// ftp.log aside, which goes straight to its name), and a connection dropped
+// ftp.log neither), and a connection dropped
 // in a changed page leaves the old page whole, the rerun the new one. The
 // same on a server that refuses such renames without saying it is Windows.
 TEST_F(PublishToHosts, AnIisHostsSecondPublishReplacesChangedPagesWhole) {
@@ -123,7 +123,9 @@ TEST_F(PublishToHosts, AnIisHostsSecondPublishReplacesChangedPagesWhole) {
     std::vector<std::string> stores, deleted;
     for (std::size_t i = before; i < log.size(); ++i) {
       const std::string name = log[i].substr(log[i].rfind('/') + 1);
-      if (log[i].find(": STOR ") != std::string::npos && name != "ftp.log") stores.push_back(name);
+      // The marker file goes as every file does, under its side name.
+      if (name == "ftp.log" || name == "kelo_part_ftp.log") continue;
+      if (log[i].find(": STOR ") != std::string::npos) stores.push_back(name);
       if (log[i].find(": DELE ") != std::string::npos) deleted.push_back(name);
     }
     std::sort(stores.begin(), stores.end());
@@ -150,8 +152,7 @@ TEST_F(PublishToHosts, AnIisHostsSecondPublishReplacesChangedPagesWhole) {
     for (const auto& entry : fs::recursive_directory_iterator(remote))
       EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
     // Over every run, no upload went to a live name.
-    for (const auto& line : linesWith(own.log(), ": STOR "))
-      EXPECT_TRUE(line.find("/kelo_part_") != std::string::npos || line.ends_with("/ftp.log")) << line;
+    for (const auto& line : linesWith(own.log(), ": STOR ")) EXPECT_NE(line.find("/kelo_part_"), std::string::npos) << line;
     for (const auto& line : linesWith(own.log(), ": APPE ")) EXPECT_NE(line.find("/kelo_part_"), std::string::npos) << line;
   }
 }

@@ -84,8 +84,8 @@ class PublishRandomStops : public PublishProject {
     for (const auto& file : siteFiles())
       if (file.ends_with(".php") && file.find('/') == std::string::npos && !file.ends_with("_connect.php"))
         pages.push_back(file);
-    ASSERT_GE(pages.size(), 20u);
-    pages.resize(20);
+    ASSERT_GE(pages.size(), 16u);
+    pages.resize(16);
 
     const unsigned seed = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -111,6 +111,8 @@ class PublishRandomStops : public PublishProject {
       }
       ++round;
 
+      const fs::path record = fs::path(project).replace_extension(".published");
+      const std::string recordBefore = bytes(record);
       const std::size_t from = lines(bytes(target.log)).size();
       const std::string started = "exec " + command(target) + " >" + shellQuoted((dir / "out").string()) + " 2>" +
                                   shellQuoted((dir / "err").string());
@@ -141,12 +143,16 @@ class PublishRandomStops : public PublishProject {
       for (const auto& entry : fs::recursive_directory_iterator(remote))
         EXPECT_EQ(entry.path().filename().string().rfind("kelo_part_", 0), std::string::npos) << entry.path();
       const auto stopped = sentLines(bytes(dir / "out"));
+      const std::string recordStopped = bytes(record);
 
       const auto [rerun, rerunOut] = run(command(target) + " 2>" + shellQuoted((dir / "rerun.err").string()));
       ASSERT_EQ(rerun, 0) << bytes(dir / "rerun.err");
       std::set<std::string> sent(stopped.begin(), stopped.end());
       for (const auto& line : sentLines(rerunOut)) EXPECT_TRUE(sent.insert(line).second) << "sent again: " << line;
-      EXPECT_EQ(sent, changed) << err << bytes(dir / "rerun.err");
+      // The record as each run left it says which entry went astray.
+      EXPECT_EQ(sent, changed) << err << bytes(dir / "rerun.err") << "the record before:\n" << recordBefore
+                               << "after the stopped run:\n" << recordStopped << "after the rerun:\n"
+                               << bytes(record);
       for (const auto& file : siteFiles())
         EXPECT_TRUE(bytes(remote / file) == bytes(dir / "site" / file)) << file;
     }

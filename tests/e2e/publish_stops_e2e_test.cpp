@@ -262,7 +262,7 @@ TEST_F(PublishStops, AStopInAChangedFileOnAnIisHostLeavesTheOldFileWhole) {
     for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
     expectNoSideCopy(remote);
     for (const auto& line : linesWith(own.log(), ": STOR "))
-      EXPECT_TRUE(line.find("/kelo_part_") != std::string::npos || line.ends_with("/ftp.log")) << line;
+      EXPECT_NE(line.find("/kelo_part_"), std::string::npos) << line;
   }
 }
 
