@@ -317,6 +317,49 @@ TEST_F(PublishStops, AChangeThatKeepsSizeAndTimeIsSent) {
   fs::remove_all(fs::path(ftp->root) / folder);
 }
 
+// A connection dropped in a changed page, before the run reached the
+// editor's folders: the record keeps every file the run did not send, so
+// the rerun sends the page the drop cut and the editor's one changed file,
+// and nothing else.
+TEST_F(PublishStops, AfterADropTheRerunSendsOnlyTheCutAndTheChangedFiles) {
+  {
+    ProjectModel model;
+    testing::ScriptedDialogs quiet;
+    loadProject(model, project, quiet, ErrorLog(dir / "Error.log"));
+    ASSERT_TRUE(model.shared.loadOk);
+    model.frmFormatting.chosenHTMLareaList.setItems({"description"});
+    model.frmSave.saveDir.setPath(fs::path(project).parent_path().string());
+    ASSERT_TRUE(saveProject(model, quiet));
+  }
+  generate();
+  const fs::path site = dir / "site";
+  ASSERT_TRUE(fs::exists(site / "htmlarea" / "popups" / "about.html"));
+  // The second upload of dogs_menu.php that carries data is dropped halfway.
+  OwnServer own("KELO_FTP_DROP_IN=dogs_menu.php:2");
+  ASSERT_TRUE(own.env);
+  pointAt(own.env->address(), own.env->user, own.env->password, "", "dogs");
+  const fs::path remote = fs::path(own.env->root) / "dogs";
+  const auto [first, firstOut] = publishJoined(untrusting());
+  ASSERT_EQ(first, 0) << firstOut;
+
+  testing::writeFile(site / "dogs_menu.php", bytes(site / "dogs_menu.php") + "<?php /* " + std::string(100000, 'd') +
+                                                 " */ ?>\n");
+  testing::writeFile(site / "htmlarea" / "popups" / "about.html", bytes(site / "htmlarea" / "popups" / "about.html") +
+                                                                       "<!-- changed -->\n");
+  const auto [dropped, droppedOut] = publishJoined(untrusting());
+  EXPECT_NE(dropped, 0) << droppedOut;
+  ASSERT_FALSE(linesWith(own.log(), "dropped in").empty()) << own.log();
+  const auto cut = sentLines(droppedOut);
+  const auto [rerun, rerunOut] = publishJoined(untrusting());
+  ASSERT_EQ(rerun, 0) << rerunOut;
+  std::set<std::string> sent(cut.begin(), cut.end());
+  for (const auto& line : sentLines(rerunOut)) EXPECT_TRUE(sent.insert(line).second) << "sent again: " << line;
+  EXPECT_EQ(sent, (std::set<std::string>{"/dogs/dogs_menu.php", "/dogs/htmlarea/popups/about.html"}))
+      << droppedOut << rerunOut;
+  for (const auto& file : siteFiles(site)) EXPECT_TRUE(bytes(remote / file) == bytes(site / file)) << file;
+  expectNoSideCopy(remote);
+}
+
 // Four runs at once, each into a folder of its own, of a project with the
 // rich-text editor: each either wrote every file of the editor as the
 // others did or failed.
