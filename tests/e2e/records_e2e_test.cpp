@@ -71,7 +71,6 @@ constexpr const char* kNotAdded = "ERROR:  Record was not successfully added!";
 constexpr const char* kDeleted = "Record successfully deleted!";
 constexpr const char* kGone = "The record was not found: it may have been deleted meanwhile.";
 constexpr const char* kExpired = "The form has expired or did not come from this site";
-std::string posted(const Form& form, const std::string& name);
 constexpr const char* kUpdateFailed = "<b>ERROR:</b>";
 
 // A table with a value of every kind: required and optional text, optional
