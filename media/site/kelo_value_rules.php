@@ -16,7 +16,9 @@ function keloDate($value, $order, $least)
     $day = $parts[1 + strpos($order, 'd')];
     if (strlen($year) != 4 || strlen($month) > 2 || strlen($day) > 2)
         return '';
-    if ((int)$year < $least || !checkdate((int)$month, (int)$day, (int)$year))
+    // The calendar repeats every 400 years: the year 0 (which checkdate
+    // refuses) is read as the year 2000 is, as ASP's DateSerial reads it.
+    if ((int)$year < $least || !checkdate((int)$month, (int)$day, 2000 + (int)$year % 400))
         return '';
     return sprintf('%04d-%02d-%02d', $year, $month, $day);
 }

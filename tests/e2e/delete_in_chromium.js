@@ -13,19 +13,8 @@
 
 'use strict';
 
-const { spawn } = require('child_process');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const { DevTools, Page, findProgram } = require('../browser/scripts_in_chromium.js');
-
-const SKIP = 77;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function option(name) {
-  const i = process.argv.indexOf(name);
-  return i < 0 || i + 1 >= process.argv.length ? null : process.argv[i + 1];
-}
+const { DevTools, Page } = require('../browser/scripts_in_chromium.js');
+const { option, noChromium, startChromium, closeBrowser, endChromium } = require('./chromium_run.js');
 
 // True when the document parses <noscript> as markup: scripting is off.
 const SCRIPTS_OFF = '(function () { var d = document.createElement("div"); ' +
@@ -38,20 +27,9 @@ async function main() {
     console.log('usage: delete_in_chromium.js --url URL');
     return 2;
   }
-  const chromium = findProgram(['chromium', 'chromium-browser', 'google-chrome']);
-  if (!chromium) {
-    console.log('no Chromium found');
-    return process.env.KELO_REQUIRE_SERVICES === '1' ? 1 : SKIP;
-  }
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelo-delete-'));
-  const child = spawn(chromium, [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--user-data-dir=' + path.join(work, 'profile'), '--remote-debugging-pipe', '--window-size=1000,800',
-    'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-  child.stdio[2].resume();
-  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 300000);
+  const run = startChromium('kelo-delete-', 1000, 800);
+  if (!run) return noChromium();
+  const { child } = run;
   let code = 0;
   try {
     const dt = new DevTools(child);
@@ -71,24 +49,12 @@ async function main() {
       result.text = await page.evaluate('document.body ? document.body.innerText : ""');
     }
     console.log('RESULT ' + JSON.stringify(result));
-    const exited = new Promise((r) => child.once('exit', r));
-    dt.send('Browser.close').catch(() => {});
-    await Promise.race([exited, pause(5000)]);
+    await closeBrowser(dt, child);
   } catch (e) {
     console.log('the browser run failed: ' + String(e && e.stack || e));
     code = 1;
   } finally {
-    clearTimeout(watchdog);
-    if (child.exitCode === null) child.kill('SIGTERM');
-    await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
-    for (let i = 0; i < 30; i++) {
-      try {
-        fs.rmSync(work, { recursive: true, force: true });
-        break;
-      } catch (e) {
-        await pause(200);
-      }
-    }
+    await endChromium(run);
   }
   return code;
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e_support.h"
+#include "page_forms.h"
 #include "model/project_model.h"
 #include "support/temp_dir.h"
 #include "support/required_part.h"
@@ -24,138 +25,11 @@
 namespace kelo::e2e {
 namespace {
 
-std::string htmlDecoded(const std::string& text) {
-  static const std::vector<std::pair<std::string, std::string>> entities = {
-      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#039;", "'"}, {"&#39;", "'"}, {"&amp;", "&"}};
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    bool replaced = false;
-    if (text[i] == '&') {
-      for (const auto& [entity, c] : entities) {
-        if (text.compare(i, entity.size(), entity) == 0) {
-          out += c;
-          i += entity.size();
-          replaced = true;
-          break;
-        }
-      }
-    }
-    if (!replaced) out += text[i++];
-  }
-  return out;
-}
-
-// Attributes and tags are read without std::regex, whose matcher recurses
-// per character and overflows the stack on a value of tens of thousands.
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// Where the attribute's name starts in the tag (after a blank, followed by
-// "=", a blank or the tag's end), or npos.
-std::size_t attributeAt(const std::string& tag, const std::string& name) {
-  const std::string low = lower(tag);
-  for (std::size_t at = low.find(lower(name)); at != std::string::npos; at = low.find(lower(name), at + 1)) {
-    const std::size_t end = at + name.size();
-    if (at > 0 && std::isspace(static_cast<unsigned char>(low[at - 1])) && end < low.size() &&
-        (low[end] == '=' || low[end] == '>' || std::isspace(static_cast<unsigned char>(low[end]))))
-      return at;
-  }
-  return std::string::npos;
-}
-
-std::string attribute(const std::string& tag, const std::string& name) {
-  for (std::size_t from = 0;;) {
-    const std::size_t at = attributeAt(tag.substr(from), name);
-    if (at == std::string::npos) return {};
-    const std::size_t eq = from + at + name.size();
-    if (eq + 1 < tag.size() && tag[eq] == '=' && (tag[eq + 1] == '"' || tag[eq + 1] == '\'')) {
-      const std::size_t close = tag.find(tag[eq + 1], eq + 2);
-      return htmlDecoded(tag.substr(eq + 2, close - eq - 2));
-    }
-    from = eq;
-  }
-}
-
-bool hasAttribute(const std::string& tag, const std::string& name) { return attributeAt(tag, name) != std::string::npos; }
-
-// What a browser posts for the form named formName, with no change made:
-// text and hidden inputs, ticked check boxes, text areas and the selected
-// option of each list (submit buttons left out). action: its address.
-Form postedFields(const std::string& html, const std::string& formName, std::string& action) {
-  Form form;
-  const std::size_t named = html.find("name=\"" + formName + "\"");
-  const std::size_t start = named == std::string::npos ? named : html.rfind("<form", named);
-  if (start == std::string::npos) {
-    ADD_FAILURE() << "no form " << formName;
-    return form;
-  }
-  action = attribute(html.substr(start, html.find('>', start) + 1 - start), "action");
-  const std::string body = html.substr(start, html.find("</form>", start) - start);
-  for (std::size_t at = body.find('<', 1); at != std::string::npos; at = body.find('<', at + 1)) {
-    std::string kind;
-    for (const std::string k : {"input", "textarea", "select"}) {
-      const std::size_t end = at + 1 + k.size();
-      if (lower(body.substr(at + 1, k.size())) == k && end < body.size() &&
-          (body[end] == ' ' || body[end] == '>' || body[end] == '\t' || body[end] == '\r' || body[end] == '\n'))
-        kind = k;
-    }
-    if (kind.empty()) continue;
-    const std::size_t after = body.find('>', at) + 1;
-    const std::string tag = body.substr(at, after - at);
-    const std::string name = attribute(tag, "name");
-    if (kind == "input") {
-      const std::string type = attribute(tag, "type");
-      if (type == "submit") continue;
-      if (type == "checkbox" && !hasAttribute(tag, "checked")) continue;
-      form.emplace_back(name, attribute(tag, "value"));
-    } else if (kind == "textarea") {
-      std::string text = body.substr(after, body.find("</textarea>", after) - after);
-      // The browser drops the line break right after the tag.
-      if (text.rfind("\r\n", 0) == 0) {
-        text.erase(0, 2);
-      } else if (text.rfind("\n", 0) == 0) {
-        text.erase(0, 1);
-      }
-      form.emplace_back(name, htmlDecoded(text));
-    } else {
-      const std::string options = body.substr(after, body.find("</select>", after) - after);
-      std::string chosen;
-      bool first = true;
-      for (std::size_t o = options.find("<option"); o != std::string::npos; o = options.find("<option", o + 1)) {
-        const std::string option = options.substr(o, options.find('>', o) + 1 - o);
-        if (first || hasAttribute(option, "selected")) chosen = attribute(option, "value");
-        if (hasAttribute(option, "selected")) break;
-        first = false;
-      }
-      form.emplace_back(name, chosen);
-    }
-  }
-  return form;
-}
-
-std::string hiddenToken(const std::string& html) {
-  const std::regex token("<input type=\"hidden\" name=\"keloToken\" value=\"([0-9a-f]{32})\">");
-  std::smatch m;
-  return std::regex_search(html, m, token) ? m[1].str() : std::string();
-}
-
 // What an edit form showed of its record (its hidden keloShown): an update
 // changes the record only while it still holds that.
 std::string shownRecord(const std::string& html) {
   std::smatch m;
   return std::regex_search(html, m, std::regex("name=\"keloShown\" value=\"([0-9a-f]{32})\"")) ? m[1].str() : std::string();
-}
-
-void set(Form& form, const std::string& name, const std::string& value) {
-  for (auto& [n, v] : form) {
-    if (n == name) {
-      v = value;
-      return;
-    }
-  }
-  form.emplace_back(name, value);
 }
 
 void drop(Form& form, const std::string& name) {
@@ -167,8 +41,6 @@ void drop(Form& form, const std::string& name) {
 void untick(Form& form, const std::string& name) {
   std::erase_if(form, [&](const auto& field) { return field.first == name && field.second == "1"; });
 }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // A one-value answer of the database without its line end.
 std::string trimmed(std::string text) {
@@ -199,7 +71,6 @@ constexpr const char* kNotAdded = "ERROR:  Record was not successfully added!";
 constexpr const char* kDeleted = "Record successfully deleted!";
 constexpr const char* kGone = "The record was not found: it may have been deleted meanwhile.";
 constexpr const char* kExpired = "The form has expired or did not come from this site";
-std::string posted(const Form& form, const std::string& name);
 constexpr const char* kUpdateFailed = "<b>ERROR:</b>";
 
 // A table with a value of every kind: required and optional text, optional
@@ -632,14 +503,6 @@ INSERT INTO tags VALUES ('O''Neil', 'quoted'), ('O', 'prefix'), ('x\\', 'backsla
   }
   EXPECT_EQ(site->query("SELECT code FROM tags ORDER BY BINARY code"), "O\na\n");
   expectCleanServerLog(*site);
-}
-
-// The value a form posts for name (the last, as PHP reads it).
-std::string posted(const Form& form, const std::string& name) {
-  std::string value;
-  for (const auto& [n, v] : form)
-    if (n == name) value = v;
-  return value;
 }
 
 // A link names its record by key and by position. After the visitor's search

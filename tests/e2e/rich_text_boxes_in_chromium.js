@@ -24,20 +24,10 @@
 
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
-const { DevTools, Page, findProgram } = require('../browser/scripts_in_chromium.js');
-
-const SKIP = 77;
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function options(name) {
-  const values = [];
-  for (let i = 0; i + 1 < process.argv.length; i++) if (process.argv[i] === name) values.push(process.argv[i + 1]);
-  return values;
-}
+const { DevTools, Page } = require('../browser/scripts_in_chromium.js');
+const { pause, options, noChromium, startChromium, closeBrowser, endChromium } = require('./chromium_run.js');
 
 let passed = 0;
 const failures = [];
@@ -206,22 +196,9 @@ async function main() {
     console.log('usage: rich_text_boxes_in_chromium.js --cookie NAME=VALUE --case NAME|KIND|URL|MARKS|LOOK|EXPECT ...');
     return 2;
   }
-  const chromium = findProgram(['chromium', 'chromium-browser', 'google-chrome']);
-  if (!chromium) {
-    console.log('no Chromium found');
-    return process.env.KELO_REQUIRE_SERVICES === '1' ? 1 : SKIP;
-  }
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelo-richbox-'));
-  const child = spawn(chromium, [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--hide-scrollbars',
-    '--user-data-dir=' + path.join(work, 'profile'), '--remote-debugging-pipe', '--window-size=1000,800',
-    'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-  let stderr = '';
-  child.stdio[2].setEncoding('utf8');
-  child.stdio[2].on('data', (d) => { stderr = (stderr + d).slice(-4000); });
-  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 300000);
+  const run = startChromium('kelo-richbox-', 1000, 800);
+  if (!run) return noChromium();
+  const { child } = run;
   try {
     const dt = new DevTools(child);
     const state = { dialogs: [], errors: [] };
@@ -245,24 +222,12 @@ async function main() {
       const shot = shots ? path.join(shots, 'rich_text_box_' + i + '_' + cases[i].kind + '.png') : null;
       await visit(page, cases[i], state, shot);
     }
-    const exited = new Promise((r) => child.once('exit', r));
-    dt.send('Browser.close').catch(() => {});
-    await Promise.race([exited, pause(5000)]);
+    await closeBrowser(dt, child);
   } catch (e) {
     check(false, 'the browser run', String(e && e.stack || e));
-    if (stderr) console.log('chromium said:\n' + stderr);
+    if (run.stderr()) console.log('chromium said:\n' + run.stderr());
   } finally {
-    clearTimeout(watchdog);
-    if (child.exitCode === null) child.kill('SIGTERM');
-    await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
-    for (let i = 0; i < 30; i++) {
-      try {
-        fs.rmSync(work, { recursive: true, force: true });
-        break;
-      } catch (e) {
-        await pause(200);
-      }
-    }
+    await endChromium(run);
   }
   console.log(passed + ' passed, ' + failures.length + ' failed');
   return failures.length === 0 ? 0 : 1;

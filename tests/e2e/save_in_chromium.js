@@ -16,25 +16,9 @@
 
 'use strict';
 
-const { spawn } = require('child_process');
 const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const { DevTools, Page, findProgram } = require('../browser/scripts_in_chromium.js');
-
-const SKIP = 77;
-
-function option(name) {
-  const i = process.argv.indexOf(name);
-  return i < 0 || i + 1 >= process.argv.length ? null : process.argv[i + 1];
-}
-
-function options(name) {
-  const out = [];
-  for (let i = 0; i + 1 < process.argv.length; i++)
-    if (process.argv[i] === name) out.push(process.argv[i + 1]);
-  return out;
-}
+const { DevTools, Page } = require('../browser/scripts_in_chromium.js');
+const { option, options, noChromium, startChromium, closeBrowser, endChromium } = require('./chromium_run.js');
 
 function changes() {
   const out = [];
@@ -76,19 +60,9 @@ async function save(page, url, dialogs, shot) {
 
 async function main() {
   const url = option('--url');
-  const chromium = findProgram(['chromium', 'chromium-browser', 'google-chrome']);
-  if (!chromium) {
-    console.log('no Chromium found');
-    return process.env.KELO_REQUIRE_SERVICES === '1' ? 1 : SKIP;
-  }
-  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'kelo-save-'));
-  const child = spawn(chromium, [
-    '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--user-data-dir=' + path.join(work, 'profile'), '--remote-debugging-pipe', '--window-size=1000,1000',
-    'about:blank',
-  ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
-  const watchdog = setTimeout(() => { console.log('the browser run took too long'); child.kill('SIGTERM'); process.exit(1); }, 300000);
+  const run = startChromium('kelo-save-', 1000, 1000);
+  if (!run) return noChromium();
+  const { child } = run;
   let code = 0;
   try {
     const dt = new DevTools(child);
@@ -111,17 +85,12 @@ async function main() {
       await page.send('Network.setCookie', { name: cookie.slice(0, eq), value: cookie.slice(eq + 1), url });
     }
     console.log(JSON.stringify(await save(page, url, dialogs, option('--screenshot'))));
-    const exited = new Promise((r) => child.once('exit', r));
-    dt.send('Browser.close').catch(() => {});
-    await Promise.race([exited, new Promise((r) => setTimeout(r, 5000))]);
+    await closeBrowser(dt, child);
   } catch (e) {
     console.log('the browser run failed: ' + String(e && e.stack || e));
     code = 1;
   } finally {
-    clearTimeout(watchdog);
-    if (child.exitCode === null) child.kill('SIGTERM');
-    await new Promise((r) => (child.exitCode !== null ? r() : child.once('exit', r)));
-    fs.rmSync(work, { recursive: true, force: true });
+    await endChromium(run);
   }
   return code;
 }

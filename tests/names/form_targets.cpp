@@ -239,9 +239,17 @@ void checkVbRedirects(const std::map<std::string, std::string>& files, const Tar
       if (!is(i, "response") || !is(i + 1, ".") || !is(i + 2, "redirect")) continue;
       std::size_t at = is(i + 3, "(") ? i + 4 : i + 3;
       if (at >= tokens.size() || tokens[at].kind != VbToken::String) continue;
-      const bool joined = is(at + 1, "&") || is(at + 1, "+");
+      // Literals joined to it are its address too ("dogs_" & "search.asp").
+      std::string address = tokens[at].text;
+      std::size_t last = at;
+      while ((is(last + 1, "&") || is(last + 1, "+")) && last + 2 < tokens.size() &&
+             tokens[last + 2].kind == VbToken::String) {
+        last += 2;
+        address += tokens[last].text;
+      }
+      const bool joined = is(last + 1, "&") || is(last + 1, "+");
       const std::size_t line = 1 + std::count(text.begin(), text.begin() + start + tokens[at].at, '\n');
-      checkRedirect(files, rules, file, line, tokens[at].text + (joined ? std::string(1, kUnknown) : ""), faults);
+      checkRedirect(files, rules, file, line, address + (joined ? std::string(1, kUnknown) : ""), faults);
     }
   }
 }

@@ -180,6 +180,11 @@ const Unreadable kUnreadable[] = {
     {"«base»_add.asp", "a request read through keloposted()", "keloParam", kCarriesBack},
     {"«base»_edit_update.asp", "a request read through keloposted()", "keloParam", kCarriesBack},
     {"«every».asp", "a cookie's header", R"(keloOwnName & "=; Max-Age=0; Path=/")", kStrangerSession},
+    {"«every».asp", "the cookies split by hand",
+     R"(For Each keloOwnCookie In Split(Request.ServerVariables("HTTP_COOKIE") & "", ";"))", kStrangerSession},
+    {"«every».asp", "the query string read whole", R"(Request.ServerVariables("QUERY_STRING"))",
+     "a page sends the visitor back to the address asked for (itself, once a stranger's session is ended; the page "
+     "asked for, after the log-in) with its query as it came: no name is read out of it"},
     {"login.php", "the session used whole", "array_keys($_SESSION)", kLoginDropsSearches},
     {"login.php", "a session key by a variable given what the check cannot follow", "$keloKey", kLoginDropsSearches},
     {"admin_login.php", "the session used whole", "array_keys($_SESSION)", kLoginDropsSearches},
@@ -509,6 +514,16 @@ TEST(NamesOnPages, CheckFindsEachPlantedFault) {
        "a redirect's address `dogs_serch.php` names no page of its site"},
       {false, "_detail.asp", "<% If keloA Then Response.Redirect \"dogs_serch.asp?key=\" & keloKey %>",
        "a redirect's address `dogs_serch.asp?key=` names no page of its site"},
+      // A redirect joined from literals; the query string and the cookies'
+      // header read whole, whose names a page would split out by hand.
+      {false, "_detail.asp", "<% If keloA Then Response.Redirect \"dogs_\" & \"serch.asp\" %>",
+       "a redirect's address `dogs_serch.asp` names no page of its site"},
+      {true, "_detail.php", "<?php if ($keloA) header('Location: ' . 'dogs_' . 'serch.php'); ?>",
+       "a redirect's address `dogs_serch.php` names no page of its site"},
+      {false, "_detail.asp", "<% x = Split(Request.ServerVariables(\"QUERY_STRING\"), \"&\") %>",
+       "the request name given by `x = Split(Request.ServerVariables(\"QUERY_STRING\"), \"&\")` cannot be read"},
+      {false, "_detail.asp", "<% x = Split(Request.ServerVariables(\"HTTP_COOKIE\") & \"\", \";\") %>",
+       "the cookie given by `x = Split(Request.ServerVariables(\"HTTP_COOKIE\") & \"\", \";\")` cannot be read"},
       // A form's action given at its block's start, chosen again after.
       {true, "_search_form.php",
        "<?php $keloAct = 'dogs_search_results.php'; if ($keloA) { $keloAct = 'dogs_add.php'; } ?>"

@@ -516,13 +516,20 @@ foreach (array_slice($argv, 1) as $file) {
             }
             if ($name === 'header') {
                 // header('Location: page.php...'): the address a redirect
-                // names, as its first literal writes it ("\x01" where more
-                // is joined to it).
+                // names, as its literals joined write it ('Location: ' .
+                // 'page.php' alike; "\x01" where more is joined to them).
                 $at = $i + 2;
                 $value = operand($tokens, $at);
-                if ($value && $value[0]->is(T_CONSTANT_ENCAPSED_STRING)
-                    && preg_match('/^\s*Location\s*:\s*(.*)$/is', literal($value[0]), $location)) {
-                    row($file, array('redirect', $token->line, $location[1] . (count($value) > 1 ? "\x01" : '')));
+                if ($value && $value[0]->is(T_CONSTANT_ENCAPSED_STRING)) {
+                    $written = literal($value[0]);
+                    $next = 1;
+                    while (joins($value, $next) && isset($value[$next + 1]) && $value[$next + 1]->is(T_CONSTANT_ENCAPSED_STRING)) {
+                        $written .= literal($value[$next + 1]);
+                        $next += 2;
+                    }
+                    if (preg_match('/^\s*Location\s*:\s*(.*)$/is', $written, $location)) {
+                        row($file, array('redirect', $token->line, $location[1] . (count($value) > $next ? "\x01" : '')));
+                    }
                 }
                 continue;
             }

@@ -164,7 +164,28 @@ void scanReads(Code& c, std::size_t i) {
     } else if (c.member(at, "cookies")) {
       kind = NameKind::Cookie;
       at += 2;
-    } else if (skips({"servervariables", "totalbytes", "binaryread", "clientcertificate"})) {
+    } else if (c.member(at, "servervariables")) {
+      // The query string or the cookies' header read whole: the names a
+      // page splits out of it by hand (handing it to a function) are past
+      // the check, named by their statement; one joined to an address
+      // goes on as it came.
+      const std::size_t open = at + 2;
+      if (!c.is(open, "(") || !c.kind(open + 1, VbToken::String) || !c.is(open + 2, ")")) return;
+      const std::string variable = lowerCase(c.tokens[open + 1].text);
+      if (variable != "query_string" && variable != "http_cookie") return;
+      const bool cookies = variable == "http_cookie";
+      const bool byHand = i > 0 && (c.is(i - 1, "(") || c.is(i - 1, ","));
+      const std::string what = cookies ? "the cookies" : "the query string";
+      if (byHand) {
+        const std::size_t start = c.statementStart(i);
+        c.scan.unread(c.offset(start), cookies ? NameKind::Cookie : NameKind::Request, c.text(start, c.statementEnd(i)),
+                      what + " split by hand");
+      } else {
+        c.scan.unread(c.offset(i), cookies ? NameKind::Cookie : NameKind::Request, c.text(i, open + 3),
+                      what + " read whole");
+      }
+      return;
+    } else if (skips({"totalbytes", "binaryread", "clientcertificate"})) {
       return;  // no name of a form, an address or a cookie
     }
     if (skips({"count"})) return;

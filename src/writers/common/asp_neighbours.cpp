@@ -6,6 +6,7 @@
 #include "generate/page_names.h"
 #include "writers/common/asp_stored_read.h"
 #include "writers/common/catalogue_order.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -113,7 +114,7 @@ void writeOrderCompared(Printer& out, bool mysql) {
     )X");
     return;
   }
-  out.print({{"classing", [&out] { writeAspOrderClassing(out); }}}, R"X(
+  out.print({{"classing", [&out] { writeAspOrderClassing(out); }}, {"quoted", textPattern(TextPattern::SqlQuotedText)}}, R"X(
     ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
     ' term compares is asked of the database: an ENUM or SET by its number
     ' ("n"; a counted ENUM's term then holds how many members it has, as a
@@ -125,7 +126,7 @@ void writeOrderCompared(Printer& out, bool mysql) {
          Set keloTypes = Server.CreateObject("ADODB.Recordset")
          keloRead keloTypes, "SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'"
          Set keloTypeMembers = New RegExp
-         keloTypeMembers.Pattern = "'(?:[^']|'')*'"
+         keloTypeMembers.Pattern = "«quoted»"
          keloTypeMembers.Global = True
          Do While Not keloTypes.EOF
               keloType = LCase(keloTypes(1) & "")
@@ -216,13 +217,12 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
                                 Database database, KeyForm keyForm) {
   const bool mysql = database == Database::MySql;
   // A name as the server quotes it, or a plain one.
-  const std::string name = mysql ? R"((?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*))"
-                                 : R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))";
+  const std::string name = textPattern(mysql ? TextPattern::MySqlName : TextPattern::AccessName);
   // Two values the same, NULL the same as NULL.
   const std::string same = mysql ? R"S(keloWalkColumn & " <=> " & keloWalkValue)S"
                                  : R"S("(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S";
   const auto scope = out.withVars({{"table", table}, {"keyColumn", keyColumn}});
-  out.print({{"name", name},
+  out.print({{"walkPattern", selectAllPattern(name)},
              {"same", same},
              {"howCompared", [&out, mysql] { writeHowCompared(out, mysql); }},
              {"compared", [&out, mysql] { writeComparedColumn(out, mysql); }},
@@ -255,7 +255,7 @@ void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName&
          If Not IsArray(terms) Then Exit Function
          Set keloWalkPattern = New RegExp
          keloWalkPattern.IgnoreCase = True
-         keloWalkPattern.Pattern = "^\s*SELECT \* FROM «name»\s*(WHERE\s+([\s\S]+))?$"
+         keloWalkPattern.Pattern = "«walkPattern»"
          If Not keloWalkPattern.Test(search & "") Then Exit Function
          keloWalkCondition = keloWalkPattern.Execute(search & "")(0).SubMatches(1) & ""
          keloWalkValues = ""

@@ -238,7 +238,7 @@ namespace {
 // TIME as MySQL writes it, a day's or beyond one (-01:00:00, 838:59:59).
 std::string linkedMomentPattern() {
   const std::string dates = valuePattern(ValueForm::DateOrDateTime);
-  return "^(" + dates.substr(1, dates.size() - 2) + "|" + valuePatternBody(ValueForm::LinkedTime) + ")$";
+  return anchoredChoices(dates.substr(1, dates.size() - 2) + "|" + valuePatternBody(ValueForm::LinkedTime));
 }
 
 }  // namespace

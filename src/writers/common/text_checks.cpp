@@ -1,9 +1,10 @@
 #include "writers/common/text_checks.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 
 void writePhpTextChecks(Printer& out) {
-  out.print({{"pattern", kControlCharacters}, {"notUtf8", kNotUtf8Reason}, {"control", kControlCharacterReason}}, R"(
+  out.print({{"pattern", textPattern(TextPattern::ControlCharacter)}, {"notUtf8", kNotUtf8Reason}, {"control", kControlCharacterReason}}, R"(
     if (!preg_match('//u', $value))
          return '«notUtf8»';
     if (preg_match('/«pattern»/', $value))
@@ -14,7 +15,7 @@ void writePhpTextChecks(Printer& out) {
 bool phpTextChecksMarkedBy(std::string_view line) { return line == "// kelo:text-checks"; }
 
 void writeAspControlPattern(Printer& out) {
-  out.print({{"pattern", kControlCharacters}}, R"(
+  out.print({{"pattern", textPattern(TextPattern::ControlCharacter)}}, R"(
     Set keloControl = New RegExp
     keloControl.Pattern = "«pattern»"
   )");

@@ -12,10 +12,6 @@
 
 namespace kelo {
 
-// The control characters a text may not hold, as a regular expression's
-// class (PCRE's and VBScript's alike).
-inline constexpr std::string_view kControlCharacters = R"([\x00-\x08\x0B\x0C\x0E-\x1F\x7F])";
-
 // The reasons, in the visitor's words.
 inline constexpr std::string_view kNotUtf8Reason =
     "holds bytes that are not text (not UTF-8): type it again, or paste it from another program.";

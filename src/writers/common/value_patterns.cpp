@@ -1,6 +1,7 @@
 #include "writers/common/value_patterns.h"
 
 #include "generate/login_limits.h"
+#include "generate/privilege.h"
 #include "generate/site_numbers.h"
 
 namespace kelo {
@@ -13,8 +14,13 @@ constexpr std::string_view kTime = "[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
 // RegExp reads alike when spelled out.
 constexpr std::string_view kBlanks = "[ \\t\\n\\x0B\\f\\r]";
 constexpr std::string_view kTimeOfDay = "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\\.[0-9]{1,6})?)?";
-// TIME's hours and minutes: a duration may pass a day, up to 838 hours.
-constexpr std::string_view kDurationHours = "-?([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-8]):[0-5][0-9]";
+// A TIME: a duration may pass a day, up to 838:59:59 and no fraction of
+// a second past it (MySQL's largest), minutes, perhaps seconds and a
+// fraction; below 838 hours any minutes and seconds.
+constexpr std::string_view kDuration =
+    "-?(([0-9]{1,2}|[0-7][0-9]{2}|8[0-2][0-9]|83[0-7]):[0-5][0-9](:[0-5][0-9](\\.[0-9]{1,6})?)?"
+    "|838:([0-4][0-9]|5[0-8])(:[0-5][0-9](\\.[0-9]{1,6})?)?"
+    "|838:59(:([0-4][0-9]|5[0-8])(\\.[0-9]{1,6})?|:59(\\.0{1,6})?)?)";
 
 std::string anchored(std::string_view body) { return "^" + std::string(body) + "$"; }
 
@@ -37,7 +43,7 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::HexBytes: return "([0-9A-Fa-f]{2})*";
     case ValueForm::HexDigits: return "[0-9A-Fa-f]*";
     case ValueForm::TypedTime:
-    case ValueForm::ShownTime: return std::string(kDurationHours) + "(:[0-5][0-9](\\.[0-9]{1,6})?)?";
+    case ValueForm::ShownTime: return std::string(kDuration);
     case ValueForm::TimeOfDay: return std::string(kTimeOfDay);
     case ValueForm::TypedMoment:
       return "([^" + std::string(kBlanks.substr(1, kBlanks.size() - 2)) + "]+)(" + std::string(kBlanks) + "+" +
@@ -56,8 +62,45 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::AccountKey: return "[" + loginAccountPrefixes() + "]([0-9]+)";
     case ValueForm::RootName: return "[A-Za-z0-9_-]+";
     case ValueForm::ReturnPage: return "([^\\/\\x5c:?#%\\x00-\\x20\\x7f]+)(\\?[^\\x00-\\x20\\x7f#]*)?";
+    case ValueForm::PrivilegeLevel:
+      return "\\s*([" + levelText(kPrivileges.front()) + "-" + levelText(kPrivileges.back()) + "])\\s*";
   }
   return "";
+}
+
+std::string textPattern(TextPattern pattern) {
+  switch (pattern) {
+    case TextPattern::ControlCharacter: return R"([\x00-\x08\x0B\x0C\x0E-\x1F\x7F])";
+    case TextPattern::NotAscii: return R"([^\x00-\x7F])";
+    case TextPattern::Utf8Continuation: return R"([\x80-\xBF])";
+    case TextPattern::CookieFolder: return R"(^/([A-Za-z0-9._~-]+/)*$)";
+    // The blanks the server takes as blanks too (PCRE's \s and Unicode's
+    // separators), so a required box of blanks only is refused by one rule.
+    case TextPattern::JsBlankBox:
+      return R"(/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/)";
+    case TextPattern::JsEndSpaces: return "^ +| +$";
+    case TextPattern::JsLeadingZeros: return "^0+";
+    case TextPattern::JsTrailingZeros: return "0+$";
+    case TextPattern::SqlQuotedText: return "'(?:[^']|'')*'";
+    case TextPattern::MySqlName: return R"((?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*))";
+    case TextPattern::AccessName: return R"((?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*))";
+    case TextPattern::MySqlReferringTable: return R"(fails \(`(?:[^`]|``)*`\.`((?:[^`]|``)+)`)";
+    case TextPattern::AccessReferringTableVb: return R"(table [""']([^""']+)[""'])";
+  }
+  return "";
+}
+
+std::string anchoredChoices(const std::string& body) { return anchored("(" + body + ")"); }
+
+std::string phpStartsWith(const std::string& body) { return "^(?:" + body + ")"; }
+
+std::string selectAllPattern(const std::string& name) {
+  return R"(^\s*SELECT \* FROM )" + name + R"(\s*(WHERE\s+([\s\S]+))?$)";
+}
+
+std::string literalInPattern(char c) {
+  constexpr std::string_view kMeaningful = R"(\/^$.|?*+()[]{}-)";
+  return kMeaningful.find(c) != std::string_view::npos ? std::string{'\\', c} : std::string(1, c);
 }
 
 // "D": "$" is the text's end, not the place before a final line break.

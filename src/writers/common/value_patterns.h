@@ -74,6 +74,9 @@ enum class ValueForm {
   // The name of a site's pages a log-out returns to (its menu page's
   // name before "_menu"): letters, digits, "_" and "-".
   RootName,
+  // A user's level as the administration's forms post it: one digit of
+  // the levels' range, blanks around it allowed; group 1 the digit.
+  PrivilegeLevel,
 };
 
 // The pattern, "^...$".
@@ -83,5 +86,40 @@ std::string valuePatternBody(ValueForm form);
 
 // PHP: a condition true when the text in expression has the form.
 std::string phpHasForm(ValueForm form, const std::string& expression);
+
+// What a page reads in a text that is not a value a request carries (the
+// database's own messages and SQL, a file's bytes, a box's text in the
+// browser), each typed once here too, unanchored unless it says.
+enum class TextPattern {
+  ControlCharacter,      // a control character but a tab or a line end (PCRE's and VBScript's class)
+  NotAscii,              // a byte or character outside ASCII
+  Utf8Continuation,      // a UTF-8 continuation byte: counted off, a text's length in characters
+  CookieFolder,          // anchored: a folder path whose characters need no encoding in a cookie's Path
+  JsBlankBox,            // JavaScript, anchored and between slashes: a box of blanks only
+  JsEndSpaces,           // JavaScript: the spaces at either end of a text
+  JsLeadingZeros,        // JavaScript: a number's zeros before its first other digit
+  JsTrailingZeros,       // JavaScript: a fraction's zeros after its last other digit
+  SqlQuotedText,         // an SQL text literal in single quotes, '' for a quote
+  MySqlName,             // a name as MySQL quotes it (`a``b`), or a plain one
+  AccessName,            // a name as Access quotes it ([a b]), or a plain one
+  // The referring table in the database's refusal of a delete, group 1:
+  // MySQL's "fails (`db`.`table`"; Access's (in a VBScript string, its
+  // quotes doubled) "table 'name'".
+  MySqlReferringTable,
+  AccessReferringTableVb,
+};
+std::string textPattern(TextPattern pattern);
+
+// The whole text in body: "^(...)$" around a body that may hold choices.
+std::string anchoredChoices(const std::string& body);
+// PHP: a text that starts with body.
+std::string phpStartsWith(const std::string& body);
+// A query of all of a table's columns ("SELECT * FROM" the name, whose
+// pattern is name), perhaps with a WHERE whose text is group 2.
+std::string selectAllPattern(const std::string& name);
+// The character c as a pattern reads it literally: escaped if it is one of
+// the characters a pattern gives a meaning (PCRE's between slashes, and
+// VBScript's).
+std::string literalInPattern(char c);
 
 }  // namespace kelo

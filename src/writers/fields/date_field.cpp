@@ -179,10 +179,10 @@ class DateFieldWriter : public OrderedFieldWriter {
            «refusal»
       })");
   }
-  // mysql_date turns the posted date into year-month-day, with a four-digit
-  // year (and a date and time's time after it, midnight when none was
-  // typed), and hands back what is not a date unchanged. A time alone is
-  // stored as typed once it reads as one.
+  // A date is read from its parts in the project's order; a time alone is
+  // stored as typed once it reads as one. A format the pages do not know
+  // (the run refuses it) leaves a date as typed, as PHP's page does: no
+  // second reading of it by the web server's locale.
   void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
     const auto order = dateOrderOf(*rules.dateFormat);
     if (*rules.database != Database::MySql && *rules.accessDates && facts().isDateTime() && order) {
@@ -198,38 +198,25 @@ class DateFieldWriter : public OrderedFieldWriter {
                              facts().isDateTime() ? StoredForm::MysqlMoment : StoredForm::MysqlDate);
       return;
     }
-    // A time alone, or a format the pages do not know.
-    const std::string form = facts().isDateTime() ? "%Y/%M/%D %H:%t:%T" : "%Y/%M/%D";
+    // A time alone, or a date of a format the pages do not know.
     const auto read = [&] {
       out.print(R"(«varOld» = Trim(Request.Form("«key»") & ""))");
       if (*rules.stripIt) out.print(R"(«varOld» = Replace(«varOld», "\#", "#"))");
-      if (facts().isTimeOfDay()) {
-        out.print(R"(«var» = Trim(«varOld»))");
-      } else {
-        out.print({{"form", form}}, R"(«var» = mysql_date("«form»", «varOld») & "")");
-      }
+      out.print(R"(«var» = Trim(«varOld»))");
     };
-    const std::string reason = facts().isTimeOfDay() ? std::string(kNotATime)
-                               : facts().isDateTime() ? notADateTime(*rules.dateFormat)
-                                                      : notADate(*rules.dateFormat);
+    const std::string reason(kNotATime);
+    // A time as MySQL's TIME takes it (a duration may pass a day or fall
+    // below zero), by the site's keloTime as the PHP page reads it: never
+    // the server's idea of a time of day.
     const auto given = [&] {
-      if (facts().isTimeOfDay()) {
-        // As MySQL's TIME takes it (a duration may pass a day or fall below
-        // zero), as the PHP page reads it: never the server's idea of a
-        // time of day.
-        // The site's keloTime, as the PHP page's.
-        out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
-          keloWhenAt = keloTime(«var»)
-          If keloWhenAt <> "" Then
-               «var» = keloWhenAt
-               «list» = «list» + "«prefix»'" + «text» + "',"
-          Else
-               «refusal»
-          End If)");
+      if (!facts().isTimeOfDay()) {
+        out.print(appending(target, {{"text", *target.text}}), R"(«list» = «list» + "«prefix»'" + «text» + "',")");
         return;
       }
       out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
-        If IsDate(«varOld») Then
+        keloWhenAt = keloTime(«var»)
+        If keloWhenAt <> "" Then
+             «var» = keloWhenAt
              «list» = «list» + "«prefix»'" + «text» + "',"
         Else
              «refusal»
@@ -314,14 +301,15 @@ class DateFieldWriter : public OrderedFieldWriter {
   // MySQL: the visitor's date into year-month-day, and a date and time's
   // time after it when one was typed.
   std::string aspMysqlDate(const std::string& bound, const std::string& typed, const SearchRules& rules) const {
-    // The page's keloDateRead, or the site's keloMoment, in the project's order.
+    // The site's keloDate or keloMoment (as the box's check read it), in
+    // the project's order, from MySQL's least year.
     if (const auto order = dateOrderOf(*rules.dateFormat)) {
-      if (!facts().isDateTime()) return bound + " = keloDateRead(" + typed + ")";
-      return bound + " = keloMoment(" + typed + ", \"" + std::string(order->letters) + "\", 1)";
+      return bound + " = " + (facts().isDateTime() ? "keloMoment(" : "keloDate(") + typed + ", \"" +
+             std::string(order->letters) + "\", 1)";
     }
-    if (!facts().isDateTime()) return bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
-    return "If InStr(" + typed + ", \":\") > 0 Then " + bound + " = mysql_date(\"%Y-%M-%D %H:%t:%T\", " + typed +
-           ") Else " + bound + " = mysql_date(\"%Y-%M-%D\", " + typed + ")";
+    // A format the pages do not know (the run refuses it): as typed, as
+    // PHP's search keeps it.
+    return bound + " = " + typed;
   }
   // A time of day's box (each bound's) is read as MySQL's TIME takes it,
   // as the PHP page reads it (the site's keloTime), and goes on as it

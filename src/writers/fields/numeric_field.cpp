@@ -28,7 +28,7 @@ class NumericFieldRules : public FieldKindRules {
   // A required box left empty is refused as the server refuses it.
   void writeKindEntryCheck(Printer& out, bool required) const override {
     if (required) {
-      out.print({{"blank", kJsBlank}}, R"(
+      out.print({{"blank", textPattern(TextPattern::JsBlankBox)}}, R"(
         if («blank».test(«input»)) errors += 'Field «name:js» is required.  Please fill in this field and try again.\n'
         else if (isNaN(«input»)) errors += 'Field «name:js» is numeric.  Please enter a number in this field and try again.\n')");
       return;

@@ -6,13 +6,9 @@
 
 #include "writers/fields/field_kind_writer.h"
 #include "writers/fields/field_scripts.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
-
-// The browser's test of a box left empty: nothing but blanks, the ones the
-// server takes as blanks too (PCRE's \s and the Unicode separators), so a
-// required box of blanks only is refused by one rule in both.
-inline constexpr const char* kJsBlank = R"(/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/)";
 
 class TextFieldRules : public FieldKindRules {
  public:
@@ -24,7 +20,7 @@ class TextFieldRules : public FieldKindRules {
   // would take as a value.
   bool kindChecksEntry() const override { return true; }
   void writeKindEntryCheck(Printer& out, bool) const override {
-    out.print({{"blank", kJsBlank}}, R"(if («blank».test(«input»)) errors += 'Field «name:js» is required.  Please fill in this field and try again.\n')");
+    out.print({{"blank", textPattern(TextPattern::JsBlankBox)}}, R"(if («blank».test(«input»)) errors += 'Field «name:js» is required.  Please fill in this field and try again.\n')");
   }
 };
 

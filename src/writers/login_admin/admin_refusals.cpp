@@ -13,6 +13,7 @@
 #include "writers/common/asp_error_trap.h"
 #include "writers/record_entry/record_refusals.h"
 #include "writers/common/text_checks.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 
@@ -63,7 +64,7 @@ void writeFieldChecks(Printer& out, Script script, bool passwordRequired) {
                                 R"(keloTrim(keloText) = "" And (keloName = "«usernameField»" Or «passwordChecked»))");
         break;
       case FieldCheck::ControlCharacter:
-        test = php ? "preg_match('/" + std::string(kControlCharacters) + "/', $keloText)" : "keloControl.Test(keloText)";
+        test = php ? "preg_match('/" + textPattern(TextPattern::ControlCharacter) + "/', $keloText)" : "keloControl.Test(keloText)";
         break;
       case FieldCheck::TooLong:
         test = php ? "isset($keloLimits[$keloName]) && $keloLimits[$keloName] !== null && $keloLength > (int)$keloLimits[$keloName]"

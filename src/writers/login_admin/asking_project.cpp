@@ -5,6 +5,7 @@
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"
 #include "writers/common/header_bar.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 
@@ -153,7 +154,8 @@ void writeAskingProjectHeader(Printer& out, const RunContext& run) {
   std::string script = vbStringText(aspLogoutTokenScript(out, run));
   script.replace(0, 2, "<\" & \"%");
   const LoginKeys keys = loginKeys(run.options());
-  out.print({{"key", keys.loginToken}, {"cookie", keys.sessionCookie}, {"tokenScript", script}}, R"X(
+  out.print({{"key", keys.loginToken}, {"cookie", keys.sessionCookie}, {"tokenScript", script},
+             {"notAscii", textPattern(TextPattern::NotAscii)}}, R"X(
     <%
     Function keloHeaderText(file)
          Dim keloPath, keloText, keloOwnToken
@@ -170,7 +172,7 @@ void writeAskingProjectHeader(Printer& out, const RunContext& run) {
          keloText = Replace(keloText, "«tokenScript»", keloOwnToken)
          If InStr(keloText, "<" & "%") > 0 Then Exit Function
          With New RegExp
-              .Pattern = "[^\x00-\x7F]"
+              .Pattern = "«notAscii»"
               If .Test(keloText) Then Exit Function
          End With
          keloHeaderText = keloText

@@ -427,8 +427,10 @@ void writePhpPostedText(Printer& out, const std::string& variable, std::string_v
 
 void writePhpPostedUser(Printer& out) {
   const auto range = out.withVars(privilegeRangeVars());
+  const std::string posted = out.filled({}, "$HTTP_POST_VARS['«privilegeField»']");
   out.print({{"username", [&] { writePhpPostedText(out, "username", PageParameters::kUsernameField); }},
-             {"password", [&] { writePhpPostedText(out, "password", PageParameters::kPasswordField); }}},
+             {"password", [&] { writePhpPostedText(out, "password", PageParameters::kPasswordField); }},
+             {"isLevel", phpHasForm(ValueForm::PrivilegeLevel, posted)}},
             R"(
     «username»
     «password»
@@ -437,7 +439,7 @@ void writePhpPostedUser(Printer& out) {
     if (isset($HTTP_POST_VARS['«privilegeField»']) && is_scalar($HTTP_POST_VARS['«privilegeField»']))
     {
     // A level from «lowestLevel» to «highestLevel», nothing else: any other value stores nothing.
-    $keloPrivilegeOk = preg_match('/\A\s*[«lowestLevel»-«highestLevel»]\s*\z/', (string)$HTTP_POST_VARS['«privilegeField»']) == 1;
+    $keloPrivilegeOk = «isLevel» == 1;
     $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['«privilegeField»']) : «lowestLevel»;
     }
   )");
@@ -452,7 +454,7 @@ void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequir
 
 void writeAspPostedLevel(Printer& out) {
   const auto range = out.withVars(privilegeRangeVars());
-  out.print(R"(
+  out.print({{"levelPattern", valuePattern(ValueForm::PrivilegeLevel)}}, R"(
     ' A level from «lowestLevel» to «highestLevel», nothing else, read as PHP reads it: any other
     ' value stores nothing and is named; none posted is level «lowestLevel».
     keloPrivilegeOk = True
@@ -460,7 +462,7 @@ void writeAspPostedLevel(Printer& out) {
          privilege = «lowestLevel»
     Else
          With New RegExp
-              .Pattern = "^\s*([«lowestLevel»-«highestLevel»])\s*$"
+              .Pattern = "«levelPattern»"
               keloPrivilegeOk = .Test(privilege & "")
               If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & "")(0).SubMatches(0)) Else privilege = ""
          End With

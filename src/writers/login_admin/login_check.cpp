@@ -1,7 +1,7 @@
 #include "writers/login_admin/login_check.h"
 
 #include "generate/asp_hmac.h"
-#include "generate/cookie_flags.h"
+#include "writers/common/cookie_flags.h"
 #include "generate/login_keys.h"
 #include "generate/session_names.h"
 #include "generate/login_limits.h"
@@ -394,7 +394,7 @@ void writePhpUserSearch(Printer& out, const LoginCheck& check) {
 void writePhpCheckOutcome(Printer& out, const LoginCheck& check) {
   Printer::VarList vars;
   vars.insert(vars.end(),
-              {{"searchKeys", searchKeyPrefixes()},
+              {{"searchKeys", phpStartsWith(searchKeyPrefixes())},
                {"phpNewToken", phpNewToken()},
                {"storedFingerprint", phpUserFingerprint("$userId", "$storedName", "$storedPassword")},
                {"found",
@@ -406,7 +406,7 @@ void writePhpCheckOutcome(Printer& out, const LoginCheck& check) {
                     // browser that planted the session's ID may have left it),
                     // as on ASP; the page asked for was read above.
                     foreach (array_keys($_SESSION) as $keloKey)
-                         if (preg_match('/^(?:«searchKeys»)/', (string)$keloKey)) unset($_SESSION[$keloKey]);
+                         if (preg_match('/«searchKeys»/', (string)$keloKey)) unset($_SESSION[$keloKey]);
                     $SSS_privilege = (int)$privilege;
                     $HTTP_SESSION_VARS['«privilegeKey»'] = $SSS_privilege;
                     $HTTP_SESSION_VARS['«userKey»'] = $userId;

@@ -44,7 +44,7 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
       .aspDim({"keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
-      .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly", "keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloWhenDay", "keloReferAt"})
+      .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly", "keloErr", "keloErrText", "keloState", "keloWhenAt", "keloWhenDay", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloBefore"})
       .aspShared(kAspRecordPieceNames);
   return names;

@@ -97,7 +97,8 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
              {"stillReferredIn", sentenceExpression(Script::Php, kStillReferredInNotDeleted.text,
                                                     {{"table", "str_replace('``', '`', $keloMatch[1])"}})},
              {"notDeleted", std::string(ownText(kNotDeletedReason))},
-             {"digestPattern", valuePattern(ValueForm::Digest)}},
+             {"digestPattern", valuePattern(ValueForm::Digest)},
+             {"referringPattern", textPattern(TextPattern::MySqlReferringTable)}},
             R"(
     // What the edit form showed of the record: only a record that still
     // holds it is deleted, and one at most, even where others share its key.
@@ -126,7 +127,7 @@ void writePhpDeletion(Printer& out, const RunContext& run, const RecordFacts& fa
     {
          // Other records refer to it; the database names their table as
          // `database`.`table`, where it names it.
-         if (preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', mysql_error($Link), $keloMatch))
+         if (preg_match('/«referringPattern»/', mysql_error($Link), $keloMatch))
               $keloRefused[] = «stillReferredIn»;
          else
               $keloRefused[] = '«stillUsed»';
@@ -275,7 +276,8 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
   out.print({{"stillUsedTest", facts.database == Database::MySql ? "keloNative = 1451 Or keloNative = 1217"
                                            : "keloState = \"3200\" Or keloNative = 547 Or InStr(keloDesc, \"includes related records\") > 0"},
              // The program's own patterns, written as VBScript strings.
-             {"referringPattern", facts.database == Database::MySql ? "fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`" : "table [\"\"']([^\"\"']+)[\"\"']"},
+             {"referringPattern", textPattern(facts.database == Database::MySql ? TextPattern::MySqlReferringTable
+                                                                                : TextPattern::AccessReferringTableVb)},
              {"stillReferredIn",
               sentenceExpression(Script::Asp, kStillReferredInNotDeleted.text,
                                  {{"table", facts.database == Database::MySql

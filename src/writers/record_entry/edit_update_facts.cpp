@@ -32,7 +32,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
       .aspDim({"keloWasStored", "keloMissing", "keloWasName", "keloLookErr", "keloLookDesc"})
       .aspDim({"keloAsStored"})
-      .aspDim({"keloErr", "keloErrText", "keloState", "keloWhen", "keloWhenAt", "keloWhenDay", "keloReferAt"})
+      .aspDim({"keloErr", "keloErrText", "keloState", "keloWhenAt", "keloWhenDay", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloAlike", "keloNumberForm",
                   "keloSavedRowSql"})
       .aspShared({"keloPostedAsStored"})

@@ -7,6 +7,7 @@
 #include "writers/common/change_token.h"
 #include "writers/common/own_text.h"
 #include "writers/record_entry/refusal_texts.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -80,7 +81,8 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
              {"valueRequired", sentenceExpression(php, kValueRequired.text, {{"label", "$keloLabels[$keloList[1]]"}})},
              {"noBox", sentenceExpression(php, kNoBoxForValue.text, {{"column", "$keloList[1]"}})},
              {"leftEmpty", sentenceLiteral(php, kRequiredLeftEmpty)},
-             {"notStored", sentenceLiteral(php, kNotStoredReason)}},
+             {"notStored", sentenceLiteral(php, kNotStoredReason)},
+             {"referringPattern", textPattern(TextPattern::MySqlReferringTable)}},
             R"X(
     if (!(«tokenOk»))
          $keloRefused[] = '«expired»';
@@ -100,7 +102,7 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
          $keloRefused[] = count($keloTaken) > 1 ? «takenValues» : '«taken»';
     elseif ($keloErrno == 1452 || $keloErrno == 1216)
          $keloRefused[] = count($keloParent) == 1 ? «noParentValue» : (count($keloParent) > 1 ? «noParentValues» : '«noParent»');
-    elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', $keloError, $keloList))
+    elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/«referringPattern»/', $keloError, $keloList))
          $keloRefused[] = «stillReferredIn»;
     elseif ($keloErrno == 1451 || $keloErrno == 1217)
          $keloRefused[] = '«stillReferred»';

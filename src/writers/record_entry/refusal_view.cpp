@@ -5,6 +5,7 @@
 #include "generate/run_context.h"
 #include "writers/common/change_token.h"
 #include "writers/common/own_text.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -88,7 +89,11 @@ void writePhpChangedRecordView(Printer& out, const std::string& formPage) {
 // What the visitor typed goes back to the form as hidden fields, a value
 // far too long cut and said so.
 void writePhpTypedValuesBack(Printer& out) {
-  out.print({{"cutBefore", kCutBefore}, {"cutMiddle", kCutMiddle}, {"cutAfter", kCutAfter}}, R"X(
+  out.print({{"cutBefore", kCutBefore},
+             {"cutMiddle", kCutMiddle},
+             {"cutAfter", kCutAfter},
+             {"continuation", textPattern(TextPattern::Utf8Continuation)}},
+            R"X(
     <?php
     // What the visitor typed goes back to the form, which shows it again. A
     // value refused for its length is kept whole while it is at most twice
@@ -108,9 +113,9 @@ void writePhpTypedValuesBack(Printer& out) {
               {
                    while ($keloKeep > 0 && (ord($keloValue[$keloKeep]) & 0xC0) == 0x80)
                         $keloKeep--;
-                   $keloCutTyped = strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue);
+                   $keloCutTyped = strlen($keloValue) - preg_match_all('/«continuation»/', $keloValue);
                    $keloValue = substr($keloValue, 0, $keloKeep);
-                   $keloCut[] = array(strlen($keloValue) - preg_match_all('/[\x80-\xBF]/', $keloValue), $keloCutTyped);
+                   $keloCut[] = array(strlen($keloValue) - preg_match_all('/«continuation»/', $keloValue), $keloCutTyped);
               }
          }
          echo '<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-8859-1') . '" value="' . htmlspecialchars($keloValue, ENT_QUOTES, 'ISO-8859-1') . '">' . "\n";

@@ -343,7 +343,10 @@ void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce) {
   };
   out.print({{"digestTest", digestTest},
              {"wasValue", !digests && carriedOnce ? "stored" : "was.value"},
-             {"numberParts", valuePattern(ValueForm::NumberParts)}},
+             {"numberParts", valuePattern(ValueForm::NumberParts)},
+             {"endSpaces", textPattern(TextPattern::JsEndSpaces)},
+             {"leadingZeros", textPattern(TextPattern::JsLeadingZeros)},
+             {"trailingZeros", textPattern(TextPattern::JsTrailingZeros)}},
             R"(
     // The visitor left the box as the form showed it (the update's own
     // test): a value the record already holds is not the visitor's to mend.
@@ -353,8 +356,8 @@ void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce) {
       var typed = String(box.value).replace(/\r\n?/g, '\n');
       var shown = String(«wasValue»).replace(/\r\n?/g, '\n');
       if (as != '') {
-        typed = typed.replace(/^ +| +$/g, '');
-        shown = shown.replace(/^ +| +$/g, '');
+        typed = typed.replace(/«endSpaces»/g, '');
+        shown = shown.replace(/«endSpaces»/g, '');
       }
       return typed == shown || (as == 'n' && keloNumberForm(typed) == keloNumberForm(shown));
     }
@@ -362,7 +365,7 @@ void writeJsUnchangedFunction(Printer& out, bool digests, bool carriedOnce) {
     {
       var m = /«numberParts»/.exec(v);
       if (!m || m[2] + (m[4] || '') == '') return v;
-      var whole = m[2].replace(/^0+/, ''), part = (m[4] || '').replace(/0+$/, '');
+      var whole = m[2].replace(/«leadingZeros»/, ''), part = (m[4] || '').replace(/«trailingZeros»/, '');
       var n = (whole == '' ? '0' : whole) + (part == '' ? '' : '.' + part);
       return m[1] == '-' && n != '0' ? '-' + n : n;
     }

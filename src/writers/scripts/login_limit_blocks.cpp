@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "generate/cookie_flags.h"
+#include "writers/common/cookie_flags.h"
 #include "generate/login_limits.h"
 #include "generate/login_nets.h"
 #include "generate/printer.h"
@@ -29,7 +29,7 @@ void writePhpDeviceAge(Printer& out) {
 void writePhpLoginLimits(Printer& out) {
   // The whole table, of which the keys name some and the nets others.
   const auto counts = out.withVars(loginCountVars("$tries"));
-  out.print({{"nets", [&] { writePhpLoginNets(out); }}, {"accountKey", valuePatternBody(ValueForm::AccountKey)}}, R"(
+  out.print({{"nets", [&] { writePhpLoginNets(out); }}, {"accountKey", phpStartsWith(valuePatternBody(ValueForm::AccountKey))}}, R"(
     if (!function_exists('keloLoginLimits')) {
         function keloLoginLimits($site, $cookie, $rows, $name, $address, $tries)
         {
@@ -57,7 +57,7 @@ void writePhpLoginLimits(Printer& out) {
     if (!function_exists('keloLoginAccountOf')) {
         function keloLoginAccountOf($key)
         {
-            return preg_match('/\A«accountKey»/', (string)$key, $id) ? $id[1] : null;
+            return preg_match('/«accountKey»/', (string)$key, $id) ? $id[1] : null;
         }
     }
   )");

@@ -4,7 +4,7 @@
 // the carried files mark their place: the functions that carry the log-in
 // limits (generate/login_limits.h: "// kelo:device-age" in kelo_device.php,
 // "// kelo:login-limits" in kelo_login_store.php) and the cookies' flags
-// (generate/cookie_flags.h: "// kelo:cookie-flags" in kelo_cookies.php).
+// (writers/common/cookie_flags.h: "// kelo:cookie-flags" in kelo_cookies.php).
 
 #include <optional>
 #include <string_view>

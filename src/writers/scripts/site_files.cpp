@@ -100,6 +100,9 @@ constexpr std::array kSitePatterns{
     // and time, a time of day or a duration.
     SitePattern{"typedMomentPattern", ValueForm::TypedMoment},
     SitePattern{"typedTimePattern", ValueForm::TypedTime},
+    // keloDeviceOf's (kelo_device.php): a device token's issue time, as
+    // the ASP pages' keloDeviceOf reads it.
+    SitePattern{"issuedSecondsPattern", ValueForm::IssuedSeconds},
 };
 
 // keloBlank's (kelo_value_rules.php, kelo_blank.asp): the blank characters.

@@ -132,24 +132,6 @@ void writeDateFormTest(Printer& out, const ResultsPlan& plan) {
       End Function
     )");
   }
-  // MySQL is given the date as year-month-day, read from its parts (never
-  // by the web server's locale), the time as typed after it.
-  if (*plan.rules.database == Database::MySql) {
-    out.print(R"(
-      Function keloDateRead(value)
-           Dim keloDay, keloTime
-           keloDateRead = ""
-           With New RegExp
-                .Pattern = "^(\S+)(\s+(\S+))?$"
-                If Not .Test(value) Then Exit Function
-                keloDay = .Execute(value)(0).SubMatches(0)
-                keloTime = .Execute(value)(0).SubMatches(2)
-           End With
-           keloDateRead = keloDate(keloDay, "«order»", «least»)
-           If keloDateRead <> "" And keloTime <> "" Then keloDateRead = keloDateRead & " " & keloTime
-      End Function
-    )");
-  }
 }
 
 }  // namespace

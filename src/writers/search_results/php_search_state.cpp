@@ -91,7 +91,8 @@ void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) 
 void writePhpUnsearchableFunction(Printer& out) {
   out.print({{"textChecks", [&] { writePhpTextChecks(out); }},
              {"tooLong", sentenceExpression(Script::Php, kTooLongCharacters.text, {{"most", "$most"}, {"typed", "$length"}})},
-             {"noValueHoldsIt", sentenceLiteral(Script::Php, kNoValueHoldsIt.text)}},
+             {"noValueHoldsIt", sentenceLiteral(Script::Php, kNoValueHoldsIt.text)},
+             {"continuation", textPattern(TextPattern::Utf8Continuation)}},
             R"X(
     // Why a text criterion can find nothing, in the visitor's words; "" when
     // it can: bytes that are not UTF-8, a control character, or more
@@ -100,7 +101,7 @@ void writePhpUnsearchableFunction(Printer& out) {
     {
          «textChecks»
          $most = isset($columns[$name]) ? $columns[$name][2] : null;
-         $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+         $length = strlen($value) - preg_match_all('/«continuation»/', $value);
          if ($most !== null && $length > (int)$most)
               return substr(«tooLong», 0, -1) . «noValueHoldsIt»;
          return '';

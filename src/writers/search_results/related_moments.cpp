@@ -16,8 +16,7 @@ MomentRule relatedMomentRule(std::string_view shownPattern) {
                                                                     : ValueForm::OneOrTwoDigitPart);
       continue;
     }
-    if (std::string_view(R"(\/^$.|?*+()[]{}-)").find(c) != std::string_view::npos) rule.pattern += '\\';
-    rule.pattern += c;
+    rule.pattern += literalInPattern(c);
   }
   if (shownPattern.find("%s") != std::string_view::npos) rule.pattern += valuePatternBody(ValueForm::SecondFraction);
   rule.pattern += "$";

@@ -39,7 +39,7 @@ PageScriptNames aspResultsScriptNames() {
       .aspDim({"pageNumber", "uniqueID", "newID", "keloIfr", "keloIfrArg", "keloIfrOrderArg", "keloSearch", "prefix",
                "suffix"})
       .aspDim({"keloRefused", "keloRelated", "keloUnrelated", "keloValue", "keloAsked"})
-      .aspShared({"keloBadRequest", "keloParam", "keloDateForm", "keloMomentForm", "keloDateRead", "keloRelatedMoment", "dateserial", "keloColumns", "keloChoices", "keloLists", "keloTypedNumber", "keloUnfit", "keloControl", "keloUnsearchable"})
+      .aspShared({"keloBadRequest", "keloParam", "keloDateForm", "keloMomentForm", "keloRelatedMoment", "dateserial", "keloColumns", "keloChoices", "keloLists", "keloTypedNumber", "keloUnfit", "keloControl", "keloUnsearchable"})
       .aspShared(kAspPagingNames)
       .aspShared({"NoResults", "i", "sqlText", "sqlLike", "sqlNumber", "sqlAccessDate", "mysql_date", "replace", "left", "right",
                   "len", "cint", "clng", "cdbl", "cstr", "int", "isnumeric", "isnull", "isdate", "formatcurrency",

@@ -37,7 +37,7 @@
 #include "writers/support/logout_page.h"
 
 #include "base/page_file_name.h"
-#include "generate/cookie_flags.h"
+#include "writers/common/cookie_flags.h"
 #include "generate/login_keys.h"
 #include "generate/page_fragments.h"
 #include "generate/run_context.h"

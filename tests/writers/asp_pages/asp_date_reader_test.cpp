@@ -103,7 +103,7 @@ const FormatCases kCases[] = {
 // then one line per case, then "done".
 std::string program(const std::string& page, const FormatCases& cases) {
   std::string vbs = aspSiteScript(aspIncludeFile(AspInclude::ValueRules)) + aspSiteScript(aspIncludeFile(AspInclude::Trim)) +
-                    "Dim keloWhen, keloWhenAt, keloWhenDay, keloValid, keloRefused, insertfield, born, bornold, seen, seenold\n";
+                    "Dim keloWhenAt, keloWhenDay, keloValid, keloRefused, insertfield, born, bornold, seen, seenold\n";
   for (const std::string name : {"born", "seen"}) {
     vbs += "Function read_" + name + "(typed)\n" + name + "old = typed\nkeloValid = True\nkeloRefused = \"\"\ninsertfield = \"\"\n" +
            name + " = " + name + "old\n" + readerOf(page, name) +

@@ -57,6 +57,16 @@ const std::vector<FormCase> kFormCases = {
     {ValueForm::TypedTime, "10:30:00.5", true},    {ValueForm::TypedTime, "10", false},
     {ValueForm::TypedTime, "838:59:59.000", true}, {ValueForm::TypedTime, "10:30.5", false},
     {ValueForm::TypedTime, "10:30:00.1234567", false},
+    // No more than MySQL's largest TIME, 838:59:59, not a fraction past it.
+    {ValueForm::TypedTime, "838:59:59.000000", true}, {ValueForm::TypedTime, "838:59:59.000001", false},
+    {ValueForm::TypedTime, "-838:59:59.5", false},   {ValueForm::TypedTime, "838:59:58.999999", true},
+    {ValueForm::TypedTime, "838:58:59.5", true},     {ValueForm::TypedTime, "838:59", true},
+    {ValueForm::ShownTime, "838:59:59.999999", false},
+    // A user's level: one digit of the levels' range, blanks around it.
+    {ValueForm::PrivilegeLevel, "1", true},          {ValueForm::PrivilegeLevel, " 3 ", true},
+    {ValueForm::PrivilegeLevel, "\t5\n", true},    {ValueForm::PrivilegeLevel, "6", false},
+    {ValueForm::PrivilegeLevel, "0", false},         {ValueForm::PrivilegeLevel, "1.0", false},
+    {ValueForm::PrivilegeLevel, "12", false},        {ValueForm::PrivilegeLevel, "", false},
     // A time after a date: a fraction only after seconds, of six digits
     // at most.
     {ValueForm::TimeOfDay, "13:45:07.123456", true}, {ValueForm::TimeOfDay, "13:45:07", true},

@@ -423,7 +423,9 @@ TEST(FieldKindWriterTest, TheKindNamesWhyAValueIsRefused) {
       {field("numeric"), "DD/MM/YYYY", {notANumber}, {"$keloWhy", "keloUnfit(\"f\", f, True)"}},
       // A date the site's keloDate does not read, in both languages.
       {field("date"), "DD/MM/YYYY", {"not a date in the form DD/MM/YYYY.", "not a date in the form DD/MM/YYYY."}, {}},
-      {field("date"), "DD.MM.YY", {"not a date in the form DD.MM.YY."}, {}},
+      // A format the pages do not know (the run refuses it): stored as typed
+      // in both.
+      {field("date"), "DD.MM.YY", {}, {}},
       {field("text"), "DD/MM/YYYY", {control}, {"$keloWhy", "keloOutside(\"f\", f, False)", "keloUnfit(\"f\", f, False)"}},
       {listed(field("numeric"), 0, 1), "DD/MM/YYYY",
        {"not a yes/no value (tick the box, or leave it unticked).",
@@ -547,7 +549,7 @@ TEST(FieldKindWriterTest, ADateSearchBoxTakesWhatItsHintShows) {
   // A date alone is checked in the form, then read by it.
   const std::string dayRead = printed([&](Printer& out) { aspField(day)->writeAspRead(out, rules); });
   EXPECT_TRUE(has(dayRead, "If Not keloDateForm(f) Then")) << dayRead;
-  EXPECT_TRUE(has(dayRead, R"( f = keloDateRead(f))")) << dayRead;
+  EXPECT_TRUE(has(dayRead, R"( f = keloDate(f, "mdy", 1))")) << dayRead;
 }
 
 // A required field of blanks only is empty; an optional one keeps its

@@ -183,7 +183,7 @@ TEST(LoginStoreTest, BothStoresKeepAnAccountsKeysApart) {
   for (const auto& rule : kLoginCounts)
     if (rule.ofAccount) prefixes += rule.prefix;
   EXPECT_EQ(prefixes.size(), 4u);  // from an address, from anywhere, a device token, the tokens together
-  EXPECT_NE(siteFileAsWritten(phpIncludeFile(PhpInclude::LoginStore)).find("'/\\A[" + prefixes + "]([0-9]+)/'"), std::string::npos);
+  EXPECT_NE(siteFileAsWritten(phpIncludeFile(PhpInclude::LoginStore)).find("'/^(?:[" + prefixes + "]([0-9]+))/'"), std::string::npos);
   // ASP's store names the same (its include is not written from the table).
   const std::string store = siteFileAsWritten(kLoginStoreInclude);
   const auto pattern = store.find(".Pattern = \"^[");

@@ -250,8 +250,9 @@ std::string phpCall(const RuleCase& c) {
 
 // VBScript's strings are UTF-16: the input's UTF-8 read as characters.
 // Wine's VBScript has no ChrW and reads Chr by Windows-1252, so a case
-// gives it ASCII and U+00A0 to U+00FF by Chr, and any character past
-// U+00FF from keloWide, a UTF-16 file the script reads (wide: its units).
+// gives it ASCII and U+00A0 to U+00FF by Chr, and any other character
+// (U+0080 to U+009F, which Windows-1252 reads as others, and past U+00FF)
+// from keloWide, a UTF-16 file the script reads (wide: its units).
 std::string vbsCall(const RuleCase& c, std::vector<unsigned>& wide) {
   std::string input = "\"\"";
   for (std::size_t i = 0; i < c.input.size();) {
@@ -260,14 +261,13 @@ std::string vbsCall(const RuleCase& c, std::vector<unsigned>& wide) {
     unsigned code = more == 0 ? b : b & (0x3F >> more);
     for (int k = 1; k <= more && i + k < c.input.size(); ++k)
       code = (code << 6) | (static_cast<unsigned char>(c.input[i + k]) & 0x3F);
-    if (code >= 0x80 && code < 0xA0)
-      ADD_FAILURE() << "cases.tsv:" << c.line << ": VBScript under Wine cannot be given U+" << std::hex << code;
-    if (code <= 0xFF) input += " & Chr(" + std::to_string(code) + ")";
+    const bool byChr = code < 0x80 || (code >= 0xA0 && code <= 0xFF);
+    if (byChr) input += " & Chr(" + std::to_string(code) + ")";
     const std::vector<unsigned> units = code <= 0xFFFF ? std::vector<unsigned>{code}
                                                        : std::vector<unsigned>{0xD800 + ((code - 0x10000) >> 10),
                                                                                0xDC00 + ((code - 0x10000) & 0x3FF)};
     for (const unsigned unit : units) {
-      if (code <= 0xFF) break;
+      if (byChr) break;
       wide.push_back(unit);
       input += " & Mid(keloWide, " + std::to_string(wide.size()) + ", 1)";
     }
@@ -309,7 +309,7 @@ std::string phpAnswers(const std::vector<RuleCase>& cases) {
 // The unfit rule's column, as an ASP page holds it: keloColumns, an empty
 // recordset of one field, and keloChoices, the catalogue's rows. Wine 8's
 // VBScript has no AscW: the rules' is a stand-in that reads a character
-// past U+00FF by its place in keloWide.
+// given by keloWide by its place there.
 constexpr std::string_view kVbsColumnRule = R"(
 Class KeloTestField
      Public Type

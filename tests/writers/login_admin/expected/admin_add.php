@@ -54,7 +54,7 @@ $keloPrivilegeOk = true;
 if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
 {
 // A level from 1 to 5, nothing else: any other value stores nothing.
-$keloPrivilegeOk = preg_match('/\A\s*[1-5]\s*\z/', (string)$HTTP_POST_VARS['privilege']) == 1;
+$keloPrivilegeOk = preg_match('/^\s*([1-5])\s*$/D', (string)$HTTP_POST_VARS['privilege']) == 1;
 $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['privilege']) : 1;
 }
 

@@ -58,7 +58,7 @@ Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
 Dim keloControl, keloValid, keloRefused, keloNative, keloColumns
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
-Dim keloChoices, keloLists, keloTyped, keloCostly, keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
+Dim keloChoices, keloLists, keloTyped, keloCostly, keloErr, keloErrText, keloState, keloWhenAt, keloWhenDay, keloReferAt
 Dim id
 Dim name
 Dim born

@@ -64,7 +64,7 @@ Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
 Dim keloAsStored
-Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
+Dim keloErr, keloErrText, keloState, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 

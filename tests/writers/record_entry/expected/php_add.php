@@ -260,7 +260,7 @@ elseif ($keloErrno == 1062 || $keloErrno == 1586)
      $keloRefused[] = count($keloTaken) > 1 ? implode(', ', $keloTaken) . ': this combination of values is already taken by another record.' : 'This record already exists: a value that must be unique is already taken.';
 elseif ($keloErrno == 1452 || $keloErrno == 1216)
      $keloRefused[] = count($keloParent) == 1 ? $keloParent[0] . ': no record it refers to has this value.' : (count($keloParent) > 1 ? implode(', ', $keloParent) . ': no record they refer to has these values.' : 'A value refers to a record that does not exist.');
-elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', $keloError, $keloList))
+elseif (($keloErrno == 1451 || $keloErrno == 1217) && preg_match('/fails \(`(?:[^`]|``)*`\.`((?:[^`]|``)+)`/', $keloError, $keloList))
      $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloList[1]) . '), so it was not changed.';
 elseif ($keloErrno == 1451 || $keloErrno == 1217)
      $keloRefused[] = 'This record is still used by other records, so it was not changed.';

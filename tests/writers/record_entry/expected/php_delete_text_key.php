@@ -61,7 +61,7 @@ elseif (in_array(mysql_errno($Link), array(1451, 1217)))
 {
      // Other records refer to it; the database names their table as
      // `database`.`table`, where it names it.
-     if (preg_match('/fails \\(`(?:[^`]|``)*`\\.`((?:[^`]|``)+)`/', mysql_error($Link), $keloMatch))
+     if (preg_match('/fails \(`(?:[^`]|``)*`\.`((?:[^`]|``)+)`/', mysql_error($Link), $keloMatch))
           $keloRefused[] = 'This record is still used by other records (in ' . str_replace('``', '`', $keloMatch[1]) . '), so it was not deleted.';
      else
           $keloRefused[] = 'This record is still used by other records, so it was not deleted.';

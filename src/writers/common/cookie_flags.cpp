@@ -1,8 +1,9 @@
-#include "generate/cookie_flags.h"
+#include "writers/common/cookie_flags.h"
 
 #include <string>
 
 #include "generate/printer.h"
+#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -15,17 +16,12 @@ constexpr std::string_view kAspOverHttps =
 
 std::string phpBool(bool value) { return value ? "true" : "false"; }
 
-// A device token's Path: the folder of the page that set it, written only
-// when its characters need no encoding (else the browser's own default,
-// the same folder).
-constexpr std::string_view kCookieFolder = R"(^/([A-Za-z0-9._~-]+/)*$)";
-
 }  // namespace
 
 void writePhpCookieFlags(Printer& out) {
   const CookieFlags& flags = kLoginCookieFlags;
   out.print({{"overHttps", kPhpOverHttps},
-             {"folder", kCookieFolder},
+             {"folder", textPattern(TextPattern::CookieFolder)},
              {"httpOnly", phpBool(flags.httpOnly)},
              {"httpOnlyIni", flags.httpOnly ? "1" : "0"},
              {"sameSite", flags.sameSite},
@@ -69,7 +65,7 @@ void writeAspCookieFlags(Printer& out) {
   out.print({{"overHttps", kAspOverHttps},
              {"always", always},
              {"secure", flags.secureOverHttps ? "; Secure" : ""},
-             {"folder", kCookieFolder}},
+             {"folder", textPattern(TextPattern::CookieFolder)}},
             R"(
     ' The flags every cookie of the log-in ends with: out of reach of the
     ' page's scripts, not sent with a form another site posts, and over
