@@ -41,6 +41,7 @@
 #include "ui/thread_jobs.h"
 #include "ui/wizard_app.h"
 #include "ui/xvfb/x_input.h"
+#include "wizard/wait_bound.h"
 
 namespace kelo::e2e {
 namespace {
@@ -73,6 +74,7 @@ QPoint centreOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect()
 
 // After a run: the page let go, its GENERATE pressable again and no box open.
 bool letGo(Wizard& w) {
+  testing::WaitingFor waiting("the page to let go after a run (GENERATE pressable, no box open)");
   return QTest::qWaitFor(
       [&] { return !w.generating() && w.generateView().generateButton().isEnabled() && !QApplication::activeModalWidget(); },
       30000);
@@ -122,6 +124,7 @@ bool standsStillAt(const std::function<int()>& value) {
 // Waits until the box stands where the window manager leaves it: shown, and
 // placed the same on the server and in Qt on consecutive looks.
 bool standsStill(QWidget& box) {
+  testing::WaitingFor waiting("a window to be shown and stand still");
   if (!QTest::qWaitForWindowExposed(&box)) return false;
   std::string lastPlace;
   QPoint lastPos;
@@ -246,6 +249,7 @@ class GenerateOnDesktop : public ::testing::Test {
   // applied and the page let go.
   void generateAndWait(Wizard& w, testing::XInput& hand) {
     const int endedBefore = jobs_.ended;
+    testing::WaitingFor waiting("the end of the run GENERATE's click started");
     hand.clickAt(centreOf(w.generateView().generateButton()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return jobs_.ended > endedBefore && !w.generating(); }, 120000))
         << "the run did not end";
@@ -335,6 +339,7 @@ class BoxScript {
     if (!standsStill(*box)) ADD_FAILURE() << "a box was never shown, or never stood still";
     prompts.push_back(box->messageLabel().text().toStdString());
     const std::size_t n = std::min(prompts.size() - 1, steps_.size() - 1);
+    testing::WaitingFor waiting("step " + std::to_string(n + 1) + " to answer the box \"" + prompts.back() + "\"");
     steps_[n](*box);
   }
 
@@ -894,6 +899,7 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
   };
   auto pressAndAnswer = [&](bool close) {
     Press press;
+    testing::WaitingFor waiting(close ? "a run closed while it writes to end" : "a run, its boxes answered, to end");
     const std::size_t before = boxes.seen.size();
     hand.clickAt(centreOf(gen.generateButton()));
     auto writingWithoutBox = [&] { return w.generating() && !QApplication::activeModalWidget(); };
@@ -998,5 +1004,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  // A box nobody answers fails its test within two minutes; a test that
+  // hangs anywhere else ends the program within five, each naming what it
+  // waited for, well inside ctest's timeout for the program.
+  kelo::testing::BoxBound boxes(std::chrono::seconds(120));
+  auto bound = std::make_unique<kelo::testing::TestBound>(std::chrono::seconds(300));
+  ::testing::UnitTest::GetInstance()->listeners().Append(bound.get());
+  const int failed = RUN_ALL_TESTS();
+  ::testing::UnitTest::GetInstance()->listeners().Release(bound.get());
+  return failed;
 }
