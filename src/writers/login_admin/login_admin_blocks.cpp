@@ -406,15 +406,12 @@ void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& 
   writeAspSqlTextInPlace(out, variable, run.options().sqlDialect());
 }
 
-void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
+void writeAspPrivilegeCheck(Printer& out, const std::string& variable, const std::string& refused) {
   const auto range = out.withVars(privilegeRangeVars());
-  out.print({{"level", variable}}, R"(
-    If IsNumeric(«level») Then  ' a level from «lowestLevel» to «highestLevel», nothing else: any other value stores nothing
-         «level» = CDbl(«level»)
-         If «level» >= «lowestLevel» And «level» <= «highestLevel» And «level» = Int(«level») Then «level» = CInt(«level») Else «level» = ""
-    Else
-         «level» = ""
-    End If
+  out.print({{"level", variable}, {"refused", refused}}, R"(
+    ' A level from «lowestLevel» to «highestLevel» (the site's keloLevelOf), nothing else: any other value is named.
+    «level» = keloLevelOf(«level»)
+    If «level» & "" = "" Then «refused» = True
   )");
 }
 
@@ -434,11 +431,11 @@ void writePhpPostedUser(Printer& out) {
     «password»
     $privilege = «lowestLevel»;
     $keloPrivilegeOk = true;
-    if (isset($HTTP_POST_VARS['«privilegeField»']) && is_scalar($HTTP_POST_VARS['«privilegeField»']))
+    if (isset($HTTP_POST_VARS['«privilegeField»']))
     {
-    // A level from «lowestLevel» to «highestLevel», nothing else: any other value stores nothing.
-    $keloPrivilegeOk = preg_match('/\A\s*[«lowestLevel»-«highestLevel»]\s*\z/', (string)$HTTP_POST_VARS['«privilegeField»']) == 1;
-    $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['«privilegeField»']) : «lowestLevel»;
+    // A level from «lowestLevel» to «highestLevel» (the site's keloLevelOf), nothing else: any other value stores nothing.
+    $keloPrivilegeOk = keloLevelOf($HTTP_POST_VARS['«privilegeField»']) !== null;
+    $privilege = $keloPrivilegeOk ? keloLevelOf($HTTP_POST_VARS['«privilegeField»']) : «lowestLevel»;
     }
   )");
 }
@@ -453,17 +450,14 @@ void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequir
 void writeAspPostedLevel(Printer& out) {
   const auto range = out.withVars(privilegeRangeVars());
   out.print(R"(
-    ' A level from «lowestLevel» to «highestLevel», nothing else, read as PHP reads it: any other
+    ' A level from «lowestLevel» to «highestLevel» (the site's keloLevelOf), nothing else: any other
     ' value stores nothing and is named; none posted is level «lowestLevel».
     keloPrivilegeOk = True
     If Request.Form("«privilegeField»").Count = 0 Then
          privilege = «lowestLevel»
     Else
-         With New RegExp
-              .Pattern = "^\s*([«lowestLevel»-«highestLevel»])\s*$"
-              keloPrivilegeOk = .Test(privilege & "")
-              If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & "")(0).SubMatches(0)) Else privilege = ""
-         End With
+         privilege = keloLevelOf(privilege)
+         keloPrivilegeOk = privilege & "" <> ""
     End If
   )");
 }
