@@ -335,15 +335,20 @@ class DateFieldWriter : public OrderedFieldWriter {
     const bool moment = facts().isDateTime();
     const std::string reason = moment ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
     const auto finer = [&] {
-      if (!moment || *rules.database != Database::MySql) return;
       writeAspFinerRead(out, "keloMoment(" + var + ", \"" + std::string(dateOrderOf(*rules.dateFormat)->letters) + "\", 1)",
                         upper);
     };
-    out.print({{"bound", var},
-               {"form", moment ? "keloMomentForm" : "keloDateForm"},
-               {"refusal", refusalNaming(searchBoxLabel(facts(), upper), reason)},
-               {"finer", finer}},
-              R"(
+    const auto scope = out.withVars({{"bound", var},
+                                     {"form", moment ? "keloMomentForm" : "keloDateForm"},
+                                     {"refusal", refusalNaming(searchBoxLabel(facts(), upper), reason)}});
+    if (!moment || *rules.database != Database::MySql) {
+      out.print(R"(
+        If «bound» <> "" Then
+             If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+        End If)");
+      return;
+    }
+    out.print({{"finer", finer}}, R"(
       If «bound» <> "" Then
            If Not «form»(«bound») Then
                 keloRefused = keloRefused & "«refusal:vb»" & vbCrLf

@@ -498,5 +498,47 @@ TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
   }
 }
 
+// A fault planted in each of the newer rules of ASP's twin, each caught by
+// the table on its own rule's cases, and only there: a fraction of a
+// second judged against six decimals whatever its column keeps; a FLOAT's
+// box reading any number without an exponent; a level guessed by
+// IsNumeric.
+TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
+  if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
+  struct Plant {
+    std::string sound;
+    std::string planted;
+    std::string caught;               // a case the table must name
+    std::vector<std::string> only;    // how each case it names may start
+  };
+  const Plant plants[] = {
+      {R"(If keloDigits <= CInt("0" & kept) Then Exit Function)", "If keloDigits <= 6 Then Exit Function",
+       "[unfit time(3)\t838:59:59.9994\tat most 3 decimals of a second (4 typed).] gave []",
+       {"[unfit datetime", "[unfit timestamp", "[unfit time"}},
+      {R"(If form = "float" Then)", "If False Then", "[number float\t6.02e23\ttrue] gave [false]",
+       {"[number float", "[unfit float", "[unfit double"}},
+      {"If .Test(value) Then keloLevelOf = CInt(value)", "If IsNumeric(value) Then keloLevelOf = CInt(value)",
+       "[level\t1e1\t-] gave [10]", {"[level"}},
+  };
+  const auto cases = tableCases();
+  for (const Plant& plant : plants) {
+    SCOPED_TRACE(plant.planted);
+    std::string rules = aspRules();
+    const auto at = rules.find(plant.sound);
+    ASSERT_NE(at, std::string::npos) << plant.sound;
+    rules.replace(at, plant.sound.size(), plant.planted);
+    const auto vbs = vbsAnswers(cases, rules);
+    ASSERT_TRUE(vbs.has_value());
+    const std::string found = differences(cases, *vbs, "VBScript");
+    EXPECT_NE(found.find(plant.caught), std::string::npos) << found;
+    for (const auto& line : split(found, '\n')) {
+      if (line.empty()) continue;
+      const bool own = std::any_of(plant.only.begin(), plant.only.end(),
+                                   [&](const std::string& start) { return line.find(start) != std::string::npos; });
+      EXPECT_TRUE(own) << "a case of another rule: " << line;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelo::testing
