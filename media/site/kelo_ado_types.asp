@@ -4,6 +4,7 @@
 ' includes this file first, before any page code runs.
 Const keloAdSmallInt = [kelo:keloAdSmallInt]
 Const keloAdInteger = [kelo:keloAdInteger]
+Const keloAdSingle = [kelo:keloAdSingle]
 Const keloAdDouble = [kelo:keloAdDouble]
 Const keloAdDecimal = [kelo:keloAdDecimal]
 Const keloAdTinyInt = [kelo:keloAdTinyInt]

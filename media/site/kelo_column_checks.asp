@@ -24,17 +24,23 @@ Function keloUnfit(name, value, number)
                places = 0
           Case keloAdDecimal, keloAdNumeric
                places = column.NumericScale
+          Case keloAdSingle, keloAdDouble
+               places = -2
           Case Else
                places = -1
           End Select
           ' Its form first, as the column asks: digits alone where it holds
           ' whole numbers (a decimal of no places takes a point and zeros
-          ' after them), any number elsewhere.
+          ' after them), perhaps an exponent where it holds a FLOAT or a
+          ' DOUBLE (places -2), as its pages show one, any number elsewhere.
           keloForm = "any"
           If places = 0 Then keloForm = "whole"
           If places = 0 And (column.Type = keloAdDecimal Or column.Type = keloAdNumeric) Then keloForm = "zeros"
+          If places = -2 Then keloForm = "float"
           If Not keloTypedNumber(value, keloForm) Then
-               If places = 0 Then keloUnfit = "[kelo:notAWholeNumber]" Else keloUnfit = "[kelo:notANumber]"
+               keloUnfit = "[kelo:notANumber]"
+               If places = 0 Then keloUnfit = "[kelo:notAWholeNumber]"
+               If places = -2 Then keloUnfit = "[kelo:notAFloat]"
                Exit Function
           End If
           ' A decimal is judged by its value: zeros after its last digit
@@ -87,7 +93,7 @@ Function keloUnfit(name, value, number)
           End If
           If keloUnsigned And Left(value, 1) = "-" Then
                With New RegExp
-                    .Pattern = "[1-9]"
+                    .Pattern = "^[^eE]*[1-9]"
                     If .Test(value) Then keloUnfit = "[kelo:belowZero]"
                End With
                If keloUnfit <> "" Then Exit Function
@@ -102,8 +108,46 @@ Function keloUnfit(name, value, number)
                     keloUnfit = range
                End If
           End If
-     ElseIf column.DefinedSize > 0 Then
-          keloUnfit = keloTextUnfit(column, value)
+     Else
+          ' A date and time's or a TIME's fraction, by the catalogue's
+          ' DATETIME_PRECISION (ADO tells none).
+          If keloChoices.Exists(name) Then
+               keloFact = keloChoices(name)
+               Select Case keloFact(0)
+               Case "datetime", "timestamp", "time"
+                    keloUnfit = keloFinerUnfit(value, keloFact(3))
+                    Exit Function
+               End Select
+          End If
+          If column.DefinedSize > 0 Then keloUnfit = keloTextUnfit(column, value)
+     End If
+End Function
+
+' Why a date and time or a TIME (as keloMoment or keloTime gives it) does
+' not fit a column that keeps kept decimals of a second: a fraction finer,
+' which the database would cut or round without a word; "" when it fits.
+' Zeros after its last digit lose nothing.
+Function keloFinerUnfit(value, kept)
+     Dim keloFraction, keloDigits
+     keloFinerUnfit = ""
+     With New RegExp
+          .Pattern = "[kelo:secondFractionPattern]$"
+          keloFraction = .Execute(value & "")(0).SubMatches(0) & ""
+     End With
+     If keloFraction = "" Then Exit Function
+     keloFraction = Mid(keloFraction, 2)
+     keloDigits = Len(keloFraction)
+     Do While keloDigits > 0
+          If Mid(keloFraction, keloDigits, 1) <> "0" Then Exit Do
+          keloDigits = keloDigits - 1
+     Loop
+     If keloDigits <= CInt("0" & kept) Then Exit Function
+     If CInt("0" & kept) = 0 Then
+          keloFinerUnfit = [kelo:wholeSecondsOnly|typed=Len(keloFraction)]
+     ElseIf CInt(kept) = 1 Then
+          keloFinerUnfit = [kelo:tooFineSecond|typed=Len(keloFraction)]
+     Else
+          keloFinerUnfit = [kelo:tooFineSeconds|most=kept|typed=Len(keloFraction)]
      End If
 End Function
 

@@ -9,9 +9,10 @@
 // value, naming its column.
 function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = false)
 {
-     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '', null);
+     $column = isset($columns[$name]) ? $columns[$name] : array($name, '', null, null, null, null, null, '', null, null);
      $type = strtolower($column[1]);
      $decimal = in_array($type, array('decimal', 'numeric')) && $column[4] !== null;
+     $float = in_array($type, array('float', 'double', 'real'));
      if ($number)
      {
           // A decimal is judged by its value: zeros after its last
@@ -23,8 +24,9 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           }
           else
           {
-               if (!keloTypedNumber((string)$value, 'any'))
-                    return '[kelo:notANumber]';
+               // A FLOAT or DOUBLE takes an exponent, as its pages show it.
+               if (!keloTypedNumber((string)$value, $float ? 'float' : 'any'))
+                    return $float ? '[kelo:notAFloat]' : '[kelo:notANumber]';
                $point = strpos($value, '.');
                if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
                     return (int)$column[4] == 1 ? [kelo:tooManyDecimal|typed=(strlen($value) - $point - 1)] : [kelo:tooManyDecimals|most=$column[4]|typed=(strlen($value) - $point - 1)];
@@ -37,7 +39,7 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           if (($point = strpos($digits, '.')) !== false)
                $digits = substr($digits, 0, $point);
           $digits = ltrim($digits, '0');
-          if ($unsigned && $negative && preg_match('/[1-9]/', $value))
+          if ($unsigned && $negative && preg_match('/^[^eE]*[1-9]/', $value))
                return '[kelo:belowZero]';
           if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
                return [kelo:tooManyWholeDigits|most=((int)$column[6] - (int)$column[4])|typed=strlen($digits)];
@@ -51,6 +53,20 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
                     return [kelo:outOfRange|from=($unsigned ? '0' : '-' . $limits[$type][1])|to=$limits[$type][$unsigned ? 2 : 0]];
           }
           return '';
+     }
+     // A date and time's or a TIME's fraction of a second finer than its
+     // column keeps (DATETIME_PRECISION), which the database would cut or
+     // round without a word; zeros after its last digit lose nothing.
+     if (in_array($type, array('datetime', 'timestamp', 'time')))
+     {
+          $kept = (int)$column[9];
+          preg_match('/[kelo:secondFractionPattern]$/D', (string)$value, $fraction);
+          $digits = isset($fraction[1]) ? substr($fraction[1], 1) : '';
+          if (strlen(rtrim($digits, '0')) <= $kept)
+               return '';
+          if ($kept == 0)
+               return [kelo:wholeSecondsOnly|typed=strlen($digits)];
+          return $kept == 1 ? [kelo:tooFineSecond|typed=strlen($digits)] : [kelo:tooFineSeconds|most=$kept|typed=strlen($digits)];
      }
      // kelo:text-checks
      // Outside an ENUM's or SET's list (keloOutside, below); null: left to

@@ -31,12 +31,14 @@ End Function
 ' A number as a box takes it, for a column of the form form: "any" a
 ' sign, digits, a point and decimals (no exponent, no blanks); "whole" a
 ' sign and digits; "zeros" a whole number perhaps with a point and zeros
-' after it, which a decimal of no places takes without loss (93.0).
+' after it, which a decimal of no places takes without loss (93.0);
+' "float" any perhaps with an exponent, as a FLOAT or DOUBLE is shown.
 Function keloTypedNumber(value, form)
      With New RegExp
           .Pattern = "^[kelo:typedNumberPattern]$"
           If form = "whole" Then .Pattern = "^[kelo:wholeNumberPattern]$"
           If form = "zeros" Then .Pattern = "^[kelo:wholeWithZerosPattern]$"
+          If form = "float" Then .Pattern = "^[kelo:floatNumberPattern]$"
           keloTypedNumber = .Test(value & "")
      End With
 End Function
@@ -71,6 +73,19 @@ Function keloTime(ByVal value)
      With New RegExp
           .Pattern = "^[kelo:typedTimePattern]$"
           If .Test(value) Then keloTime = value
+     End With
+End Function
+
+' A user's level as the administration pages read it typed (add, update
+' and search): one of the levels, blanks off its ends (keloTrim, as PHP's
+' trim). The level, a number, or "" for anything else ("2x", "1e1",
+' "abc"): never a guess at what was meant.
+Function keloLevelOf(ByVal value)
+     keloLevelOf = ""
+     value = keloTrim(value & "")
+     With New RegExp
+          .Pattern = "^[kelo:userLevelPattern]$"
+          If .Test(value) Then keloLevelOf = CInt(value)
      End With
 End Function
 %>

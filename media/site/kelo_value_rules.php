@@ -34,11 +34,13 @@ function keloBlank($value)
 // A number as a box takes it, for a column of the form $form: "any" a
 // sign, digits, a point and decimals (no exponent, no blanks); "whole" a
 // sign and digits; "zeros" a whole number perhaps with a point and zeros
-// after it, which a decimal of no places takes without loss (93.0).
+// after it, which a decimal of no places takes without loss (93.0);
+// "float" any perhaps with an exponent, as a FLOAT or DOUBLE is shown.
 function keloTypedNumber($value, $form)
 {
     $pattern = $form == 'whole' ? '/^[kelo:wholeNumberPattern]$/D'
-        : ($form == 'zeros' ? '/^[kelo:wholeWithZerosPattern]$/D' : '/^[kelo:typedNumberPattern]$/D');
+        : ($form == 'zeros' ? '/^[kelo:wholeWithZerosPattern]$/D'
+        : ($form == 'float' ? '/^[kelo:floatNumberPattern]$/D' : '/^[kelo:typedNumberPattern]$/D'));
     return is_string($value) && preg_match($pattern, $value) === 1;
 }
 
@@ -58,6 +60,17 @@ function keloMoment($value, $order, $least)
         return $day;
     return $day . sprintf(' %02d:%02d:%02d', $parts[3], $parts[4], isset($parts[6]) ? $parts[6] : 0)
         . (isset($parts[7]) ? $parts[7] : '');
+}
+
+// A user's level as the administration pages read it typed (add, update
+// and search): one of the levels, blanks off its ends (trim). The level, a
+// number, or null for anything else ("2x", "1e1", "abc", a list): never a
+// guess at what was meant.
+function keloLevelOf($value)
+{
+    if (!is_string($value) || !preg_match('/^[kelo:userLevelPattern]$/D', trim($value)))
+        return null;
+    return (int)trim($value);
 }
 
 // A time as MySQL's TIME takes it typed: a time of day or a duration (an

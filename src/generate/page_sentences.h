@@ -69,6 +69,13 @@ inline constexpr PageSentence kTooManyWholeDigits{
     "tooManyWholeDigits", "too large for its field, at most «most» digits before the point («typed» typed)."};
 inline constexpr PageSentence kTooManyDecimal{"tooManyDecimal", "at most 1 decimal («typed» typed)."};
 inline constexpr PageSentence kTooManyDecimals{"tooManyDecimals", "at most «most» decimals («typed» typed)."};
+// A date and time or a TIME typed with a fraction of a second finer than
+// its column keeps (which the database would cut or round): the decimals
+// it keeps.
+inline constexpr PageSentence kWholeSecondsOnly{"wholeSecondsOnly",
+                                                "whole seconds only, no decimals of a second («typed» typed)."};
+inline constexpr PageSentence kTooFineSecond{"tooFineSecond", "at most 1 decimal of a second («typed» typed)."};
+inline constexpr PageSentence kTooFineSeconds{"tooFineSeconds", "at most «most» decimals of a second («typed» typed)."};
 
 using SentencePlace = std::pair<std::string_view, std::string_view>;
 

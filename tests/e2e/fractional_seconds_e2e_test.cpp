@@ -142,7 +142,8 @@ void runAspFractions(const std::string& locale) {
 // The ASP pages show each moment with its fraction and the year-50 date as
 // 0050 on the results, the details and in the edit boxes, the same text as
 // the PHP twin's; saved unchanged, neither stores anything, and a changed
-// fraction is stored alike (the tables' checksums).
+// fraction is stored alike (the tables' checksums); a fraction finer than
+// its column keeps is refused alike, naming the decimals kept.
 void runMomentTwins(const std::string& locale) {
   Side php{generateSite(stampOptions(true))};
   Side asp{generateSite(stampOptions(false, locale))};
@@ -176,6 +177,16 @@ void runMomentTwins(const std::string& locale) {
                      return postForm(s, "edit", {{"at6", "03/05/2024 13:45:07.5"}, {"ts3", "03/05/2024 13:45:07.001"}}, "edit");
                    }});
   steps.push_back({"where it leads", [](Side& s) { return followRedirect(s); }});
+  // A fraction finer than its column keeps is refused by name, never cut
+  // or rounded: nothing is stored.
+  steps.push_back({"the edit form again", [](Side& s) {
+                     s.last = s.kept["detail0"];
+                     return keep(s, "editAgain", follow(s, "_edit_detail.page"));
+                   }});
+  steps.push_back({"a fraction finer than its column typed", [](Side& s) {
+                     return keep(s, "finer",
+                                 postForm(s, "edit", {{"ts3", "03/05/2024 13:45:07.1234"}, {"t3", "838:59:59.9994"}}, "editAgain"));
+                   }});
   const std::string before = stored(*asp.site);
   runTwins(php, asp, steps, {"stamps"});
   for (Side* side : {&php, &asp}) {
@@ -189,6 +200,7 @@ void runMomentTwins(const std::string& locale) {
     }
     EXPECT_TRUE(contains(side->kept["edit0"].body, "value=\"03/05/2024 13:45:07.123456\"")) << side->kept["edit0"].body;
     EXPECT_TRUE(contains(side->kept["edit0"].body, "value=\"01/01/0050\"")) << side->kept["edit0"].body;
+    EXPECT_TRUE(contains(side->kept["finer"].body, "at most 3 decimals of a second (4 typed).")) << side->kept["finer"].body;
   }
   EXPECT_NE(stored(*asp.site), before);
   EXPECT_EQ(asp.site->query("SELECT CONCAT(at6), CONCAT(ts3), CONCAT(d) FROM stamps WHERE name = 'first'"),

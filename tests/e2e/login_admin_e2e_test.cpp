@@ -251,15 +251,23 @@ TEST_F(LoginAdminE2eTest, AnAdministratorListsSearchesAddsEditsAndDeletesUsers) 
     EXPECT_EQ(page.status, 200) << screen;
     EXPECT_TRUE(contains(page.body, "</HTML>")) << screen;
   }
-  // A name pattern, and a privilege that is more than a number.
+  // A name pattern, and privileges that are more than a level.
   const auto b = admin.post(site.url("admin_edit_search_results.php"), {{"username", "b%"}, {"begin_search", "1"}});
   EXPECT_TRUE(contains(b.body, ">back\\slash\\</a>"));
   EXPECT_TRUE(contains(b.body, ">boss</a>"));
   EXPECT_FALSE(contains(b.body, ">adder</a>"));
-  const auto levelOne =
-      admin.post(site.url("admin_edit_search_results.php"), {{"privilege", "4 OR 1=1"}, {"begin_search", "1"}});
-  EXPECT_TRUE(contains(levelOne.body, ">deleter</a>"));
-  EXPECT_FALSE(contains(levelOne.body, ">adder</a>"));
+  // A privilege that is no level is named and finds no one, never read as
+  // the number it starts with.
+  for (const char* level : {"4 OR 1=1", "2x", "abc", "1e1"}) {
+    const auto notALevel =
+        admin.post(site.url("admin_edit_search_results.php"), {{"privilege", level}, {"begin_search", "1"}});
+    EXPECT_TRUE(contains(notALevel.body, "Privilege: not a level from 1 to 5. Nothing was searched.")) << level;
+    EXPECT_FALSE(contains(notALevel.body, ">deleter</a>")) << level;
+    EXPECT_FALSE(contains(notALevel.body, ">adder</a>")) << level;
+  }
+  const auto levelFour = admin.post(site.url("admin_edit_search_results.php"), {{"privilege", " 4 "}, {"begin_search", "1"}});
+  EXPECT_TRUE(contains(levelFour.body, ">deleter</a>"));
+  EXPECT_FALSE(contains(levelFour.body, ">adder</a>"));
   const auto quote = admin.post(site.url("admin_edit_search_results.php"), {{"username", "x' OR '1'='1"}, {"begin_search", "1"}});
   EXPECT_TRUE(contains(quote.body, "Sorry, no records in the database matched your search parameters."));
 

@@ -165,6 +165,9 @@ TEST_F(TypedValuesE2eTest, NumbersAndBoxesTheColumnTakesAreStored) {
       // The ends of the columns' ranges.
       {"qty", "2147483647", "2147483647"}, {"qty", "-2147483648", "-2147483648"},
       {"price", "999999.99", "999999.99"}, {"price", "-000999999.5", "-999999.50"},
+      // A FLOAT typed as its pages show it, an exponent included.
+      {"weight", "3.4e38", "3.4e38"}, {"weight", "-1e-30", "-1e-30"}, {"weight", "6.02e23", "6.02e23"},
+      {"weight", "1.5E+3", "1500"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field + " " + c.typed);

@@ -18,9 +18,10 @@ struct AspAdoType {
   int value;
 };
 
-inline constexpr std::array<AspAdoType, 17> kAspAdoTypes{{
+inline constexpr std::array<AspAdoType, 18> kAspAdoTypes{{
     {"keloAdSmallInt", ado::kSmallInt},
     {"keloAdInteger", ado::kInteger},
+    {"keloAdSingle", ado::kSingle},
     {"keloAdDouble", ado::kDouble},
     {"keloAdDecimal", ado::kDecimal},
     {"keloAdTinyInt", ado::kTinyInt},

@@ -34,6 +34,7 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::DecimalNumber: return "[-+]?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?";
     case ValueForm::LookupNumber: return "-?[0-9]+(\\.[0-9]+)?";
     case ValueForm::TypedNumber: return "[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)";
+    case ValueForm::FloatNumber: return "[-+]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)([eE][-+]?[0-9]+)?";
     case ValueForm::WholeWithZeros: return "[-+]?[0-9]+(\\.0*)?";
     case ValueForm::Date: return std::string(kDate);
     case ValueForm::DateTime: return std::string(kDate) + " " + std::string(kTime);
@@ -60,10 +61,9 @@ std::string valuePatternBody(ValueForm form) {
     // Six digits: more than a day, far more than any wait the limits make.
     case ValueForm::WaitSeconds: return "[0-9]{1,6}";
     case ValueForm::AccountKey: return "[" + loginAccountPrefixes() + "]([0-9]+)";
+    case ValueForm::UserLevel: return "[" + levelText(kPrivileges.front()) + "-" + levelText(kPrivileges.back()) + "]";
     case ValueForm::RootName: return "[A-Za-z0-9_-]+";
     case ValueForm::ReturnPage: return "([^\\/\\x5c:?#%\\x00-\\x20\\x7f]+)(\\?[^\\x00-\\x20\\x7f#]*)?";
-    case ValueForm::PrivilegeLevel:
-      return "\\s*([" + levelText(kPrivileges.front()) + "-" + levelText(kPrivileges.back()) + "])\\s*";
   }
   return "";
 }

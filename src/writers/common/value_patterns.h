@@ -14,6 +14,9 @@ enum class ValueForm {
   DecimalNumber,   // a DECIMAL or DOUBLE as the server prints it: sign, digits, fraction, exponent
   LookupNumber,    // a look-up's stored number: digits, a minus sign, a fraction
   TypedNumber,     // a number as a box takes it: a sign, digits, a point, no exponent
+  // A FLOAT's or DOUBLE's as a box takes it: TypedNumber perhaps with an
+  // exponent, as the pages show such a number (6.02e23, 5e-324).
+  FloatNumber,
   WholeWithZeros,  // a whole number, perhaps with a point and zeros (for a decimal of no places)
   Date,            // YYYY-MM-DD (a month or day of one digit too)
   DateTime,        // YYYY-MM-DD HH:MM:SS, with up to six decimals of a second
@@ -71,12 +74,12 @@ enum class ValueForm {
   // query; group 1 the file. The backslash is written x5c after a
   // backslash, read alike in a PHP string and a VBScript one.
   ReturnPage,
+  // A user's level as the administration pages take it: one of the levels,
+  // a digit (kelo_value_rules' keloLevelOf).
+  UserLevel,
   // The name of a site's pages a log-out returns to (its menu page's
   // name before "_menu"): letters, digits, "_" and "-".
   RootName,
-  // A user's level as the administration's forms post it: one digit of
-  // the levels' range, blanks around it allowed; group 1 the digit.
-  PrivilegeLevel,
 };
 
 // The pattern, "^...$".

@@ -152,9 +152,13 @@ class DateFieldWriter : public OrderedFieldWriter {
       }
       out.print(appending(target, {{"order", letters},
                                    {"rule", facts().isDateTime() ? "keloMoment" : "keloDate"},
-                                   {"refusal", [&] { rules.refuse(reason); }}}),
+                                   {"refusal", [&] { rules.refuse(reason); }},
+                                   {"finer", [&] {
+                                      if (facts().isDateTime()) writePhpFinerRefusal(out, rules, "$keloDay");
+                                    }}}),
                 R"(
         $keloDay = «rule»(«var», '«order»', 1);
+        «finer»
         if ($keloDay != '')
         {
         «var» = $keloDay;
@@ -170,14 +174,36 @@ class DateFieldWriter : public OrderedFieldWriter {
   // A time alone, as MySQL's TIME takes it (the site's keloTime): hours
   // (up to 838, a duration may pass a day), minutes and perhaps seconds.
   static void writePhpTimeValue(Printer& out, const EntryRules& rules, const PhpEntryTarget& target) {
-    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotATime)); }}}), R"(
+    out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotATime)); }},
+                                 {"finer", [&] { writePhpFinerRefusal(out, rules, "$keloClock"); }}}),
+              R"(
       $keloClock = keloTime(«var»);
+      «finer»
       if ($keloClock != '')
       «list» = «list» . "«prefix»'" . mysql_real_escape_string($keloClock, $Link) . "',";
       else
       {
            «refusal»
       })");
+  }
+  // A date and time's or a TIME's fraction of a second finer than its
+  // column keeps is refused by name (the site's keloUnfit), never cut or
+  // rounded by the database: the branch before the value's own.
+  static void writePhpFinerRefusal(Printer& out, const EntryRules& rules, const std::string& read) {
+    out.print({{"read", read}, {"unfit", [&] { rules.refuseWith("$keloWhy"); }}}, R"(
+      if («read» != '' && ($keloWhy = keloUnfit($keloColumns, '«col:php»', «read», false)) != '')
+      {
+           «unfit»
+      }
+      else)");
+  }
+  // ASP's: the branch after the value's form is refused.
+  static void writeAspFinerRefusal(Printer& out, const EntryRules& rules, const std::string& read) {
+    out.print({{"read", read},
+               {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.written("col:vb") + "\", " + read + ", False)"); }}},
+              R"(
+      ElseIf keloUnfit("«col:vb»", «read», False) <> "" Then
+           «unfit»)");
   }
   // A date is read from its parts in the project's order; a time alone is
   // stored as typed once it reads as one. A format the pages do not know
@@ -213,13 +239,17 @@ class DateFieldWriter : public OrderedFieldWriter {
         out.print(appending(target, {{"text", *target.text}}), R"(«list» = «list» + "«prefix»'" + «text» + "',")");
         return;
       }
-      out.print(appending(target, {{"text", *target.text}, {"refusal", [&] { rules.refuse(reason); }}}), R"(
+      out.print(appending(target, {{"text", *target.text},
+                                   {"refusal", [&] { rules.refuse(reason); }},
+                                   {"finer", [&] { writeAspFinerRefusal(out, rules, "keloWhenAt"); }}}),
+                R"(
         keloWhenAt = keloTime(«var»)
-        If keloWhenAt <> "" Then
+        If keloWhenAt = "" Then
+             «refusal»
+        «finer»
+        Else
              «var» = keloWhenAt
              «list» = «list» + "«prefix»'" + «text» + "',"
-        Else
-             «refusal»
         End If)");
     };
     writeAspTypedEntry(out, names(), rules, read, given);
@@ -266,6 +296,7 @@ class DateFieldWriter : public OrderedFieldWriter {
                  // An Access date keeps no fraction of a second: the only
                  // point keloMoment's answer may hold.
                  {"fraction", [&] {
+                    if (stored == StoredForm::MysqlMoment) writeAspFinerRefusal(out, rules, "keloWhenDay");
                     if (stored != StoredForm::AccessMoment) return;
                     out.print({{"refusalAgain", [&] { rules.refuse(reason); }}}, R"(
         ElseIf InStr(keloWhenDay, ".") > 0 Then
@@ -290,13 +321,35 @@ class DateFieldWriter : public OrderedFieldWriter {
     if (!dateOrderOf(*rules.dateFormat)) return;
     const bool moment = facts().isDateTime();
     const std::string reason = moment ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat);
-    out.print({{"bound", var},
-               {"form", moment ? "keloMomentForm" : "keloDateForm"},
-               {"refusal", refusalNaming(searchBoxLabel(facts(), upper), reason)}},
-              R"(
+    const auto finer = [&] {
+      writeAspFinerRead(out, "keloMoment(" + var + ", \"" + std::string(dateOrderOf(*rules.dateFormat)->letters) + "\", 1)",
+                        upper);
+    };
+    const auto scope = out.withVars({{"bound", var},
+                                     {"form", moment ? "keloMomentForm" : "keloDateForm"},
+                                     {"refusal", refusalNaming(searchBoxLabel(facts(), upper), reason)}});
+    if (!moment || *rules.database != Database::MySql) {
+      out.print(R"(
+        If «bound» <> "" Then
+             If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+        End If)");
+      return;
+    }
+    out.print({{"finer", finer}}, R"(
       If «bound» <> "" Then
-           If Not «form»(«bound») Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           If Not «form»(«bound») Then
+                keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           «finer»
+           End If
       End If)");
+  }
+  // A MySQL date and time's or TIME's criterion finer than the decimals of
+  // a second its column keeps is named (the site's keloUnfit): no value of
+  // the column holds it. read: the criterion as the database reads it.
+  void writeAspFinerRead(Printer& out, const std::string& read, bool upper) const {
+    out.print({{"read", read}, {"name", facts().name}, {"label", searchBoxLabel(facts(), upper)}}, R"(
+      ElseIf keloUnfit("«name:vb»", «read», False) <> "" Then
+           keloRefused = keloRefused & "«label:vb»: " & keloUnfit("«name:vb»", «read», False) & vbCrLf)");
   }
   // MySQL: the visitor's date into year-month-day, and a date and time's
   // time after it when one was typed.
@@ -315,9 +368,17 @@ class DateFieldWriter : public OrderedFieldWriter {
   // as the PHP page reads it (the site's keloTime), and goes on as it
   // reads it: its ends trimmed.
   void writeAspTimeRead(Printer& out, const std::string& var, bool upper) const {
-    out.print({{"bound", var}, {"refusal", refusalNaming(searchBoxLabel(facts(), upper), kNotATime)}}, R"(
+    out.print({{"bound", var},
+               {"refusal", refusalNaming(searchBoxLabel(facts(), upper), kNotATime)},
+               {"finer", [&] { writeAspFinerRead(out, "keloTime(" + var + ")", upper); }}},
+              R"(
       If «bound» <> "" Then
-           If keloTime(«bound») = "" Then keloRefused = keloRefused & "«refusal:vb»" & vbCrLf Else «bound» = keloTime(«bound»)
+           If keloTime(«bound») = "" Then
+                keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
+           «finer»
+           Else
+                «bound» = keloTime(«bound»)
+           End If
            newID = 1
       End If)");
   }
@@ -376,7 +437,7 @@ class DateFieldWriter : public OrderedFieldWriter {
     OutsideText label = searchBoxLabel(facts(), false);
     const auto read = [&] {
       if (facts().isTimeOfDay()) {
-        writePhpTimeReadBlock(out, from, label);
+        writePhpTimeReadBlock(out, rules, from, label);
       } else {
         writePhpDateReadBlock(out, rules, from, label, facts().isDateTime());
       }

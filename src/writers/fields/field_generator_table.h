@@ -65,6 +65,9 @@ class FieldGenerator {
   bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
     return rules_->searchChecksText(dialect, rules);
   }
+  bool searchChecksFraction(const Dialect& dialect, const SearchRules& rules) const {
+    return rules_->searchChecksFraction(dialect, rules);
+  }
   AspRelatedValue aspRelatedValue(const SearchRules& rules) const { return rules_->aspRelatedValue(rules); }
   RelatedValue phpRelatedValue(const std::string& datePattern) const { return rules_->phpRelatedValue(datePattern); }
   bool aspChecksMoment() const { return rules_->aspChecksMoment(); }

@@ -4,6 +4,8 @@
 
 #include "writers/fields/field_kind_rules.h"
 
+#include "writers/common/date_order.h"
+
 namespace kelo {
 
 bool FieldKindRules::searchChecksNumber(const Dialect& dialect, const SearchRules& rules) const {
@@ -14,6 +16,11 @@ bool FieldKindRules::searchChecksNumber(const Dialect& dialect, const SearchRule
 bool FieldKindRules::searchChecksText(const Dialect& dialect, const SearchRules& rules) const {
   if (!(field_.isText() || field_.isMemo()) || yesNoSearch(dialect)) return false;
   return !dialect.php() || *rules.database == Database::MySql;
+}
+
+bool FieldKindRules::searchChecksFraction(const Dialect& dialect, const SearchRules& rules) const {
+  if (*rules.database != Database::MySql || yesNoSearch(dialect)) return false;
+  return field_.isTimeOfDay() || (field_.isDateTime() && dateOrderOf(*rules.dateFormat));
 }
 
 std::string FieldKindRules::bytesKind() const {

@@ -53,6 +53,10 @@ class FieldKindRules {
   // (keloColumns, and the page's keloUnsearchable) before it is searched
   // for: a control character, or longer than any value of its column.
   bool searchChecksText(const Dialect& dialect, const SearchRules& rules) const;
+  // The criterion is a MySQL date and time or TIME whose fraction of a
+  // second is checked against the decimals its column keeps (keloColumns,
+  // keloUnfit) before it is searched for.
+  bool searchChecksFraction(const Dialect& dialect, const SearchRules& rules) const;
   // ASP: the SQL value of the related table's asked-for value keloValue,
   // matched exactly (AspRelatedValue): a number or a yes/no bare, a
   // moment read in the project's date format, any other value as text.

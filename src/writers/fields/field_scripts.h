@@ -66,7 +66,7 @@ void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideTex
 void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label,
                            bool withTime = false);
 // A time of day, hours:minutes and perhaps seconds.
-void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label);
+void writePhpTimeReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label);
 
 // PHP: «col» like the criterion (the visitor's % and _ taken literally),
 // equal to it (a number), or (ranged) at least the lower bound, at most the

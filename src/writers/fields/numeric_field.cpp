@@ -11,6 +11,23 @@ namespace {
 
 using namespace field_scripts;
 
+// The form keloTypedNumber asks of a box, by its column's SQL type, with
+// the refusal that names it: digits alone for a whole-number column, an
+// exponent too for a FLOAT or DOUBLE (its pages show one), any number
+// elsewhere.
+struct TypedNumberForm {
+  std::string_view form;
+  std::string_view refusal;
+};
+TypedNumberForm typedNumberForm(const FieldFacts& facts) {
+  const std::string word = facts.sqlType.substr(0, facts.sqlType.find_first_of(" ("));
+  for (const std::string_view whole : {"tinyint", "smallint", "mediumint", "int", "integer", "bigint", "counter", "long", "byte"})
+    if (word == whole) return {"whole", kNotAWholeNumber};
+  for (const std::string_view floating : {"float", "double", "real", "single"})
+    if (word == floating) return {"float", kNotAFloat};
+  return {"any", kNotANumber};
+}
+
 // A number is asked for bare, and told from another in any spelling.
 class NumericFieldRules : public FieldKindRules {
  public:
@@ -91,13 +108,15 @@ class NumericFieldWriter : public OrderedFieldWriter {
   // (keloTypedNumber) keeps any other text out of the statement where no
   // column says more.
   void writeAspKindEntry(Printer& out, const EntryRules& rules, const AspEntryTarget& target) const override {
+    const TypedNumberForm form = typedNumberForm(facts());
     const auto given = [&] {
-      out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(kNotANumber)); }},
+      out.print(appending(target, {{"refusal", [&] { rules.refuse(std::string(form.refusal)); }},
+                                   {"form", std::string(form.form)},
                                    {"unfit", [&] { rules.refuseWith("keloUnfit(\"" + out.written("col:vb") + "\", " + names().variable + ", True)"); }}}),
                 R"(
         If keloUnfit("«col:vb»", «var», True) <> "" Then
              «unfit»
-        ElseIf Not keloTypedNumber(«var», "any") Then
+        ElseIf Not keloTypedNumber(«var», "«form»") Then
              «refusal»
         Else
              «list» = «list» + "«prefix»" + «var» + ","
@@ -125,15 +144,17 @@ class NumericFieldWriter : public OrderedFieldWriter {
   // and finds nothing (the site's keloUnfit and keloTypedNumber read it).
   void writeAspNumberFormCheck(Printer& out, const std::string& var, bool upper) const {
     const OutsideText label = searchBoxLabel(facts(), upper);
+    const TypedNumberForm form = typedNumberForm(facts());
     out.print({{"bound", var},
                {"name", facts().name},
                {"label", label},
-               {"refusal", refusalNaming(label, kNotANumber)}},
+               {"form", std::string(form.form)},
+               {"refusal", refusalNaming(label, form.refusal)}},
               R"(
       If «bound» <> "" Then
            If keloUnfit("«name:vb»", «bound», True) <> "" Then
                 keloRefused = keloRefused & "«label:vb»: " & keloUnfit("«name:vb»", «bound», True) & vbCrLf
-           ElseIf Not keloTypedNumber(«bound», "any") Then
+           ElseIf Not keloTypedNumber(«bound», "«form»") Then
                 keloRefused = keloRefused & "«refusal:vb»" & vbCrLf
            End If
       End If)");

@@ -184,6 +184,20 @@ void writePhpTextReadBlock(Printer& out, const PhpSource& from, const OutsideTex
   writePhpReadBlock(out, from);
 }
 
+namespace {
+
+// A MySQL date and time's or TIME's criterion finer than the decimals of a
+// second its column keeps is named (the site's keloUnfit): no value of
+// the column holds it.
+void writePhpFinerRead(Printer& out, const SearchRules& rules, const std::string& read, const OutsideText& label) {
+  if (*rules.database != Database::MySql) return;
+  out.print({{"read", read}, {"label", label}}, R"(
+    if («read» != '' && ($keloWhy = keloUnfit($keloColumns, '«col:php»', «read», false)) != '')
+         $keloRefused[] = '«label:php»: ' . $keloWhy;)");
+}
+
+}  // namespace
+
 // Turned from the visitor's order into year-month-day with two-digit month
 // and day, as MySQL writes dates, by the site's keloDate; a date and time's
 // box by keloMoment, which takes a time of day after the date and keeps it
@@ -205,7 +219,8 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
        {"sentFlag", from.post ? Printer::Callback(flagged) : Printer::Callback(none)},
        {"givenFlag", from.post ? Printer::Callback(none) : Printer::Callback(flagged)},
        {"unsent", [&out, &from] { writePhpUnsentField(out, from); }},
-       {"refusal", refusalNaming(label, withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat))}});
+       {"refusal", refusalNaming(label, withTime ? notADateTimeSearched(*rules.dateFormat) : notADate(*rules.dateFormat))},
+       {"finer", [&] { if (withTime) writePhpFinerRead(out, rules, "$keloDay", label); }}});
   out.print(R"(
     if (isset($«vars»['«key»']))
     {
@@ -219,6 +234,7 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
                  «var» = $keloDay;
              else
                  $keloRefused[] = '«refusal:php»';
+             «finer»
          }
          «givenFlag»
     }
@@ -228,9 +244,12 @@ void writePhpDateReadBlock(Printer& out, const SearchRules& rules, const PhpSour
 
 // A time of day as MySQL's TIME takes it (a duration may pass a day), by
 // the site's keloTime; the server reads "8:05" as 08:05:00 when it compares.
-void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideText& label) {
+void writePhpTimeReadBlock(Printer& out, const SearchRules& rules, const PhpSource& from, const OutsideText& label) {
   writePhpReadBlock(out, from);
-  out.print({{"vars", from.vars}, {"refusal", refusalNaming(label, kNotATime)}}, R"(
+  out.print({{"vars", from.vars},
+             {"refusal", refusalNaming(label, kNotATime)},
+             {"finer", [&] { writePhpFinerRead(out, rules, "$keloClock", label); }}},
+            R"(
     if (isset($«vars»['«key»']) && «var» !== "")
     {
          $keloClock = keloTime(«var»);
@@ -238,6 +257,7 @@ void writePhpTimeReadBlock(Printer& out, const PhpSource& from, const OutsideTex
              «var» = $keloClock;
          else
              $keloRefused[] = '«refusal:php»';
+         «finer»
     })");
 }
 

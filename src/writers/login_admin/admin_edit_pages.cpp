@@ -132,8 +132,8 @@ void writePhpEditDetailServerPart(Printer& out, const RunContext& run, std::opti
     {
          if (isset($HTTP_POST_VARS['«usernameField»']) && is_string($HTTP_POST_VARS['«usernameField»']))
               $username = $HTTP_POST_VARS['«usernameField»'];
-         if (isset($HTTP_POST_VARS['«privilegeField»']) && is_string($HTTP_POST_VARS['«privilegeField»']))
-              $privilege = max(1, min(5, (int)$HTTP_POST_VARS['«privilegeField»']));
+         if (isset($HTTP_POST_VARS['«privilegeField»']) && keloLevelOf($HTTP_POST_VARS['«privilegeField»']) !== null)
+              $privilege = keloLevelOf($HTTP_POST_VARS['«privilegeField»']);
     }
 
     «scriptClose»
@@ -198,7 +198,7 @@ void writeAspFoundUser(Printer& out, const RunContext& run, std::optional<int> r
     ' Sent back from a refusal, the form shows the typed name and level.
     If «retry» Then
          username = Request.Form("«usernameField»") & ""
-         If Len(Request.Form("«privilegeField»") & "") = 1 And InStr("12345", Request.Form("«privilegeField»") & "") > 0 Then privilege = CLng(Request.Form("«privilegeField»"))
+         If keloLevelOf(Request.Form("«privilegeField»") & "") & "" <> "" Then privilege = keloLevelOf(Request.Form("«privilegeField»") & "")
     End If
     End If
     backToSearch = "admin_edit_search_results.asp?«pageNumberParam»=" + CStr(pageNumber)

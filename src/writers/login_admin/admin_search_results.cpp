@@ -9,12 +9,14 @@
 #include "generate/asp_page_close.h"
 #include "base/page_file_name.h"
 #include "generate/page_fragments.h"
+#include "generate/privilege.h"
 #include "generate/run_context.h"
 #include "generate/records_per_page.h"
 #include "writers/common/chapter_paging.h"
 #include "writers/common/query_parts.h"
 #include "writers/common/refused_request.h"
 #include "writers/common/request_source.h"
+#include "writers/login_admin/account_checks.h"
 #include "writers/login_admin/admin_pages.h"
 #include "writers/login_admin/login_admin_blocks.h"
 #include "generate/literals.h"
@@ -74,15 +76,23 @@ void writePhpWhereClause(Printer& out, const RunContext& run) {
     «postedUsername»
     $username = mysql_real_escape_string($username, $Link);
     }
-    if (isset($HTTP_POST_VARS['«privilegeField»']) && is_scalar($HTTP_POST_VARS['«privilegeField»']) && $HTTP_POST_VARS['«privilegeField»'] <> "")
+    // A level from the levels alone (the site's keloLevelOf): any other
+    // value is named and searches for no one.
+    $keloLevelRefused = false;
+    if (isset($HTTP_POST_VARS['«privilegeField»']) && $HTTP_POST_VARS['«privilegeField»'] !== "")
     {
-    $privilege = intval($HTTP_POST_VARS['«privilegeField»']);
+    $privilege = keloLevelOf($HTTP_POST_VARS['«privilegeField»']);
+    if ($privilege === null)
+    {
+    $keloLevelRefused = true;
+    $privilege = "";
+    }
     }
     if (!isset($privilege))
     {
     $privilege = "";
     }
-    if (isset($HTTP_POST_VARS['«beginSearchParam»']))
+    if (isset($HTTP_POST_VARS['«beginSearchParam»']) && !$keloLevelRefused)
     {
     $whereclause = "WHERE ";
     if ($username <> "")
@@ -109,8 +119,8 @@ void writePhpWhereClause(Printer& out, const RunContext& run) {
      if (!is_string($whereclause))
           $whereclause = "";
     }
-    // a request the request checks refused finds no one
-    if ($keloBadRequest)
+    // a request the request checks refused, or a level that is none, finds no one
+    if ($keloBadRequest || $keloLevelRefused)
          $whereclause = "WHERE 1 = 0";
   )");
 }
@@ -176,7 +186,7 @@ void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> row
               }}},
             R"~(
     «pageOpen»
-    Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
+    Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords, keloLevelRefused
     «pagingDims»
     lineIndex = 0
     «guard»
@@ -198,16 +208,17 @@ void writeAspOpening(Printer& out, const RunContext& run, std::optional<int> row
 void writeAspQuery(Printer& out, const RunContext& run) {
   out.print({{"queryKey", loginKeys(run.options()).adminQuery},
              {"escapeUsername", [&] { writeAspTextEscape(out, run, "username"); }},
-             {"privilegeCheck", [&] { writeAspPrivilegeCheck(out, "privilege"); }}},
+             {"privilegeCheck", [&] { writeAspPrivilegeCheck(out, "privilege", "keloLevelRefused"); }}},
             R"~(
     ' Get the form information in local variables
     username = Trim(keloRequestValue("«usernameField»"))
     privilege = Trim(keloRequestValue("«privilegeField»"))
     «escapeUsername»
+    keloLevelRefused = False
     If privilege <> "" Then
     «privilegeCheck»
     End If
-    If Request.Form("«beginSearchParam»").Count > 0 Or Session("«queryKey»") = "" Then
+    If (Request.Form("«beginSearchParam»").Count > 0 Or Session("«queryKey»") = "") And Not keloLevelRefused Then
          whereclause = "WHERE "
          If username <> "" Then
               whereclause = whereclause & "login.username LIKE '" &  username & "' AND "
@@ -225,7 +236,7 @@ void writeAspQuery(Printer& out, const RunContext& run) {
     else
          query = Session("«queryKey»")
     End If
-    If keloBadRequest Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
+    If keloBadRequest Or keloLevelRefused Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
   )~");
 }
 
@@ -435,13 +446,20 @@ void writeAspButtons(Printer& out) {
 // The note when nothing matched, under the buttons, or that the request
 // was refused (never searched).
 void writeNoMatchNote(Printer& out, const RunContext& run) {
-  out.print({{"refused", refusedRequestNote(RefusedAction::Searched)}}, run.dialect().pick(R"(
+  const auto range = out.withVars(privilegeRangeVars());
+  out.print({{"refused", refusedRequestNote(RefusedAction::Searched)}, {"notALevel", out.filled({}, kPrivilegeRefusal)}}, run.dialect().pick(R"(
       <br>
     «scriptOpen»
     if ($keloBadRequest)
     {
     «scriptClose»
       <b>«refused»</b>
+    «scriptOpen»
+    }
+    elseif ($keloLevelRefused)
+    {
+    «scriptClose»
+      <b>«notALevel» Nothing was searched. Click Back and try again.</b>
     «scriptOpen»
     }
     elseif ($total_records == 0)
@@ -457,6 +475,8 @@ void writeNoMatchNote(Printer& out, const RunContext& run) {
       <br>
     <% If keloBadRequest Then %>
       <b>«refused»</b>
+    <% ElseIf keloLevelRefused Then %>
+      <b>«notALevel» Nothing was searched. Click Back and try again.</b>
     <% ElseIf NoResults = True Then %>
       <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
     <% End If  ' No match %>

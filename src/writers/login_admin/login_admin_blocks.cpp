@@ -406,15 +406,12 @@ void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& 
   writeAspSqlTextInPlace(out, variable, run.options().sqlDialect());
 }
 
-void writeAspPrivilegeCheck(Printer& out, const std::string& variable) {
+void writeAspPrivilegeCheck(Printer& out, const std::string& variable, const std::string& refused) {
   const auto range = out.withVars(privilegeRangeVars());
-  out.print({{"level", variable}}, R"(
-    If IsNumeric(«level») Then  ' a level from «lowestLevel» to «highestLevel», nothing else: any other value stores nothing
-         «level» = CDbl(«level»)
-         If «level» >= «lowestLevel» And «level» <= «highestLevel» And «level» = Int(«level») Then «level» = CInt(«level») Else «level» = ""
-    Else
-         «level» = ""
-    End If
+  out.print({{"level", variable}, {"refused", refused}}, R"(
+    ' A level from «lowestLevel» to «highestLevel» (the site's keloLevelOf), nothing else: any other value is named.
+    «level» = keloLevelOf(«level»)
+    If «level» & "" = "" Then «refused» = True
   )");
 }
 
@@ -427,20 +424,18 @@ void writePhpPostedText(Printer& out, const std::string& variable, std::string_v
 
 void writePhpPostedUser(Printer& out) {
   const auto range = out.withVars(privilegeRangeVars());
-  const std::string posted = out.filled({}, "$HTTP_POST_VARS['«privilegeField»']");
   out.print({{"username", [&] { writePhpPostedText(out, "username", PageParameters::kUsernameField); }},
-             {"password", [&] { writePhpPostedText(out, "password", PageParameters::kPasswordField); }},
-             {"isLevel", phpHasForm(ValueForm::PrivilegeLevel, posted)}},
+             {"password", [&] { writePhpPostedText(out, "password", PageParameters::kPasswordField); }}},
             R"(
     «username»
     «password»
     $privilege = «lowestLevel»;
     $keloPrivilegeOk = true;
-    if (isset($HTTP_POST_VARS['«privilegeField»']) && is_scalar($HTTP_POST_VARS['«privilegeField»']))
+    if (isset($HTTP_POST_VARS['«privilegeField»']))
     {
-    // A level from «lowestLevel» to «highestLevel», nothing else: any other value stores nothing.
-    $keloPrivilegeOk = «isLevel» == 1;
-    $privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['«privilegeField»']) : «lowestLevel»;
+    // A level from «lowestLevel» to «highestLevel» (the site's keloLevelOf), nothing else: any other value stores nothing.
+    $keloPrivilegeOk = keloLevelOf($HTTP_POST_VARS['«privilegeField»']) !== null;
+    $privilege = $keloPrivilegeOk ? keloLevelOf($HTTP_POST_VARS['«privilegeField»']) : «lowestLevel»;
     }
   )");
 }
@@ -454,18 +449,15 @@ void writeAspUserChecks(Printer& out, const RunContext& run, bool passwordRequir
 
 void writeAspPostedLevel(Printer& out) {
   const auto range = out.withVars(privilegeRangeVars());
-  out.print({{"levelPattern", valuePattern(ValueForm::PrivilegeLevel)}}, R"(
-    ' A level from «lowestLevel» to «highestLevel», nothing else, read as PHP reads it: any other
+  out.print(R"(
+    ' A level from «lowestLevel» to «highestLevel» (the site's keloLevelOf), nothing else: any other
     ' value stores nothing and is named; none posted is level «lowestLevel».
     keloPrivilegeOk = True
     If Request.Form("«privilegeField»").Count = 0 Then
          privilege = «lowestLevel»
     Else
-         With New RegExp
-              .Pattern = "«levelPattern»"
-              keloPrivilegeOk = .Test(privilege & "")
-              If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & "")(0).SubMatches(0)) Else privilege = ""
-         End With
+         privilege = keloLevelOf(privilege)
+         keloPrivilegeOk = privilege & "" <> ""
     End If
   )");
 }

@@ -144,9 +144,10 @@ std::string phpRequestText(const std::string& array, const std::string& name);
 // single quotes doubled, and on a MySQL database backslashes too.
 void writeAspTextEscape(Printer& out, const RunContext& run, const std::string& variable);
 
-// ASP: a privilege level read from the request becomes a whole number from 1
-// to 5, or "" when it is missing or not a number.
-void writeAspPrivilegeCheck(Printer& out, const std::string& variable);
+// ASP: a privilege level read from the request becomes one of the levels
+// (the site's keloLevelOf), or "" with refused (a variable) made True when
+// it is not one.
+void writeAspPrivilegeCheck(Printer& out, const std::string& variable, const std::string& refused);
 
 // ASP: the posted level (privilege, read from the form) as PHP reads it:
 // one digit from 1 to 5 between blanks, else "" and keloPrivilegeOk false;

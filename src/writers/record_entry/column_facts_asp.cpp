@@ -11,7 +11,8 @@ namespace kelo {
 namespace {
 
 // What the recordset does not tell, from MySQL's catalogue: an ENUM's or a
-// SET's list, and a decimal's sign (UNSIGNED). Elsewhere none.
+// SET's list, a decimal's sign (UNSIGNED), and the decimals of a second a
+// date and time or a TIME keeps (DATETIME_PRECISION). Elsewhere none.
 void writeAspCatalogueFacts(Printer& out, const DbName& table, std::optional<Database> database) {
   if (!database) {
     out.line(R"(Set keloChoices = Server.CreateObject("Scripting.Dictionary"))");
@@ -21,22 +22,23 @@ void writeAspCatalogueFacts(Printer& out, const DbName& table, std::optional<Dat
     if (database != Database::MySql) return;
     const auto scope = out.withVars({{"table", OutsideText{table}}, {"wholeNumberTypes", aspCatalogueWholeNumberTypes()}});
     writeAspTrapped(out, R"X(
-      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND (DATA_TYPE IN ('enum', 'set'«wholeNumberTypes») OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
+      Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME, DATETIME_PRECISION FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»' AND (DATA_TYPE IN ('enum', 'set', 'datetime', 'timestamp', 'time'«wholeNumberTypes») OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
       If Err.Number <> 0 Then Set keloLists = Nothing)X",
                     {.number = ""});
   };
   // A list that cannot be read leaves the database to refuse a value.
   out.print({{"read", read}}, R"X(
-    ' Each ENUM's, SET's, unsigned decimal's and MEDIUMINT's type, from the
-    ' catalogue: a value outside a list or a range, or below 0, is refused,
-    ' its field named, before any SQL.
+    ' Each ENUM's, SET's, unsigned decimal's, MEDIUMINT's, date and time's
+    ' and TIME's type, from the catalogue: a value outside a list or a
+    ' range, below 0 or finer than the decimals of a second kept, is
+    ' refused, its field named, before any SQL.
     Set keloChoices = Server.CreateObject("Scripting.Dictionary")
     keloChoices.CompareMode = 1
     Set keloLists = Nothing
     «read»
     If Not keloLists Is Nothing Then
          Do Until keloLists.EOF
-              keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
+              keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""), keloLists(4) & "")
               keloLists.MoveNext
          Loop
          keloLists.Close

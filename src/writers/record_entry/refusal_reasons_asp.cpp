@@ -27,6 +27,20 @@ Printer::Callback aspNamedField(Printer& out, const RecordFacts& facts, std::str
   };
 }
 
+// A value a column's own check refused: MariaDB names the check
+// `table.column` (a JSON column's json_valid too), MySQL's JSON names the
+// column.
+Printer::Callback aspCheckedField(Printer& out, const RecordFacts& facts) {
+  return [&out, &facts] {
+    for (const auto& f : facts.fields) {
+      if (f.autoKey || !f.stored()) continue;
+      out.print({{"name", f.name()}, {"table", OutsideText{facts.table}}, {"reason", refusalNaming(f.label(), kCheckRefusal.named)}},
+                R"X(
+        If InStr(keloError, "CONSTRAINT `«table:vb».«name:vb»` failed") > 0 Or InStr(keloError, "for column '«table:vb».«name:vb»'") > 0 Then keloRefused = "«reason:vb»")X");
+    }
+  };
+}
+
 // An ENUM's or SET's value the database refused (the page left it to the
 // database: its list holds a member the catalogue cannot spell), named
 // with the list; the drivers call such a column a text.
@@ -185,6 +199,8 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
              {"outOfRangeText", sentenceLiteral(asp, kOutOfRangeRefusal.unnamed)},
              {"notADate", aspNamedField(out, facts, kNotADateRefusal.named)},
              {"notADateText", sentenceLiteral(asp, kNotADateRefusal.unnamed)},
+             {"checkText", sentenceLiteral(asp, kCheckRefusal.unnamed)},
+             {"checked", aspCheckedField(out, facts)},
              {"stillReferredIn",
               sentenceExpression(asp, kStillReferredIn.text, {{"table", "Left(keloTaken, keloReferAt - 1)"}})},
              {"stillReferred", std::string(ownText(kStillReferredReason))},
@@ -214,6 +230,9 @@ void writeAspDatabaseReasons(Printer& out, const RecordFacts& facts) {
     ElseIf keloNative = 1292 Then
          keloRefused = «notADateText»
          «notADate»
+    ElseIf keloNative = 4025 Or keloNative = 3140 Then
+         keloRefused = «checkText»
+         «checked»
     ElseIf keloNative = 1451 Or keloNative = 1217 Then
          ' Other records refer to it; the database names their table as
          ' `database`.`table`.

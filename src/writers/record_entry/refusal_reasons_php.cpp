@@ -72,6 +72,7 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
              {"notStorable", named(kNotStorableRefusal)},
              {"outOfRange", named(kOutOfRangeRefusal)},
              {"notADate", named(kNotADateRefusal)},
+             {"checkRefused", named(kCheckRefusal)},
              {"takenValue", sentenceExpression(php, kTakenValue.text, {{"columns", "implode('', $keloTaken)"}})},
              {"takenValues", sentenceExpression(php, kTakenValues.text, {{"columns", "implode(', ', $keloTaken)"}})},
              {"noParentValue", sentenceExpression(php, kNoParentValue.text, {{"columns", "$keloParent[0]"}})},
@@ -120,6 +121,8 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
          $keloRefused[] = «outOfRange»;
     elseif ($keloErrno == 1292)
          $keloRefused[] = «notADate»;
+    elseif ($keloErrno == 4025 || $keloErrno == 3140)
+         $keloRefused[] = «checkRefused»;
     if (count($keloRefused) == 0)
          $keloRefused[] = «notStored»;)X");
 }
@@ -128,6 +131,7 @@ void writePhpReasonsByErrno(Printer& out, const RunContext& run) {
 
 void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFacts& facts, const std::string& ran) {
   out.print({{"ran", ran},
+             {"table", OutsideText{facts.table}},
              {"parentColumns", [&] { writePhpParentColumns(out); }},
              {"takenColumns", [&] { writePhpTakenColumns(out, facts.table); }},
              {"labels", phpLabels(out, facts)},
@@ -152,6 +156,13 @@ void writePhpRefusalReasons(Printer& out, const RunContext& run, const RecordFac
                    $keloNamed = $keloLabel . ': ';
                    $keloNamedColumn = $keloName;
               }
+    // A value a column's own check refused: MariaDB names the check
+    // `table.column` (a JSON column's json_valid too), MySQL's JSON
+    // names the column.
+    if ($keloErrno == 4025 || $keloErrno == 3140)
+         foreach ($keloLabels as $keloName => $keloLabel)
+              if (strpos($keloError, 'CONSTRAINT `«table:php».' . $keloName . '` failed') !== false || strpos($keloError, 'for column \'«table:php».' . $keloName . '\'') !== false)
+                   $keloNamed = $keloLabel . ': ';
     «parentColumns»
     «takenColumns»
     «reasons»

@@ -53,6 +53,10 @@ inline constexpr ColumnRefusal kNotStorableRefusal{"holds characters its field c
 inline constexpr ColumnRefusal kOutOfRangeRefusal{"too large or too small for its field.",
                                                   "A number is too large or too small for its field."};
 inline constexpr ColumnRefusal kNotADateRefusal{"not a date its field takes.", "A date is not one its field takes."};
+// A value a CHECK refused (MariaDB's JSON column is one, json_valid): the
+// column's own check names it, a check of the whole table names none.
+inline constexpr ColumnRefusal kCheckRefusal{"not a value its field takes (the database's check of the field refused it).",
+                                             "A value is not one its field takes (a check in the database refused it)."};
 // Any other refusal of a change.
 inline constexpr std::string_view kNotStoredReason = "The record could not be stored.";
 

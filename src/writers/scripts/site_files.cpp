@@ -73,11 +73,16 @@ constexpr std::array kSiteTexts{
     // keloUnfit's of a number (kelo_column_checks.asp), as PHP's says them.
     SiteText{"notAWholeNumber", kNotAWholeNumber},
     SiteText{"notANumber", kNotANumber},
+    SiteText{"notAFloat", kNotAFloat},
     SiteText{"belowZero", kBelowZeroReason},
     SiteText{kTooManyDecimal.name, kTooManyDecimal.text},
     SiteText{kTooManyDecimals.name, kTooManyDecimals.text},
     SiteText{kTooManyWholeDigits.name, kTooManyWholeDigits.text},
     SiteText{kOutOfRange.name, kOutOfRange.text},
+    // keloUnfit's of a fraction of a second finer than its column keeps.
+    SiteText{kWholeSecondsOnly.name, kWholeSecondsOnly.text},
+    SiteText{kTooFineSecond.name, kTooFineSecond.text},
+    SiteText{kTooFineSeconds.name, kTooFineSeconds.text},
 };
 
 // The forms of a value a carried file names, unanchored, to stand inside
@@ -92,6 +97,7 @@ constexpr std::array kSitePatterns{
     SitePattern{"typedNumberPattern", ValueForm::TypedNumber},
     SitePattern{"wholeNumberPattern", ValueForm::WholeNumber},
     SitePattern{"wholeWithZerosPattern", ValueForm::WholeWithZeros},
+    SitePattern{"floatNumberPattern", ValueForm::FloatNumber},
     // keloDate's (kelo_value_rules.php and .asp): a date in any order.
     SitePattern{"datePartsPattern", ValueForm::DateParts},
     // keloAccountOf's (kelo_login_store.asp), as PHP's keloLoginAccountOf.
@@ -103,6 +109,11 @@ constexpr std::array kSitePatterns{
     // keloDeviceOf's (kelo_device.php): a device token's issue time, as
     // the ASP pages' keloDeviceOf reads it.
     SitePattern{"issuedSecondsPattern", ValueForm::IssuedSeconds},
+    // keloLevelOf's (kelo_value_rules.php and .asp): a user's level.
+    SitePattern{"userLevelPattern", ValueForm::UserLevel},
+    // keloUnfit's (kelo_column_checks.php and .asp): a fraction of a second
+    // at a value's end, its point in group 1.
+    SitePattern{"secondFractionPattern", ValueForm::SecondFraction},
 };
 
 // keloBlank's (kelo_value_rules.php, kelo_blank.asp): the blank characters.

@@ -242,7 +242,7 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
              {"accessDate", accessDate},
-             {"numberPattern", valuePattern(ValueForm::LookupNumber)}},
+             {"numberPattern", valuePattern(ValueForm::FloatNumber)}},
             R"(
 
     Function sqlText(value)

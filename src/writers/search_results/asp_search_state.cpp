@@ -46,7 +46,10 @@ void writeHeader(Printer& out, const ResultsPlan& plan) {
 
 bool searchChecksNumbers(const ResultsPlan& plan) {
   return std::any_of(plan.search.begin(), plan.search.end(),
-                     [&](const auto& field) { return field.generator().searchChecksNumber(plan.dialect, plan.rules); });
+                     [&](const auto& field) {
+                       return field.generator().searchChecksNumber(plan.dialect, plan.rules) ||
+                              field.generator().searchChecksFraction(plan.dialect, plan.rules);
+                     });
 }
 
 bool searchChecksTexts(const ResultsPlan& plan) {

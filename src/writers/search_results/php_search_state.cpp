@@ -118,7 +118,8 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
     bool numbers = false;
     bool texts = false;
     for (const auto& field : plan.search) {
-      numbers = numbers || field.generator().searchChecksNumber(plan.dialect, plan.rules);
+      numbers = numbers || field.generator().searchChecksNumber(plan.dialect, plan.rules) ||
+                field.generator().searchChecksFraction(plan.dialect, plan.rules);
       texts = texts || field.generator().searchChecksText(plan.dialect, plan.rules);
     }
     if (numbers || texts) writePhpColumnFacts(out, plan.table);

@@ -99,11 +99,15 @@ const FormatCases kCases[] = {
 
 // A VBScript program: the site's value rules the connection include
 // includes (keloDate, keloMoment, and keloTrim, which keloMoment calls),
+// a column fit that refuses nothing,
 // each box's reader as a function of the typed text,
 // then one line per case, then "done".
 std::string program(const std::string& page, const FormatCases& cases) {
   std::string vbs = aspSiteScript(aspIncludeFile(AspInclude::ValueRules)) + aspSiteScript(aspIncludeFile(AspInclude::Trim)) +
-                    "Dim keloWhenAt, keloWhenDay, keloValid, keloRefused, insertfield, born, bornold, seen, seenold\n";
+                    "Dim keloWhenAt, keloWhenDay, keloValid, keloRefused, insertfield, born, bornold, seen, seenold\n" +
+                    // The column's fit (a fraction finer than it keeps), the
+                    // table of cases' (ValueRulesTableTest): here every value fits.
+                    "Function keloUnfit(name, value, number)\nkeloUnfit = \"\"\nEnd Function\n";
   for (const std::string name : {"born", "seen"}) {
     vbs += "Function read_" + name + "(typed)\n" + name + "old = typed\nkeloValid = True\nkeloRefused = \"\"\ninsertfield = \"\"\n" +
            name + " = " + name + "old\n" + readerOf(page, name) +

@@ -359,7 +359,7 @@ TEST_F(AspRequestRulesTest, EveryPageRefusesAValueSentTwiceWithItsNormalView) {
                "     If keloIfr = \"\" And keloRefused = \"\" Then Session(\"SSS_query_dogs_57\") = query\r\nEnd If\r\n",
                "keloRead recordset, keloCountQuery(");
   expectBefore(pages.at("admin_edit_search_results.asp"),
-               "If keloBadRequest Then query = \"SELECT * FROM login WHERE 1 = 0\"", "keloRead recordset, query");
+               "If keloBadRequest Or keloLevelRefused Then query = \"SELECT * FROM login WHERE 1 = 0\"", "keloRead recordset, query");
   expectBefore(pages.at("admin_edit_detail.asp"), "If keloBadRequest Then ID = 0", "keloRead recordset, query");
   for (const char* page : {"login.asp", "admin_login.asp"}) {
     expectBefore(pages.at(page), "If username = \"\" Or password = \"\" Or keloBadRequest Or Not keloLoginOk Then", "<!--#include");

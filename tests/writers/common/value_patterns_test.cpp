@@ -62,11 +62,11 @@ const std::vector<FormCase> kFormCases = {
     {ValueForm::TypedTime, "-838:59:59.5", false},   {ValueForm::TypedTime, "838:59:58.999999", true},
     {ValueForm::TypedTime, "838:58:59.5", true},     {ValueForm::TypedTime, "838:59", true},
     {ValueForm::ShownTime, "838:59:59.999999", false},
-    // A user's level: one digit of the levels' range, blanks around it.
-    {ValueForm::PrivilegeLevel, "1", true},          {ValueForm::PrivilegeLevel, " 3 ", true},
-    {ValueForm::PrivilegeLevel, "\t5\n", true},    {ValueForm::PrivilegeLevel, "6", false},
-    {ValueForm::PrivilegeLevel, "0", false},         {ValueForm::PrivilegeLevel, "1.0", false},
-    {ValueForm::PrivilegeLevel, "12", false},        {ValueForm::PrivilegeLevel, "", false},
+    // A user's level: one digit of the levels' range (keloLevelOf trims
+    // the blanks around it first).
+    {ValueForm::UserLevel, "1", true},   {ValueForm::UserLevel, "5", true},   {ValueForm::UserLevel, " 3 ", false},
+    {ValueForm::UserLevel, "6", false},  {ValueForm::UserLevel, "0", false},  {ValueForm::UserLevel, "1.0", false},
+    {ValueForm::UserLevel, "12", false}, {ValueForm::UserLevel, "", false},
     // A time after a date: a fraction only after seconds, of six digits
     // at most.
     {ValueForm::TimeOfDay, "13:45:07.123456", true}, {ValueForm::TimeOfDay, "13:45:07", true},

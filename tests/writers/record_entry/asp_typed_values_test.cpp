@@ -123,7 +123,12 @@ TEST_F(AspTypedValuesTest, ValuesAreCheckedAgainstTheirColumnsBeforeAnySql) {
        {"Case keloAdTinyInt, keloAdUnsignedTinyInt, keloAdSmallInt, keloAdUnsignedSmallInt, keloAdInteger, "
         "keloAdUnsignedInt, keloAdBigInt, keloAdUnsignedBigInt\r\n",
         "places = column.NumericScale",
-        "If places = 0 Then keloUnfit = \"not a whole number (digits only, without a point: 12).\" Else keloUnfit = \"not a number (digits, with a point before any decimals: 12.50).\"",
+        "keloUnfit = \"not a number (digits, with a point before any decimals: 12.50).\"\r\n",
+        "If places = 0 Then keloUnfit = \"not a whole number (digits only, without a point: 12).\"\r\n",
+        // A FLOAT or DOUBLE takes an exponent, as its pages show one.
+        "If places = -2 Then keloUnfit = \"not a number (digits, with a point before any decimals, perhaps an exponent: "
+        "12.50, 6.02e23).\"\r\n",
+        "If places = -2 Then keloForm = \"float\"\r\n",
         // "decimal" for one, "decimals" for more.
         "If places = 1 Then keloUnfit = \"at most 1 decimal (\" & (Len(value) - point) & \" typed).\" Else "
         "keloUnfit = \"at most \" & places & \" decimals (\" & (Len(value) - point) & \" typed).\"",

@@ -48,6 +48,7 @@ constexpr RuleFunction kRuleFunctions[] = {
     {"number", "keloTypedNumber"},
     {"moment", "keloMoment"},
     {"time", "keloTime"},
+    {"level", "keloLevelOf"},
     // keloUnfit over a column of the case's own (phpColumnRule, vbsColumnRule).
     {"unfit", "keloTestUnfit"},
 };
@@ -155,7 +156,17 @@ TableColumn tableColumn(const RuleCase& c) {
   return column;
 }
 
-bool numberColumn(const TableColumn& column) { return column.dataType != "varchar" && column.dataType != "text" && column.dataType != "enum"; }
+bool momentColumn(const TableColumn& column) {
+  return column.dataType == "datetime" || column.dataType == "timestamp" || column.dataType == "time";
+}
+
+bool numberColumn(const TableColumn& column) {
+  return column.dataType != "varchar" && column.dataType != "text" && column.dataType != "enum" && !momentColumn(column);
+}
+
+// The decimals of a second a moment column keeps (DATETIME_PRECISION):
+// "datetime(3)" 3, "time" 0.
+int secondDecimals(const TableColumn& column) { return column.sizes.empty() ? 0 : column.sizes.at(0); }
 
 const WholeNumberType* wholeNumberType(const TableColumn& column) {
   for (const auto& type : kWholeNumberTypes)
@@ -171,11 +182,14 @@ std::string phpQuoted(const std::string& text) {
 
 // The column as the PHP pages' $keloColumns holds it (the catalogue's
 // name, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH,
-// NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE and
-// COLLATION_NAME), and whether the page reads it as a number.
+// NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE,
+// COLLATION_NAME and DATETIME_PRECISION), and whether the page reads it as
+// a number.
 std::string phpColumnRule(const RuleCase& c) {
   const TableColumn column = tableColumn(c);
-  std::string characters = "null", bytes = "null", scale = "null", charset = "null", precision = "null";
+  std::string characters = "null", bytes = "null", scale = "null", charset = "null", precision = "null",
+              seconds = "null";
+  if (momentColumn(column)) seconds = "'" + std::to_string(secondDecimals(column)) + "'";
   if (column.dataType == "decimal") {
     precision = std::to_string(column.sizes.at(0));
     scale = std::to_string(column.sizes.at(1));
@@ -191,18 +205,20 @@ std::string phpColumnRule(const RuleCase& c) {
     charset = "'utf8mb4'";
   }
   return "array('c', '" + column.dataType + "', " + characters + ", " + bytes + ", " + scale + ", " + charset + ", " +
-         precision + ", " + phpQuoted(column.columnType) + ", null), " + (numberColumn(column) ? "true" : "false");
+         precision + ", " + phpQuoted(column.columnType) + ", null, " + seconds + "), " +
+         (numberColumn(column) ? "true" : "false");
 }
 
 // The column as the ASP pages read it: the empty recordset's field (its
 // ADO type, DefinedSize, Precision and NumericScale, as MySQL's ODBC driver
 // gives them) and the catalogue's row in keloChoices, which the page reads
-// for an ENUM, a SET, a MEDIUMINT and an unsigned decimal; and whether the
-// page reads it as a number.
+// for an ENUM, a SET, a MEDIUMINT, an unsigned decimal, a date and time
+// and a TIME (with its DATETIME_PRECISION); and whether the page reads it
+// as a number.
 std::string vbsColumnRule(const RuleCase& c) {
   const TableColumn column = tableColumn(c);
   int type = ado::kEmpty, size = 0, precision = 0, scale = 0;
-  std::string kind;
+  std::string kind, seconds;
   if (const auto* whole = wholeNumberType(column)) {
     // MEDIUMINT reaches ADO as an INT.
     const auto* read = whole->adoType == ado::kEmpty ? &kWholeNumberTypes[3] : whole;
@@ -215,6 +231,13 @@ std::string vbsColumnRule(const RuleCase& c) {
     if (column.isUnsigned) kind = "decimal";
   } else if (column.dataType == "double") {
     type = ado::kDouble;
+  } else if (column.dataType == "float") {
+    type = ado::kSingle;
+  } else if (momentColumn(column)) {
+    type = column.dataType == "time" ? ado::kDbTime : ado::kDbTimeStamp;
+    size = column.dataType == "time" ? 8 : 19;
+    kind = column.dataType;
+    seconds = std::to_string(secondDecimals(column));
   } else if (column.dataType == "varchar") {
     type = ado::kVarWChar;
     size = column.sizes.at(0);
@@ -229,7 +252,7 @@ std::string vbsColumnRule(const RuleCase& c) {
   std::string columnType;
   for (char ch : column.columnType) columnType += ch == '"' ? std::string("\"\"") : std::string(1, ch);
   return std::to_string(type) + ", " + std::to_string(size) + ", " + std::to_string(precision) + ", " +
-         std::to_string(scale) + ", \"" + kind + "\", \"" + columnType + "\", " +
+         std::to_string(scale) + ", \"" + kind + "\", \"" + columnType + "\", \"" + seconds + "\", " +
          (numberColumn(column) ? "True" : "False");
 }
 
@@ -330,7 +353,7 @@ Set keloChoices = CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 
 ' As the add and update pages check a value: its list first, then its column.
-Function keloTestUnfit(value, adoType, size, precision, scale, kind, columnType, number)
+Function keloTestUnfit(value, adoType, size, precision, scale, kind, columnType, seconds, number)
      With keloColumns.Field
           .Type = adoType
           .DefinedSize = size
@@ -338,7 +361,7 @@ Function keloTestUnfit(value, adoType, size, precision, scale, kind, columnType,
           .NumericScale = scale
      End With
      keloChoices.RemoveAll
-     If kind <> "" Then keloChoices("c") = Array(kind, columnType, "utf8mb4")
+     If kind <> "" Then keloChoices("c") = Array(kind, columnType, "utf8mb4", seconds)
      keloTestUnfit = ""
      If Not number Then keloTestUnfit = keloOutside("c", value, False)
      If keloTestUnfit = "" Then keloTestUnfit = keloUnfit("c", value, number)
@@ -472,6 +495,48 @@ TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
   for (const auto& line : split(found, '\n')) {
     if (line.empty()) continue;
     EXPECT_NE(line.find("\\xF0"), std::string::npos) << "a case of no sign past U+FFFF: " << line;
+  }
+}
+
+// A fault planted in each of the newer rules of ASP's twin, each caught by
+// the table on its own rule's cases, and only there: a fraction of a
+// second judged against six decimals whatever its column keeps; a FLOAT's
+// box reading any number without an exponent; a level guessed by
+// IsNumeric.
+TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
+  if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
+  struct Plant {
+    std::string sound;
+    std::string planted;
+    std::string caught;               // a case the table must name
+    std::vector<std::string> only;    // how each case it names may start
+  };
+  const Plant plants[] = {
+      {R"(If keloDigits <= CInt("0" & kept) Then Exit Function)", "If keloDigits <= 6 Then Exit Function",
+       "[unfit time(3)\t838:59:59.9994\tat most 3 decimals of a second (4 typed).] gave []",
+       {"[unfit datetime", "[unfit timestamp", "[unfit time"}},
+      {R"(If form = "float" Then)", "If False Then", "[number float\t6.02e23\ttrue] gave [false]",
+       {"[number float", "[unfit float", "[unfit double"}},
+      {"If .Test(value) Then keloLevelOf = CInt(value)", "If IsNumeric(value) Then keloLevelOf = CInt(value)",
+       "[level\t1e1\t-] gave [10]", {"[level"}},
+  };
+  const auto cases = tableCases();
+  for (const Plant& plant : plants) {
+    SCOPED_TRACE(plant.planted);
+    std::string rules = aspRules();
+    const auto at = rules.find(plant.sound);
+    ASSERT_NE(at, std::string::npos) << plant.sound;
+    rules.replace(at, plant.sound.size(), plant.planted);
+    const auto vbs = vbsAnswers(cases, rules);
+    ASSERT_TRUE(vbs.has_value());
+    const std::string found = differences(cases, *vbs, "VBScript");
+    EXPECT_NE(found.find(plant.caught), std::string::npos) << found;
+    for (const auto& line : split(found, '\n')) {
+      if (line.empty()) continue;
+      const bool own = std::any_of(plant.only.begin(), plant.only.end(),
+                                   [&](const std::string& start) { return line.find(start) != std::string::npos; });
+      EXPECT_TRUE(own) << "a case of another rule: " << line;
+    }
   }
 }
 

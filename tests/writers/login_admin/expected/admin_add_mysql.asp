@@ -87,17 +87,14 @@ username = Replace(username, "\", "\\")
 username = Replace(username, "'", "''")
 password = Replace(password, "\", "\\")
 password = Replace(password, "'", "''")
-' A level from 1 to 5, nothing else, read as PHP reads it: any other
+' A level from 1 to 5 (the site's keloLevelOf), nothing else: any other
 ' value stores nothing and is named; none posted is level 1.
 keloPrivilegeOk = True
 If Request.Form("privilege").Count = 0 Then
      privilege = 1
 Else
-     With New RegExp
-          .Pattern = "^\s*([1-5])\s*$"
-          keloPrivilegeOk = .Test(privilege & "")
-          If keloPrivilegeOk Then privilege = CInt(.Execute(privilege & "")(0).SubMatches(0)) Else privilege = ""
-     End With
+     privilege = keloLevelOf(privilege)
+     keloPrivilegeOk = privilege & "" <> ""
 End If
 fieldname = fieldname + "username,"
 fieldname = fieldname + "password,"

@@ -119,7 +119,7 @@ privilege = recordset("privilege")
 ' Sent back from a refusal, the form shows the typed name and level.
 If Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") Then
      username = Request.Form("username") & ""
-     If Len(Request.Form("privilege") & "") = 1 And InStr("12345", Request.Form("privilege") & "") > 0 Then privilege = CLng(Request.Form("privilege"))
+     If keloLevelOf(Request.Form("privilege") & "") & "" <> "" Then privilege = keloLevelOf(Request.Form("privilege") & "")
 End If
 End If
 backToSearch = "admin_edit_search_results.asp?pageNumber=" + CStr(pageNumber)

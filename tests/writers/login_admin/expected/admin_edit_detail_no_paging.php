@@ -78,8 +78,8 @@ if ($Row && isset($HTTP_POST_VARS['keloRetry']) && (isset($HTTP_SESSION_VARS['ke
 {
      if (isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username']))
           $username = $HTTP_POST_VARS['username'];
-     if (isset($HTTP_POST_VARS['privilege']) && is_string($HTTP_POST_VARS['privilege']))
-          $privilege = max(1, min(5, (int)$HTTP_POST_VARS['privilege']));
+     if (isset($HTTP_POST_VARS['privilege']) && keloLevelOf($HTTP_POST_VARS['privilege']) !== null)
+          $privilege = keloLevelOf($HTTP_POST_VARS['privilege']);
 }
 
 ?>

@@ -15,7 +15,7 @@ For Each keloParam In Request.Form
      If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
-Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords
+Dim connect, recordset, whereclause, query, pageNumber, itemNumber, lineIndex, ID, username, privilege, NoResults, allRecords, keloLevelRefused
 Dim Pages, Chapters, Chapter, URL, start10, stop10, next1, previous1, Nextbutton, Previousbutton, i
 lineIndex = 0
 %>
@@ -84,15 +84,13 @@ End If
 username = Trim(keloRequestValue("username"))
 privilege = Trim(keloRequestValue("privilege"))
 username = Replace(username, "'", "''")
+keloLevelRefused = False
 If privilege <> "" Then
-If IsNumeric(privilege) Then  ' a level from 1 to 5, nothing else: any other value stores nothing
-     privilege = CDbl(privilege)
-     If privilege >= 1 And privilege <= 5 And privilege = Int(privilege) Then privilege = CInt(privilege) Else privilege = ""
-Else
-     privilege = ""
+' A level from 1 to 5 (the site's keloLevelOf), nothing else: any other value is named.
+privilege = keloLevelOf(privilege)
+If privilege & "" = "" Then keloLevelRefused = True
 End If
-End If
-If Request.Form("begin_search").Count > 0 Or Session("SSS_query_admin_fa24826dd086434d") = "" Then
+If (Request.Form("begin_search").Count > 0 Or Session("SSS_query_admin_fa24826dd086434d") = "") And Not keloLevelRefused Then
      whereclause = "WHERE "
      If username <> "" Then
           whereclause = whereclause & "login.username LIKE '" &  username & "' AND "
@@ -110,7 +108,7 @@ If Request.Form("begin_search").Count > 0 Or Session("SSS_query_admin_fa24826dd0
 else
      query = Session("SSS_query_admin_fa24826dd086434d")
 End If
-If keloBadRequest Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
+If keloBadRequest Or keloLevelRefused Then query = "SELECT * FROM login WHERE 1 = 0"  ' a refused request finds no one
 set recordset = Server.CreateObject("ADODB.Recordset")
 recordset.CursorType = 3  ' adOpenStatic
 recordset.PageSize = 10
@@ -209,6 +207,8 @@ End If
   <br>
 <% If keloBadRequest Then %>
   <b>Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was searched. Click Back and try again.</b>
+<% ElseIf keloLevelRefused Then %>
+  <b>Privilege: not a level from 1 to 5. Nothing was searched. Click Back and try again.</b>
 <% ElseIf NoResults = True Then %>
   <b>Sorry, no records in the database matched your search parameters. Click Back and try again. </b>
 <% End If  ' No match %>

@@ -59,15 +59,23 @@ $username = ((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['u
 if (get_magic_quotes_gpc()) $username = stripslashes($username);
 $username = mysql_real_escape_string($username, $Link);
 }
-if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] <> "")
+// A level from the levels alone (the site's keloLevelOf): any other
+// value is named and searches for no one.
+$keloLevelRefused = false;
+if (isset($HTTP_POST_VARS['privilege']) && $HTTP_POST_VARS['privilege'] !== "")
 {
-$privilege = intval($HTTP_POST_VARS['privilege']);
+$privilege = keloLevelOf($HTTP_POST_VARS['privilege']);
+if ($privilege === null)
+{
+$keloLevelRefused = true;
+$privilege = "";
+}
 }
 if (!isset($privilege))
 {
 $privilege = "";
 }
-if (isset($HTTP_POST_VARS['begin_search']))
+if (isset($HTTP_POST_VARS['begin_search']) && !$keloLevelRefused)
 {
 $whereclause = "WHERE ";
 if ($username <> "")
@@ -94,8 +102,8 @@ if (!isset($whereclause))
  if (!is_string($whereclause))
       $whereclause = "";
 }
-// a request the request checks refused finds no one
-if ($keloBadRequest)
+// a request the request checks refused, or a level that is none, finds no one
+if ($keloBadRequest || $keloLevelRefused)
      $whereclause = "WHERE 1 = 0";
 // counting records here //
 $Count = "SELECT COUNT(*) FROM login " . $whereclause;
@@ -240,6 +248,12 @@ if ($keloBadRequest)
 {
 ?>
   <b>Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was searched. Click Back and try again.</b>
+<?php
+}
+elseif ($keloLevelRefused)
+{
+?>
+  <b>Privilege: not a level from 1 to 5. Nothing was searched. Click Back and try again.</b>
 <?php
 }
 elseif ($total_records == 0)

@@ -11,11 +11,11 @@ $password = ((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['p
 if (get_magic_quotes_gpc()) $password = stripslashes($password);
 $privilege = 1;
 $keloPrivilegeOk = true;
-if (isset($HTTP_POST_VARS['privilege']) && is_scalar($HTTP_POST_VARS['privilege']))
+if (isset($HTTP_POST_VARS['privilege']))
 {
-// A level from 1 to 5, nothing else: any other value stores nothing.
-$keloPrivilegeOk = preg_match('/^\s*([1-5])\s*$/D', (string)$HTTP_POST_VARS['privilege']) == 1;
-$privilege = $keloPrivilegeOk ? intval($HTTP_POST_VARS['privilege']) : 1;
+// A level from 1 to 5 (the site's keloLevelOf), nothing else: any other value stores nothing.
+$keloPrivilegeOk = keloLevelOf($HTTP_POST_VARS['privilege']) !== null;
+$privilege = $keloPrivilegeOk ? keloLevelOf($HTTP_POST_VARS['privilege']) : 1;
 }
 $redirect = "admin_login_form.php";
 $SSS_page = "admin_edit_search_form.php";

@@ -31,7 +31,7 @@ $keloTexts = array();
 // does not fit is refused, its field and the reason named, before any
 // SQL runs.
 $keloColumns = array();
-$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE, COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
+$keloFacts = mysql_query("SELECT COLUMN_NAME, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, CHARACTER_OCTET_LENGTH, NUMERIC_SCALE, CHARACTER_SET_NAME, NUMERIC_PRECISION, COLUMN_TYPE, COLLATION_NAME, DATETIME_PRECISION FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'", $Link);
 while ($keloFacts && ($keloFact = mysql_fetch_row($keloFacts)))
      $keloColumns[$keloFact[0]] = $keloFact;
 // The visitor left the field as the form showed it: its column is not
@@ -358,6 +358,13 @@ if (in_array($keloErrno, array(1264, 1265, 1292, 1366, 1406)))
                $keloNamed = $keloLabel . ': ';
                $keloNamedColumn = $keloName;
           }
+// A value a column's own check refused: MariaDB names the check
+// `table.column` (a JSON column's json_valid too), MySQL's JSON
+// names the column.
+if ($keloErrno == 4025 || $keloErrno == 3140)
+     foreach ($keloLabels as $keloName => $keloLabel)
+          if (strpos($keloError, 'CONSTRAINT `dogs.' . $keloName . '` failed') !== false || strpos($keloError, 'for column \'dogs.' . $keloName . '\'') !== false)
+               $keloNamed = $keloLabel . ': ';
 // The columns of a foreign key that found no parent: those of the
 // page's columns the key's column list names.
 $keloParent = array();
@@ -418,6 +425,8 @@ elseif ($keloErrno == 1264)
      $keloRefused[] = $keloNamed != '' ? $keloNamed . 'too large or too small for its field.' : 'A number is too large or too small for its field.';
 elseif ($keloErrno == 1292)
      $keloRefused[] = $keloNamed != '' ? $keloNamed . 'not a date its field takes.' : 'A date is not one its field takes.';
+elseif ($keloErrno == 4025 || $keloErrno == 3140)
+     $keloRefused[] = $keloNamed != '' ? $keloNamed . 'not a value its field takes (the database\'s check of the field refused it).' : 'A value is not one its field takes (a check in the database refused it).';
 if (count($keloRefused) == 0)
      $keloRefused[] = 'The record could not be stored.';
 }
