@@ -181,6 +181,8 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
     keloHasNext = itemNumber < keloCount - 1
     keloPreviousArg = ""
     keloNextArg = ""
+    ' Whether both walks answered (else the places come from the count).
+    keloWalked = False
     keloOrderTerms = keloOrderCompared(keloOrderTerms)
     For Each keloBefore In Array(True, False)
          keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
@@ -206,6 +208,7 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
          Else
               keloHasNext = Not keloNeighbours.EOF
               keloNextArg = keloArg
+              keloWalked = True
          End If
          keloNeighbours.Close
     Next

@@ -37,7 +37,7 @@ Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
-Dim keloAsStored
+Dim keloAsStored, keloHeld, keloOffered
 Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
@@ -314,6 +314,7 @@ If Not keloUnchanged("price", "n") Then
 End If
 If Not keloUnchanged("breed_id", "n") Then
      If Request.Form("breed_id").Count > 0 Then
+          keloHeld = Len(keloRefused)
           breed_id = Trim(Request.Form("breed_id") & "")
           If keloBlank(breed_id) Then
                keloValid = False
@@ -328,6 +329,16 @@ If Not keloUnchanged("breed_id", "n") Then
                Else
                     updatefield = updatefield + "breed_id=" + breed_id + ","
                End If
+          End If
+          If Len(keloRefused) = keloHeld And Request.Form("breed_id").Count > 0 And breed_id & "" <> "" Then
+               ' One of the values the drop-down offers: its list asked for this one.
+               Set keloOffered = Server.CreateObject("ADODB.Recordset")
+               keloRead keloOffered, "SELECT TOP 1 1 FROM breeds WHERE id = " & breed_id & ""
+               If keloOffered.EOF Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Breed: not one of the values its list offers." & vbCrLf
+               End If
+               keloOffered.Close
           End If
      End If
 End If

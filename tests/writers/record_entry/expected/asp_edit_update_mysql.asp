@@ -63,7 +63,7 @@ Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
-Dim keloAsStored
+Dim keloAsStored, keloHeld, keloOffered
 Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
@@ -378,6 +378,7 @@ If Not keloUnchanged("price", "n") Then
 End If
 If Not keloUnchanged("breed_id", "") Then
      If Request.Form("breed_id").Count > 0 Then
+          keloHeld = Len(keloRefused)
           breed_id = keloPosted("breed_id")
           If Request.Form("breed_id").Count = 0 Then
                updatefield = updatefield + "breed_id=0,"
@@ -388,6 +389,16 @@ If Not keloUnchanged("breed_id", "") Then
           Else
                keloValid = False
                keloRefused = keloRefused & "Breed: not a yes/no value (tick the box, or leave it unticked)." & vbCrLf
+          End If
+          If Len(keloRefused) = keloHeld And Request.Form("breed_id").Count > 0 And breed_id & "" <> "" Then
+               ' One of the values the drop-down offers: its list asked for this one.
+               Set keloOffered = Server.CreateObject("ADODB.Recordset")
+               keloRead keloOffered, "SELECT 1 FROM breeds WHERE id = '" & Replace(Replace(breed_id & "", "\", "\\"), "'", "''") & "' LIMIT 1"
+               If keloOffered.EOF Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Breed: not one of the values its list offers." & vbCrLf
+               End If
+               keloOffered.Close
           End If
      End If
 End If
