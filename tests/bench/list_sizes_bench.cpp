@@ -33,7 +33,8 @@ INSERT INTO staff SELECT seq, CONCAT('Employee ', seq) FROM seq_1_to_300000;
 CREATE TABLE duties (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(30) NOT NULL, emp_no INT NULL)
   DEFAULT CHARSET=utf8mb4;
 INSERT INTO duties (title, emp_no) SELECT CONCAT('Duty ', seq), seq * 7 FROM seq_1_to_100;
-CREATE TABLE readings (id INT NOT NULL PRIMARY KEY, taken DATE NOT NULL, amount INT NOT NULL) DEFAULT CHARSET=utf8mb4;
+CREATE TABLE readings (id INT NOT NULL PRIMARY KEY, taken DATE NOT NULL, amount INT NOT NULL, KEY (taken))
+  DEFAULT CHARSET=utf8mb4;
 INSERT INTO readings SELECT seq, DATE('2000-01-01') + INTERVAL (seq % 9000) DAY, seq % 977 FROM seq_1_to_1000000;
 )~";
 
