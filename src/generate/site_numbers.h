@@ -75,7 +75,7 @@ constexpr long long setMembersFittingEveryNumber(long long digits) {
 }
 static_assert(setMembersFittingEveryNumber(kMemberNumberDigits) == 50);
 
-inline constexpr std::array<SiteNumber, 29> kSiteNumbers{{
+inline constexpr std::array<SiteNumber, 30> kSiteNumbers{{
     // The most of a rich text the pages store and show: a longer one is
     // refused on save, and one stored before shows its beginning.
     {"richTextMost", 262144, SiteNumberUnit::TextLength},
@@ -154,6 +154,12 @@ inline constexpr std::array<SiteNumber, 29> kSiteNumbers{{
     // note of a record past post_max_size counts them.
     {"shownValueOverhead", static_cast<long long>(PageParameters::kShownValuePrefix.size()) + kPostedFieldMarks,
      SiteNumberUnit::Bytes, SiteNumberPlace::Page},
+    // A drop-down of more options than this is a box the value is typed
+    // into on the search, add and edit forms (the page reads one option
+    // past it to know, never the whole list): a list of this many options
+    // is about 1.3 MB of HTML, which a page sends within twice a plain
+    // page's time.
+    {"listOptionsMost", 20000, SiteNumberUnit::Entries, SiteNumberPlace::Page},
     {"shownDigestOverhead",
      static_cast<long long>(PageParameters::kShownDigestPrefix.size()) + kPostedFieldMarks + kShownDigestDigits,
      SiteNumberUnit::Bytes, SiteNumberPlace::Page},

@@ -95,8 +95,10 @@ void runDropTwins(const std::string& locale) {
                    }});
   steps.push_back({"where it leads", [](Side& s) { return followRedirect(s); }});
   steps.push_back({"the add form", [](Side& s) { return keep(s, "add", get(s, "_add_form")); }});
+  // Options the lists offer now (the edit moved the first record's TIME
+  // off 838:59:59.000: a value no list offers is refused).
   steps.push_back({"a record added by the lists' options", [](Side& s) {
-                     return postForm(s, "add", {{"name", "added"}, {"f73", "0.500"}, {"t3", "838:59:59.000"}, {"tune", "3"}}, "add");
+                     return postForm(s, "add", {{"name", "added"}, {"f73", "0.500"}, {"t3", "13:45:07.125"}, {"tune", "3"}}, "add");
                    }});
   steps.push_back({"every record after", [](Side& s) { return get(s, "_search_results"); }});
   steps.push_back({"the added record's edit form", [](Side& s) { return keep(s, "added", get(s, "_edit_detail", "?itemNumber=3")); }});
@@ -127,7 +129,7 @@ void runDropTwins(const std::string& locale) {
     ASSERT_FALSE(added.empty());
     EXPECT_EQ(added.front(), (std::pair<std::string, std::string>{"0.500*", "0.500"}));
     EXPECT_EQ(side->site->query("SELECT CONCAT(f73), CONCAT(t3), tune FROM drops ORDER BY id"),
-              "9999.999\t-12:00:00.500\t9\n9999.999\t-12:00:00.500\t3\n0.500\t13:45:07.125\t9\n0.500\t838:59:59.000\t3\n");
+              "9999.999\t-12:00:00.500\t9\n9999.999\t-12:00:00.500\t3\n0.500\t13:45:07.125\t9\n0.500\t13:45:07.125\t3\n");
   }
 }
 

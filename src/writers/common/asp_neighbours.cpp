@@ -182,6 +182,8 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
     keloHasNext = itemNumber < keloCount - 1
     keloPreviousArg = ""
     keloNextArg = ""
+    ' Whether both walks answered (else the places come from the count).
+    keloWalked = False
     keloOrderTerms = keloOrderCompared(keloOrderTerms)
     For Each keloBefore In Array(True, False)
          keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
@@ -207,6 +209,7 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
          Else
               keloHasNext = Not keloNeighbours.EOF
               keloNextArg = keloArg
+              keloWalked = True
          End If
          keloNeighbours.Close
     Next

@@ -20,8 +20,8 @@ void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage) {
     End If)");
 }
 
-void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::string& defaultWhere,
-                               const std::string& defaultTerms) {
+void writeAspStoredSearch(Printer& out, const DbName& table, const std::string& defaultWhere,
+                          const std::string& defaultTerms) {
   out.print({{"table", OutsideText{table}}, {"where", OutsideText{defaultWhere}}, {"terms", defaultTerms}},
             R"(
     keloOrderTerms = keloStoredOrder(Session("«orderTermsSession»"), fullOrderBy)
@@ -30,10 +30,20 @@ void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::str
          query = "SELECT * FROM «table:sqlid,vb» «where:vb»"
          keloOrderTerms = «terms»
          fullOrderBy = keloOrderBy(keloOrderTerms)
-    End If
-    keloRead recordset, keloCountQuery(query)
-    keloCount = CLng(recordset(0))
-    recordset.close)");
+    End If)");
+}
+
+void writeAspSearchCount(Printer& out, std::string_view search, std::string_view recordset) {
+  out.print({{"search", std::string(search)}, {"rs", std::string(recordset)}}, R"(
+    keloRead «rs», keloCountQuery(«search»)
+    keloCount = CLng(«rs»(0))
+    «rs».close)");
+}
+
+void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::string& defaultWhere,
+                               const std::string& defaultTerms) {
+  writeAspStoredSearch(out, table, defaultWhere, defaultTerms);
+  writeAspSearchCount(out, "query");
 }
 
 void writeAspOpenRecordAt(Printer& out, Database database, std::string_view read) {

@@ -19,8 +19,15 @@ void writeAspResultsPageNumber(Printer& out, std::optional<int> perPage);
 // The stored search in query and its order's terms in keloOrderTerms (when
 // none is stored, the table's rows under the default condition, SQL text as
 // the page's search writes it, and the default order's terms, a VBScript
-// expression), fullOrderBy made from them; its records counted into
-// keloCount.
+// expression), fullOrderBy made from them.
+void writeAspStoredSearch(Printer& out, const DbName& table, const std::string& defaultWhere,
+                          const std::string& defaultTerms);
+
+// The records of the search in the VBScript variable search counted into
+// keloCount, through the recordset named (closed again).
+void writeAspSearchCount(Printer& out, std::string_view search, std::string_view recordset = "recordset");
+
+// Both of the above: the stored search, counted.
 void writeAspStoredSearchCount(Printer& out, const DbName& table, const std::string& defaultWhere,
                                const std::string& defaultTerms);
 

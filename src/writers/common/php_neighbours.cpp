@@ -30,6 +30,8 @@ void writePhpNeighbours(Printer& out, const StoredKey& key, const RowKey& rowKey
     $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
     $keloPreviousArg = "";
     $keloNextArg = "";
+    // Whether both walks answered (else the places come from the count).
+    $keloWalked = false;
     $keloOrderTerms = keloOrderCompared($Link, "«table:sqltext,phpq»", $keloOrderTerms);
     foreach (array(true, false) as $keloBefore)
     {
@@ -51,6 +53,7 @@ void writePhpNeighbours(Printer& out, const StoredKey& key, const RowKey& rowKey
          {
               $keloHasNext = (bool)$keloNeighbour;
               $keloNextArg = $keloArg;
+              $keloWalked = true;
          }
     }
   )");

@@ -5,7 +5,8 @@
 namespace kelo {
 
 void writePhpPlaceInSearch(Printer& out, PlaceCap cap, std::optional<int> perPage) {
-  out.print({{"withKey", cap == PlaceCap::WithKey ? "$key != \"\" && " : ""},
+  const std::string_view only = cap == PlaceCap::WithKey ? "$key != \"\" && isset($total_results) && " : cap == PlaceCap::Counted ? "isset($total_results) && " : "";
+  out.print({{"withKey", only},
              {"screen", [&] { writePhpResultsScreen(out, perPage, ""); }}},
             R"(
     if («withKey»$itemNumber > $total_results)

@@ -20,6 +20,9 @@ enum class PlaceCap {
   // place alone reads the record at that place as it stands, and says so
   // when there is none.
   WithKey,
+  // Only a place the search was counted for ($total_results set; PHP):
+  // the detail page counts only what it must.
+  Counted,
 };
 
 // PHP, once $total_results holds the search's last place (its count less

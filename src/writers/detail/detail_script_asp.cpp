@@ -214,7 +214,7 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
     Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
     Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
     Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
-    Dim keloOrderTerms, keloCounted
+    Dim keloOrderTerms, keloCounted, keloWalked
     «fieldDims»
 
     «iframeFlag»
@@ -263,9 +263,10 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
              {"guard", [&] { writeAspDetailGuard(out, run); }},
              {"storedSearch",
               [&] {
-                writeAspStoredSearchCount(out, options.table.name, facts.search.where,
-                                          vbOrderTerms(defaultSearch(options, "sqlid,vb").terms));
+                writeAspStoredSearch(out, options.table.name, facts.search.where,
+                                     vbOrderTerms(defaultSearch(options, "sqlid,vb").terms));
               }},
+             {"count", [&] { writeAspSearchCount(out, "query"); }},
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }},
              {"toResults", [&] { writeRedirectToResults(out); }}},
             R"X(
@@ -280,7 +281,13 @@ void writeAspDetailSearch(Printer& out, const RunContext& run, const DetailFacts
     Set recordset = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
     recordset.CursorType = 3  ' adOpenStatic
     «storedSearch»
-    «cap»
+    ' A record named by its key is placed by the records beside it: only a
+    ' record at a place needs the search counted, which reads every record.
+    keloCount = -1
+    If edit <> "1" And key = "" Then
+         «count»
+         «cap»
+    End If
     keloSearch = query
   )X");
 }
@@ -339,6 +346,8 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
   const KeyForm keyForm = storedKeyOf(options).form;
   out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.uniqueKey, rowKey, "keloRecord", options.sqlDialect(), keyForm); }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
+             {"count", [&] { writeAspSearchCount(out, "keloSearch"); }},
+             {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] {
@@ -353,6 +362,14 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
               [&] { writeAspRowKeyFunctions(out, rowKey, options); }}},
             R"X(
     «neighbours»
+    If keloCount < 0 And Not keloWalked Then
+         ' The records beside this one not found from its sort values (one
+         ' longer than the server sorts on): its place in the search counted.
+         «count»
+         «cap»
+         keloHasPrevious = itemNumber > 0
+         keloHasNext = itemNumber < keloCount - 1
+    End If
     «lookups»
     «currencies»
     «pictureName»
@@ -372,7 +389,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   const RunOptions& options = run.options();
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "keloOrderTerms", "keloCounted", "nexturl", "longPages", "intPages", "keloDigits", "keloLinkedNumber", "keloCount", "keloSearch", "keloRecord",
+                                    "keloOrderTerms", "keloCounted", "keloWalked", "nexturl", "longPages", "intPages", "keloDigits", "keloLinkedNumber", "keloCount", "keloSearch", "keloRecord",
                                     "keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg", "keloBefore",
                                     "keloQuery", "keloCommand", "keloNeighbours", "keloArg", "keloBadRequest",
                                     "keloParam"});

@@ -246,17 +246,34 @@ void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts
   )");
 }
 
-// The place in the search: the count, the item kept within it, and the
-// results screen that holds it.
+// The search counted into $total_results (its last place), when no count
+// was kept with it.
+void writePhpDetailCount(Printer& out) {
+  out.print(R"(
+    $CountResult = mysql_query("SELECT COUNT(*) FROM «table:sqlid,phpq» " . $whereclause, $Link);
+    $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
+    $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
+  )");
+}
+
+// The place in the search: the item kept within the count, and the
+// results screen that holds it. A record named by its key is placed by the
+// records beside it, so without a kept count (a link or a bookmark, no
+// search first) nothing counts the search: the count reads every record.
 void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
-  out.print({{"place", [&] { writePhpPlaceInSearch(out, PlaceCap::Always, facts.perPage); }}}, R"(
-    if (!isset($total_results))
+  out.print({{"place", [&] { writePhpPlaceInSearch(out, PlaceCap::Counted, facts.perPage); }},
+             {"count", [&] { writePhpDetailCount(out); }},
+             {"query", requestCollection(Script::Php, RequestSource::Query)}},
+            R"(
+    $keloByKey = isset(«query»['«editParam»']) || $key != "";
+    if (!isset($total_results) && !$keloByKey)
     {
-         // No count kept with the search (a fresh session): the search counted.
-         $CountResult = mysql_query("SELECT COUNT(*) FROM «table:sqlid,phpq» " . $whereclause, $Link);
-         $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
-         $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
+         // No count kept with the search (a fresh session), and a record
+         // at a place: the search counted.
+         «count»
     }
+    if (!isset($total_results))
+         $total_results = null;  // not counted: the records beside this one place it
     «place»
   )");
 }
@@ -267,10 +284,9 @@ void writePhpDetailRecord(Printer& out, const RunContext& run, const DetailFacts
   out.print({{"recordByKey", [&] { writeKeyQuery(out, run, facts, rowKey); }},
              {"recordAtPlace", [&] { writePositionQuery(out, run.options(), facts, rowKey); }},
              {"backWhenNoRow", [&] { writeBackWhenNoRow(out, run); }},
-             {"values", [&] { writeValueLines(out, facts); }},
-             {"query", requestCollection(Script::Php, RequestSource::Query)}},
+             {"values", [&] { writeValueLines(out, facts); }}},
             R"(
-    if (isset(«query»['«editParam»']) || $key != "")
+    if ($keloByKey)
     {
     «recordByKey»
     }
@@ -297,12 +313,23 @@ void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFact
               [&] {
                 writePhpNeighbours(out, storedKeyOf(run.options()), rowKey);
               }},
+             {"count", [&] { writePhpDetailCount(out); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}},
             R"(
     «lookups»
     «rowArgument»
     «neighbours»
+    if (!isset($total_results) && !$keloWalked)
+    {
+         // The records beside this one not found from its sort values (one
+         // longer than the server sorts on): its place in the search counted.
+         «count»
+         if ($itemNumber > $total_results)
+              $itemNumber = max(0, (int)$total_results);
+         $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+         $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
+    }
     «currencies»
     $URL = "«pageBaseName»_edit_detail.php?«keyParam»=" . urlencode($key)«rowArg» . "&«itemNumberParam»=" . $itemNumber;
     «scriptClose»

@@ -4,6 +4,7 @@
 #include "writers/fields/field_kind_writer.h"
 #include "generate/literals.h"
 #include "writers/common/spacer_image.h"
+#include "writers/fields/long_list.h"
 #include "writers/fields/lookup_option_list.h"
 #include "writers/fields/lookup_options.h"
 
@@ -189,11 +190,19 @@ void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& 
        {"valueKey", valueDatePattern.empty() ? out.inContexts(lookup.valueField, "php") : "keloValue"},
        {"orderBy", phpLookupOrder(out, lookup, valueDatePattern)}});
   if (dialect.php()) {
-    writePhpLookup(out);
+    writePhpLongListChoice(
+        out, lookup,
+        [&] { writeLongListBox(out, out.get("key"), out.filled({}, "<?=htmlspecialchars(keloTyped('«key»'), ENT_QUOTES)?>")); },
+        [&] { writePhpLookup(out); });
   } else {
     const SqlNames server = dialect.sqlNames();
-    writeAspLookup(out, aspLookupOptionsQuery(out, server, lookup, valueDatePattern),
-                   aspLookupTextIsValue(server, lookup, valueDatePattern));
+    writeAspLongListChoice(
+        out, lookup, server == SqlNames::MySql,
+        [&] { writeLongListBox(out, out.get("key"), out.filled({}, R"(<%=Server.HTMLEncode(keloTyped("«key»"))%>)")); },
+        [&] {
+          writeAspLookup(out, aspLookupOptionsQuery(out, server, lookup, valueDatePattern),
+                         aspLookupTextIsValue(server, lookup, valueDatePattern));
+        });
   }
 }
 

@@ -7,6 +7,7 @@
 #include "writers/common/date_order.h"
 #include "generate/page_variable_names.h"
 #include "writers/common/report_frame.h"
+#include "writers/fields/long_list.h"
 #include "writers/fields/lookup_option_list.h"
 #include "writers/fields/lookup_options.h"
 #include "writers/record_entry/add_form_parts.h"
@@ -110,10 +111,14 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
                                            R"(<%If «typed» = "«on»" Then Response.Write " checked"%>)"));
   writeFieldInput(out, run.options().richText, f.input(), f.posted(), value,
                   {[&] {
+                     const LookupEntry& lookup = f.facts().lookups.front();
+                     const std::string pattern(mysqlDatePattern(run.options().dateFormat));
+                     const auto box = [&] { writeLongListBox(out, f.posted(), value); };
                      if (dialect.php())
-                       writePhpLookup(out, facts, f, std::string(mysqlDatePattern(run.options().dateFormat)));
+                       writePhpLongListChoice(out, lookup, box, [&] { writePhpLookup(out, facts, f, pattern); });
                      else
-                       writeAspLookup(out, facts, f, run.dialect().sqlNames(), std::string(mysqlDatePattern(run.options().dateFormat)));
+                       writeAspLongListChoice(out, lookup, run.dialect().sqlNames() == SqlNames::MySql, box,
+                                              [&] { writeAspLookup(out, facts, f, run.dialect().sqlNames(), pattern); });
                    },
                    [&] {
                      out.print({{"field", f.posted()}, {"ticked", ticked}, {"on", kCheckBoxOn}},

@@ -60,7 +60,7 @@ void writeAspPreamble(Printer& out, const RunContext& run) {
             R"(
     «pageOpen»
     Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
-    Dim keloToken
+    Dim keloToken, keloProbe, keloLongList
     %>
     <!--#include file="«pageBaseName»_connect.asp" -->
     <%

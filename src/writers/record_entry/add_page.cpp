@@ -35,14 +35,14 @@ PageScriptNames addPageScriptNames(const RunContext& run) {
   names.php({"fieldname", "insertfield", "date_input", "year", "month", "day", "fieldnamestr", "newfieldname",
              "fieldnames", "insertfieldstr", "newinsertfield", "insertfields", "Host", "User", "Password", "DBName",
              "Link", "query1", "query2", "Query", "Result", "redirect", "SSS_page", "keloValid", "keloColumns",
-             "keloFacts", "keloFact", "keloWhy", "keloClock", "keloDay", "keloBefore"});
+             "keloFacts", "keloFact", "keloWhy", "keloClock", "keloDay", "keloBefore", "keloHeld", "keloOffered"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
   // The refusals' own: the database's refusal read, the rich text as typed.
   names.php({"keloError", "keloLabels", "keloParent", "keloAt", "keloList", "keloTaken", "keloIndexes", "keloIndex",
              "keloEnd", "keloTyped"});
   names.aspDim({"connect", "query1", "query2", "query", "recordset", "key", "fieldname", "insertfield"})
-      .aspDim({"keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns"})
+      .aspDim({"keloControl", "keloValid", "keloRefused", "keloNative", "keloColumns", "keloHeld", "keloOffered"})
       .aspDim({"keloError", "keloTaken", "keloCount", "keloIndexes", "keloLabel", "keloParent"})
       .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly", "keloErr", "keloErrText", "keloState", "keloWhenAt", "keloWhenDay", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloBefore"})

@@ -16,7 +16,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
              "keloFound", "keloToken", "keloCount", "previousurl", "nexturl", "Query2", "Recordset2", "Query3",
              "Recordset3", "keloShown", "keloWas", "keloWasName", "keloHasPrevious", "keloHasNext",
              "keloPreviousArg", "keloNextArg", "keloBefore", "keloQuery", "keloNeighbours", "keloNeighbour", "keloArg",
-             "keloSum", "keloLong", "keloByKey", "keloOrderTerms"});
+             "keloSum", "keloLong", "keloByKey", "keloOrderTerms", "keloWalked", "keloCountRow", "keloProbe", "keloProbeRow"});
   names.php({"keloPostNote", "keloPostMost", "keloPostSize", "keloPostLargest", "keloPostName",
              "keloPostField", "keloPostOne"});
   names.php({returnPageKey(run.options())});
@@ -28,9 +28,9 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
       .aspDim({"query1", "keloSearch"})
       .aspDim({"keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg"})
       .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})
-      .aspDim({"keloOrderTerms", "keloCounted"})
+      .aspDim({"keloOrderTerms", "keloCounted", "keloWalked", "keloTally"})
       .aspDim({"keloWas", "keloWasName"})
-      .aspDim({"keloLong"})
+      .aspDim({"keloLong", "keloProbe", "keloLongList"})
       .aspShared({"keloCountQuery", "keloOrderBy", "keloStoredOrder", "keloOrderCompared"})
       .aspShared({"keloUtf8Length"})
       .aspShared(kAspRecordPieceNames);

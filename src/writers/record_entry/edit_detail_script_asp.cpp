@@ -157,12 +157,12 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
                       .form = facts.keyForm,
                       .aspText = aspReadsKeyAsText(facts.keyForm, facts.database)};
   const auto hexRead = [&](const std::string& query) { return aspStoredRead(run, aspStoredKeysQuery(out, key, rowKey, query)); };
-  out.print({{"storedSearchCount",
+  out.print({{"storedSearch",
               [&] {
-                writeAspStoredSearchCount(out, facts.table, facts.search.where,
-                                          vbOrderTerms(defaultSearch(run.options(), "sqlid,vb").terms));
+                writeAspStoredSearch(out, facts.table, facts.search.where,
+                                     vbOrderTerms(defaultSearch(run.options(), "sqlid,vb").terms));
               }},
-             {"cap", [&] { writeAspPlaceCap(out, PlaceCap::WithKey); }},
+             {"count", [&] { writeAspSearchCount(out, "query"); }},
              // A look-up's stored number, which goes into its query bare.
              {"lookupNumber", valuePattern(ValueForm::LookupNumber)},
              // The form reads the record whole: its fingerprint, which the
@@ -180,8 +180,13 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
     recordset3.CursorType = 3  ' adOpenStatic
     Set keloNumber = New RegExp
     keloNumber.Pattern = "«lookupNumber»"
-    «storedSearchCount»
-    «cap»
+    «storedSearch»
+    ' A record named by its key is placed by the records beside it: only a
+    ' record at a place needs the search counted, which reads every record.
+    keloCount = -1
+    If key = "" Then
+         «count»
+    End If
     keloSearch = query
     If key <> "" Then
     «keyQuery»
@@ -205,6 +210,8 @@ void writeEditDetailAspFoundRecord(Printer& out, const RunContext& run, const Ed
   out.print({{"retry", aspRetryCondition(out, run)},
              {"typedValues", [&] { writeAspTypedValues(out, facts); }},
              {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.database, facts.keyForm); }},
+             {"count", [&] { writeAspSearchCount(out, "keloSearch", "keloTally"); }},
+             {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
              {"rowLink", [&] { if (!rowKey.empty()) out.line("keloRowLink = keloRowArg(recordset)"); }},
              {"keyRead", aspCarriesHex(facts.keyForm)      ? std::string(R"(recordset("keloStoredKey"))")
@@ -230,6 +237,15 @@ void writeEditDetailAspFoundRecord(Printer& out, const RunContext& run, const Ed
     Session("«keySession»") = key
     «rowLink»
     «neighbours»
+    If keloCount < 0 And Not keloWalked Then
+         ' The records beside this one not found from its sort values (one
+         ' longer than the server sorts on): its place in the search counted.
+         Set keloTally = Server.CreateObject("ADODB.Recordset")
+         «count»
+         «cap»
+         keloHasPrevious = itemNumber > 0
+         keloHasNext = itemNumber < keloCount - 1
+    End If
     «fieldValues»
     keloShown = keloShownOf(recordset)
     «shownValues»

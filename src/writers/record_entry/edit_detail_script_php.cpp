@@ -149,6 +149,17 @@ void writeEditDetailPhpRecordRead(Printer& out, const RunContext& run, const Edi
   )");
 }
 
+// The search counted into $total_results (its last place; -1 when the
+// count fails).
+void writeEditDetailPhpCount(Printer& out) {
+  out.print(R"(
+    $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
+    $total_results = -1;
+    if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
+         $total_results = (int)$keloCountRow['n'] - 1;
+  )");
+}
+
 // The record found: its key, the records beside it, its values into the
 // form's variables, or what the visitor typed when a refused update sent
 // the form back.
@@ -161,6 +172,10 @@ void writeEditDetailPhpFoundRecord(Printer& out, const RunContext& run, const Ed
               }},
              {"neighbours",
               [&] { writePhpNeighbours(out, storedKeyOf(run.options()), rowKey); }},
+             {"count", [&] {
+                const auto table = out.withVars({{"table", facts.table}});
+                writeEditDetailPhpCount(out);
+              }},
              {"keyInRow", storedKeyOf(run.options()).phpRowValue(out, "$Row")},
              {"fieldValues", [&] { writePhpRecordValues(out, facts); }},
              {"retry", phpRetryCondition(out, run)},
@@ -188,6 +203,16 @@ void writeEditDetailPhpFoundRecord(Printer& out, const RunContext& run, const Ed
     $key = «keyInRow»;
     «rowArgument»
     «neighbours»
+    if (!isset($total_results) && !$keloWalked)
+    {
+         // The records beside this one not found from its sort values (one
+         // longer than the server sorts on): its place in the search counted.
+         «count»
+         if ($itemNumber > $total_results)
+              $itemNumber = max(0, (int)$total_results);
+         $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+         $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
+    }
     «fieldValues»
     $keloShown = $Row['keloShown'];
     «shownValues»
@@ -213,16 +238,18 @@ void writeEditDetailPhpFoundRecord(Printer& out, const RunContext& run, const Ed
 void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   const RowKey rowKey = rowKeyOf(run.options());
   writeEditDetailPhpOpening(out, run, facts, rowKey);
-  out.print({{"table", facts.table},
+  const auto table = out.withVars({{"table", facts.table}});
+  out.print({{"count", [&] { writeEditDetailPhpCount(out); }},
              {"place", [&] { writePhpPlaceInSearch(out, PlaceCap::WithKey, facts.perPage); }}},
             R"(
-    if (!isset($total_results))
+    // A record named by its key is placed by the records beside it: only a
+    // record at a place needs the search counted, which reads every record.
+    if (!isset($total_results) && $key == "")
     {
-         $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
-         $total_results = -1;
-         if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
-              $total_results = (int)$Row['n'] - 1;
+         «count»
     }
+    if (!isset($total_results))
+         $total_results = null;  // not counted: the records beside this one place it
     «place»
   )");
   writeEditDetailPhpRecordRead(out, run, facts, rowKey);

@@ -6,6 +6,7 @@
 #include "writers/fields/entry_input.h"
 #include "writers/common/date_order.h"
 #include "writers/fields/field_generator_table.h"
+#include "writers/fields/long_list.h"
 #include "writers/fields/lookup_option_list.h"
 #include "writers/fields/lookup_options.h"
 #include "writers/record_entry/edit_detail_parts.h"
@@ -16,6 +17,9 @@
 namespace kelo {
 namespace {
 
+void writePhpLookupList(Printer& out, const EditField& f, const std::string& datePattern);
+void writeAspLookupList(Printer& out, const EditField& f, SqlNames server, const std::string& datePattern);
+
 // A date column's list speaks the project's date format, as the form's
 // value does (datePattern, MySQL's): the linked row is found by the date
 // as shown, and a choice posts a date the update reads.
@@ -23,17 +27,18 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
   const LookupEntry& l = f.lookup();
   const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
   const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
-  out.print({{"field", f.posted()},
-             {"valueMatch", lookupValueMatched(name, shownAs, lookupComparesFloat(f.facts()), "date_format")},
-             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS keloValue"},
-             {"valueKey", shownAs.empty() ? out.inContexts(l.valueField, "php") : "keloValue"},
-             {"orderBy", phpLookupOrder(out, l, shownAs)},
+  const auto box = [&] {
+    writeLongListBox(out, f.posted(), out.filled({{"v", "$" + f.var()}}, "<?=htmlspecialchars((string)«v», ENT_QUOTES, 'ISO-8859-1')?>"));
+    out.print({{"lookupText", "$" + f.lookupVar}},
+              R"( <span class="data3"><?=htmlspecialchars((string)«lookupText», ENT_QUOTES, 'ISO-8859-1')?></span>)");
+  };
+  out.print({{"valueMatch", lookupValueMatched(name, shownAs, lookupComparesFloat(f.facts()), "date_format")},
              {"v", "$" + f.var()},
              {"lookupText", "$" + f.lookupVar},
              {"displayColumn", l.displayField},
-             {"linkedTable", l.linkedTable}},
+             {"linkedTable", l.linkedTable},
+             {"choice", [&] { writePhpLongListChoice(out, l, box, [&] { writePhpLookupList(out, f, datePattern); }); }}},
             R"(
-                  <select name="«field»">
     <?php
     «lookupText» = '';
     if («v» <> '' && «v» <> ' ')
@@ -50,6 +55,27 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
     {
          «lookupText» = 'unknown';
     }
+    ?>
+    «choice»)");
+}
+
+// The list of the edit form, its first option the record's own value with
+// its text (read before it).
+void writePhpLookupList(Printer& out, const EditField& f, const std::string& datePattern) {
+  const LookupEntry& l = f.lookup();
+  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
+  const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
+  out.print({{"field", f.posted()},
+             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS keloValue"},
+             {"valueKey", shownAs.empty() ? out.inContexts(l.valueField, "php") : "keloValue"},
+             {"orderBy", phpLookupOrder(out, l, shownAs)},
+             {"v", "$" + f.var()},
+             {"lookupText", "$" + f.lookupVar},
+             {"displayColumn", l.displayField},
+             {"linkedTable", l.linkedTable}},
+            R"(
+                  <select name="«field»">
+    <?php
     $Query3 = "Select DISTINCT «valueSelect»,«displayColumn:sqlid,phpq» from «linkedTable:sqlid,phpq» ORDER BY «orderBy»";
     $Recordset3 = mysql_query($Query3, $Link);
     ?>
@@ -76,9 +102,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                     const std::string& datePattern) {
   const LookupEntry& l = f.lookup();
   const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
-  out.print({{"field", f.posted()},
-             {"v", f.var()},
-             {"lookupText", f.lookupVar},
+  out.print({{"lookupText", f.lookupVar},
              {"lookup",
               [&] {
                 f.generator().writeAspLookupBranch(
@@ -100,6 +124,31 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                     [&] { out.line("«lookupText» = \"unknown\""); });
               }},
              {"displayColumn", l.displayField},
+             {"choice",
+              [&] {
+                const auto box = [&] {
+                  writeLongListBox(out, f.posted(), out.filled({{"v", f.var()}}, R"(<%=Server.HTMLEncode(«v» & "")%>)"));
+                  out.print({{"lookupText", f.lookupVar}},
+                            R"( <span class="data3"><%=Server.HTMLEncode(«lookupText» & "")%></span>)");
+                };
+                writeAspLongListChoice(out, l, server == SqlNames::MySql, box,
+                                       [&] { writeAspLookupList(out, f, server, datePattern); });
+              }}},
+            R"(
+    <%
+    «lookup»
+    %>
+    «choice»)");
+}
+
+// The list of the edit form, its first option the record's own value with
+// its text (read before it).
+void writeAspLookupList(Printer& out, const EditField& f, SqlNames server, const std::string& datePattern) {
+  const LookupEntry& l = f.lookup();
+  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
+  out.print({{"field", f.posted()},
+             {"v", f.var()},
+             {"lookupText", f.lookupVar},
              {"optionsQuery", aspLookupOptionsQuery(out, server, l, shownAs)},
              {"options",
               [&] {
@@ -114,7 +163,6 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
             R"(
                   <select name="«field»">
     <%
-    «lookup»
     query3 = "«optionsQuery»"
     keloRead recordset3, query3
     %>

@@ -15,7 +15,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
              "keloFound", "keloCount", "Row", "Result", "Recordset", "newCount", "total_changed", "keloColumns",
              "keloFacts", "keloFact", "keloWhy", "keloShown", "keloSaved", "keloChanged", "keloBoth", "keloNow",
              "keloStored", "keloClock", "keloDay", "keloNothing", "keloSame", "keloReread", "keloUpdate", "keloRowSet", "keloBefore", "keloAfter",
-             "keloWasStored", "keloMissing", "keloWasName"});
+             "keloWasStored", "keloMissing", "keloWasName", "keloHeld", "keloOffered"});
   names.php({"keloAsStored", "keloNowShown", "keloMoved", "keloMovesRead", "keloMoveRow", "keloHow", "keloAlikeNow"});
   names.php({returnPageKey(run.options())});
   names.php(kPhpRecordPieceNames);
@@ -31,7 +31,7 @@ PageScriptNames editUpdateScriptNames(const RunContext& run) {
       .aspDim({"keloChoices", "keloLists", "keloTyped", "keloCostly"})
       .aspDim({"keloRowSet", "keloBefore", "keloAfter", "keloRowLink"})
       .aspDim({"keloWasStored", "keloMissing", "keloWasName", "keloLookErr", "keloLookDesc"})
-      .aspDim({"keloAsStored"})
+      .aspDim({"keloAsStored", "keloHeld", "keloOffered"})
       .aspDim({"keloErr", "keloErrText", "keloState", "keloWhenAt", "keloWhenDay", "keloReferAt"})
       .aspShared({"adOpenDynamic", "adLockOptimistic", "keloUnchanged", "keloLines", "keloAlike", "keloNumberForm",
                   "keloSavedRowSql"})

@@ -1,5 +1,7 @@
 #include "writers/record_entry/record_values.h"
 
+#include "writers/record_entry/offered_value.h"
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -94,7 +96,11 @@ void writePhpFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
             return out.print(appending(target), R"(«list» = «list» . "«prefix»NULL,";)");
         }
       }));
-  const auto value = [&] { field.generator().writePhpEntryValue(out, rules, target); };
+  const auto entry = [&] { field.generator().writePhpEntryValue(out, rules, target); };
+  const auto value = [&] {
+    if (postsFromList(field)) return writePhpOfferedCheck(out, field, label, entry);
+    entry();
+  };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {
     out.print({{"value", value}, {"posted", out.filled({{"name", field.posted()}}, "$HTTP_POST_VARS['«name»']")}}, R"(
@@ -126,7 +132,11 @@ void writeAspFieldValue(Printer& out, const RecordFacts& facts, const RecordFiel
   const EntryRules rules = entryRules(
       facts, field, [&](const std::string& reason) { writeAspRefusal(out, label, reason); },
       [&](const std::string& expression) { writeAspRefusalWith(out, label, expression); }, empty);
-  const auto value = [&] { field.generator().writeAspEntryValue(out, rules, target); };
+  const auto entry = [&] { field.generator().writeAspEntryValue(out, rules, target); };
+  const auto value = [&] {
+    if (postsFromList(field)) return writeAspOfferedCheck(out, field, label, facts.database, entry);
+    entry();
+  };
   // An update leaves a field the form did not send as it is.
   if (keepAbsent && field.stored()) {
     out.print({{"value", value}, {"form", field.posted()}}, R"(

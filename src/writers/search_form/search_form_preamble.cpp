@@ -21,9 +21,10 @@ namespace kelo {
 namespace {
 
 // The page's own variables: no field variable may take their names.
-constexpr std::array<std::string_view, 13> kPageNames = {
+constexpr std::array<std::string_view, 15> kPageNames = {
     "connect",        "query",     "query2",          "recordset",      "recordset2", "key",
-    "itemnumber",     "kelobadrequest", "keloparam", "keloagainrefused", "keloagaintyped", "kelotyped", "kelorequestvalue"};
+    "itemnumber",     "kelobadrequest", "keloparam", "keloagainrefused", "keloagaintyped", "kelotyped", "kelorequestvalue",
+    "keloprobe",      "kelolonglist"};
 
 namespace {
 
@@ -52,7 +53,7 @@ void writeAspPreambleOpening(Printer& out, const std::vector<const FieldFacts*>&
     Option Explicit
     Response.Buffer = True
     «singleValueCheck»
-    Dim connect, query, query2, recordset, recordset2, key, itemNumber
+    Dim connect, query, query2, recordset, recordset2, key, itemNumber, keloProbe, keloLongList
     «dims»
     «scriptClose»
     <!--#include file="«pageBaseName»_connect.asp" -->

@@ -140,7 +140,7 @@ TEST(SearchFormAspNames, DeclaresEachUsableNameOnce) {
   const std::string page = f.page();
   EXPECT_EQ(linesStartingWith(page, "Dim "),
             (std::vector<std::string>{"Dim keloBadRequest, keloParam",
-                                      "Dim connect, query, query2, recordset, recordset2, key, itemNumber",
+                                      "Dim connect, query, query2, recordset, recordset2, key, itemNumber, keloProbe, keloLongList",
                                       "Dim breed", "Dim size_cm", "Dim keloAgainRefused, keloAgainTyped"}));
   EXPECT_EQ(linesStartingWith(page, "breed = ").size(), 1u);
   EXPECT_EQ(linesStartingWith(page, "size_cm = "), (std::vector<std::string>{"size_cm = Trim(keloRequestValue(\"size_cm\"))"}));
@@ -218,17 +218,19 @@ TEST(SearchFormInputs, OneControlUnderEachPostedName) {
     std::size_t upperBoxes;
     std::vector<std::string> absent;
     std::size_t notices;
+    // A look-up list's box for a list too long to send.
+    std::size_t longBoxes;
   };
   const std::vector<Case> cases = {
       {"two lists and a range", true,
        {"weight,scales,scale_id,label", "kind,kinds,kind_id,kind", "weight,units,unit,unit_name"},
-       {"weight"}, {"weight"}, 1, 0, 0, {"from units", "weight_range2"}, 2},
+       {"weight"}, {"weight"}, 1, 0, 0, {"from units", "weight_range2"}, 2, 1},
       {"a list and a range, ASP", false, {"weight,scales,scale_id,label"}, {"weight"}, {"weight"}, 1, 0, 0,
-       {"weight_range2"}, 1},
+       {"weight_range2"}, 1, 1},
       {"a yes/no field with a list and a range", true, {"neutered,yesno,v,label"}, {"neutered"}, {"neutered"}, 1, 0,
-       0, {"from yesno", "neutered_range2"}, 1},
-      {"a range named twice", true, {}, {"weight", "weight"}, {"weight"}, 0, 1, 1, {}, 0},
-      {"a list alone", false, {"kind,kinds,kind_id,kind"}, {"weight"}, {"kind", "weight"}, 1, 1, 1, {}, 0},
+       0, {"from yesno", "neutered_range2"}, 1, 0},
+      {"a range named twice", true, {}, {"weight", "weight"}, {"weight"}, 0, 1, 1, {}, 0, 0},
+      {"a list alone", false, {"kind,kinds,kind_id,kind"}, {"weight"}, {"kind", "weight"}, 1, 1, 1, {}, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -242,6 +244,8 @@ TEST(SearchFormInputs, OneControlUnderEachPostedName) {
     const std::string page = f.page();
     const std::string field = c.fields.front();
     EXPECT_EQ(occurrences(page, "<select name=\"" + field + "\">"), c.lists);
+    // A list too long to send is its box instead, chosen as the page runs.
+    EXPECT_EQ(occurrences(page, "name=\"" + field + "\" size=\"20\" value="), c.longBoxes);
     EXPECT_EQ(occurrences(page, "name=\"weight\" value="), c.lowerBoxes);
     EXPECT_EQ(occurrences(page, "name=\"weight_range2\""), c.upperBoxes);
     for (const auto& part : c.absent) EXPECT_EQ(page.find(part), std::string::npos) << part;

@@ -47,7 +47,7 @@ Dim previousurl, nexturl, longPages, intPages
 Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
-Dim keloOrderTerms, keloCounted
+Dim keloOrderTerms, keloCounted, keloWalked
 Dim id
 Dim name
 Dim born
@@ -157,11 +157,16 @@ If query = "" Then
      keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
      fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
-keloRead recordset, keloCountQuery(query)
-keloCount = CLng(recordset(0))
-recordset.close
-If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
-If itemNumber < 0 Then itemNumber = 0
+' A record named by its key is placed by the records beside it: only a
+' record at a place needs the search counted, which reads every record.
+keloCount = -1
+If edit <> "1" And key = "" Then
+     keloRead recordset, keloCountQuery(query)
+     keloCount = CLng(recordset(0))
+     recordset.close
+     If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+     If itemNumber < 0 Then itemNumber = 0
+End If
 keloSearch = query
 Set recordset1 = Server.CreateObject("ADODB.Recordset")          ' Create a recordset
 recordset1.CursorType = 3  ' adOpenStatic
@@ -233,6 +238,8 @@ keloHasPrevious = itemNumber > 0
 keloHasNext = itemNumber < keloCount - 1
 keloPreviousArg = ""
 keloNextArg = ""
+' Whether both walks answered (else the places come from the count).
+keloWalked = False
 keloOrderTerms = keloOrderCompared(keloOrderTerms)
 For Each keloBefore In Array(True, False)
      keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
@@ -257,9 +264,21 @@ For Each keloBefore In Array(True, False)
      Else
           keloHasNext = Not keloNeighbours.EOF
           keloNextArg = keloArg
+          keloWalked = True
      End If
      keloNeighbours.Close
 Next
+If keloCount < 0 And Not keloWalked Then
+     ' The records beside this one not found from its sort values (one
+     ' longer than the server sorts on): its place in the search counted.
+     keloRead recordset, keloCountQuery(keloSearch)
+     keloCount = CLng(recordset(0))
+     recordset.close
+     If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+     If itemNumber < 0 Then itemNumber = 0
+     keloHasPrevious = itemNumber > 0
+     keloHasNext = itemNumber < keloCount - 1
+End If
 Set keloLookup = Server.CreateObject("ADODB.Recordset")
 Set keloLinkedNumber = New RegExp
 keloLinkedNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"

@@ -37,14 +37,18 @@ session_write_close();
 require("dogs_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
-if (!isset($total_results))
+$keloByKey = isset($HTTP_GET_VARS['edit']) || $key != "";
+if (!isset($total_results) && !$keloByKey)
 {
-     // No count kept with the search (a fresh session): the search counted.
+     // No count kept with the search (a fresh session), and a record
+     // at a place: the search counted.
      $CountResult = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
      $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
      $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
 }
-if ($itemNumber > $total_results)
+if (!isset($total_results))
+     $total_results = null;  // not counted: the records beside this one place it
+if (isset($total_results) && $itemNumber > $total_results)
      $itemNumber = max(0, (int)$total_results);
 if ($itemNumber == 0)
 {
@@ -55,7 +59,7 @@ else
 $screen = 1;
 }
 $backToSearch = "dogs_search_results.php?screen=" . $screen;
-if (isset($HTTP_GET_VARS['edit']) || $key != "")
+if ($keloByKey)
 {
 $Query = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.vaccinated, dogs.photo, dogs.website, dogs.notes, dogs.owner_id, dogs.loginID";
 $Query = $Query . ", date_format(born, '%d/%m/%Y') as born";
@@ -118,6 +122,8 @@ $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
 $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
 $keloPreviousArg = "";
 $keloNextArg = "";
+// Whether both walks answered (else the places come from the count).
+$keloWalked = false;
 $keloOrderTerms = keloOrderCompared($Link, "dogs", $keloOrderTerms);
 foreach (array(true, false) as $keloBefore)
 {
@@ -139,7 +145,20 @@ foreach (array(true, false) as $keloBefore)
      {
           $keloHasNext = (bool)$keloNeighbour;
           $keloNextArg = $keloArg;
+          $keloWalked = true;
      }
+}
+if (!isset($total_results) && !$keloWalked)
+{
+     // The records beside this one not found from its sort values (one
+     // longer than the server sorts on): its place in the search counted.
+     $CountResult = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
+     $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
+     $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
+     if ($itemNumber > $total_results)
+          $itemNumber = max(0, (int)$total_results);
+     $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+     $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
 }
 $URL = "dogs_edit_detail.php?key=" . urlencode($key) . "&itemNumber=" . $itemNumber;
 ?>

@@ -30,7 +30,7 @@ End Function
 Const adOpenDynamic = 2
 Const adLockOptimistic = 3
 Dim connect, query1, query2, query, recordset, key, fieldname, insertfield
-Dim keloControl, keloValid, keloRefused, keloNative, keloColumns
+Dim keloControl, keloValid, keloRefused, keloNative, keloColumns, keloHeld, keloOffered
 Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped, keloCostly, keloErr, keloErrText, keloState, keloWhenAt, keloWhenDay, keloReferAt
 Dim name
@@ -130,6 +130,7 @@ Else
      End If
 End If
 fieldname = fieldname + "breed_id,"
+keloHeld = Len(keloRefused)
 breed_id = Trim(Request.Form("breed_id") & "")
 If keloBlank(breed_id) Then
      keloValid = False
@@ -144,6 +145,16 @@ Else
      Else
           insertfield = insertfield + "" + breed_id + ","
      End If
+End If
+If Len(keloRefused) = keloHeld And Request.Form("breed_id").Count > 0 And breed_id & "" <> "" Then
+     ' One of the values the drop-down offers: its list asked for this one.
+     Set keloOffered = Server.CreateObject("ADODB.Recordset")
+     keloRead keloOffered, "SELECT TOP 1 1 FROM breeds WHERE id = " & breed_id & ""
+     If keloOffered.EOF Then
+          keloValid = False
+          keloRefused = keloRefused & "Breed: not one of the values its list offers." & vbCrLf
+     End If
+     keloOffered.Close
 End If
 fieldname = fieldname + "vaccinated,"
 vaccinated = keloPosted("vaccinated")

@@ -39,7 +39,7 @@ If keloStranger Then
      Response.Redirect keloOwnName
 End If
 Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
-Dim keloToken
+Dim keloToken, keloProbe, keloLongList
 %>
 <!--#include file="dogs_connect.asp" -->
 <%

@@ -16,7 +16,7 @@ For Each keloParam In Request.Form
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, recordset, recordset2, key, itemNumber, NoResults
-Dim keloToken
+Dim keloToken, keloProbe, keloLongList
 %>
 <!--#include file="dogs_connect.asp" -->
 <%
@@ -174,6 +174,16 @@ function callJavaScript(functionName)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Colour</span><br>
+<%
+' A list too long to send is a box: one value past the most is read to know.
+Set keloProbe = Server.CreateObject("ADODB.Recordset")
+keloRead keloProbe, "SELECT COUNT(*) FROM (SELECT DISTINCT code FROM colours LIMIT 20001) AS keloProbe"
+keloLongList = CLng(keloProbe(0)) > 20000
+keloProbe.Close
+If keloLongList Then
+%>
+<input class="fields" type="text" name="colour" size="20" value="<%=keloTyped("colour")%>">
+<% Else %>
               <select name="colour">
 <%
 query2 = "Select CONCAT(keloStoredValue) AS keloValue, CONCAT(keloStoredText) AS keloText from (Select DISTINCT code AS keloStoredValue, label AS keloStoredText from colours) AS keloOptions ORDER BY keloStoredText, keloStoredValue"
@@ -207,6 +217,7 @@ End If
 recordset2.Close
 %>
 </select>
+<% End If %>
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 

@@ -37,8 +37,8 @@ Dim keloError, keloTaken, keloCount, keloIndexes, keloLabel, keloParent
 Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
-Dim keloAsStored
-Dim keloErr, keloErrText, keloState, keloWhenAt, keloWhenDay, keloReferAt
+Dim keloAsStored, keloHeld, keloOffered
+Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -157,16 +157,15 @@ keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
 If Err.Number <> 0 Then Set keloColumns = Nothing
 Err.Clear
 On Error GoTo 0
-' Each ENUM's, SET's, unsigned decimal's, MEDIUMINT's, date and time's
-' and TIME's type, from the catalogue: a value outside a list or a
-' range, below 0 or finer than the decimals of a second kept, is
-' refused, its field named, before any SQL.
+' Each ENUM's, SET's, unsigned decimal's and MEDIUMINT's type, from the
+' catalogue: a value outside a list or a range, or below 0, is refused,
+' its field named, before any SQL.
 Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 Set keloLists = Nothing
 If Not keloLists Is Nothing Then
      Do Until keloLists.EOF
-          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""), keloLists(4) & "")
+          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
           keloLists.MoveNext
      Loop
      keloLists.Close
@@ -315,6 +314,7 @@ If Not keloUnchanged("price", "n") Then
 End If
 If Not keloUnchanged("breed_id", "n") Then
      If Request.Form("breed_id").Count > 0 Then
+          keloHeld = Len(keloRefused)
           breed_id = Trim(Request.Form("breed_id") & "")
           If keloBlank(breed_id) Then
                keloValid = False
@@ -329,6 +329,16 @@ If Not keloUnchanged("breed_id", "n") Then
                Else
                     updatefield = updatefield + "breed_id=" + breed_id + ","
                End If
+          End If
+          If Len(keloRefused) = keloHeld And Request.Form("breed_id").Count > 0 And breed_id & "" <> "" Then
+               ' One of the values the drop-down offers: its list asked for this one.
+               Set keloOffered = Server.CreateObject("ADODB.Recordset")
+               keloRead keloOffered, "SELECT TOP 1 1 FROM breeds WHERE id = " & breed_id & ""
+               If keloOffered.EOF Then
+                    keloValid = False
+                    keloRefused = keloRefused & "Breed: not one of the values its list offers." & vbCrLf
+               End If
+               keloOffered.Close
           End If
      End If
 End If

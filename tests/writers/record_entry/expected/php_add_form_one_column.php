@@ -204,6 +204,19 @@ require("dogs_header.inc");
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+<?php
+// A list too long to send is a box: one value past the most is read to know.
+$keloProbe = mysql_query("SELECT COUNT(*) FROM (SELECT DISTINCT id FROM breeds LIMIT 20001) AS keloProbe", $Link);
+$keloProbeRow = $keloProbe ? mysql_fetch_row($keloProbe) : false;
+if ($keloProbeRow && (int)$keloProbeRow[0] > 20000)
+{
+?>
+<input class="fields" type="text" name="breed_id" size="20" value="<?=keloTyped('breed_id')?>">
+<?php
+}
+else
+{
+?>
               <select name="breed_id">
 <?php
 $Query2 = "Select DISTINCT id,breed from breeds ORDER BY breed, id";
@@ -220,6 +233,9 @@ while ($Row = mysql_fetch_assoc ($Recordset2))
 mysql_free_result($Recordset2);
 ?>
 </select>
+<?php
+}
+?>
           </td>
           </tr>
           <tr> 
@@ -305,6 +321,19 @@ mysql_free_result($Recordset2);
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+<?php
+// A list too long to send is a box: one value past the most is read to know.
+$keloProbe = mysql_query("SELECT COUNT(*) FROM (SELECT DISTINCT id FROM login LIMIT 20001) AS keloProbe", $Link);
+$keloProbeRow = $keloProbe ? mysql_fetch_row($keloProbe) : false;
+if ($keloProbeRow && (int)$keloProbeRow[0] > 20000)
+{
+?>
+<input class="fields" type="text" name="loginID" size="20" value="<?=keloTyped('loginID')?>">
+<?php
+}
+else
+{
+?>
               <select name="loginID">
 <?php
 $Query2 = "Select DISTINCT id,user from login ORDER BY user, id";
@@ -321,6 +350,9 @@ while ($Row = mysql_fetch_assoc ($Recordset2))
 mysql_free_result($Recordset2);
 ?>
 </select>
+<?php
+}
+?>
           </td>
           </tr>
         </table>

@@ -230,6 +230,7 @@ if (!keloUnchanged('breed_id', ''))
 {
 if (isset($HTTP_POST_VARS['breed_id']))
 {
+$keloHeld = count($keloRefused);
 $breed_id = (isset($HTTP_POST_VARS['breed_id']) && is_string($HTTP_POST_VARS['breed_id'])) ? (get_magic_quotes_gpc() ? stripslashes($HTTP_POST_VARS['breed_id']) : $HTTP_POST_VARS['breed_id']) : "";
 if (!isset($HTTP_POST_VARS['breed_id']))
      $breed_id = "0";
@@ -239,6 +240,17 @@ else
 {
      $keloValid = false;
      $keloRefused[] = 'Breed: not a yes/no value (tick the box, or leave it unticked).';
+}
+if (count($keloRefused) == $keloHeld && isset($HTTP_POST_VARS['breed_id']) && (string)$breed_id !== "")
+{
+     // One of the values the drop-down offers: its list asked for this one.
+     $keloOffered = "'" . mysql_real_escape_string((string)$breed_id, $Link) . "'";
+     $keloOffered = mysql_query("SELECT 1 FROM breeds WHERE id = " . $keloOffered . " LIMIT 1", $Link);
+     if (!$keloOffered || !mysql_fetch_row($keloOffered))
+     {
+          $keloValid = false;
+          $keloRefused[] = 'Breed: not one of the values its list offers.';
+     }
 }
 }
 }

@@ -67,14 +67,18 @@ session_write_close();
 require("dogs_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
-if (!isset($total_results))
+// A record named by its key is placed by the records beside it: only a
+// record at a place needs the search counted, which reads every record.
+if (!isset($total_results) && $key == "")
 {
      $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
      $total_results = -1;
-     if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
-          $total_results = (int)$Row['n'] - 1;
+     if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
+          $total_results = (int)$keloCountRow['n'] - 1;
 }
-if ($key != "" && $itemNumber > $total_results)
+if (!isset($total_results))
+     $total_results = null;  // not counted: the records beside this one place it
+if ($key != "" && isset($total_results) && $itemNumber > $total_results)
      $itemNumber = max(0, (int)$total_results);
 if ($itemNumber == 0)
 {
@@ -123,6 +127,8 @@ $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
 $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
 $keloPreviousArg = "";
 $keloNextArg = "";
+// Whether both walks answered (else the places come from the count).
+$keloWalked = false;
 $keloOrderTerms = keloOrderCompared($Link, "dogs", $keloOrderTerms);
 foreach (array(true, false) as $keloBefore)
 {
@@ -144,7 +150,21 @@ foreach (array(true, false) as $keloBefore)
      {
           $keloHasNext = (bool)$keloNeighbour;
           $keloNextArg = $keloArg;
+          $keloWalked = true;
      }
+}
+if (!isset($total_results) && !$keloWalked)
+{
+     // The records beside this one not found from its sort values (one
+     // longer than the server sorts on): its place in the search counted.
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
+     $total_results = -1;
+     if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
+          $total_results = (int)$keloCountRow['n'] - 1;
+     if ($itemNumber > $total_results)
+          $itemNumber = max(0, (int)$total_results);
+     $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+     $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
 }
 $id = $Row['id'];
 $name = $Row['name'];
@@ -416,7 +436,6 @@ if ($keloFound)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-              <select name="breed_id">
 <?php
 $breed_selected = '';
 if ($breed_id <> '' && $breed_id <> ' ')
@@ -433,6 +452,23 @@ else
 {
      $breed_selected = 'unknown';
 }
+?>
+<?php
+// A list too long to send is a box: one value past the most is read to know.
+$keloProbe = mysql_query("SELECT COUNT(*) FROM (SELECT DISTINCT id FROM breeds LIMIT 20001) AS keloProbe", $Link);
+$keloProbeRow = $keloProbe ? mysql_fetch_row($keloProbe) : false;
+if ($keloProbeRow && (int)$keloProbeRow[0] > 20000)
+{
+?>
+<input class="fields" type="text" name="breed_id" size="20" value="<?=htmlspecialchars((string)$breed_id, ENT_QUOTES, 'ISO-8859-1')?>">
+<span class="data3"><?=htmlspecialchars((string)$breed_selected, ENT_QUOTES, 'ISO-8859-1')?></span>
+<?php
+}
+else
+{
+?>
+              <select name="breed_id">
+<?php
 $Query3 = "Select DISTINCT id,breed from breeds ORDER BY breed, id";
 $Recordset3 = mysql_query($Query3, $Link);
 ?>
@@ -450,6 +486,9 @@ while ($Row = mysql_fetch_assoc ($Recordset3))
 mysql_free_result($Recordset3);
 ?>
 </select>
+<?php
+}
+?>
           </td>
           </tr>
           <tr> 

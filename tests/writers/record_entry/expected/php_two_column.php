@@ -68,14 +68,18 @@ session_write_close();
 require("dogs_connect.php");
 $Link = mysql_pconnect($Host, $User, $Password);
 mysql_select_db($DBName, $Link);
-if (!isset($total_results))
+// A record named by its key is placed by the records beside it: only a
+// record at a place needs the search counted, which reads every record.
+if (!isset($total_results) && $key == "")
 {
      $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
      $total_results = -1;
-     if ($keloCount && ($Row = mysql_fetch_assoc($keloCount)))
-          $total_results = (int)$Row['n'] - 1;
+     if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
+          $total_results = (int)$keloCountRow['n'] - 1;
 }
-if ($key != "" && $itemNumber > $total_results)
+if (!isset($total_results))
+     $total_results = null;  // not counted: the records beside this one place it
+if ($key != "" && isset($total_results) && $itemNumber > $total_results)
      $itemNumber = max(0, (int)$total_results);
 if ($itemNumber == 0)
 {
@@ -117,6 +121,8 @@ $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
 $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
 $keloPreviousArg = "";
 $keloNextArg = "";
+// Whether both walks answered (else the places come from the count).
+$keloWalked = false;
 $keloOrderTerms = keloOrderCompared($Link, "dogs", $keloOrderTerms);
 foreach (array(true, false) as $keloBefore)
 {
@@ -138,7 +144,21 @@ foreach (array(true, false) as $keloBefore)
      {
           $keloHasNext = (bool)$keloNeighbour;
           $keloNextArg = $keloArg;
+          $keloWalked = true;
      }
+}
+if (!isset($total_results) && !$keloWalked)
+{
+     // The records beside this one not found from its sort values (one
+     // longer than the server sorts on): its place in the search counted.
+     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
+     $total_results = -1;
+     if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
+          $total_results = (int)$keloCountRow['n'] - 1;
+     if ($itemNumber > $total_results)
+          $itemNumber = max(0, (int)$total_results);
+     $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
+     $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
 }
 $id = $Row['id'];
 $notes = $Row['notes'];

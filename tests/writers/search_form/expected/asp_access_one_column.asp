@@ -15,7 +15,7 @@ For Each keloParam In Request.Form
      If Request.Form(keloParam).Count > 1 Then keloBadRequest = True
 Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
-Dim connect, query, query2, recordset, recordset2, key, itemNumber
+Dim connect, query, query2, recordset, recordset2, key, itemNumber, keloProbe, keloLongList
 Dim breed
 Dim born
 Dim kind

@@ -38,7 +38,7 @@ If keloStranger Then
      If Request.ServerVariables("QUERY_STRING") & "" <> "" Then keloOwnName = keloOwnName & "?" & Request.ServerVariables("QUERY_STRING")
      Response.Redirect keloOwnName
 End If
-Dim connect, query, query2, recordset, recordset2, key, itemNumber
+Dim connect, query, query2, recordset, recordset2, key, itemNumber, keloProbe, keloLongList
 Dim name
 Dim born
 Dim neutered

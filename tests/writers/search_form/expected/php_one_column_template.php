@@ -185,6 +185,19 @@ foreach ($keloRefused as $keloReason)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+<?php
+// A list too long to send is a box: one value past the most is read to know.
+$keloProbe = mysql_query("SELECT COUNT(*) FROM (SELECT DISTINCT kind_id FROM kinds LIMIT 20001) AS keloProbe", $Link);
+$keloProbeRow = $keloProbe ? mysql_fetch_row($keloProbe) : false;
+if ($keloProbeRow && (int)$keloProbeRow[0] > 20000)
+{
+?>
+<input class="fields" type="text" name="kind" size="20" value="<?=htmlspecialchars(keloTyped('kind'), ENT_QUOTES)?>">
+<?php
+}
+else
+{
+?>
               <select name="kind">
 <?php
 $Query2 = "Select DISTINCT kind_id,kind from kinds ORDER BY kind, kind_id";
@@ -202,6 +215,9 @@ while ($Row = mysql_fetch_assoc ($Recordset2))
 mysql_free_result($Recordset2);
 ?>
 </select>
+<?php
+}
+?>
           </td>
           </tr>
           <tr> 

@@ -125,6 +125,19 @@ foreach ($keloRefused as $keloReason)
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
                     <span class="fieldname2">Kind <a class="tooltips2" href="#" onMouseOver="stm(Text[3],Style[3])" onMouseOut="htm()">[?]</a></span><br>
+<?php
+// A list too long to send is a box: one value past the most is read to know.
+$keloProbe = mysql_query("SELECT COUNT(*) FROM (SELECT DISTINCT kind_id FROM kinds LIMIT 20001) AS keloProbe", $Link);
+$keloProbeRow = $keloProbe ? mysql_fetch_row($keloProbe) : false;
+if ($keloProbeRow && (int)$keloProbeRow[0] > 20000)
+{
+?>
+<input class="fields" type="text" name="kind" size="20" value="<?=htmlspecialchars(keloTyped('kind'), ENT_QUOTES)?>">
+<?php
+}
+else
+{
+?>
               <select name="kind">
 <?php
 $Query2 = "Select DISTINCT kind_id,kind from kinds ORDER BY kind, kind_id";
@@ -142,6 +155,9 @@ while ($Row = mysql_fetch_assoc ($Recordset2))
 mysql_free_result($Recordset2);
 ?>
 </select>
+<?php
+}
+?>
           </td>
         </table>
       </td>
