@@ -759,7 +759,7 @@ TEST_F(OwnDatabaseE2eTest, AFolderMissingThePagesItsFrameShowsIsRefusedBeforeLog
 TEST_F(OwnDatabaseE2eTest, TheAspRecipeFollowedAsWrittenGivesAWorkingSite) {
   KELO_REQUIRE_ASP_E2E();
   const std::vector<Block> asp = readmeBlocks("Your own database as ASP pages");
-  ASSERT_EQ(asp.size(), 4u) << "the section's blocks: generate, serve, the FTP lines, publish";
+  ASSERT_EQ(asp.size(), 5u) << "the section's blocks: generate, serve, the FTP lines, publish ASP, publish PHP";
   ASSERT_EQ(asp[0].lines.size(), 1u);
   ASSERT_EQ(asp[1].lines.size(), 1u);
   std::string sql;
