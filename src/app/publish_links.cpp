@@ -28,7 +28,12 @@ fs::path makerOf(const std::string& name, const fs::path& project, const std::ve
 std::optional<std::string> linkedPagesRefusal(const fs::path& project, const fs::path& folder,
                                               const std::vector<std::string>& pages, bool php,
                                               std::vector<std::string>& present) {
-  const auto lacking = missingLinkedPages(folder, pages, present);
+  auto lacking = missingLinkedPages(folder, pages, present);
+  // A folder of both languages shares its headers (.inc), whose last run's
+  // links name the other language's pages: those are no page of this site.
+  const std::string other = php ? ".asp" : ".php";
+  std::erase_if(lacking, [&other](const MissingLinked& m) { return m.name.ends_with(other); });
+  std::erase_if(present, [&other](const std::string& name) { return name.ends_with(other); });
   if (lacking.empty()) return std::nullopt;
   const std::vector<ProjectPages> beside = projectsBeside(project.parent_path());
   std::string names;

@@ -73,8 +73,10 @@ struct NamedProjects {
 NamedProjects projectFiles(const std::string& word) {
   std::error_code ec;
   if (!fs::is_directory(word, ec)) return {{fs::path(word)}, std::nullopt, {false}};
-  if (auto files = projectFilesIn(word); !files.empty())
-    return {std::move(files), std::nullopt, std::vector<bool>(files.size(), false)};
+  if (auto files = projectFilesIn(word); !files.empty()) {
+    std::vector<bool> pagesThere(files.size(), false);
+    return {std::move(files), std::nullopt, std::move(pagesThere)};
+  }
   fs::path folder = fs::absolute(word).lexically_normal();
   if (folder.filename().empty()) folder = folder.parent_path();
   NamedProjects named{projectFilesIn(folder.parent_path()), folder, {}};
