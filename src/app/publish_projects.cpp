@@ -61,9 +61,9 @@ std::vector<fs::path> projectFilesIn(const fs::path& folder) {
 
 // The project files a word names: the file itself, each project file in a
 // folder, or, for an output folder, which holds none (it is served), each
-// project file beside it or in a folder beside it (~/shop/cities beside
-// ~/shop/site) whose pages the folder holds, which sends them from there,
-// and each project file beside it that sends from that folder.
+// project file in a folder beside it (~/shop/cities beside ~/shop/site)
+// whose pages the folder holds, which sends them from there, and each
+// project file beside it that sends from that folder.
 struct NamedProjects {
   std::vector<fs::path> files;
   std::optional<fs::path> outputFolder;
@@ -84,10 +84,9 @@ NamedProjects projectFiles(const std::string& word) {
   auto holdsPages = [&there](const std::string& base) {
     return !base.empty() && (holdsOwnPage(there, base, ".php") || holdsOwnPage(there, base, ".asp"));
   };
-  for (const fs::path& file : named.files) {
-    const auto pages = projectPagesOf(file);
-    named.pagesThere.push_back(pages && holdsPages(pages->baseName));
-  }
+  // One beside it sends from it by its Generate Path only: another project
+  // of the same table there may send the same pages from elsewhere.
+  named.pagesThere.assign(named.files.size(), false);
   for (const ProjectPages& pages : projectsBeside(folder)) {
     if (std::find(named.files.begin(), named.files.end(), pages.file) != named.files.end() ||
         !holdsPages(pages.baseName))
