@@ -102,7 +102,19 @@ if (!function_exists('mysql_pconnect')) {
             mysqli_rollback($link);
         }
         $GLOBALS['kelo_mysql_write'] = $state;
+        if (!$result) {
+            kelo_mysql_log_write_refusal($state[0], $state[1]);
+        }
         return $result;
+    }
+
+    // A write the database refused (an update, an add, a delete) is named on
+    // the page as the page words it; its number and the server's own reason
+    // go to the server's log, as a refused read's do.
+    function kelo_mysql_log_write_refusal($number, $reason)
+    {
+        error_log('The database refused a write of ' . (isset($_SERVER['SCRIPT_NAME']) ? $_SERVER['SCRIPT_NAME'] : 'a page')
+            . ': ' . $number . ' ' . $reason);
     }
 
     // A read the database refused (a column or a table gone, a grant taken
@@ -154,6 +166,10 @@ if (!function_exists('mysql_pconnect')) {
             return kelo_mysql_write($link, $query);
         }
         $result = mysqli_query($link, $query);
+        if ($result === false && !$read) {
+            kelo_mysql_log_write_refusal(mysqli_errno($link), mysqli_error($link));
+            return false;
+        }
         if ($result === false && $read && $mayFail) {
             kelo_mysql_log_refusal($link);
             return false;

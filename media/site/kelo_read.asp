@@ -6,7 +6,8 @@
 ' goes to IIS's log (Response.AppendToLog), never to the page. The
 ' connection include includes this file, so every page that connects reads
 ' through it: keloRead opens a recordset the page made, keloReadCommand
-' gives a command's rows. A refused write is the page's to name.
+' gives a command's rows. A refused write is the page's to name, and
+' keloWriteRefused logs it.
 Sub keloRead(recordset, query)
      Dim keloReadErr, keloReadText
      On Error Resume Next
@@ -26,6 +27,13 @@ Function keloReadCommand(command)
      On Error GoTo 0
      If keloReadErr <> 0 Then keloReadRefused keloReadErr, keloReadText
 End Function
+
+' A write the database refused (an update, an add, a delete): the page
+' names it in the visitor's words; the database's number and its own text
+' go to IIS's log as a refused read's do.
+Sub keloWriteRefused(number, text)
+     Response.AppendToLog Replace(Replace(Replace("The database refused a write: " & number & " " & text, ",", ";"), vbCr, " "), vbLf, " ")
+End Sub
 
 ' What the page wrote before is dropped (IIS holds the page in its buffer);
 ' closing the connection closes the page's recordsets with it. IIS's log

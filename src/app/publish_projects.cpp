@@ -14,9 +14,13 @@
 #include "app/batch_project.h"
 #include "app/command_options.h"
 #include "app/console_dialogs.h"
+#include "app/publish_links.h"
 #include "app/usage.h"
 #include "base/text.h"
 #include "model/project_model.h"
+#include "model/related_pages.h"
+#include "model/relations_lookups.h"
+#include "base/page_file_name.h"
 #include "pages/ftp/upload_plan.h"
 #include "run/folder_upload_list.h"
 #include "run/page_includes.h"
@@ -40,6 +44,8 @@ std::optional<std::string> readPassword(const std::string& file) {
   return line;
 }
 
+bool holdsOwnPage(const std::set<std::string>& there, const std::string& base, const std::string& extension);
+
 // The project files in a folder, by name.
 std::vector<fs::path> projectFilesIn(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -55,19 +61,40 @@ std::vector<fs::path> projectFilesIn(const fs::path& folder) {
 
 // The project files a word names: the file itself, each project file in a
 // folder, or, for an output folder, which holds none (it is served), each
-// project file beside it, which counts only when it sends from that folder.
+// project file in a folder beside it (~/shop/cities beside ~/shop/site)
+// whose pages the folder holds, which sends them from there, and each
+// project file beside it that sends from that folder.
 struct NamedProjects {
   std::vector<fs::path> files;
   std::optional<fs::path> outputFolder;
+  std::vector<bool> pagesThere;  // for each file: the output folder holds its pages
 };
 
 NamedProjects projectFiles(const std::string& word) {
   std::error_code ec;
-  if (!fs::is_directory(word, ec)) return {{fs::path(word)}, std::nullopt};
-  if (auto files = projectFilesIn(word); !files.empty()) return {std::move(files), std::nullopt};
+  if (!fs::is_directory(word, ec)) return {{fs::path(word)}, std::nullopt, {false}};
+  if (auto files = projectFilesIn(word); !files.empty()) {
+    std::vector<bool> pagesThere(files.size(), false);
+    return {std::move(files), std::nullopt, std::move(pagesThere)};
+  }
   fs::path folder = fs::absolute(word).lexically_normal();
   if (folder.filename().empty()) folder = folder.parent_path();
-  return {projectFilesIn(folder.parent_path()), folder};
+  NamedProjects named{projectFilesIn(folder.parent_path()), folder, {}};
+  const std::set<std::string> there = filesInFolder(folder);
+  auto holdsPages = [&there](const std::string& base) {
+    return !base.empty() && (holdsOwnPage(there, base, ".php") || holdsOwnPage(there, base, ".asp"));
+  };
+  // One beside it sends from it by its Generate Path only: another project
+  // of the same table there may send the same pages from elsewhere.
+  named.pagesThere.assign(named.files.size(), false);
+  for (const ProjectPages& pages : projectsBeside(folder)) {
+    if (std::find(named.files.begin(), named.files.end(), pages.file) != named.files.end() ||
+        !holdsPages(pages.baseName))
+      continue;
+    named.files.push_back(pages.file);
+    named.pagesThere.push_back(true);
+  }
+  return named;
 }
 
 bool sameConnection(const SessionSettings& a, const SessionSettings& b) {
@@ -229,15 +256,42 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
       std::string names;
       for (const auto& name : pages.missing) names += (names.empty() ? "" : ", ") + name;
       const bool php = model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
+      // Generated elsewhere, the pages are published from there; generated
+      // here, with the projects whose pages its frames show, which go with
+      // them.
+      std::string projects = file.string();
+      const std::vector<ProjectPages> beside = projectsBeside(file.parent_path());
+      for (const Relation& relation : relationsOf(model.frmRelations.relatedTablesFieldsList)) {
+        const std::string base = pageNameSlug(relation.relatedTable);
+        for (const ProjectPages& other : beside)
+          if (other.baseName == base && other.file != file && projects.find(other.file.string()) == std::string::npos)
+            projects += " " + other.file.string();
+      }
       batchFailure(file.string() + ": the output folder " + read.folder.string() + " lacks " +
                        (pages.missing.size() == 1 ? "a page" : "pages") + " of its " + (php ? "PHP" : "ASP") +
-                       " site: " + names + "; generate it there (kelogen --generate " + file.string() +
-                       " --out " + read.folder.string() + " --language " + (php ? "php" : "asp") +
-                       "), or name the pages' language with --language",
+                       " site: " + names + "; publish the folder its pages were generated into (kelogen --publish "
+                       "FOLDER publishes the projects whose pages it holds), or generate them there (kelogen "
+                       "--generate " + projects + " --out " + read.folder.string() + " --language " +
+                       (php ? "php" : "asp") + "), or name the pages' language with --language",
                    said);
       read.pagesMissing = true;
       read.said = said.str();
       return read;
+    }
+    // The pages they link to or show (a related table's frame, a look-up,
+    // the log-in pages) and the editor's files they load must be there too;
+    // a page the list lacks goes with them.
+    {
+      const bool php = model.frmGenerate.PHP.ticked() && model.frmDatabase.MySQLCheck.ticked();
+      std::vector<std::string> linked;
+      if (const auto refusal = linkedPagesRefusal(file, read.folder, pages.list, php, linked)) {
+        batchFailure(*refusal, said);
+        read.pagesMissing = true;
+        read.said = said.str();
+        return read;
+      }
+      for (auto& name : linked)
+        if (name.find('/') == std::string::npos) pages.list.push_back(std::move(name));
     }
     // What the pages include, require, link or load must be there too (a
     // shared file of the site, as kelo_page.php, or an include); one the
@@ -276,13 +330,20 @@ ReadProject readProject(const fs::path& file, const PublishArgs& args, const std
 // Reads the projects on a few threads, each project on its own (its own
 // model and messages); every thread has ended when this returns. A publish
 // of many projects whose pages changed little spends much of its time here.
+// `outs`: for each file, the output folder it sends from when the command
+// line gave none (an output folder named for it).
 std::vector<ReadProject> readProjects(const std::vector<fs::path>& files, const PublishArgs& args,
+                                      const std::vector<std::optional<std::string>>& outs,
                                       const std::optional<std::string>& password) {
   std::vector<ReadProject> read(files.size());
   FolderFiles folderFiles;
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < files.size(); i = next++) read[i] = readProject(files[i], args, password, folderFiles);
+    for (std::size_t i = next++; i < files.size(); i = next++) {
+      PublishArgs own = args;
+      if (!own.out && outs[i]) own.out = outs[i];
+      read[i] = readProject(files[i], own, password, folderFiles);
+    }
   };
   const std::size_t helpers = std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u),
                                                     files.size()) - 1;
@@ -322,6 +383,7 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
   }
   std::vector<fs::path> files;
   std::vector<std::optional<fs::path>> onlyFrom;  // for each file, the output folder it must send from
+  std::vector<std::optional<std::string>> outs;    // for each file, the output folder whose pages it sends
   std::set<fs::path> seen;
   for (const auto& word : args.projects) {
     const auto named = projectFiles(word);
@@ -329,16 +391,19 @@ std::optional<PublishRun> loadPublishRun(const PublishArgs& args) {
       batchFailure("no project file (.sss) in the folder " + word + (named.outputFolder ? " nor beside it" : ""));
       return std::nullopt;
     }
-    for (const auto& file : named.files) {
+    for (std::size_t f = 0; f < named.files.size(); ++f) {
+      const fs::path& file = named.files[f];
       std::error_code ec;
       if (!seen.insert(fs::weakly_canonical(fs::absolute(file), ec)).second) continue;
       files.push_back(file);
       onlyFrom.push_back(named.outputFolder);
+      outs.push_back(named.pagesThere[f] && named.outputFolder ? std::optional(named.outputFolder->string())
+                                                                : std::nullopt);
     }
   }
   PublishRun run;
   std::unordered_set<std::string> listed;
-  auto read = readProjects(files, args, password);
+  auto read = readProjects(files, args, outs, password);
   for (std::size_t i = 0; i < files.size(); ++i) {
     const fs::path& file = files[i];
     ReadProject& project = read[i];

@@ -37,6 +37,11 @@ class NamesCheck {
     const TablesPage& t = m_.frmTables;
     const FieldsPage& f = m_.frmFields;
     const OptionsPage& o = m_.frmOptions;
+    // The table line's name is one of the database's (read by the run
+    // before); only its letter case is left to hold against the server.
+    if (!table_.empty())
+      otherCase(at(PageId::Tables, 6, "The table line", table_ + std::string(projectRecord(6).suffix), {}, table_),
+                "the table", table_);
     box(7, PageId::Tables, "The unique key", t.uniqueKey.text());
     box(10, PageId::Tables, "The sort field", t.orderby.text());
     list(11, PageId::Fields, "The Detail Fields list", f.fieldNamesList.items());
@@ -54,6 +59,11 @@ class NamesCheck {
     box(120, PageId::Options, "The thumbnails field", o.thumbnailField.text());
     for (const std::string& field : m_.frmFormatting.chosenHTMLareaList.items())
       ownColumn(entryLine(137, PageId::Formatting, "The HTML area list", field), "the column", field);
+    // The log-in pages read the table `login` as written; a database
+    // without one is warned of, not refused (the run's login table warning).
+    if (o.loginGenerateLoginPages.value() == 1)
+      otherCase(at(PageId::Options, 40, "The log-in pages", "1" + std::string(projectRecord(40).suffix), {}, "login"),
+                "their table", "login");
     return std::move(found_);
   }
 
@@ -134,8 +144,24 @@ class NamesCheck {
     found_.push_back(std::move(missing));
   }
 
+  // A table the database holds in another letter case and does not read
+  // as written, named; true when it is one.
+  bool otherCase(MissingName missing, const char* role, const std::string& name) {
+    const auto listed = listedTable(database_.tables, name);
+    if (!listed || *listed == name || !database_.answersTo || database_.answersTo(name)) return false;
+    // Not read under its own spelling either: something else is wrong with
+    // it, which the pages will report, not its letter case.
+    if (!database_.answersTo(*listed)) return false;
+    missing.role = role;
+    missing.name = name;
+    missing.spelled = *listed;
+    found_.push_back(std::move(missing));
+    return true;
+  }
+
   // The table as the database spells it, or nothing (named when missing).
   std::optional<std::string> table(MissingName missing, const char* role, const std::string& name) {
+    if (otherCase(missing, role, name)) return std::nullopt;
     if (const auto listed = listedTable(database_.tables, name)) return listed;
     if (database_.tables.empty()) return std::nullopt;
     missing.role = role;
@@ -204,6 +230,9 @@ std::string namesPageTitle(PageId page) {
 std::string MissingName::text() const {
   std::string where = namesPageTitle(page) + " page; project file line \"" + fileLine + "\"";
   if (!place.empty()) where += ", " + place;
+  if (!spelled.empty())
+    return holder + " (" + where + ") names " + role + " \"" + name + "\", which the database holds as \"" + spelled +
+           "\": the server tells the letter case of table names apart, so a page would not find \"" + name + "\".";
   const std::string lacks = table.empty() ? "which the database does not have (its tables: " + nameList(present) + ")"
                                           : "which the table \"" + table + "\" does not have (its columns: " +
                                                 nameList(present) + ")";
@@ -212,6 +241,36 @@ std::string MissingName::text() const {
 
 std::vector<MissingName> missingNames(const ProjectModel& model, const DatabaseNames& database) {
   return NamesCheck(model, database).run();
+}
+
+void useDatabaseSpellings(ProjectModel& model, const DatabaseNames& database) {
+  const auto spelled = [&database](std::string& name) {
+    const auto listed = listedTable(database.tables, name);
+    if (!listed || *listed == name) return false;
+    name = *listed;
+    return true;
+  };
+  std::string table = model.frmTables.tableName.text();
+  if (spelled(table)) model.frmTables.tableName.setText(table);
+  // Each entry of a list rewritten only where its table is spelled
+  // otherwise; the others stay as their lines are.
+  const auto respell = [&spelled](ListBox& list, auto read, auto tableOf) {
+    std::vector<std::string> entries = list.items();
+    bool changed = false;
+    for (std::string& entry : entries) {
+      auto parts = read(entry);
+      if (!spelled(tableOf(parts))) continue;
+      entry = entryOf(parts);
+      changed = true;
+    }
+    if (changed) list.setItems(std::move(entries));
+  };
+  respell(model.frmDropDown.selectedDropDownList, [](const std::string& e) { return lookUpOf(e); },
+          [](LookUp& l) -> std::string& { return l.linkedTable; });
+  // A relation's table names the pages its frame shows, which the related
+  // project writes under its table's name as the database spells it.
+  respell(model.frmRelations.relatedTablesFieldsList, [](const std::string& e) { return relationOf(e); },
+          [](Relation& r) -> std::string& { return r.relatedTable; });
 }
 
 std::vector<MissingName> missingNamesOn(const std::vector<MissingName>& names, PageId page) {

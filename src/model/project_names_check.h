@@ -4,7 +4,8 @@
 // it is: the table's key and sort field, the Fields page's lists, the memo,
 // check box, currency, range, totals and rich-text fields, the picture,
 // thumbnail and hyperlink fields, the drop-downs (field, table, value and
-// display columns) and the relations (both tables and columns). A project
+// display columns), the relations (both tables and columns), the table line
+// and the log-in pages' table, in the letter case the database reads. A project
 // file may name one the database has lost since it was saved, or one typed
 // by hand; a page would fail where it stands. Each is named with the wizard
 // page that holds it and the project file's line, so the run's refusal and
@@ -34,6 +35,10 @@ struct DatabaseNames {
   // project's whose pages are there to link to: the table its pages show
   // ("" when no run recorded it); nullopt when it is no such project.
   std::function<std::optional<std::string>(const std::string& name)> relatedProject;
+  // Whether the database reads a table under this spelling: a server that
+  // tells the letter case of table names apart (MySQL on Linux) answers to
+  // its own spelling only. Absent when it cannot be asked: taken as yes.
+  std::function<bool(const std::string& name)> answersTo;
 };
 
 // One name the database does not have.
@@ -46,6 +51,7 @@ struct MissingName {
   std::string role;              // "the column", "its display column"
   std::string name;              // as the project spells it
   std::string table;             // the table it is not a column of; empty when it is a table
+  std::string spelled;           // a table's own spelling, when the name differs from it in letter case only
   std::vector<std::string> present;  // that table's columns, or the database's tables
   std::string entry;             // the list entry it stands in, or the box's value
 
@@ -66,6 +72,11 @@ std::vector<MissingName> missingNames(const ProjectModel& model, const DatabaseN
 
 // Those of one page.
 std::vector<MissingName> missingNamesOn(const std::vector<MissingName>& names, PageId page);
+
+// The project's tables as the database spells them, where it names one in
+// another letter case that the database answers to (the table line and the
+// drop-downs' tables): the pages then use the database's own spelling.
+void useDatabaseSpellings(ProjectModel& model, const DatabaseNames& database);
 
 // The run's refusal naming every one of them at once; nothing for none.
 std::optional<std::string> missingNamesRefusal(const std::vector<MissingName>& names);

@@ -85,8 +85,11 @@ RelatedPagesCheck relatedPagesCheck(const ProjectModel& model, const fs::path& o
     const std::string results = name + "_search_results";
     const auto maker = std::find_if(beside.begin(), beside.end(), [&](const auto& p) { return p.baseName == name; });
     if (maker != beside.end()) {
-      if (!laterInTheRun.count(maker->file))
+      if (!laterInTheRun.count(maker->file)) {
         next += "\r\n  " + maker->file.string() + " (the frame of \"" + entryOf(relation) + "\")";
+        if (std::find(check.next.begin(), check.next.end(), maker->file) == check.next.end())
+          check.next.push_back(maker->file);
+      }
       continue;
     }
     std::string why;
@@ -114,8 +117,9 @@ RelatedPagesCheck relatedPagesCheck(const ProjectModel& model, const fs::path& o
   }
   if (!refused.empty()) check.refusal = refused;
   if (!next.empty())
-    check.notice = "The detail page's frames show pages that are not in " + folder +
-                   " yet. Generate next, into the same folder, the project" + next;
+    check.notice = "Warning: the detail page's frames show pages that are not in " + folder +
+                   " yet, and the folder is not published until they are. Generate next, into the same folder, the "
+                   "project" + next;
   return check;
 }
 

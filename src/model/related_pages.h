@@ -41,6 +41,8 @@ struct RelatedPagesCheck {
   // The projects beside whose pages are not in the folder yet: generate
   // them next.
   std::optional<std::string> notice;
+  // Those projects' files, in the notice's order.
+  std::vector<std::filesystem::path> next;
 };
 
 // Each relation of the project held against the output folder and the

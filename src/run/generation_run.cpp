@@ -117,7 +117,7 @@ namespace {
 
 // The project's refusals before anything changes (shown; the result says
 // why): true when the run must not start.
-bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const GenerationServices& services,
+bool inputRefused(ProjectModel& model, Dialogs& dialogs, const GenerationServices& services,
                   RunResult& result) {
   const std::filesystem::path& outputDir = services.outputDir;
   // A project that cannot be generated is refused before anything changes:
@@ -155,6 +155,9 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const GenerationS
       database.relatedProject = relatedProjectPagesIn(outputDir);
     }
     refusal = projectNamesRefusal(model, database);
+    // A table named in another letter case that the server reads all the
+    // same: the pages name it as the server keeps it.
+    if (!refusal) useDatabaseSpellings(model, database);
   }
   // A relation's frame, once its names are sound, must find its page.
   RelatedPagesCheck related;
@@ -171,8 +174,17 @@ bool inputRefused(const ProjectModel& model, Dialogs& dialogs, const GenerationS
     result.outcome = RunOutcome::InputCheckFailed;
     return true;
   }
-  if (related.notice)
-    tell(dialogs, *related.notice, MessageStyle::Information, "Related Pages");
+  if (related.notice) {
+    std::string notice = *related.notice;
+    // On the command line, the command that does it.
+    if (services.commandLine) {
+      notice += "\r\n  kelogen --generate";
+      for (const auto& project : related.next) notice += " " + project.string();
+      notice += " --out " + outputDir.string() + " --language " +
+                (chosenScript(model) == Script::Php ? "php" : "asp");
+    }
+    tell(dialogs, notice, MessageStyle::Exclamation, "Related Pages");
+  }
   return false;
 }
 

@@ -107,6 +107,21 @@ DatabaseNames databaseNamesNow(const schema::BackendOpener& open, const ProjectM
       return std::nullopt;
     }
   };
+  // Asked of the server itself: whether it tells letter case apart depends
+  // on its settings and its file system (MySQL's lower_case_table_names).
+  // An Access file reads a table in any case (and runs no statement here).
+  if (schema::ConnectionRecipe::forSchema(schema::connectionSettings(model)).kind ==
+      schema::ConnectionRecipe::Kind::Access)
+    return names;
+  names.answersTo = [backend](const std::string& table) {
+    try {
+      backend->execute("SELECT * FROM " + backend->quoteIdentifier(table) + " WHERE 1=0");
+      return true;
+    } catch (const schema::SchemaError& e) {
+      // A server that did not answer has not said it lacks the table.
+      return e.cause() == schema::SchemaError::Cause::NoAnswer;
+    }
+  };
   return names;
 }
 

@@ -452,11 +452,11 @@ TEST_F(OwnDatabaseE2eTest, EachMistakeOfTheCommandLineOrAKeyLineIsSaidByItsLine)
        {"The project names no unique key: its line \", unique key\" is empty"}, {"Tables page", "Table page"}},
       {"the language line 7", "cities", " 1 \r\n0, Use Global Stylesheet Checkbox",
        " 7 \r\n0, Use Global Stylesheet Checkbox", "", "", generate, 1,
-       {"(\" 7 \", Generate PHP", "the pages' language is 1 (PHP) or 0 (ASP), not 7"}, {"Line "}},
+       {"(\" 7 \", Generate PHP): the pages' language is 1 (PHP) or 0 (ASP), not 7"}, {"Line ", "Generate PHP - "}},
       // The check box's greyed state: no language, which would write ASP unasked.
       {"the language line 2", "cities", " 1 \r\n0, Use Global Stylesheet Checkbox",
        " 2 \r\n0, Use Global Stylesheet Checkbox", "", "", generate, 1,
-       {"the pages' language is 1 (PHP) or 0 (ASP), not 2"}, {"Line "}},
+       {"(\" 2 \", Generate PHP): the pages' language is 1 (PHP) or 0 (ASP), not 2"}, {"Line ", "Generate PHP - "}},
       {"a reserved word among the table's columns", "cities", "", "", "ALTER TABLE cities ADD COLUMN `default` INT NULL",
        "ALTER TABLE cities DROP COLUMN `default`", generate, 0,
        {"fields of the table cities (project file line \"cities, table name\")", "-default (a reserved word)"}, {}},
@@ -532,6 +532,57 @@ TEST_F(OwnDatabaseE2eTest, ADropDownLineOfThreeNamesOffersItsValueColumn) {
   EXPECT_FALSE(contains(found.body, "Amsterdam")) << found.body;
   for (const std::string& line : phpProblems(testing::readFile(home_ / "php" / "php.log")))
     ADD_FAILURE() << "PHP said: " << line;
+}
+
+// A table named in another letter case than the server keeps it, on the
+// table line and on a drop-down's line: where the server tells the case of
+// table names apart (MariaDB on Linux, lower_case_table_names 0), each is
+// refused by its line with the table's own name; where it does not, the
+// pages name the table as the server keeps it and work.
+TEST_F(OwnDatabaseE2eTest, ATableNamedInAnotherLetterCaseIsRefusedByItsLineOrNamedAsTheServerKeepsIt) {
+  const std::string setting = schema::test::mysqlQuery(env_, "", "SELECT @@lower_case_table_names");
+  const bool tellsCaseApart = setting.substr(0, setting.find('\n')) == "0";
+  const struct {
+    const char* what;
+    std::string from;
+    std::string to;
+    std::string refused;
+  } cases[] = {
+      {"the table line", "cities, table name", "Cities, table name",
+       "The table line (Table page; project file line \"Cities, table name\") names the table \"Cities\", which the "
+       "database holds as \"cities\": the server tells the letter case of table names apart"},
+      {"a drop-down's table", "country_code,countries,code,name", "country_code,Countries,code,name",
+       "A drop-down (Drop-down page; project file line \"country_code,Countries,code,name\", after the line that "
+       "ends in \", Your Site URL (DropDown Lists Follow)\") names its linked table \"Countries\", which the "
+       "database holds as \"countries\""},
+  };
+  const fs::path file = projectFile("cities");
+  const std::string sound = testing::readFile(file);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = sound;
+    const auto at = text.find("\r\n" + c.from + "\r\n");
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at + 2, c.from.size(), c.to);
+    testing::writeFile(file, text);
+    const fs::path out = home_ / "cased";
+    fs::remove_all(out);
+    const Ran ran = runShell(shellQuoted(KELO_KELOGEN) + " --generate " + shellQuoted(file.string()) + " --out " +
+                             shellQuoted(out.string()));
+    if (tellsCaseApart) {
+      EXPECT_EQ(ran.status, 1) << ran.out;
+      EXPECT_TRUE(contains(ran.out, c.refused)) << ran.out;
+      EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out));
+      continue;
+    }
+    ASSERT_EQ(ran.status, 0) << ran.out;
+    // The pages name each table as the server keeps it, and are named after it.
+    std::string pages;
+    for (const char* page : {"cities_search_results.php", "cities_detail.php"})
+      pages += testing::readFile(out / page);
+    EXPECT_FALSE(contains(pages, "`Cities`") || contains(pages, "`Countries`")) << "a table in the project's case";
+  }
+  testing::writeFile(file, sound);
 }
 
 // A relation's frame is the related table's results page, which the
@@ -639,13 +690,76 @@ TEST_F(OwnDatabaseE2eTest, AParentGeneratedBeforeItsChildFramesItOnceTheChildIsG
     ADD_FAILURE() << "PHP said: " << line;
 }
 
+// A parent generated without its child is warned with the command that
+// makes the child's pages; a publish of that folder is refused before any
+// log-on (the projects' FTP server is a port nothing answers on, which a
+// log-on would report), naming the page its frame shows and the child's
+// command, and so is one whose pages load the editor without its files.
+TEST_F(OwnDatabaseE2eTest, AFolderMissingThePagesItsFrameShowsIsRefusedBeforeLogOn) {
+  std::string sql;
+  for (const std::string& line : blocks_[3].lines) sql += line + "\n";
+  ASSERT_EQ(schema::test::mysqlQuery(env_, database_, sql), "");
+  const fs::path site = home_ / "shop" / "parted";
+  const std::string kelogen = shellQuoted(KELO_KELOGEN);
+  const std::string child = projectFile("cities").string();
+  const Ran parent = runShell(kelogen + " --generate " + shellQuoted(projectFile("countries").string()) + " --out " +
+                              shellQuoted(site.string()));
+  ASSERT_EQ(parent.status, 0) << parent.out;
+  EXPECT_TRUE(contains(parent.out, "Warning: the detail page's frames show pages that are not in")) << parent.out;
+  EXPECT_TRUE(contains(parent.out, "kelogen --generate " + child + " --out " + site.string() + " --language php"))
+      << parent.out;
+  for (const char* table : {"countries", "cities"}) {
+    std::vector<std::string> lines = linesOf(testing::readFile(projectFile(table)));
+    applyReadmeLines(lines, {"127.0.0.1:1, FTP Server", "shop, FTP Sub Folder", "shop, FTP userName"});
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    testing::writeFile(projectFile(table), text);
+  }
+  testing::writeFile(home_ / "ftp.password", "secret\n");
+  const std::string publish = kelogen + " --publish " + shellQuoted(site.string()) + " --password-file " +
+                              shellQuoted((home_ / "ftp.password").string());
+  const Ran refused = runShell(publish);
+  EXPECT_EQ(refused.status, 1) << refused.out;
+  EXPECT_TRUE(contains(refused.out, "lacks a file its pages link to, show or load: cities_search_results.php "
+                                    "(countries_detail.php needs it); generate it there: kelogen --generate " +
+                                        child + " --out " + site.string() + " --language php"))
+      << refused.out;
+  EXPECT_FALSE(contains(refused.out, "12029") || contains(refused.out, "Login Failure")) << refused.out;
+
+  // The child generated, the folder is whole: the run goes on to the
+  // log-on, which the closed port refuses.
+  const Ran made = runShell(kelogen + " --generate " + shellQuoted(child) + " --out " + shellQuoted(site.string()));
+  ASSERT_EQ(made.status, 0) << made.out;
+  const Ran whole = runShell(publish);
+  EXPECT_NE(whole.status, 0) << whole.out;
+  EXPECT_FALSE(contains(whole.out, " lacks ")) << whole.out;
+  // Without the editor's first script, which the forms load by script,
+  // refused again before the log-on.
+  const fs::path editor = site / "htmlarea" / "editor.js";
+  if (!fs::exists(editor)) {
+    // The editor comes with a rich-text field: the cities' notes made one.
+    std::vector<std::string> lines = linesOf(testing::readFile(projectFile("cities")));
+    applyReadmeLines(lines, {"False, Add Form 2 column format", "notes", "xxx"});
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    testing::writeFile(projectFile("cities"), text);
+    const Ran rich = runShell(kelogen + " --generate " + shellQuoted(child) + " --out " + shellQuoted(site.string()));
+    ASSERT_EQ(rich.status, 0) << rich.out;
+  }
+  ASSERT_TRUE(fs::remove(editor));
+  const Ran noEditor = runShell(publish);
+  EXPECT_EQ(noEditor.status, 1) << noEditor.out;
+  EXPECT_TRUE(contains(noEditor.out, "htmlarea/editor.js (")) << noEditor.out;
+  EXPECT_FALSE(contains(noEditor.out, "12029") || contains(noEditor.out, "Login Failure")) << noEditor.out;
+}
+
 // The README's ASP recipe followed as written, on the projects of "Your
 // own database": both generated as ASP pages by one command, served as IIS
 // would, visited as the PHP site is.
 TEST_F(OwnDatabaseE2eTest, TheAspRecipeFollowedAsWrittenGivesAWorkingSite) {
   KELO_REQUIRE_ASP_E2E();
   const std::vector<Block> asp = readmeBlocks("Your own database as ASP pages");
-  ASSERT_EQ(asp.size(), 4u) << "the section's blocks: generate, serve, the FTP lines, publish";
+  ASSERT_EQ(asp.size(), 5u) << "the section's blocks: generate, serve, the FTP lines, publish ASP, publish PHP";
   ASSERT_EQ(asp[0].lines.size(), 1u);
   ASSERT_EQ(asp[1].lines.size(), 1u);
   std::string sql;
@@ -683,16 +797,18 @@ TEST_F(OwnDatabaseE2eTest, TheAspRecipeFollowedAsWrittenGivesAWorkingSite) {
   EXPECT_TRUE(contains(edit.body, "Amsterdam") && contains(edit.body, ">Iceland<")) << edit.body;
 }
 
-// The ASP recipe's last step as written: its FTP lines put into both
+// The ASP recipe's last steps as written: its FTP lines put into both
 // project files (the server an IIS host's, as the loopback server answers
 // for one: SYST "215 Windows_NT", no SITE CHMOD, plain FTP), and its publish
 // command sends the whole ASP site, byte for byte, though the projects'
-// language lines still say PHP.
+// language lines still say PHP; then the PHP site, generated as the guide
+// does, published by its command from its folder, whole too.
 TEST_F(OwnDatabaseE2eTest, TheAspRecipePublishedAsWrittenPutsTheWholeSiteOnAnIisHost) {
   KELO_REQUIRE_FTP(testing::ftpServerEnv());
   const std::vector<Block> asp = readmeBlocks("Your own database as ASP pages");
-  ASSERT_EQ(asp.size(), 4u) << "the section's blocks: generate, serve, the FTP lines, publish";
+  ASSERT_EQ(asp.size(), 5u) << "the section's blocks: generate, serve, the FTP lines, publish ASP, publish PHP";
   ASSERT_EQ(asp[3].lines.size(), 1u);
+  ASSERT_EQ(asp[4].lines.size(), 1u);
   std::string sql;
   for (const std::string& line : blocks_[3].lines) sql += line + "\n";
   ASSERT_EQ(schema::test::mysqlQuery(env_, database_, sql), "");
@@ -730,19 +846,35 @@ TEST_F(OwnDatabaseE2eTest, TheAspRecipePublishedAsWrittenPutsTheWholeSiteOnAnIis
   ASSERT_EQ(published.status, 0) << published.out;
   EXPECT_TRUE(contains(published.out, "the server is Windows")) << published.out;
 
-  const fs::path site = home_ / "shop" / "asp-site";
   const fs::path remote = fs::path(ftp->root) / "shop";
-  std::size_t files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(site)) {
-    const std::string name = entry.path().filename().string();
-    if (!entry.is_regular_file() || name.starts_with(".kelo_page_owners") || name.ends_with("_readme.txt")) continue;
-    const fs::path relative = fs::relative(entry.path(), site);
-    EXPECT_TRUE(testing::readFile(remote / relative) == testing::readFile(entry.path())) << relative;
-    ++files;
-  }
-  EXPECT_GT(files, 30u);
+  // Every file of the folder on the server, byte for byte.
+  const auto sentWhole = [&remote](const fs::path& site) {
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(site)) {
+      const std::string name = entry.path().filename().string();
+      if (!entry.is_regular_file() || name.starts_with(".kelo_page_owners") || name.ends_with("_readme.txt")) continue;
+      const fs::path relative = fs::relative(entry.path(), site);
+      EXPECT_TRUE(testing::readFile(remote / relative) == testing::readFile(entry.path())) << relative;
+      ++files;
+    }
+    EXPECT_GT(files, 30u) << site;
+  };
+  sentWhole(home_ / "shop" / "asp-site");
   for (const char* page : {"countries_menu.asp", "cities_search_form.asp", "cities_detail.asp", "cities_connect.asp",
                            "countries_connect.asp", "login.asp"})
+    EXPECT_TRUE(fs::exists(remote / page)) << page;
+
+  // The PHP site: generated into one folder as the guide does, then that
+  // folder published.
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Ran ran = runShell(here(blocks_[4].lines[i]));
+    ASSERT_EQ(ran.status, 0) << blocks_[4].lines[i] << "\n" << ran.out;
+  }
+  const Ran php = runShell("env -u CURL_CA_BUNDLE -u SSL_CERT_FILE -u SSL_CERT_DIR XDG_DATA_HOME=" +
+                           shellQuoted((home_ / "data").string()) + " " + here(asp[4].lines[0]));
+  ASSERT_EQ(php.status, 0) << php.out;
+  sentWhole(home_ / "shop" / "site");
+  for (const char* page : {"countries_detail.php", "cities_search_results.php", "cities_detail.php", "login.php"})
     EXPECT_TRUE(fs::exists(remote / page)) << page;
 }
 

@@ -4,7 +4,8 @@
 // in the web server's log (PHP's error log; IIS's through
 // Response.AppendToLog, the ASP server's asp.log), neither the message nor
 // the query on the page. A read that finds nothing (an empty search, a
-// record deleted meanwhile) keeps its answer.
+// record deleted meanwhile) keeps its answer. A refused write is logged
+// too.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -233,6 +234,49 @@ TEST_P(RefusedReadsE2eTest, AShownColumnGoneUnderARunningSiteFailsEveryReadingPa
     }
     side.site->query(gone.restore);
   }
+  expectCleanServerLog(*side.site);
+}
+
+// A write the database refuses (here by a trigger of its own, which any
+// write of the table meets: an update, an add, a delete) is named on the
+// page in the visitor's words and logged in the server's log with the
+// database's number and reason, as a refused read is (PHP's error log;
+// IIS's through Response.AppendToLog), once a write.
+TEST_P(RefusedReadsE2eTest, EveryRefusedWriteIsLoggedWithItsNumberAndReason) {
+  KELO_REQUIRE_ASP_E2E();
+  Side side{generateSite(dogsOptions(GetParam()))};
+  ASSERT_TRUE(side.site);
+  ASSERT_EQ(logIn(side, "admin_login.page", "boss", "Secret5").status, 302);
+  ASSERT_EQ(keep(side, "edit", get(side, "_edit_detail", "?key=1")).status, 200);
+  ASSERT_EQ(keep(side, "doomed", get(side, "_edit_detail", "?key=2")).status, 200);
+  ASSERT_EQ(keep(side, "add", get(side, "_add_form")).status, 200);
+  for (const char* when : {"UPDATE", "INSERT", "DELETE"})
+    side.site->query(std::string("CREATE TRIGGER kelo_kept_") + when + " BEFORE " + when +
+                     " ON dogs FOR EACH ROW SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept as it is'");
+  const std::string before = side.site->query("CHECKSUM TABLE dogs");
+  const struct {
+    const char* what;
+    std::function<Response(Side&)> write;
+  } writes[] = {
+      {"an update", [](Side& s) { return postForm(s, "edit", {{"height", "1 - 2 cm"}}, "edit"); }},
+      {"an add", [](Side& s) { return postForm(s, "add", {{"breed", "Otterhound"}, {"kcgroup", "Hound"}}, "add"); }},
+      {"a delete", [](Side& s) { return postDelete(s, "doomed"); }},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.what);
+    const std::size_t logged = side.site->serverLog().size();
+    const Response answer = w.write(side);
+    EXPECT_EQ(answer.body.find("kept as it is"), std::string::npos) << answer.body;
+    std::vector<std::string> refused;
+    std::istringstream in(side.site->serverLog().substr(logged));
+    for (std::string line; std::getline(in, line);)
+      if (line.find("The database refused a write") != std::string::npos) refused.push_back(line);
+    ASSERT_EQ(refused.size(), 1u) << side.site->serverLog().substr(logged);
+    // The number, then the reason (after the driver's mark, on ASP).
+    EXPECT_NE(refused[0].find(": 1644 "), std::string::npos) << refused[0];
+    EXPECT_NE(refused[0].find("kept as it is"), std::string::npos) << refused[0];
+  }
+  EXPECT_EQ(side.site->query("CHECKSUM TABLE dogs"), before);
   expectCleanServerLog(*side.site);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -238,6 +239,68 @@ TEST(ProjectNamesCheck, ARelatedProjectsForeignFieldIsAColumnOfTheTableItsPagesS
     EXPECT_EQ(missing.front().name, c.named);
     EXPECT_NE(missing.front().text().find(kCountries), std::string::npos) << missing.front().text();
   }
+}
+
+// A table named in another letter case: where the server reads it only as
+// it keeps it, refused by its line with the server's spelling; where it
+// reads it in any case (or cannot be asked), not named, and the project
+// takes the server's spelling.
+TEST(ProjectNamesCheck, ATableInAnotherLetterCaseIsRefusedOnlyWhereTheServerTellsCaseApart) {
+  struct Case {
+    const char* what;
+    std::function<void(ProjectModel&)> change;
+    std::string text;  // as refused where the server tells case apart
+  };
+  const Case cases[] = {
+      {"the table line", [](ProjectModel& m) { m.frmTables.tableName.setText("Cities"); },
+       "The table line (Table page; project file line \"Cities, table name\") names the table \"Cities\", which the "
+       "database holds as \"cities\": the server tells the letter case of table names apart, so a page would not "
+       "find \"Cities\"."},
+      {"a drop-down's table",
+       [](ProjectModel& m) { m.frmDropDown.selectedDropDownList.setItems({"country_code,Countries,code,name"}); },
+       "A drop-down (Drop-down page; project file line \"country_code,Countries,code,name\", after the line that "
+       "ends in \", Your Site URL (DropDown Lists Follow)\") names its linked table \"Countries\", which the database "
+       "holds as \"countries\": the server tells the letter case of table names apart, so a page would not find "
+       "\"Countries\"."},
+      {"the log-in pages' table",
+       [](ProjectModel& m) { m.frmOptions.loginGenerateLoginPages.setValue(1); },
+       "The log-in pages (Additional options page; project file line \"1, Generate Login Pages\") names their table "
+       "\"login\", which the database holds as \"Login\": the server tells the letter case of table names apart, so "
+       "a page would not find \"login\"."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Project p;
+    c.change(p.m);
+    DatabaseNames names = p.database();
+    names.tables.push_back("Login");
+    // A server that reads a table under its own spelling only.
+    names.answersTo = [&names](const std::string& table) {
+      return std::find(names.tables.begin(), names.tables.end(), table) != names.tables.end();
+    };
+    const auto refused = missingNames(p.m, names);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused.front().text(), c.text);
+    // One that reads it in any case, or that cannot be asked.
+    for (const bool asked : {true, false}) {
+      names.answersTo = asked ? std::function<bool(const std::string&)>([](const std::string&) { return true; })
+                              : std::function<bool(const std::string&)>();
+      EXPECT_TRUE(missingNames(p.m, names).empty());
+    }
+    // Nor where the server reads the table under neither spelling: its
+    // letter case is not what is wrong.
+    names.answersTo = [](const std::string&) { return false; };
+    EXPECT_TRUE(missingNames(p.m, names).empty());
+  }
+  Project p;
+  p.m.frmTables.tableName.setText("CITIES");
+  p.m.frmDropDown.selectedDropDownList.setItems({"country_code,Countries,code,name", "name,countries,code,name"});
+  p.m.frmRelations.relatedTablesFieldsList.setItems({"country_code,COUNTRIES,code"});
+  useDatabaseSpellings(p.m, p.database());
+  EXPECT_EQ(p.m.frmTables.tableName.text(), "cities");
+  EXPECT_EQ(p.m.frmDropDown.selectedDropDownList.items(),
+            (std::vector<std::string>{"country_code,countries,code,name", "name,countries,code,name"}));
+  EXPECT_EQ(p.m.frmRelations.relatedTablesFieldsList.items(), std::vector<std::string>{"country_code,countries,code"});
 }
 
 }  // namespace

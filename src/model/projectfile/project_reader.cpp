@@ -47,8 +47,9 @@ class Reader {
       cursor_ = nullptr;
     } catch (const KeloError& error) {
       if (cursor_ && cursor_->lineNumber() > 0)
+        // The line as written, once, and what the record is.
         m_.shared.loadFailure = "line " + std::to_string(cursor_->lineNumber()) + " (\"" + lastLine_ + "\", " +
-                                traceRecord_ + "): " + error.description();
+                                recordLabel_ + "): " + error.description();
       else
         m_.shared.loadFailure = error.description();
       cursor_ = nullptr;
@@ -75,7 +76,8 @@ class Reader {
     if (r.traceStyle == TraceStyle::NoValue) value.clear();
     std::string head = r.traceStyle == TraceStyle::NoLineNumber ? std::string()
                                                                  : "Line " + std::to_string(counter_) + ": ";
-    traceRecord_ = std::string(r.label) + std::string(r.sep) + value;
+    recordLabel_ = std::string(r.label);
+    traceRecord_ = recordLabel_ + std::string(r.sep) + value;
     trace_ = head + traceRecord_;
   }
 
@@ -419,6 +421,7 @@ class Reader {
   // The record alone, for the message that names the file's own line
   // number (the trace's count of records is another).
   std::string traceRecord_;
+  std::string recordLabel_;
   std::string lastLine_;
   bool shifted_ = false;
   std::string databaseLocation_[3];

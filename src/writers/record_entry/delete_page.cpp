@@ -287,6 +287,8 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
              {"stillUsed", std::string(ownText(kStillUsedReason))},
              {"notDeleted", std::string(ownText(kNotDeletedReason))}},
             R"(
+    ' The database's own refusal, its number and text, to the server's log.
+    If Not keloDeleted And keloError <> "" Then keloWriteRefused keloNative, keloError
     If keloDeleted Then
          keloRefused = ""
     ElseIf «stillUsedTest» Then

@@ -264,7 +264,9 @@ void writeAspRefusalReasons(Printer& out, const RunContext& run, const RecordFac
              {"databaseReasons", [&] { if (facts.database == Database::MySql) writeAspDatabaseReasons(out, facts); }}},
             R"X(
     ' Why nothing was stored, in the visitor's words; the database's
-    ' refusal is read from its error number, never from its text.
+    ' refusal is read from its error number, never from its text, which
+    ' goes to the server's log with the number.
+    If keloError <> "" Then keloWriteRefused keloNative, keloError
     If keloRefused = "" Then
          If keloBadRequest Then
               keloRefused = "«listed»"

@@ -164,6 +164,8 @@ Else
      End If
      keloDesc = keloErrText
      If keloError <> "" Then keloDesc = keloError
+     ' The database's own refusal, its number and text, to the server's log.
+     If Not keloDeleted And keloError <> "" Then keloWriteRefused keloNative, keloError
      If keloDeleted Then
           keloRefused = ""
      ElseIf keloState = "3200" Or keloNative = 547 Or InStr(keloDesc, "includes related records") > 0 Then

@@ -264,6 +264,8 @@ Else
      End If
      keloDesc = keloErrText
      If keloError <> "" Then keloDesc = keloError
+     ' The database's own refusal, its number and text, to the server's log.
+     If Not keloDeleted And keloError <> "" Then keloWriteRefused keloNative, keloError
      If keloDeleted Then
           keloRefused = ""
      ElseIf keloNative = 1451 Or keloNative = 1217 Then

@@ -661,7 +661,9 @@ End Function
 If keloChanged Then keloRefused = "This record was changed by someone else after you opened it."
 If updErr <> 0 Then
 ' Why nothing was stored, in the visitor's words; the database's
-' refusal is read from its error number, never from its text.
+' refusal is read from its error number, never from its text, which
+' goes to the server's log with the number.
+If keloError <> "" Then keloWriteRefused keloNative, keloError
 If keloRefused = "" Then
      If keloBadRequest Then
           keloRefused = "Sorry, this request was refused: a value in it came as a list (as name[]=1) where the page takes one value, so nothing was stored. Click Back and try again."
