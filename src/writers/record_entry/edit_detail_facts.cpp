@@ -30,7 +30,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
       .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})
       .aspDim({"keloOrderTerms", "keloCounted"})
       .aspDim({"keloWas", "keloWasName"})
-      .aspDim({"keloLong"})
+      .aspDim({"keloLong", "keloTooCostly"})
       .aspShared({"keloCountQuery", "keloOrderBy", "keloStoredOrder", "keloOrderCompared"})
       .aspShared({"keloUtf8Length"})
       .aspShared(kAspRecordPieceNames);

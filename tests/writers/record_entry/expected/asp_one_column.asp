@@ -46,7 +46,7 @@ Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloOrderTerms, keloCounted
 Dim keloWas, keloWasName
-Dim keloLong
+Dim keloLong, keloTooCostly
 Dim id
 Dim name
 Dim born
@@ -233,7 +233,12 @@ vaccinated = recordset("vaccinated")
 notes = recordset("notes")
 keloShown = keloShownOf(recordset)
 Set keloLong = Server.CreateObject("Scripting.Dictionary")
-If Len(notes & "") > KeloCleanMost Then keloLong("notes") = keloUtf8Length(notes & "")
+Set keloTooCostly = Server.CreateObject("Scripting.Dictionary")
+If Len(notes & "") > KeloCleanMost Then
+     keloLong("notes") = keloUtf8Length(notes & "")
+ElseIf Not KeloCleanAffordable(notes & "") Then
+     keloTooCostly("notes") = KeloCleanCost(notes & "")
+End If
 Set keloWas = Server.CreateObject("Scripting.Dictionary")
 keloWas("name") = Replace(Replace(name & "", vbCr, ""), vbLf, "")
 keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")
@@ -640,6 +645,9 @@ If IsNull(vaccinated) Then%>
 <% If keloLong.Exists("notes") Then %>
 <div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; contain: inline-size layout paint; isolation: isolate"><%=KeloCleanHtml(notes & "")%></div>
 <span class="data3">longer than this form edits: <%=keloLong("notes")%> bytes, left as stored</span>
+<% ElseIf keloTooCostly.Exists("notes") Then %>
+<div class="richtext" style="display: block; overflow: auto; max-width: 90vw; max-height: 40vh; contain: layout paint; contain: inline-size layout paint; isolation: isolate"><%=KeloCleanHtml(notes & "")%></div>
+<span class="data3">too much markup to clean in time (as much work as <%=keloTooCostly("notes")%> tags, at most <%=KeloCleanWorkMost%>), left as stored</span>
 <% Else %>
 <textarea class="fields" name="notes" cols="60" rows="10">
 <%=Server.HTMLEncode(KeloCleanHtml(notes) & "")%></textarea>

@@ -26,7 +26,7 @@ Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloOrderTerms, keloCounted
 Dim keloWas, keloWasName
-Dim keloLong
+Dim keloLong, keloTooCostly
 Dim name
 Dim born
 Dim colour
@@ -156,6 +156,7 @@ owner = recordset("owner")
 price = keloShownNumber(recordset("price"))
 keloShown = keloShownOf(recordset)
 Set keloLong = Server.CreateObject("Scripting.Dictionary")
+Set keloTooCostly = Server.CreateObject("Scripting.Dictionary")
 Set keloWas = Server.CreateObject("Scripting.Dictionary")
 keloWas("name") = Replace(Replace(name & "", vbCr, ""), vbLf, "")
 keloWas("born") = Replace(Replace(born & "", vbCr, ""), vbLf, "")
