@@ -20,7 +20,7 @@
 //   them). The first views of the same values stored by SQL, which clean
 //   them, are printed beside.
 // - A record's edit form and its unchanged save with 3,000, 30,000 and
-//   150,000 characters of rich text (prose in paragraphs), on an ASP and a
+//   150,000 characters of rich text (plain text in paragraphs), on an ASP and a
 //   PHP site: at most 3 times a plain detail page of the same site each.
 #include <gtest/gtest.h>
 
@@ -236,10 +236,12 @@ TEST(AspCostBench, FortyLongRichTextsInTurn) {
   expectCleanServerLog(*site);
 }
 
-// Prose in paragraphs of 579 characters, filled to exactly `length`.
+// Plain text in paragraphs of 579 characters, filled to exactly `length`
+// (no blanks: the client posts one as "%20", where a browser's "+" keeps a
+// post of 150,000 characters of prose within IIS's 200,000 bytes).
 std::string proseOf(int length) {
   const int paragraphs = length / 579;
-  return "CONCAT(REPEAT(CONCAT('<p>', REPEAT('Words of plain prose, ', 26), '</p>'), " + std::to_string(paragraphs) +
+  return "CONCAT(REPEAT(CONCAT('<p>', REPEAT('Plainwords', 57), '..</p>'), " + std::to_string(paragraphs) +
          "), REPEAT('x', " + std::to_string(length - paragraphs * 579) + "))";
 }
 

@@ -229,7 +229,7 @@ constexpr const char* kLongTextSql = R"(
   CREATE TABLE piece_writes (id INT NOT NULL) DEFAULT CHARSET=utf8mb4;
   CREATE TRIGGER piece_written AFTER UPDATE ON pieces FOR EACH ROW INSERT INTO piece_writes VALUES (NEW.id);
   INSERT INTO pieces (id, title, notes) VALUES
-    (5, 'Prose 150,000', CONCAT(REPEAT(CONCAT('<p>', REPEAT('Words of plain prose, ', 26), '</p>'), 259), REPEAT('x', 39))),
+    (5, 'Plain 150,000', CONCAT(REPEAT(CONCAT('<p>', REPEAT('Plainwords', 57), '..</p>'), 259), REPEAT('x', 39))),
     (6, 'Italic 70,000', REPEAT('<i>y</i>', 8750));
 )";
 
@@ -243,8 +243,10 @@ double secondsOf(const std::function<void()>& request) {
 // other builds keep busy weighs on the long pages more than on a plain one.
 constexpr double kLongPageRatioMost = 6.0;
 
-// 150,000 characters of prose in paragraphs (about 5,000 tags' worth of
-// cleaning): the edit form holds the value whole in its editor and an
+// 150,000 characters of plain text in paragraphs (about 5,000 tags' worth
+// of cleaning; no blanks, which the test's client posts as "%20", three
+// bytes, where a browser posts "+": so the post stays within IIS's 200,000
+// bytes as a browser's post of prose would): the edit form holds the value whole in its editor and an
 // unchanged save writes nothing, each within a few times a plain detail
 // page (its median of three), where the record's fingerprint once hashed
 // the value a character at a time (past the page's 120 s).
