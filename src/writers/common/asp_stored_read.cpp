@@ -83,6 +83,21 @@ std::string aspDigestName(const RunContext& run, const DbName& column) {
   return "";
 }
 
+namespace {
+
+// Each digested column's SHA1 under its name (aspDigestName), each after
+// ", "; table is the qualified table inside a VBScript string.
+std::string digestColumns(const Printer& out, const RunContext& run, const std::string& table) {
+  std::string columns;
+  for (const Column& column : run.options().fieldLists.columns) {
+    const std::string sum = aspDigestName(run, column.name);
+    if (!sum.empty()) columns += ", SHA1(" + table + "." + out.inContexts(column.name, "sqlid,vb") + ") AS " + sum;
+  }
+  return columns;
+}
+
+}  // namespace
+
 bool aspReadsAsMysqlText(const std::string& sqlType) {
   const std::string word = typeWordOf(sqlType);
   for (const char* kind : {"decimal", "numeric", "float", "double", "real", "bit", "time", "bigint", "date", "datetime",
@@ -162,15 +177,8 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
       columns += qualified;
     }
   }
-  bool digests = false;
-  if (readsDigests(richText)) {
-    for (const Column& column : options.fieldLists.columns) {
-      const std::string sum = aspDigestName(run, column.name);
-      if (sum.empty()) continue;
-      digests = true;
-      columns += ", SHA1(" + table + "." + out.inContexts(column.name, "sqlid,vb") + ") AS " + sum;
-    }
-  }
+  const std::string digests = readsDigests(richText) ? digestColumns(out, run, table) : "";
+  columns += digests;
   out.print(R"(
     ' The record's columns by name: one dropped or renamed since the page
     ' was made is refused by the database, never read as a field the
@@ -187,7 +195,7 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
       ' fraction of a second and a year below 100 too, and a time outside a
       ' day, which no driver hands as a time).)");
   }
-  if (digests) {
+  if (!digests.empty()) {
     out.print(R"(
       ' Each text's digest beside it, worked out by the database: the
       ' record's fingerprint reads it, never the text a character at a time.)");
