@@ -60,18 +60,42 @@ Const KeloCleanVersion = "unstamped"
 ' hundredths of a tag: a "<", each blank, quote, "/" or "=" (which part a
 ' tag's attributes), a "&" (a character reference), a ";" (a style's
 ' declaration) and every character. Counted by Replace, which runs as
-' native code.
+' native code. A blank, a "/" or a "=" costs only inside a tag (from a
+' "<" to its ">"): between tags it is a character of text like any
+' other, read by the text's patterns, so prose is priced as the plain
+' text it is, not as a tag every word.
 Function KeloCleanCost(ByRef html)
-    Dim length, cost, mark
+    Dim length, cost, mark, tags, tagsLength
     length = Len(html)
     cost = [kelo:aspCleanTagCost] * KeloCleanCount(html, length, "<") + _
            [kelo:aspCleanReferenceCost] * KeloCleanCount(html, length, "&") + _
            [kelo:aspCleanDeclarationCost] * KeloCleanCount(html, length, ";") + _
            [kelo:aspCleanCharacterCost] * CDbl(length)
-    For Each mark In Array(" ", vbTab, vbLf, vbCr, Chr(11), Chr(12), """", "'", "/", "=")
+    ' A quote anywhere: the cleaner finds every one of a kind once it
+    ' reads a tag's quoted value.
+    For Each mark In Array("""", "'")
         cost = cost + [kelo:aspCleanAttributeMarkCost] * KeloCleanCount(html, length, mark)
     Next
+    tags = KeloCleanTagsOnly(html)
+    tagsLength = Len(tags)
+    For Each mark In Array(" ", vbTab, vbLf, vbCr, Chr(11), Chr(12), "/", "=")
+        cost = cost + [kelo:aspCleanAttributeMarkCost] * KeloCleanCount(tags, tagsLength, mark)
+    Next
     KeloCleanCost = Int(cost / [kelo:aspCleanTagCost])
+End Function
+
+' The text's tags alone: each run of text after a ">" (and before the
+' first "<") taken out by two patterns. A "<" that starts no tag keeps
+' what follows it to the next ">", so such text is priced as a tag's.
+Function KeloCleanTagsOnly(ByRef html)
+    Dim text
+    Set text = New RegExp
+    text.Global = True
+    text.Pattern = ">[^<]*"
+    KeloCleanTagsOnly = text.Replace(html, ">")
+    text.Global = False
+    text.Pattern = "^[^<]*"
+    KeloCleanTagsOnly = text.Replace(KeloCleanTagsOnly, "")
 End Function
 
 ' How often mark stands in text (length long).

@@ -155,7 +155,7 @@ End Function
 ' for its length, in the visitor's words; "" when it fits: characters, or
 ' a long text's UTF-8 bytes.
 Function keloTextUnfit(column, value)
-     Dim bytes, keloCharAt, c
+     Dim bytes
      keloTextUnfit = ""
      Select Case column.Type
      Case keloAdChar, keloAdWChar, keloAdVarChar, keloAdVarWChar  ' a length in characters
@@ -167,19 +167,10 @@ Function keloTextUnfit(column, value)
                keloTextUnfit = [kelo:tooLongBytesInCharacters|most=column.DefinedSize|typed=keloCharacters(value)]
                Exit Function
           End If
-          bytes = 0
-          For keloCharAt = 1 To Len(value)
-               c = AscW(Mid(value, keloCharAt, 1)) And &HFFFF&
-               If c < &H80 Then
-                    bytes = bytes + 1
-               ElseIf c < &H800 Then
-                    bytes = bytes + 2
-               ElseIf c >= &HD800& And c < &HDC00& Then
-                    bytes = bytes + 4   ' with the low half that follows, one sign
-               ElseIf c < &HD800& Or c >= &HE000& Then
-                    bytes = bytes + 3
-               End If
-          Next
+          ' Counted by patterns in native code (the connection include's
+          ' keloUtf8Length), not a character at a time: a long rich text
+          ' would cost the save seconds.
+          bytes = keloUtf8Length(value)
           If bytes > column.DefinedSize Then keloTextUnfit = [kelo:tooLongBytes|most=column.DefinedSize|typed=bytes]
      End Select
 End Function

@@ -4,7 +4,8 @@
 ' tell a change by someone else. The edit, update and delete pages include
 ' this file.
 ' One value's part: its length and the value (Null: "-"; a floating-point
-' number or a date as stored, in full; a long value as its digest).
+' number or a date as stored, in full; a long value as its digest). A
+' column whose digest the database worked out has keloShownSum's part.
 Function keloShownPart(v)
      Dim t
      If IsNull(v) Then
@@ -16,10 +17,23 @@ Function keloShownPart(v)
      If Len(t) > 64 Then t = keloLongDigest(t)
      keloShownPart = Len(t) & ":" & t & ";"
 End Function
+' A text's part from its digest, which the database worked out beside the
+' value (on MySQL the page's read asks SHA1 of each text and bytes column):
+' the page never reads the value itself for it, however long it is.
+Function keloShownSum(sum)
+     If IsNull(sum) Then
+          keloShownSum = "-;"
+          Exit Function
+     End If
+     keloShownSum = "#" & sum & ";"
+End Function
 ' A long value as its length and two hashes of every character: the
 ' form carries a few dozen characters for it, not the value three times
 ' over (URL-encoded, then posted back encoded again, past the post's
 ' limit for a long rich text), and a change anywhere in it still shows.
+' Only where the database gives no digest (an Access file, a MySQL table
+' without a key): a loop over the characters, a few seconds for a long
+' rich text under IIS.
 Function keloLongDigest(ByRef t)
      Dim keloDigestAt, keloCode, keloOne, keloTwo
      keloOne = CDbl(0)

@@ -19,6 +19,9 @@
 //   times a plain detail page (the median of plain views taken between
 //   them). The first views of the same values stored by SQL, which clean
 //   them, are printed beside.
+// - A record's edit form and its unchanged save with 3,000, 30,000 and
+//   150,000 characters of rich text (plain text in paragraphs), on an ASP and a
+//   PHP site: at most 3 times a plain detail page of the same site each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,10 +87,10 @@ std::function<void()> asking(HttpClient& visitor, const Site& site, const std::s
 }
 
 std::unique_ptr<Site> sakilaSite(const std::string& table, const std::function<void(ProjectModel&)>& adjust = {},
-                                 const std::string& extraSql = "") {
+                                 const std::string& extraSql = "", bool php = false) {
   SiteOptions options;
   options.table = table;
-  options.php = false;
+  options.php = php;
   options.extraSql = fixtureSql() + extraSql;
   options.adjust = adjust;
   return generateSite(options);
@@ -231,6 +234,77 @@ TEST(AspCostBench, FortyLongRichTextsInTurn) {
   inTurn.push_back(101);
   views("40 long values saved, viewed in turn, then the first again", inTurn, "goal <= 2x each");
   expectCleanServerLog(*site);
+}
+
+// Plain text in paragraphs of 579 characters, filled to exactly `length`
+// (no blanks: the client posts one as "%20", where a browser's "+" keeps a
+// post of 150,000 characters of prose within IIS's 200,000 bytes).
+std::string proseOf(int length) {
+  const int paragraphs = length / 579;
+  return "CONCAT(REPEAT(CONCAT('<p>', REPEAT('Plainwords', 57), '..</p>'), " + std::to_string(paragraphs) +
+         "), REPEAT('x', " + std::to_string(length - paragraphs * 579) + "))";
+}
+
+void longRichTextEditAndSave(bool php) {
+  const auto site = sakilaSite("pieces", [](ProjectModel& m) {
+    m.frmMySQL.memoFieldsList.setItems({"notes"});
+    m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
+  }, "ALTER TABLE pieces MODIFY notes MEDIUMTEXT NULL; INSERT INTO pieces (id, title, notes) VALUES (201, '3,000', " +
+         proseOf(3000) + "), (202, '30,000', " + proseOf(30000) + "), (203, '150,000', " + proseOf(150000) + ");",
+                               php);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  const std::string ext = site->ext();
+  const std::string language = php ? "PHP" : "ASP";
+  HttpClient visitor;
+  visitor.waitAtMost(600);
+  const auto plain = asking(visitor, *site, base + "_detail" + ext + "?key=1");
+  for (const auto& [key, size] : std::vector<std::pair<std::string, std::string>>{
+           {"201", "3,000"}, {"202", "30,000"}, {"203", "150,000"}}) {
+    const std::string formPage = base + "_edit_detail" + ext + "?key=" + key + "&itemNumber=0";
+    compare(language + ": the edit form, " + size + " characters of rich text", asking(visitor, *site, formPage),
+            "a plain page", plain, 3);
+    const std::string stored = site->query("SELECT MD5(notes) FROM pieces WHERE id = " + key);
+    // Each save from a form read just before it (not timed).
+    std::vector<double> mineSave;
+    const auto save = [&] {
+      const auto form = visitor.get(site->url(formPage));
+      ASSERT_EQ(form.status, 200) << form.body.substr(0, 2000);
+      std::string action;
+      const Form fields = postedFields(form.body, "keloToken", action);
+      ASSERT_FALSE(action.empty());
+      int status = 0;
+      std::string location;
+      mineSave.push_back(millisecondsOf([&] {
+        const auto r = visitor.post(site->url(htmlDecoded(action)), fields);
+        status = r.status;
+        location = r.location;
+      }));
+      EXPECT_EQ(status, 302);
+      EXPECT_NE(location.find("keloSame=1"), std::string::npos) << location;
+    };
+    std::vector<double> plainTimes;
+    save();
+    mineSave.clear();
+    for (int i = 0; i < kTurns; ++i) {
+      save();
+      plainTimes.push_back(millisecondsOf(plain));
+    }
+    std::printf("bench: %s: the unchanged save, %s characters of rich text: %.0f ms, a plain page %.0f ms: %.2fx (goal <= 3x)\n",
+                language.c_str(), size.c_str(), median(mineSave), median(plainTimes), median(mineSave) / median(plainTimes));
+    EXPECT_EQ(site->query("SELECT MD5(notes) FROM pieces WHERE id = " + key), stored);
+  }
+  expectCleanServerLog(*site);
+}
+
+TEST(AspCostBench, LongRichTextEditAndUnchangedSaveOnAsp) {
+  KELO_REQUIRE_ASP_E2E();
+  longRichTextEditAndSave(false);
+}
+
+TEST(AspCostBench, LongRichTextEditAndUnchangedSaveOnPhp) {
+  KELO_REQUIRE_E2E();
+  longRichTextEditAndSave(true);
 }
 
 }  // namespace

@@ -17,9 +17,16 @@
 //   refused before any of it is cleaned, naming its field, and sent back
 //   to its form as typed; a long value viewed after seventeen others is
 //   shown from the markup the site kept, as is a value just saved.
+// - A record of 150,000 characters of rich text opens for edit and saves
+//   unchanged within a few times a plain detail page, writing nothing; one
+//   whose stored markup costs more than the pages can pay shows it
+//   read-only with why, and the record's other fields still save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -212,6 +219,102 @@ std::unique_ptr<Site> richTextSite(const std::string& extraSql = "") {
     m.frmMySQL.memoFieldsList.setItems({"notes"});
     m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
   }, extraSql);
+}
+
+// A long rich text's row, and a table the row's every UPDATE leaves a line
+// in, so that a save that writes nothing is seen to write nothing (a
+// statement that stores the same bytes again included).
+constexpr const char* kLongTextSql = R"(
+  ALTER TABLE pieces MODIFY notes MEDIUMTEXT NULL;
+  CREATE TABLE piece_writes (id INT NOT NULL) DEFAULT CHARSET=utf8mb4;
+  CREATE TRIGGER piece_written AFTER UPDATE ON pieces FOR EACH ROW INSERT INTO piece_writes VALUES (NEW.id);
+  INSERT INTO pieces (id, title, notes) VALUES
+    (5, 'Plain 150,000', CONCAT(REPEAT(CONCAT('<p>', REPEAT('Plainwords', 57), '..</p>'), 259), REPEAT('x', 39))),
+    (6, 'Italic 70,000', REPEAT('<i>y</i>', 8750));
+)";
+
+double secondsOf(const std::function<void()>& request) {
+  const auto start = std::chrono::steady_clock::now();
+  request();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Generous: the pages' own goal is 3 (docs/benchmarks.md); a machine that
+// other builds keep busy weighs on the long pages more than on a plain one.
+constexpr double kLongPageRatioMost = 6.0;
+
+// 150,000 characters of plain text in paragraphs (about 5,000 tags' worth
+// of cleaning; no blanks, which the test's client posts as "%20", three
+// bytes, where a browser posts "+": so the post stays within IIS's 200,000
+// bytes as a browser's post of prose would): the edit form holds the value whole in its editor and an
+// unchanged save writes nothing, each within a few times a plain detail
+// page (its median of three), where the record's fingerprint once hashed
+// the value a character at a time (past the page's 120 s).
+TEST(AspCostE2eTest, A150000CharacterRichTextOpensForEditAndSavesUnchanged) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto site = richTextSite(kLongTextSql);
+  ASSERT_TRUE(site);
+  ASSERT_EQ(site->query("SELECT LENGTH(notes) FROM pieces WHERE id = 5"), "150000\n");
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(kCeilingSeconds);
+  asked(visitor, *site, base + "_detail.asp?key=1");
+  std::vector<double> plain;
+  for (int i = 0; i < 3; ++i) plain.push_back(secondsOf([&] { asked(visitor, *site, base + "_detail.asp?key=1"); }));
+  std::sort(plain.begin(), plain.end());
+  const double plainSeconds = plain[1];
+
+  Response form;
+  const double formSeconds = secondsOf([&] { form = asked(visitor, *site, base + "_edit_detail.asp?key=5&itemNumber=0"); });
+  std::string action;
+  const Form fields = postedFields(form.body, "keloToken", action);
+  ASSERT_FALSE(action.empty()) << form.body.substr(0, 2000);
+  EXPECT_FALSE(contains(form.body, "left as stored"));
+  const std::string stored = site->query("SELECT notes FROM pieces WHERE id = 5");
+  EXPECT_EQ(posted(fields, "notes") + "\n", stored);
+
+  Response saved;
+  const double saveSeconds = secondsOf([&] { saved = visitor.post(site->url(htmlDecoded(action)), fields); });
+  ASSERT_EQ(saved.status, 302) << saved.body.substr(0, 2000);
+  EXPECT_TRUE(contains(saved.location, "keloSame=1")) << saved.location;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM piece_writes"), "0\n");
+  EXPECT_EQ(site->query("SELECT notes FROM pieces WHERE id = 5"), stored);
+
+  std::printf("long rich text: plain detail page %.2f s, edit form %.2f s (%.2fx), unchanged save %.2f s (%.2fx)\n",
+              plainSeconds, formSeconds, formSeconds / plainSeconds, saveSeconds, saveSeconds / plainSeconds);
+  EXPECT_LE(formSeconds, kLongPageRatioMost * plainSeconds) << "the edit form of 150,000 characters";
+  EXPECT_LE(saveSeconds, kLongPageRatioMost * plainSeconds) << "the unchanged save of 150,000 characters";
+  expectCleanServerLog(*site);
+}
+
+// 70,000 characters of italics stored by SQL (17,500 tags): more markup
+// than the pages can clean in time. The edit form shows it read-only,
+// saying why, and posts nothing for it (escaped into the editor it once
+// made the post pass IIS's 200,000 bytes, and would have stored the markup
+// as text); the record's title still saves, the italics left byte for byte.
+TEST(AspCostE2eTest, ARichTextTooCostlyToCleanShowsReadOnlyAndTheRecordStillSaves) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto site = richTextSite(kLongTextSql);
+  ASSERT_TRUE(site);
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(kCeilingSeconds);
+  const std::string stored = site->query("SELECT MD5(notes) FROM pieces WHERE id = 6");
+  const auto form = asked(visitor, *site, base + "_edit_detail.asp?key=6&itemNumber=0");
+  // 17,500 "<", 8,750 "/" inside tags and 70,000 characters:
+  // (17,500 * 100 + 8,750 * 34 + 70,000 * 3) / 100.
+  EXPECT_TRUE(contains(form.body, "too much markup to clean in time (as much work as 22575 tags, at most 10000), left as stored"))
+      << form.body.substr(0, 4000);
+  std::string action;
+  Form fields = postedFields(form.body, "keloToken", action);
+  ASSERT_FALSE(action.empty());
+  EXPECT_TRUE(std::none_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "notes"; }));
+  setColumn(fields, "title", "Italic, renamed");
+  const auto saved = visitor.post(site->url(htmlDecoded(action)), fields);
+  ASSERT_EQ(saved.status, 302) << saved.body.substr(0, 2000);
+  EXPECT_EQ(site->query("SELECT title FROM pieces WHERE id = 6"), "Italic, renamed\n");
+  EXPECT_EQ(site->query("SELECT MD5(notes) FROM pieces WHERE id = 6"), stored);
+  expectCleanServerLog(*site);
 }
 
 // 64,000 characters of underlined letters (16,000 tags) cost more to

@@ -58,6 +58,44 @@ bool namesColumns(const RunContext& run) {
   return !options.php() && !options.fieldLists.columns.empty();
 }
 
+// A column whose value may be long: a text, bytes or JSON.
+bool mayBeLong(const std::string& sqlType) {
+  const std::string word = typeWordOf(sqlType);
+  for (const char* kind : {"char", "varchar", "tinytext", "text", "mediumtext", "longtext", "binary", "varbinary",
+                           "tinyblob", "blob", "mediumblob", "longblob", "json"})
+    if (word == kind) return true;
+  return false;
+}
+
+bool readsDigests(RichTextRead richText) {
+  return richText == RichTextRead::Fingerprinted || richText == RichTextRead::Deletable;
+}
+
+}  // namespace
+
+std::string aspDigestName(const RunContext& run, const DbName& column) {
+  // Only where the delete names its row by its key: a table without one is
+  // deleted by ADO's Delete, which would look for the digest's column too.
+  if (!deletesByStatement(run)) return "";
+  const auto& columns = run.options().fieldLists.columns;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].name == column) return mayBeLong(columns[i].sqlType) ? "keloSum" + std::to_string(i + 1) : "";
+  return "";
+}
+
+namespace {
+
+// Each digested column's SHA1 under its name (aspDigestName), each after
+// ", "; table is the qualified table inside a VBScript string.
+std::string digestColumns(const Printer& out, const RunContext& run, const std::string& table) {
+  std::string columns;
+  for (const Column& column : run.options().fieldLists.columns) {
+    const std::string sum = aspDigestName(run, column.name);
+    if (!sum.empty()) columns += ", SHA1(" + table + "." + out.inContexts(column.name, "sqlid,vb") + ") AS " + sum;
+  }
+  return columns;
+}
+
 }  // namespace
 
 bool aspReadsAsMysqlText(const std::string& sqlType) {
@@ -139,6 +177,8 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
       columns += qualified;
     }
   }
+  const std::string digests = readsDigests(richText) ? digestColumns(out, run, table) : "";
+  columns += digests;
   out.print(R"(
     ' The record's columns by name: one dropped or renamed since the page
     ' was made is refused by the database, never read as a field the
@@ -154,6 +194,11 @@ void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRea
       ' and a time as its text, whatever the server's locale (a date's
       ' fraction of a second and a year below 100 too, and a time outside a
       ' day, which no driver hands as a time).)");
+  }
+  if (!digests.empty()) {
+    out.print(R"(
+      ' Each text's digest beside it, worked out by the database: the
+      ' record's fingerprint reads it, never the text a character at a time.)");
   }
   if (capped) {
     out.print(R"(

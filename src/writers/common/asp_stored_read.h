@@ -39,14 +39,15 @@ namespace kelo {
 class RunContext;
 struct RunOptions;
 
-// How the page reads the record: whole (the forms and the update need
-// every byte for the fingerprint), each rich text cut short (the detail
-// page), or whole with the table's key columns before the rest under names
-// of their own (the delete page's recordset, which deletes its row by
-// them: on MySQL with a key, each as its text, which keloDeleteStored
-// compares; else as stored, as ADO's own Delete reads them, where a column
-// read as text could name none).
-enum class RichTextRead { Whole, Capped, Deletable };
+// How the page reads the record: whole (the results page), whole with each
+// long column's digest beside it (the edit form and the update, which work
+// out the record's fingerprint), each rich text cut short (the detail
+// page), or whole with the digests and the table's key columns before the
+// rest under names of their own (the delete page's recordset, which
+// deletes its row by them: on MySQL with a key, each as its text, which
+// keloDeleteStored compares; else as stored, as ADO's own Delete reads
+// them, where a column read as text could name none).
+enum class RichTextRead { Whole, Fingerprinted, Capped, Deletable };
 
 // The Open's query: keloStoredRead(query) where the page names the columns,
 // else query itself.
@@ -56,6 +57,15 @@ std::string aspStoredRead(const RunContext& run, std::string_view query, RichTex
 // with more read beside the columns) with the table's columns named instead
 // of "*". Nothing where the run knows no columns.
 void writeAspStoredReadFunction(Printer& out, const RunContext& run, RichTextRead richText = RichTextRead::Whole);
+
+// ASP on MySQL with a key: the name under which the edit form, the update
+// and the delete read a column's digest beside it (SHA1 of its stored
+// bytes, worked out by the database: "keloSum<n>"), or "" for a column
+// read without one. A text or bytes column has one: its fingerprint part
+// is then the digest, never a loop over its characters in VBScript
+// (kelo_record_fingerprint.asp). The three pages read the same digests,
+// so the form's fingerprint is the one the save and the delete compare.
+std::string aspDigestName(const RunContext& run, const DbName& column);
 
 // The table's columns as stored, qualified, inside a VBScript string ("*"
 // where the run knows none): what a recordset of the table's own facts

@@ -174,7 +174,7 @@ void writeAspDeleteOpening(Printer& out, const RunContext& run, const RecordFact
              {"keySql", [&] { writeAspKeySql(out, facts); }},
              {"fingerprintFunctions",
               [&] {
-                writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));
+                writeAspRecordFingerprintFunctions(out, run, fingerprintColumns(run, facts.generators));
                 writeAspStoredReadFunction(out, run, RichTextRead::Deletable);
                 writeAspDeleteStatementFunction(out, run, facts);
               }},

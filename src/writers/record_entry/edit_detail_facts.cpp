@@ -30,7 +30,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
       .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})
       .aspDim({"keloOrderTerms", "keloCounted", "keloWalked", "keloTally"})
       .aspDim({"keloWas", "keloWasName"})
-      .aspDim({"keloLong", "keloProbe", "keloLongList"})
+      .aspDim({"keloLong", "keloTooCostly", "keloProbe", "keloLongList"})
       .aspShared({"keloCountQuery", "keloOrderBy", "keloStoredOrder", "keloOrderCompared"})
       .aspShared({"keloUtf8Length"})
       .aspShared(kAspRecordPieceNames);

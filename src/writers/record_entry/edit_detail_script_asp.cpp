@@ -279,13 +279,13 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
   writeEditDetailAspFoundRecord(out, run, facts, rowKey, shownForm);
   out.print({{"countQueryFunction",
               [&] {
-                writeAspStoredReadFunction(out, run);
+                writeAspStoredReadFunction(out, run, RichTextRead::Fingerprinted);
               }},
              {"neighbourFunctions",
               [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.database, facts.keyForm); }},
              {"fingerprintFunctions",
               [&] {
-                writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.generators));
+                writeAspRecordFingerprintFunctions(out, run, fingerprintColumns(run, facts.generators));
               }},
              {"rowKeyFunctions",
               [&] { writeAspRowKeyFunctions(out, rowKey, run.options()); }}},

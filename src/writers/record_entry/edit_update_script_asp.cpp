@@ -61,9 +61,9 @@ void writeAspUpdateOpening(Printer& out, const RunContext& run, const EditUpdate
              {"controlTest", [&] { writeAspControlTest(out); }},
              {"fingerprintFunctions",
               [&] {
-                writeAspRecordFingerprintFunctions(out, fingerprintColumns(run, facts.record.generators));
+                writeAspRecordFingerprintFunctions(out, run, fingerprintColumns(run, facts.record.generators));
                 writeAspUnchangedFunction(out, r.stripIt);
-                writeAspStoredReadFunction(out, run);
+                writeAspStoredReadFunction(out, run, RichTextRead::Fingerprinted);
               }},
              {"rowKeyFunctions",
               [&] {

@@ -34,12 +34,21 @@ void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFac
 
 void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts) {
   out.line(R"(Set keloLong = Server.CreateObject("Scripting.Dictionary"))");
+  out.line(R"(Set keloTooCostly = Server.CreateObject("Scripting.Dictionary"))");
   for (const auto& f : facts.fields) {
     if (!editsOnlyPart(run, f)) continue;
     // The cleaner reads KeloCleanMost characters: a value longer than that
-    // is longer than the form edits.
+    // is longer than the form edits. One within it whose markup costs
+    // more to clean than a page can pay (stored by another program) would
+    // stand in the editor as its text, every "<" escaped: posted back, it
+    // would pass the post's limit, and saved it would store the markup as
+    // text. Both are shown read-only and left as stored.
     out.print({{"posted", f.posted()}, {"v", f.var()}}, R"(
-      If Len(«v» & "") > KeloCleanMost Then keloLong("«posted»") = keloUtf8Length(«v» & ""))");
+      If Len(«v» & "") > KeloCleanMost Then
+           keloLong("«posted»") = keloUtf8Length(«v» & "")
+      ElseIf Not KeloCleanAffordable(«v» & "") Then
+           keloTooCostly("«posted»") = KeloCleanCost(«v» & "")
+      End If)");
   }
 }
 
@@ -54,6 +63,9 @@ void writeLongValueOr(Printer& out, const RunContext& run, const EditField& fiel
       <% If keloLong.Exists("«posted»") Then %>
       «box»
       <span class="data3">longer than this form edits: <%=keloLong("«posted»")%> bytes, left as stored</span>
+      <% ElseIf keloTooCostly.Exists("«posted»") Then %>
+      «box»
+      <span class="data3">too much markup to clean in time (as much work as <%=keloTooCostly("«posted»")%> tags, at most <%=KeloCleanWorkMost%>), left as stored</span>
       <% Else %>
       «input»
       <% End If %>)");

@@ -8,6 +8,10 @@
 // stays byte for byte. The record's fingerprint still covers all of it.
 // The ASP form does the same: its cleaner reads KeloCleanMost characters,
 // and the note gives the value's size in UTF-8 bytes, as the form posts it.
+// So does it for a value whose markup costs more to clean than the pages
+// can pay (KeloCleanAffordable; stored by another program), its note
+// naming that cost: in the editor it would be its text, every "<"
+// escaped, posted back past the post's limit and stored as text.
 #pragma once
 
 #include <functional>
@@ -34,7 +38,8 @@ std::string phpLongValueLengths(const Printer& out, const RunContext& run, const
 void writePhpLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
 // ASP: the same into the dictionary keloLong, counted by the site's
-// keloUtf8Length (kelo_utf8_length.asp, included by the connection include).
+// keloUtf8Length (kelo_utf8_length.asp, included by the connection include);
+// a value too costly to clean into keloTooCostly, with its cost.
 void writeAspLongValues(Printer& out, const RunContext& run, const EditDetailFacts& facts);
 
 // The field's input (input writes it), or the value read-only with its

@@ -1,6 +1,7 @@
 #include "writers/record_entry/record_fingerprint.h"
 
 #include "generate/run_context.h"
+#include "writers/common/asp_stored_read.h"
 #include "writers/common/field_facts.h"
 #include "writers/fields/field_generator_table.h"
 #include "writers/record_entry/form_field.h"
@@ -38,10 +39,16 @@ std::string phpRecordFingerprintSql(const Printer& out, const std::vector<DbName
   return "MD5(CONCAT(" + parts + "))";
 }
 
-void writeAspRecordFingerprintFunctions(Printer& out, const std::vector<DbName>& columns) {
+void writeAspRecordFingerprintFunctions(Printer& out, const RunContext& run, const std::vector<DbName>& columns) {
   const auto parts = [&] {
-    for (const auto& column : columns)
-      out.print({{"name", OutsideText{column}}}, R"(s = s & keloShownPart(rs("«name:vb»").Value))");
+    for (const auto& column : columns) {
+      // A text's digest as the database worked it out (asp_stored_read.h),
+      // which the page's read names beside it.
+      if (const std::string sum = aspDigestName(run, column); !sum.empty())
+        out.print({{"sum", sum}}, R"(s = s & keloShownSum(rs("«sum»").Value))");
+      else
+        out.print({{"name", OutsideText{column}}}, R"(s = s & keloShownPart(rs("«name:vb»").Value))");
+    }
   };
   // Its parts' functions stand in the site's kelo_record_fingerprint.asp.
   out.print({{"parts", parts}}, R"(

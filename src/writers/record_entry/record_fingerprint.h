@@ -17,7 +17,12 @@
 //   ASP:         keloShownOf(recordset), the columns' lengths and values
 //                (Null: "-") URL-encoded; the update reads the record again
 //                in a transaction (MySQL: FOR UPDATE) and changes it only
-//                when the text is the same.
+//                when the text is the same. On MySQL (a table with a key)
+//                a text or bytes column's part is the SHA1 of its bytes,
+//                as PHP's part of it is, which the record's read asks of
+//                the database beside the value (aspDigestName); elsewhere
+//                (Access) a value longer than 64 characters is hashed by
+//                the page (keloLongDigest), one character at a time.
 #pragma once
 
 #include <string>
@@ -47,9 +52,11 @@ std::string phpRecordFingerprintSql(const Printer& out, const std::vector<DbName
 // ASP: the page's keloShownOf(recordset) over its columns. The parts it
 // calls stand in the site's kelo_record_fingerprint.asp
 // (AspInclude::RecordFingerprint), which the page includes:
-// keloShownPart(value), keloLongDigest(text) and keloExactNumber(double),
-// which writes a floating-point value or a date in full (VBScript's own
-// text rounds it to 15 digits or whole seconds).
-void writeAspRecordFingerprintFunctions(Printer& out, const std::vector<DbName>& columns);
+// keloShownSum(digest), keloShownPart(value), keloLongDigest(text) and
+// keloExactNumber(double), which writes a floating-point value or a date
+// in full (VBScript's own text rounds it to 15 digits or whole seconds).
+// The page's keloStoredRead must read the digests (RichTextRead::
+// Fingerprinted or Deletable).
+void writeAspRecordFingerprintFunctions(Printer& out, const RunContext& run, const std::vector<DbName>& columns);
 
 }  // namespace kelo

@@ -226,10 +226,12 @@ void writeAspNotPosted(Printer& out, const EditUpdateFacts& facts) {
   }
   out.print(R"(
     ' Not posted: an unset yes/no, or a rich text longer than the form
-    ' edits, which it left as stored.
+    ' edits or too costly to clean, which it left as stored.
     If keloNowShown.Exists(keloHow(0)) Then
          If UBound(keloHow) < 3 Then Exit Function
-         If Len(rs(keloHow(2)) & "") <= KeloCleanMost Then Exit Function
+         If Len(rs(keloHow(2)) & "") <= KeloCleanMost Then
+              If KeloCleanAffordable(rs(keloHow(2)) & "") Then Exit Function
+         End If
     End If)");
 }
 

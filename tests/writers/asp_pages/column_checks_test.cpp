@@ -185,6 +185,7 @@ TEST(ColumnChecksTest, AspJudgesEachValueAsPhpDoes) {
   // The ADO types' constants first and the value rules, as the connection
   // include has them.
   const std::string outside = aspSiteScript("kelo_ado_types.asp") + aspSiteScript("kelo_value_rules.asp") +
+                              aspSiteScript("kelo_utf8_length.asp") +
                               aspSiteScript("kelo_column_checks.asp");
   std::string script = R"(
 Class KeloFieldStandIn
