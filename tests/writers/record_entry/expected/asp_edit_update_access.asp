@@ -38,7 +38,7 @@ Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
 Dim keloAsStored, keloHeld, keloOffered
-Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
+Dim keloErr, keloErrText, keloState, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -157,15 +157,16 @@ keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
 If Err.Number <> 0 Then Set keloColumns = Nothing
 Err.Clear
 On Error GoTo 0
-' Each ENUM's, SET's, unsigned decimal's and MEDIUMINT's type, from the
-' catalogue: a value outside a list or a range, or below 0, is refused,
-' its field named, before any SQL.
+' Each ENUM's, SET's, unsigned decimal's, MEDIUMINT's, date and time's
+' and TIME's type, from the catalogue: a value outside a list or a
+' range, below 0 or finer than the decimals of a second kept, is
+' refused, its field named, before any SQL.
 Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 Set keloLists = Nothing
 If Not keloLists Is Nothing Then
      Do Until keloLists.EOF
-          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
+          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""), keloLists(4) & "")
           keloLists.MoveNext
      Loop
      keloLists.Close

@@ -64,7 +64,7 @@ Dim keloChoices, keloLists, keloTyped, keloCostly
 Dim keloRowSet, keloBefore, keloAfter, keloRowLink
 Dim keloWasStored, keloMissing, keloWasName, keloLookErr, keloLookDesc
 Dim keloAsStored, keloHeld, keloOffered
-Dim keloErr, keloErrText, keloState, keloWhen, keloWhenAt, keloWhenDay, keloReferAt
+Dim keloErr, keloErrText, keloState, keloWhenAt, keloWhenDay, keloReferAt
 allRecords = Session("allRecords_dogs_57")
 SSS_query = Session("SSS_query_dogs_57")
 
@@ -238,19 +238,20 @@ keloColumns.Open "SELECT * FROM dogs WHERE 1 = 0", connect
 If Err.Number <> 0 Then Set keloColumns = Nothing
 Err.Clear
 On Error GoTo 0
-' Each ENUM's, SET's, unsigned decimal's and MEDIUMINT's type, from the
-' catalogue: a value outside a list or a range, or below 0, is refused,
-' its field named, before any SQL.
+' Each ENUM's, SET's, unsigned decimal's, MEDIUMINT's, date and time's
+' and TIME's type, from the catalogue: a value outside a list or a
+' range, below 0 or finer than the decimals of a second kept, is
+' refused, its field named, before any SQL.
 Set keloChoices = Server.CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 Set keloLists = Nothing
 On Error Resume Next
-Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND (DATA_TYPE IN ('enum', 'set', 'mediumint') OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
+Set keloLists = connect.execute("SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE, CHARACTER_SET_NAME, DATETIME_PRECISION FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs' AND (DATA_TYPE IN ('enum', 'set', 'datetime', 'timestamp', 'time', 'mediumint') OR (DATA_TYPE IN ('decimal', 'numeric') AND COLUMN_TYPE LIKE '%unsigned%'))")
 If Err.Number <> 0 Then Set keloLists = Nothing
 On Error GoTo 0
 If Not keloLists Is Nothing Then
      Do Until keloLists.EOF
-          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""))
+          keloChoices(keloLists(0) & "") = Array(LCase(keloLists(1) & ""), keloLists(2) & "", LCase(keloLists(3) & ""), keloLists(4) & "")
           keloLists.MoveNext
      Loop
      keloLists.Close
@@ -835,6 +836,16 @@ If keloRefused = "" Then
           If InStr(keloError, "'notes' at row") > 0 Or InStr(keloError, "`notes` at row") > 0 Then keloRefused = "Notes: not a date its field takes."
           If InStr(keloError, "'owner' at row") > 0 Or InStr(keloError, "`owner` at row") > 0 Then keloRefused = "Owner: not a date its field takes."
           If InStr(keloError, "'loginID' at row") > 0 Or InStr(keloError, "`loginID` at row") > 0 Then keloRefused = "loginID: not a date its field takes."
+     ElseIf keloNative = 4025 Or keloNative = 3140 Then
+          keloRefused = "A value is not one its field takes (a check in the database refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.name` failed") > 0 Or InStr(keloError, "for column 'dogs.name'") > 0 Then keloRefused = "Name: not a value its field takes (the database's check of the field refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.born` failed") > 0 Or InStr(keloError, "for column 'dogs.born'") > 0 Then keloRefused = "Born: not a value its field takes (the database's check of the field refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.price` failed") > 0 Or InStr(keloError, "for column 'dogs.price'") > 0 Then keloRefused = "Price: not a value its field takes (the database's check of the field refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.breed_id` failed") > 0 Or InStr(keloError, "for column 'dogs.breed_id'") > 0 Then keloRefused = "Breed: not a value its field takes (the database's check of the field refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.vaccinated` failed") > 0 Or InStr(keloError, "for column 'dogs.vaccinated'") > 0 Then keloRefused = "Vaccinated: not a value its field takes (the database's check of the field refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.notes` failed") > 0 Or InStr(keloError, "for column 'dogs.notes'") > 0 Then keloRefused = "Notes: not a value its field takes (the database's check of the field refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.owner` failed") > 0 Or InStr(keloError, "for column 'dogs.owner'") > 0 Then keloRefused = "Owner: not a value its field takes (the database's check of the field refused it)."
+          If InStr(keloError, "CONSTRAINT `dogs.loginID` failed") > 0 Or InStr(keloError, "for column 'dogs.loginID'") > 0 Then keloRefused = "loginID: not a value its field takes (the database's check of the field refused it)."
      ElseIf keloNative = 1451 Or keloNative = 1217 Then
           ' Other records refer to it; the database names their table as
           ' `database`.`table`.

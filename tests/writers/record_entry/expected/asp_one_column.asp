@@ -44,9 +44,9 @@ Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
-Dim keloOrderTerms, keloCounted
+Dim keloOrderTerms, keloCounted, keloWalked, keloTally
 Dim keloWas, keloWasName
-Dim keloLong, keloTooCostly
+Dim keloLong, keloTooCostly, keloProbe, keloLongList
 Dim id
 Dim name
 Dim born
@@ -156,11 +156,14 @@ If query = "" Then
      keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
      fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
-keloRead recordset, keloCountQuery(query)
-keloCount = CLng(recordset(0))
-recordset.close
-If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
-If itemNumber < 0 Then itemNumber = 0
+' A record named by its key is placed by the records beside it: only a
+' record at a place needs the search counted, which reads every record.
+keloCount = -1
+If key = "" Then
+     keloRead recordset, keloCountQuery(query)
+     keloCount = CLng(recordset(0))
+     recordset.close
+End If
 keloSearch = query
 If key <> "" Then
 keloDigits.Pattern = "^[-+]?[0-9]+$"
@@ -197,6 +200,8 @@ keloHasPrevious = itemNumber > 0
 keloHasNext = itemNumber < keloCount - 1
 keloPreviousArg = ""
 keloNextArg = ""
+' Whether both walks answered (else the places come from the count).
+keloWalked = False
 keloOrderTerms = keloOrderCompared(keloOrderTerms)
 For Each keloBefore In Array(True, False)
      keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
@@ -221,9 +226,22 @@ For Each keloBefore In Array(True, False)
      Else
           keloHasNext = Not keloNeighbours.EOF
           keloNextArg = keloArg
+          keloWalked = True
      End If
      keloNeighbours.Close
 Next
+If keloCount < 0 And Not keloWalked Then
+     ' The records beside this one not found from its sort values (one
+     ' longer than the server sorts on): its place in the search counted.
+     Set keloTally = Server.CreateObject("ADODB.Recordset")
+     keloRead keloTally, keloCountQuery(keloSearch)
+     keloCount = CLng(keloTally(0))
+     keloTally.close
+     If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+     If itemNumber < 0 Then itemNumber = 0
+     keloHasPrevious = itemNumber > 0
+     keloHasNext = itemNumber < keloCount - 1
+End If
 id = keloShownNumber(recordset("id"))
 name = recordset("name")
 born = recordset("born")
@@ -551,7 +569,6 @@ If keloFound Then
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
-              <select name="breed_id">
 <%
 If breed_id & "" <> "" AND breed_id & "" <> " " AND keloNumber.Test(breed_id & "") Then
      query2 = "Select * from breeds WHERE id = " + CStr(breed_id)
@@ -565,6 +582,9 @@ If breed_id & "" <> "" AND breed_id & "" <> " " AND keloNumber.Test(breed_id & "
 Else
      breed_idDD_breed_selected = "unknown"
 End If
+%>
+              <select name="breed_id">
+<%
 query3 = "Select DISTINCT id, breed from breeds ORDER BY breed, id"
 keloRead recordset3, query3
 %>

@@ -24,9 +24,9 @@ Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
-Dim keloOrderTerms, keloCounted
+Dim keloOrderTerms, keloCounted, keloWalked, keloTally
 Dim keloWas, keloWasName
-Dim keloLong, keloTooCostly
+Dim keloLong, keloTooCostly, keloProbe, keloLongList
 Dim name
 Dim born
 Dim colour
@@ -83,11 +83,14 @@ If query = "" Then
      keloOrderTerms = Array(Array("dogs.name", False, "t", "name"), Array("dogs.id", False, "", "id"))
      fullOrderBy = keloOrderBy(keloOrderTerms)
 End If
-keloRead recordset, keloCountQuery(query)
-keloCount = CLng(recordset(0))
-recordset.close
-If key <> "" And itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
-If itemNumber < 0 Then itemNumber = 0
+' A record named by its key is placed by the records beside it: only a
+' record at a place needs the search counted, which reads every record.
+keloCount = -1
+If key = "" Then
+     keloRead recordset, keloCountQuery(query)
+     keloCount = CLng(recordset(0))
+     recordset.close
+End If
 keloSearch = query
 If key <> "" Then
 keloDigits.Pattern = "^[-+]?[0-9]+$"
@@ -121,6 +124,8 @@ keloHasPrevious = itemNumber > 0
 keloHasNext = itemNumber < keloCount - 1
 keloPreviousArg = ""
 keloNextArg = ""
+' Whether both walks answered (else the places come from the count).
+keloWalked = False
 keloOrderTerms = keloOrderCompared(keloOrderTerms)
 For Each keloBefore In Array(True, False)
      keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
@@ -145,9 +150,22 @@ For Each keloBefore In Array(True, False)
      Else
           keloHasNext = Not keloNeighbours.EOF
           keloNextArg = keloArg
+          keloWalked = True
      End If
      keloNeighbours.Close
 Next
+If keloCount < 0 And Not keloWalked Then
+     ' The records beside this one not found from its sort values (one
+     ' longer than the server sorts on): its place in the search counted.
+     Set keloTally = Server.CreateObject("ADODB.Recordset")
+     keloRead keloTally, keloCountQuery(keloSearch)
+     keloCount = CLng(keloTally(0))
+     keloTally.close
+     If itemNumber > keloCount - 1 Then itemNumber = keloCount - 1
+     If itemNumber < 0 Then itemNumber = 0
+     keloHasPrevious = itemNumber > 0
+     keloHasNext = itemNumber < keloCount - 1
+End If
 name = recordset("name")
 born = keloShownDate("%D/%M/%Y", recordset("born"))
 colour = recordset("colour")
@@ -475,7 +493,6 @@ If keloFound Then
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
             <span class="fieldname2">Colour</span><br>
-              <select name="colour">
 <%
 If colour & "" <> "" AND colour & "" <> " " Then
      query2 = "Select CONCAT(label) AS label from colours WHERE code = '" + Replace(Replace(colour, "\", "\\"), "'", "''") + "'"
@@ -489,6 +506,20 @@ If colour & "" <> "" AND colour & "" <> " " Then
 Else
      colourDD_label_selected = "unknown"
 End If
+%>
+<%
+' A list too long to send is a box: one value past the most is read to know.
+Set keloProbe = Server.CreateObject("ADODB.Recordset")
+keloRead keloProbe, "SELECT COUNT(*) FROM (SELECT DISTINCT code FROM colours LIMIT 20001) AS keloProbe"
+keloLongList = CLng(keloProbe(0)) > 20000
+keloProbe.Close
+If keloLongList Then
+%>
+<input class="fields" type="text" name="colour" size="20" value="<%=Server.HTMLEncode(colour & "")%>">
+<span class="data3"><%=Server.HTMLEncode(colourDD_label_selected & "")%></span>
+<% Else %>
+              <select name="colour">
+<%
 query3 = "Select CONCAT(keloStoredValue) AS keloValue, CONCAT(keloStoredText) AS keloText from (Select DISTINCT code AS keloStoredValue, label AS keloStoredText from colours) AS keloOptions ORDER BY keloStoredText, keloStoredValue"
 keloRead recordset3, query3
 %>
@@ -514,6 +545,7 @@ End If
 recordset3.Close
 %>
 </select>
+<% End If %>
           </td>
             <td width="2%" valign="top">&nbsp;</td>
             <td width="48%" valign="top"> 
