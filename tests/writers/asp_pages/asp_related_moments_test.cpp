@@ -69,7 +69,8 @@ const Asked kAsked[] = {
     {"datetime", "03/05/2024 10:60:00", "NULL"},
     {"time", "10:30:00", "'10:30:00'"},
     {"time", "-01:00", "'-01:00'"},
-    {"time", "838:59:59.5", "'838:59:59.5'"},
+    // MySQL's largest TIME is 838:59:59, with no fraction past it.
+    {"time", "838:59:59.5", "NULL"},
     {"time", "839:00:00", "NULL"},
     {"time", "10:30:00 AM", "NULL"},
 };

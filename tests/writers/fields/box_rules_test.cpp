@@ -129,7 +129,7 @@ const BoxCase kCases[] = {
     {"TIME", column("date", "time"), "keloTime($f)\nkeloUnfit($keloColumns, 'f', $keloClock, false)\n",
      "keloTime(f)\nkeloUnfit(\"f\", keloTime(f), False)\n", "keloTime($f)\nkeloUnfit($keloColumns, 'f', $keloClock, false)\n",
      "keloTime(f)\nkeloUnfit(\"f\", keloWhenAt, False)\n"},
-    {"DATE", column("date", "date"), "keloDate($date_input, 'mdy', 1)\n", "keloDateForm(f)\nkeloDateRead(f)\n",
+    {"DATE", column("date", "date"), "keloDate($date_input, 'mdy', 1)\n", "keloDate(f, \"mdy\", 1)\nkeloDateForm(f)\n",
      "keloDate($f, 'mdy', 1)\n", "keloDate(f, \"mdy\", 1)\n"},
 };
 

@@ -55,8 +55,8 @@ constexpr RuleFunction kRuleFunctions[] = {
 
 // The site's files that hold the rules, as the pages load them.
 constexpr std::string_view kPhpRuleFiles[] = {"kelo_value_rules.php", "kelo_column_checks.php"};
-constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp", "kelo_trim.asp",
-                                              "kelo_ado_types.asp", "kelo_column_checks.asp"};
+constexpr std::string_view kAspRuleFiles[] = {"kelo_value_rules.asp", "kelo_blank.asp",         "kelo_trim.asp",
+                                              "kelo_ado_types.asp",   "kelo_utf8_length.asp", "kelo_column_checks.asp"};
 
 std::string unescaped(std::string_view text) {
   std::string out;
