@@ -115,11 +115,12 @@ TEST(FractionalSecondsE2eTest, PhpPagesShowEditAndSearchMomentsWithTheirFraction
   const Response unchanged = php.last.location.empty() ? php.last : followRedirect(php);
   EXPECT_TRUE(contains(unchanged.body, "Nothing was stored: no field was changed.")) << unchanged.body;
   EXPECT_EQ(stored(*php.site), before);
-  // A changed fraction is stored as typed.
+  // A changed fraction is stored as typed (the TIMESTAMP(3) a drop-down
+  // of its own column: a value its list offers).
   keep(php, "edit", get(php, "_edit_detail", "?itemNumber=0"));
-  postForm(php, "edit", {{"at6", "03/05/2024 13:45:07.5"}, {"ts3", "03/05/2024 13:45:07.001"}}, "edit");
+  postForm(php, "edit", {{"at6", "03/05/2024 13:45:07.5"}, {"ts3", "01/02/2023 03:04:05.999"}}, "edit");
   EXPECT_EQ(stored(*php.site),
-            "first\t2024-03-05 13:45:07.500000\t2024-03-05 13:45:07.001\t838:59:59.000\n"
+            "first\t2024-03-05 13:45:07.500000\t2023-01-02 03:04:05.999\t838:59:59.000\n"
             "second\t2024-03-05 13:45:07.000000\t2023-01-02 03:04:05.999\t-01:00:00.500\n");
   expectCleanServerLog(*php.site);
 }
@@ -132,10 +133,10 @@ void runAspFractions(const std::string& locale) {
   expectSearchesFind(asp);
   keep(asp, "add", get(asp, "_add_form"));
   const Response added =
-      postForm(asp, "add", {{"name", "third"}, {"at6", "02/29/2024 23:59:59.999999"}, {"ts3", "01/02/2023 03:04:05.5"}, {"t3", "-838:59:59.999"}}, "add");
+      postForm(asp, "add", {{"name", "third"}, {"at6", "02/29/2024 23:59:59.999999"}, {"ts3", "01/02/2023 03:04:05.999"}, {"t3", "-838:59:58.999"}}, "add");
   expectNoFault(added);
   EXPECT_EQ(asp.site->query("SELECT CONCAT(at6), CONCAT(ts3), CONCAT(t3) FROM stamps WHERE name = 'third'"),
-            "2024-02-29 23:59:59.999999\t2023-01-02 03:04:05.500\t-838:59:59.999\n");
+            "2024-02-29 23:59:59.999999\t2023-01-02 03:04:05.999\t-838:59:58.999\n");
   expectCleanServerLog(*asp.site);
 }
 
@@ -174,7 +175,7 @@ void runMomentTwins(const std::string& locale) {
                      return keep(s, "edit", follow(s, "_edit_detail.page"));
                    }});
   steps.push_back({"its fractions changed", [](Side& s) {
-                     return postForm(s, "edit", {{"at6", "03/05/2024 13:45:07.5"}, {"ts3", "03/05/2024 13:45:07.001"}}, "edit");
+                     return postForm(s, "edit", {{"at6", "03/05/2024 13:45:07.5"}, {"ts3", "01/02/2023 03:04:05.999"}}, "edit");
                    }});
   steps.push_back({"where it leads", [](Side& s) { return followRedirect(s); }});
   // A fraction finer than its column keeps is refused by name, never cut
@@ -204,7 +205,7 @@ void runMomentTwins(const std::string& locale) {
   }
   EXPECT_NE(stored(*asp.site), before);
   EXPECT_EQ(asp.site->query("SELECT CONCAT(at6), CONCAT(ts3), CONCAT(d) FROM stamps WHERE name = 'first'"),
-            "2024-03-05 13:45:07.500000\t2024-03-05 13:45:07.001\t0050-01-01\n");
+            "2024-03-05 13:45:07.500000\t2023-01-02 03:04:05.999\t0050-01-01\n");
 }
 
 TEST(FractionalSecondsE2eTest, AspPagesShowEditAndSaveMomentsAsThePhpTwin) {

@@ -97,21 +97,24 @@ class RichTextDropDownE2eTest : public ::testing::Test {
   HttpClient editor;
 };
 
-// Markup posted in place of an item of the list is stored as the cleaner
-// leaves it, as the editor's would be; an item of the list, markup or
-// plain, is stored as it stands.
-TEST_F(RichTextDropDownE2eTest, ASaveIsStoredAsTheCleanerLeavesIt) {
+// Markup posted in place of an item of the list is refused, its field
+// named, and nothing is stored: the field keeps only what its list offers;
+// an item of the list, markup or plain, is stored as it stands.
+TEST_F(RichTextDropDownE2eTest, OnlyAnItemOfTheListIsStoredAsItStands) {
   for (const bool update : {true, false}) {
     SCOPED_TRACE(update ? "update" : "add");
+    const std::string table = "SELECT id, title, MD5(notes) FROM pieces ORDER BY id";
+    const std::string before = site->query(table);
+    const Response refused = update ? saveNotes(kHostile) : addNotes(kHostile);
+    EXPECT_EQ(refused.status, 200) << refused.body.substr(0, 2000);
+    EXPECT_TRUE(contains(htmlDecoded(refused.body), "notes: not one of the values its list offers."))
+        << refused.body.substr(0, 4000);
+    EXPECT_EQ(site->query(table), before);
     // The update goes back to the record, the add page says so.
     const auto save = [&](const std::string& notes) {
       const Response r = update ? saveNotes(notes) : addNotes(notes);
       return update ? r.status == 302 : r.status == 200 && contains(r.body, "Record successfully added!");
     };
-    ASSERT_TRUE(save(kHostile));
-    const std::string stored = storedNotes(update);
-    EXPECT_TRUE(contains(stored, "<b>Bold</b>")) << stored;
-    for (const char* gone : {"onclick", "<script", "javascript", "keloRan"}) EXPECT_FALSE(contains(stored, gone)) << stored;
     for (const std::string item : {"<b>Bold</b> choice", "Plain choice"}) {
       ASSERT_TRUE(save(item));
       EXPECT_EQ(storedNotes(update), item + "\n");
