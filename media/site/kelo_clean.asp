@@ -84,18 +84,24 @@ Function KeloCleanCost(ByRef html)
     KeloCleanCost = Int(cost / [kelo:aspCleanTagCost])
 End Function
 
-' The text's tags alone: each run of text after a ">" (and before the
-' first "<") taken out by two patterns. A "<" that starts no tag keeps
-' what follows it to the next ">", so such text is priced as a tag's.
+' The text's tags alone: each "<" with what follows it up to the first ">"
+' (that one too) or the next "<"; the text before the first "<" goes. A
+' "<" that starts no tag keeps what follows it to the next ">", so such
+' text is priced as a tag's. The value is split at each "<" (in native
+' code) and each piece cut at its ">": a statement a tag. Under Wine a
+' pattern steps through a run of text between tags a character at a time
+' and its Replace costs about half a millisecond a match, so the patterns
+' this did before spent 1.5 s on 150,000 characters of prose and 13 s on
+' 30,000 tags.
 Function KeloCleanTagsOnly(ByRef html)
-    Dim text
-    Set text = New RegExp
-    text.Global = True
-    text.Pattern = ">[^<]*"
-    KeloCleanTagsOnly = text.Replace(html, ">")
-    text.Global = False
-    text.Pattern = "^[^<]*"
-    KeloCleanTagsOnly = text.Replace(KeloCleanTagsOnly, "")
+    Dim pieces, at, closing
+    pieces = Split(html, "<")
+    pieces(0) = ""
+    For at = 1 To UBound(pieces)
+        closing = InStr(pieces(at), ">")
+        If closing > 0 Then pieces(at) = Left(pieces(at), closing)
+    Next
+    KeloCleanTagsOnly = Join(pieces, "<")
 End Function
 
 ' How often mark stands in text (length long).

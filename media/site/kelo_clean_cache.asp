@@ -22,13 +22,15 @@ Const KeloCleanRemember = [kelo:aspKeptFrom]
 Const KeloCleanCacheMebibytes = [kelo:keptMebibytes]
 
 ' Where a value is looked for: the cleaner's version, the value's length, a
-' hash of a thousand of its characters spread over it, and its cut mark.
+' hash of 64 of its characters spread over it, and its cut mark (a
+' character's code is a call of its own, which the ASP runner here runs in
+' VBScript: a thousand of them cost 0.4 s a page).
 ' Values alike there share the key, each in a place of its own under it
 ' (the key, "#" and a number): the whole text tells them apart.
 Function KeloCleanCacheKey(ByRef html, ByVal more)
     Dim length, stride, at, hash, code
     length = Len(html)
-    stride = length \ 1024
+    stride = length \ 64
     If stride < 1 Then stride = 1
     hash = CDbl(0)
     For at = 1 To length Step stride

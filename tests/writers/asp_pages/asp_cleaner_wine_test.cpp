@@ -133,6 +133,39 @@ TEST(AspCleanerWineTest, TheAspCleanerWritesWhatThePhpCleanerWrites) {
   EXPECT_EQ(*output, expected + "done\n");
 }
 
+// What a value costs to clean, in tags' worth (hundredths: a "<" 100, a
+// quote anywhere and a blank, "/" or "=" inside a tag 34, a "&" 50, a ";"
+// 25, every character 3): a tag runs from its "<" to its first ">" or the
+// next "<", the text before the first "<" and after each ">" is text, so
+// its blanks cost what a character costs.
+TEST(AspCleanerWineTest, TheCostCountsAttributeMarksInsideTagsOnly) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP cleaner is not run");
+  const struct {
+    const char* value;  // a VBScript expression
+    int cost;
+  } cases[] = {
+      {"String(1000, \"a\")", 30},
+      {"String(300, \" \")", 9},                                  // blanks of text
+      {"\"<\" & String(300, \" \")", 112},                       // a tag that never ends
+      {"\"<p>\" & String(300, \" \")", 10},                      // text after its ">"
+      {"\"a>\" & String(300, \" \") & \"<b>\"", 10},            // a ">" before any "<"
+      {"\"<<\" & String(100, \"=\") & \">\" & String(100, \"/\")", 42},  // a "<" alone is a tag
+      {"\"<a x=\" & String(100, \"'\") & \">\"", 38},            // quotes anywhere
+      {"String(100, \"&\") & String(100, \";\")", 81},
+      {"\"<\" & String(50, vbTab) & String(50, vbLf) & \">\"", 38},
+      {"\"<b c>d e<f g<h i>j k>l m\"", 4},  // three tags, a blank in each
+  };
+  std::string script = aspCleaner();
+  std::string expected;
+  for (const auto& c : cases) {
+    script += std::string("WScript.Echo KeloCleanCost(") + c.value + ")\n";
+    expected += std::to_string(c.cost) + "\n";
+  }
+  const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(*output, expected + "done\n") << script;
+}
+
 // The cache's rule, with a stand-in for ASP's Application: at most 32 MB
 // (two bytes a character) however many entries, the one used longest ago
 // going first (a value read is used); values of one key each in a place of
