@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -63,12 +64,12 @@ double median(std::vector<double> values) {
 // The medians of a page and a plain one taking turns, each asked once
 // before; printed with their ratio and its goal.
 void compare(const std::string& what, const std::function<void()>& page, const std::string& against,
-             const std::function<void()>& plain, double goal) {
+             const std::function<void()>& plain, double goal, int turns = kTurns) {
   page();
   plain();
   std::vector<double> mine;
   std::vector<double> theirs;
-  for (int i = 0; i < kTurns; ++i) {
+  for (int i = 0; i < turns; ++i) {
     mine.push_back(millisecondsOf(page));
     theirs.push_back(millisecondsOf(plain));
   }
@@ -245,25 +246,56 @@ std::string proseOf(int length) {
          "), REPEAT('x', " + std::to_string(length - paragraphs * 579) + "))";
 }
 
+// The sizes of rich text measured: 3,000, 30,000 and 150,000 characters,
+// or those KELO_BENCH_RICH_TEXT_SIZES lists (a hold-out check's, say
+// "143000").
+std::vector<int> richTextSizes() {
+  std::vector<int> sizes;
+  if (const char* listed = std::getenv("KELO_BENCH_RICH_TEXT_SIZES")) {
+    std::stringstream in(listed);
+    for (std::string one; std::getline(in, one, ',');)
+      if (!one.empty()) sizes.push_back(std::stoi(one));
+  }
+  if (sizes.empty()) sizes = {3000, 30000, 150000};
+  return sizes;
+}
+
+std::string withCommas(int n) {
+  const std::string digits = std::to_string(n);
+  std::string spelled;
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    if (at > 0 && (digits.size() - at) % 3 == 0) spelled += ',';
+    spelled += digits[at];
+  }
+  return spelled;
+}
+
 void longRichTextEditAndSave(bool php) {
+  const std::vector<int> sizes = richTextSizes();
+  std::string rows;
+  for (std::size_t i = 0; i < sizes.size(); ++i)
+    rows += std::string(i ? ", " : "") + "(" + std::to_string(201 + i) + ", '" + withCommas(sizes[i]) + "', " +
+            proseOf(sizes[i]) + ")";
   const auto site = sakilaSite("pieces", [](ProjectModel& m) {
     m.frmMySQL.memoFieldsList.setItems({"notes"});
     m.frmFormatting.chosenHTMLareaList.setItems({"notes"});
-  }, "ALTER TABLE pieces MODIFY notes MEDIUMTEXT NULL; INSERT INTO pieces (id, title, notes) VALUES (201, '3,000', " +
-         proseOf(3000) + "), (202, '30,000', " + proseOf(30000) + "), (203, '150,000', " + proseOf(150000) + ");",
-                               php);
+  }, "ALTER TABLE pieces MODIFY notes MEDIUMTEXT NULL; INSERT INTO pieces (id, title, notes) VALUES " + rows + ";", php);
   ASSERT_TRUE(site);
   const std::string base = site->pageBaseName();
   const std::string ext = site->ext();
   const std::string language = php ? "PHP" : "ASP";
+  // PHP's pages answer in milliseconds, where three turns measure the
+  // machine's noise: fifteen.
+  const int turns = php ? 15 : kTurns;
   HttpClient visitor;
   visitor.waitAtMost(600);
   const auto plain = asking(visitor, *site, base + "_detail" + ext + "?key=1");
-  for (const auto& [key, size] : std::vector<std::pair<std::string, std::string>>{
-           {"201", "3,000"}, {"202", "30,000"}, {"203", "150,000"}}) {
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    const std::string key = std::to_string(201 + i);
+    const std::string size = withCommas(sizes[i]);
     const std::string formPage = base + "_edit_detail" + ext + "?key=" + key + "&itemNumber=0";
     compare(language + ": the edit form, " + size + " characters of rich text", asking(visitor, *site, formPage),
-            "a plain page", plain, 3);
+            "a plain page", plain, 3, turns);
     const std::string stored = site->query("SELECT MD5(notes) FROM pieces WHERE id = " + key);
     // Each save from a form read just before it (not timed).
     std::vector<double> mineSave;
@@ -286,7 +318,7 @@ void longRichTextEditAndSave(bool php) {
     std::vector<double> plainTimes;
     save();
     mineSave.clear();
-    for (int i = 0; i < kTurns; ++i) {
+    for (int i = 0; i < turns; ++i) {
       save();
       plainTimes.push_back(millisecondsOf(plain));
     }
