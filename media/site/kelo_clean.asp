@@ -95,7 +95,10 @@ End Function
 ' 30,000 tags.
 Function KeloCleanTagsOnly(ByRef html)
     Dim pieces, at, closing
+    KeloCleanTagsOnly = ""
+    ' An empty text splits into no piece at all.
     pieces = Split(html, "<")
+    If UBound(pieces) < 1 Then Exit Function
     pieces(0) = ""
     For at = 1 To UBound(pieces)
         closing = InStr(pieces(at), ">")

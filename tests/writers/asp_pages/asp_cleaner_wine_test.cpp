@@ -144,6 +144,7 @@ TEST(AspCleanerWineTest, TheCostCountsAttributeMarksInsideTagsOnly) {
     const char* value;  // a VBScript expression
     int cost;
   } cases[] = {
+      {"\"\"", 0},
       {"String(1000, \"a\")", 30},
       {"String(300, \" \")", 9},                                  // blanks of text
       {"\"<\" & String(300, \" \")", 112},                       // a tag that never ends
