@@ -318,9 +318,8 @@ void FtpSession::logOn(SessionDone done) {
       const int code = lastCancelled_ ? 0 : transfer_.responseCode();
       logOnFailure_ = {logOnFailureKind(code, lastCancelled_), code,
                        lastCancelled_ ? std::string() : withoutCredentials(transfer_.responseInfo()), {}};
-      const SessionFailureKind kind = logOnFailure_.kind;
-      logOnFailed(kind == SessionFailureKind::Stop || kind == SessionFailureKind::Reach ||
-                  kind == SessionFailureKind::Tls);
+      logOnFailed(true);
+      tellLogOnFailure();
       if (done) done(false);
       return;
     }
@@ -503,7 +502,14 @@ void FtpSession::commandFailed() {
     display_.statusConnected = false;
     changed();
   }
-  if (code != kCodeEmptyArgument && code != kCodeRefused) {
+  // A log-on refused or a server not reached is said once, by what failed,
+  // when the log-on ends; TLS's failures explain themselves here.
+  const SessionFailureKind logOnKind = logOnFailureKind(code, false);
+  const bool saidAtTheEnd = connection_.state() == Connection::LoggingOn &&
+                            (logOnKind == SessionFailureKind::Reach || logOnKind == SessionFailureKind::LogOn);
+  if (code != kCodeEmptyArgument && code != kCodeRefused && saidAtTheEnd) {
+    errorShown_ = true;
+  } else if (code != kCodeEmptyArgument && code != kCodeRefused) {
     errorShown_ = true;
     MessageBoxRequest box;
     box.prompt = std::to_string(code) + " " + info;

@@ -1,6 +1,10 @@
 #include "schema/wizard_connection.h"
 
+#include <netdb.h>
+
+#include <algorithm>
 #include <string_view>
+#include <system_error>
 
 #include "model/project_model.h"
 #include "schema/connection_recipe.h"
@@ -36,6 +40,31 @@ const char* connectionFailureText(const std::exception& failure) {
   return schema && schema->cause() == SchemaError::Cause::NoAnswer ? kNoAnswerText : kCheckConnectionText;
 }
 
+namespace {
+
+// The driver ends a failure of the system's with its number alone ("Can't
+// connect to server on 'db' (111)"): the system's words for it follow the
+// number ("(111: Connection refused)"), a resolver's failure's too ("(-2:
+// Name or service not known)").
+std::string withSystemWords(std::string_view part) {
+  std::string text(part);
+  if (text.size() < 3 || text.back() != ')') return text;
+  const auto open = text.rfind(" (");
+  if (open == std::string::npos) return text;
+  const std::string number = text.substr(open + 2, text.size() - open - 3);
+  const bool negative = !number.empty() && number.front() == '-';
+  const std::string digits = negative ? number.substr(1) : number;
+  if (digits.empty() || digits.size() > 4 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return text;
+  const int code = std::stoi(number);
+  const std::string words = negative ? ::gai_strerror(code) : std::generic_category().message(code);
+  if (code == 0 || words.empty()) return text;
+  return text.substr(0, text.size() - 1) + ": " + words + ")";
+}
+
+}  // namespace
+
 std::string connectionFailureReason(const std::string& what) {
   // "cannot connect: [08001] [ma-3.1.20]Can't connect ...; [01000] ..."
   std::string_view rest(what);
@@ -56,7 +85,7 @@ std::string connectionFailureReason(const std::string& what) {
     }
     if (part.empty()) continue;
     if (!reason.empty()) reason += "; ";
-    reason += part;
+    reason += withSystemWords(part);
   }
   return reason;
 }

@@ -141,10 +141,11 @@ TEST_F(FtpServerTest, LogsOnOnlyWithTheRightPassword) {
     dialogs.prompts.clear();
     auto session = makeSession(transfer);
     EXPECT_FALSE(logOn(*session));
-    ASSERT_EQ(dialogs.prompts.size(), 2u);
-    EXPECT_EQ(dialogs.prompts[0].rfind("12014 530 ", 0), 0u) << dialogs.prompts[0];
-    EXPECT_EQ(dialogs.prompts[1], "Logon attempt failed.");
-    EXPECT_EQ(session->display().status, "Not Connected");
+    // One box: what failed, then the server's own words.
+    ASSERT_EQ(dialogs.prompts.size(), 1u);
+    EXPECT_EQ(dialogs.prompts[0].rfind("Logon attempt failed.\r\n\r\nThe reason given: 530 ", 0), 0u)
+        << dialogs.prompts[0];
+    EXPECT_EQ(session->display().status, "Logon Failed");
     EXPECT_FALSE(session->display().sessionControls);
   }
 }
@@ -268,7 +269,8 @@ TEST_F(FtpServerTest, TlsIsUsedWhenOfferedAndItsCertificateChecked) {
   auto session = makeSession(untrusted);
   dialogs.prompts.clear();
   EXPECT_FALSE(logOn(*session));
-  ASSERT_EQ(dialogs.prompts.size(), 2u);
+  // Its own box says what to do; no "Logon attempt failed." follows it.
+  ASSERT_EQ(dialogs.prompts.size(), 1u);
   EXPECT_EQ(dialogs.prompts[0].rfind("12045 The server's TLS certificate could not be verified.", 0), 0u)
       << dialogs.prompts[0];
   EXPECT_FALSE(session->loggedOn());
@@ -296,8 +298,11 @@ TEST_F(FtpServerTest, ASilentServerTimesOutWithItsMessage) {
   ::close(listener);
   EXPECT_LT(seconds, 6.0);
   ASSERT_FALSE(dialogs.prompts.empty());
-  EXPECT_EQ(dialogs.prompts[0].rfind("12002 The operation timed out.", 0), 0u) << dialogs.prompts[0];
-  EXPECT_EQ(dialogs.prompts.back(), "Logon attempt failed.");
+  // The server took the connection and never answered: the log-on failed.
+  ASSERT_EQ(dialogs.prompts.size(), 1u);
+  EXPECT_EQ(dialogs.prompts[0].rfind("Logon attempt failed.\r\n\r\nThe reason given: The operation timed out.", 0),
+            0u)
+      << dialogs.prompts[0];
 }
 
 TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {

@@ -181,8 +181,11 @@ void TablePageLogic::adviseOnKey() {
   }
   advisedKey_ = choice;
   // Only a numeric key can be numbered by the database: a text key (a
-  // CHAR(3) country code) gets no such advice.
-  if (!t.autoNumberKey.ticked() && getColumnType(m_, t.uniqueKey.text()) == "numeric") {
+  // CHAR(3) country code) gets no such advice, nor a key of a table whose
+  // database numbers another field (it numbers one field only).
+  const std::string& numbered = t.autonumberField.text();
+  if (!t.autoNumberKey.ticked() && getColumnType(m_, t.uniqueKey.text()) == "numeric" &&
+      (numbered.empty() || equalIgnoringCase(numbered, t.uniqueKey.text()))) {
     services_.dialogs.msgBox(
         messageBox("You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly "
                    "recommend you save this project, make the necessary changes in your database, and then check 'Auto "
