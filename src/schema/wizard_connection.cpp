@@ -59,7 +59,8 @@ std::string withSystemWords(std::string_view part) {
     return text;
   const int code = std::stoi(number);
   const std::string words = negative ? ::gai_strerror(code) : std::generic_category().message(code);
-  if (code == 0 || words.empty()) return text;
+  // A number the system does not know is the driver's own: it stays alone.
+  if (code == 0 || words.empty() || words.rfind("Unknown error", 0) == 0) return text;
   return text.substr(0, text.size() - 1) + ": " + words + ")";
 }
 

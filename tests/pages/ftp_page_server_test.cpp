@@ -243,7 +243,9 @@ TEST(FtpPageOnAServer, StopEndsAnUploadAtOnceAndKeepsTheWindowAndTheLogOn) {
   // never sent.
   const fs::path remote = fs::path(ftp->root) / "site";
   EXPECT_EQ(testing::readFile(remote / "a.php"), std::string(300000, 'a'));
-  if (fs::exists(remote / "b.php")) EXPECT_EQ(testing::readFile(remote / "b.php"), std::string(300000, 'b'));
+  if (fs::exists(remote / "b.php")) {
+    EXPECT_EQ(testing::readFile(remote / "b.php"), std::string(300000, 'b'));
+  }
   EXPECT_FALSE(fs::exists(remote / "c.php"));
   std::vector<std::string> held;
   for (const auto& entry : fs::directory_iterator(remote)) held.push_back(entry.path().filename().string());

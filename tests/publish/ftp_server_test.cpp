@@ -305,6 +305,44 @@ TEST_F(FtpServerTest, ASilentServerTimesOutWithItsMessage) {
       << dialogs.prompts[0];
 }
 
+// A host that never takes the connection (its queue is full, as a host
+// that drops what is sent to it): the time runs out before any log-on, so
+// the server was not reached; no log-on failed.
+TEST_F(FtpServerTest, AConnectionThatNeverOpensIsAServerNotReached) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  // Connections nobody accepts fill the queue; the next is never taken.
+  std::vector<int> fillers;
+  for (int i = 0; i < 3; ++i) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    (void)::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    fillers.push_back(s);
+  }
+  settings.server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  settings.timeout = "2";
+
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  EXPECT_FALSE(logOn(*session));
+  for (const int s : fillers) ::close(s);
+  ::close(listener);
+  ASSERT_EQ(dialogs.prompts.size(), 1u) << ::testing::PrintToString(dialogs.prompts);
+  EXPECT_EQ(dialogs.prompts[0].rfind("The server could not be reached, so no log-on was tried.\r\n\r\nThe reason "
+                                     "given: The attempt to connect to the server failed. (",
+                                     0),
+            0u)
+      << dialogs.prompts[0];
+  EXPECT_EQ(session->logOnFailure().kind, SessionFailureKind::Reach);
+  EXPECT_EQ(session->display().status, "Server Not Reached");
+}
+
 TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {
   CurlTransfer transfer;
   auto session = makeSession(transfer);

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "model/projectfile/error_log.h"
 #include "model/projectfile/project_reader.h"
@@ -87,7 +88,8 @@ class Boxes {
     std::string title, text;
   };
   std::vector<Seen> seen;
-  std::string pictureName;  // the next box's picture
+  std::string pictureName;   // the picture of the next box
+  std::string pictureTitle;  // of the next box of this title, when set
   QString answer;           // a caption to press once instead of "Yes"/"OK"
 
   std::string all() const {
@@ -110,7 +112,8 @@ class Boxes {
       for (QLabel* label : box->findChildren<QLabel*>()) s.text += label->text().toStdString();
     }
     seen.push_back(s);
-    if (!pictureName.empty()) picture(*box, std::exchange(pictureName, std::string()));
+    if (!pictureName.empty() && (pictureTitle.empty() || pictureTitle == s.title))
+      picture(*box, std::exchange(pictureName, std::string()));
     QPushButton* chosen = nullptr;
     for (QPushButton* b : box->findChildren<QPushButton*>()) {
       if (!b->isVisible()) continue;
@@ -287,7 +290,8 @@ TEST_F(FailureMessages, StopOnTheFtpPageEndsTheUploadAtOnceAndTheWindowStays) {
   KELO_REQUIRE_FTP(shared);
   // A server of the test's own that stops reading b.php part of the way.
   TempDir rundir;
-  const std::string prefix = "KELO_TEST_RUNDIR='" + rundir.path().string() + "' " + std::string(KELO_SCRIPTS_DIR);
+  const fs::path scripts = fs::path(KELO_SOURCE_MEDIA_DIR).parent_path() / "scripts";
+  const std::string prefix = "KELO_TEST_RUNDIR='" + rundir.path().string() + "' " + scripts.string();
   ASSERT_EQ(std::system(("KELO_FTP_STALL_IN=b.php:1 " + prefix + "/ftp-start >/dev/null").c_str()), 0);
   struct Stop {
     std::string command;
@@ -344,7 +348,9 @@ TEST_F(FailureMessages, StopOnTheFtpPageEndsTheUploadAtOnceAndTheWindowStays) {
   EXPECT_EQ(boxes.seen.size(), 1u) << boxes.all();
   const fs::path remote = fs::path(ftp->root) / "site";
   EXPECT_EQ(bytes(remote / "a.php"), std::string(300000, 'a'));
-  if (fs::exists(remote / "b.php")) EXPECT_EQ(bytes(remote / "b.php"), std::string(300000, 'b'));
+  if (fs::exists(remote / "b.php")) {
+    EXPECT_EQ(bytes(remote / "b.php"), std::string(300000, 'b'));
+  }
   EXPECT_FALSE(fs::exists(remote / "c.php"));
   w.ftpLogic().session().logOff();
   testing::settle(w.ftpLogic().session().transfer());
@@ -402,6 +408,7 @@ TEST_F(FailureMessages, GenerateIntoAFolderThatCannotBeWrittenNamesTheFileAndThe
 
   Boxes boxes;
   boxes.pictureName = "generate-unwritable-folder";
+  boxes.pictureTitle = "Generating Error";
   QTest::mouseClick(&v.generateButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
