@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <system_error>
 
 #include "model/project_model.h"
 #include "schema/connection_recipe.h"
@@ -42,10 +41,11 @@ const char* connectionFailureText(const std::exception& failure) {
 
 namespace {
 
-// The driver ends a failure of the system's with its number alone ("Can't
-// connect to server on 'db' (111)"): the system's words for it follow the
-// number ("(111: Connection refused)"), a resolver's failure's too ("(-2:
-// Name or service not known)").
+// The driver ends a resolver's failure with its number alone ("Unknown
+// server host 'db' (-2)"): the resolver's words for it follow the number
+// ("(-2: Name or service not known)"). A positive number is left alone: the
+// driver gives the errno of its own non-blocking connect ("(115)" for a port
+// nothing listens on), whose words would mislead.
 std::string withSystemWords(std::string_view part) {
   std::string text(part);
   if (text.size() < 3 || text.back() != ')') return text;
@@ -58,7 +58,8 @@ std::string withSystemWords(std::string_view part) {
       !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return text;
   const int code = std::stoi(number);
-  const std::string words = negative ? ::gai_strerror(code) : std::generic_category().message(code);
+  if (!negative) return text;
+  const std::string words = ::gai_strerror(code);
   // A number the system does not know is the driver's own: it stays alone.
   if (code == 0 || words.empty() || words.rfind("Unknown error", 0) == 0) return text;
   return text.substr(0, text.size() - 1) + ": " + words + ")";

@@ -1,6 +1,6 @@
 // The reason a failed connection adds to the Database page's sentence: the
-// driver's words without its states and marks, and the system's words for
-// an error number the driver gives alone.
+// driver's words without its states and marks, and the resolver's words for
+// its error number.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,7 +10,7 @@
 namespace kelo::schema {
 namespace {
 
-TEST(ConnectionFailureReason, TheDriversWordsWithTheSystemsForItsNumbers) {
+TEST(ConnectionFailureReason, TheDriversWordsWithTheResolversForItsNumbers) {
   const struct {
     const char* what;
     const char* reason;
@@ -18,7 +18,7 @@ TEST(ConnectionFailureReason, TheDriversWordsWithTheSystemsForItsNumbers) {
       {"cannot connect: [28000] [ma-3.1.20]Access denied for user 'kelo'@'localhost' (using password: YES)",
        "Access denied for user 'kelo'@'localhost' (using password: YES)"},
       {"cannot connect: [HY000] [ma-3.1.20]Can't connect to server on '127.0.0.1' (111)",
-       "Can't connect to server on '127.0.0.1' (111: Connection refused)"},
+       "Can't connect to server on '127.0.0.1' (111)"},
       {"cannot connect: [HY000] [ma-3.1.20]Unknown server host '127.0.0.1:abc' (-2)",
        "Unknown server host '127.0.0.1:abc' (-2: Name or service not known)"},
       {"cannot connect: [08001] [ma-3.1.20]Lost connection (4031); [01000] [unixODBC][Driver Manager]Can't open lib",
@@ -39,8 +39,7 @@ TEST(ConnectionFailureReason, TheDriversWordsWithTheSystemsForItsNumbers) {
 TEST(ConnectionFailureReason, TheReportKeepsThePagesSentenceFirst) {
   const std::runtime_error refused("cannot connect: [HY000] [ma-3.1.20]Can't connect to server on 'db' (111)");
   EXPECT_EQ(connectionFailureReport(refused, "db:3306"),
-            std::string(kCheckConnectionText) +
-                "\r\n\r\nThe reason given: Can't connect to server on 'db' (111: Connection refused)");
+            std::string(kCheckConnectionText) + "\r\n\r\nThe reason given: Can't connect to server on 'db' (111)");
   const std::runtime_error unknown("cannot connect: [HY000] [ma-3.1.20]Unknown server host 'db:abc' (-2)");
   EXPECT_EQ(connectionFailureReport(unknown, "db:abc"),
             std::string(kCheckConnectionText) +

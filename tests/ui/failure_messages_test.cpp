@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QListWidget>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -191,7 +193,7 @@ TEST_F(FailureMessages, ADatabaseConnectionFailureKeepsThePagesSentenceAndAddsTh
   } cases[] = {
       {"database-wrong-password", host + ":" + port, "not the password", {"The reason given: ", "Access denied"}},
       {"database-nothing-listening", host + ":" + std::to_string(closedPort()), env->at("KELO_TEST_MYSQL_PASSWORD"),
-       {"The reason given: ", "Can't connect", "Connection refused"}},
+       {"The reason given: ", "Can't connect to server on '" + host + "'"}},
       {"database-port-of-letters", host + ":abc", env->at("KELO_TEST_MYSQL_PASSWORD"),
        {"The server box names the port \"abc\", which is not a port number (1 to 65535).", "The reason given: "}},
   };
@@ -320,8 +322,14 @@ TEST_F(FailureMessages, StopOnTheFtpPageEndsTheUploadAtOnceAndTheWindowStays) {
   w.ftpLogic().setTimeout("90");
   EXPECT_FALSE(view.stopButton().isVisible());
 
-  Boxes boxes;  // "Yes" to the pages job's question
-  QTest::mouseClick(&view.uploadButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  Boxes boxes;
+  QTest::mouseClick(view.findChild<QPushButton*>("cmdLogOn"), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.status().text() == "Changed to sub folder"; }, 60000))
+      << "waited for the log-on; boxes: " << boxes.all();
+  // Send, the files chosen in the local list: Stop ends it as it ends an
+  // upload.
+  view.localFiles().selectAll();
+  QTest::mouseClick(view.findChild<QToolButton*>("imgSendFile"), Qt::LeftButton);
   const std::string putB = putCommand((out / "b.php").string(), "b.php").text();
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
@@ -341,11 +349,10 @@ TEST_F(FailureMessages, StopOnTheFtpPageEndsTheUploadAtOnceAndTheWindowStays) {
   EXPECT_FALSE(view.stopButton().isVisible());
   EXPECT_FALSE(view.badge().isVisible());
   picture(view, "ftp-upload-stopped");
-  // The window stays on its page, and nothing but the pages job's question
-  // was asked.
+  // The window stays on its page, and no box asks or tells anything.
   EXPECT_EQ(quits, 0);
   EXPECT_TRUE(view.isVisible());
-  EXPECT_EQ(boxes.seen.size(), 1u) << boxes.all();
+  EXPECT_TRUE(boxes.seen.empty()) << boxes.all();
   const fs::path remote = fs::path(ftp->root) / "site";
   EXPECT_EQ(bytes(remote / "a.php"), std::string(300000, 'a'));
   if (fs::exists(remote / "b.php")) {
