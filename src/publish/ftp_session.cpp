@@ -91,6 +91,9 @@ void FtpSession::endOperation() {
       display_.seconds = secondsCounted();
       display_.counting = false;
     }
+    // The page shows what depends on the session being idle (Stop, its
+    // "Stopping") from this change.
+    changed();
   }
 }
 

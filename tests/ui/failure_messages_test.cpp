@@ -324,7 +324,8 @@ TEST_F(FailureMessages, StopOnTheFtpPageEndsTheUploadAtOnceAndTheWindowStays) {
 
   Boxes boxes;
   QTest::mouseClick(view.findChild<QPushButton*>("cmdLogOn"), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return view.status().text() == "Changed to sub folder"; }, 60000))
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return view.status().text() == "Changed to sub folder" && !w.ftpLogic().session().busy(); }, 60000))
       << "waited for the log-on; boxes: " << boxes.all();
   // Send, the files chosen in the local list: Stop ends it as it ends an
   // upload.
