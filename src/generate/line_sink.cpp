@@ -4,12 +4,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
+#include <system_error>
 
 #include "generate/generation_error.h"
 
 namespace kelo {
 namespace {
+
+// The failure with the system's reason for it ("Permission denied"), when
+// the system gave one.
+GenerationError failure(const std::string& what, int error) {
+  if (error == 0) return GenerationError(what);
+  return GenerationError(what + ": " + std::generic_category().message(error));
+}
 
 // Removes a file that a new one will replace, when nothing tells the two
 // apart but the inode: on ext4, truncating a file written a moment ago waits
@@ -30,10 +39,11 @@ std::optional<std::filesystem::perms> removeForReplacement(const std::filesystem
 // its owner only, before any text reaches it.
 void createOwnerOnly(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) throw GenerationError("cannot create " + path.string());
+  if (fd < 0) throw failure("cannot create " + path.string(), errno);
   const bool restricted = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  const int error = errno;
   ::close(fd);
-  if (!restricted) throw GenerationError("cannot make " + path.string() + " readable by its owner only");
+  if (!restricted) throw failure("cannot make " + path.string() + " readable by its owner only", error);
 }
 
 }  // namespace
@@ -41,8 +51,9 @@ void createOwnerOnly(const std::filesystem::path& path) {
 FileLineSink::FileLineSink(std::filesystem::path path, FileAccess access) : path_(std::move(path)) {
   const auto oldPerms = removeForReplacement(path_);
   if (access == FileAccess::OwnerOnly) createOwnerOnly(path_);
+  errno = 0;
   out_.open(path_, std::ios::binary | std::ios::trunc);
-  if (!out_) throw GenerationError("cannot create " + path_.string());
+  if (!out_) throw failure("cannot create " + path_.string(), errno);
   buffer_.reserve(kBlock + 4096);
   std::error_code ignored;
   if (oldPerms && access == FileAccess::Usual) std::filesystem::permissions(path_, *oldPerms, ignored);
@@ -62,18 +73,20 @@ void FileLineSink::writeLine(std::string_view text) {
 }
 
 void FileLineSink::flushBlock() {
+  errno = 0;
   out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
   buffer_.clear();
-  if (!out_) throw GenerationError("cannot write " + path_.string());
+  if (!out_) throw failure("cannot write " + path_.string(), errno);
 }
 
 void FileLineSink::close() {
   if (!out_.is_open()) return;
   flushBlock();
+  errno = 0;
   out_.flush();
   const bool ok = static_cast<bool>(out_);
   out_.close();
-  if (!ok || out_.fail()) throw GenerationError("cannot write " + path_.string());
+  if (!ok || out_.fail()) throw failure("cannot write " + path_.string(), errno);
 }
 
 std::string StringLineSink::text() const {

@@ -204,16 +204,6 @@ void wireGeneratePage(ProjectModel& m) {
   });
 }
 
-// The welcome page's MySQL boxes feed the Database page, never the other way.
-void wireStartPage(ProjectModel& m) {
-  StartPage& s = m.frmStart;
-  DatabasePage& db = m.frmDatabase;
-  s.dbserverName.onChange([&] { db.dbserverName.setText(s.dbserverName.text()); });
-  s.dbName.onChange([&] { db.dbName.setText(s.dbName.text()); });
-  s.userID.onChange([&] { db.userID.setText(s.userID.text()); });
-  s.password.onChange([&] { db.password.setText(s.password.text()); });
-}
-
 void wireSavePage(ProjectModel& m) {
   m.frmSave.projectName.onChange([&m] { m.frmSave.saved.setVisible(false); });
 }
@@ -228,7 +218,6 @@ void wirePageReactions(ProjectModel& model) {
   wireOptionsPage(model);
   wireGeneratePage(model);
   wireSavePage(model);
-  wireStartPage(model);
 }
 
 }  // namespace kelo

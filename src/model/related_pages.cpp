@@ -75,7 +75,7 @@ RelatedPagesCheck relatedPagesCheck(const ProjectModel& model, const fs::path& o
   const auto pagesThere = relatedProjectPagesIn(outputDir);
   const PageOwners owners = readPageOwners(outputDir);
   const std::string folder = outputDir.string();
-  std::string refused, next;
+  std::string refused, misnamed, next;
   for (const Relation& relation : relationsOf(model.frmRelations.relatedTablesFieldsList)) {
     const std::string& related = relation.relatedTable;
     if (related.empty()) continue;
@@ -99,6 +99,7 @@ RelatedPagesCheck relatedPagesCheck(const ProjectModel& model, const fs::path& o
       const std::string& file = owner.second.file;
       return equalIgnoringCase(owner.second.table, related) && file.find("_search_results.") != std::string::npos;
     });
+    bool named = true;
     if (other != beside.end()) {
       why = " names the pages of \"" + related + "\" (" + results + "), but the project " + other->file.string() +
             ", whose table is " + other->table + ", names its pages \"" + other->baseName + "_...\" (its line \"" +
@@ -109,18 +110,37 @@ RelatedPagesCheck relatedPagesCheck(const ProjectModel& model, const fs::path& o
     } else {
       why = " names the pages of \"" + related + "\" (" + results + "), but the output folder " + folder +
             " does not hold them and no project beside this one makes them";
+      named = false;
+      check.unmadeTables.push_back(related);
     }
-    refused += (refused.empty() ? "" : "\r\n") + relationLine(relation) + why +
-               ": its frame would answer \"not found\". Generate the project of the table " + related +
-               " into " + folder + " under its table's name (its \", Project File Name\" line empty, or \"" + name +
-               "\"), or remove the relation.";
+    const std::string text = relationLine(relation) + why +
+                             ": its frame would answer \"not found\". Generate the project of the table " + related +
+                             " into " + folder + " under its table's name (its project file's line \", Project File "
+                             "Name\" left empty, or \"" + name + ", Project File Name\"), or remove the relation.";
+    refused += (refused.empty() ? "" : "\r\n") + text;
+    if (named) misnamed += (misnamed.empty() ? "" : "\r\n") + text;
   }
   if (!refused.empty()) check.refusal = refused;
+  if (!misnamed.empty()) check.misnamed = misnamed;
   if (!next.empty())
     check.notice = "Warning: the detail page's frames show pages that are not in " + folder +
                    " yet, and the folder is not published until they are. Generate next, into the same folder, the "
                    "project" + next;
   return check;
+}
+
+std::string unmadePagesWarning(const std::vector<std::string>& tables, const fs::path& outputDir) {
+  std::string names;
+  for (std::size_t i = 0; i < tables.size(); ++i)
+    names += (i == 0 ? "" : i + 1 == tables.size() ? " and " : ", ") + tables[i];
+  const std::string& first = tables.front();
+  return "The detail page shows the related records of " + names + " in a frame, from the pages of " +
+         (tables.size() == 1 ? "that table" : "those tables") + " (" + pageNameSlug(first) +
+         "_search_results and so on). They are not made yet: the output folder " + outputDir.string() +
+         " does not hold them, and no project saved beside this one makes them.\r\n\r\nYou can go on and finish "
+         "this project. Then make a project of the table " + first +
+         " next (New Project on the Load page) and generate its pages into the same output folder, leaving its "
+         "Project Name empty or \"" + pageNameSlug(first) + "\". Until then the frame shows \"not found\".";
 }
 
 }  // namespace kelo

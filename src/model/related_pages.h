@@ -38,6 +38,13 @@ struct RelatedPagesCheck {
   // Every relation whose frame would answer "not found", each with its
   // line and what to do; nothing when every frame finds its page.
   std::optional<std::string> refusal;
+  // Of those, the ones whose pages are named otherwise than the frame
+  // names them (a project beside, or the folder's own pages): a
+  // misnamed page stays missing whatever is generated next.
+  std::optional<std::string> misnamed;
+  // The related tables whose pages are not made yet and that no project
+  // beside makes: their project is to be made next.
+  std::vector<std::string> unmadeTables;
   // The projects beside whose pages are not in the folder yet: generate
   // them next.
   std::optional<std::string> notice;
@@ -51,5 +58,9 @@ struct RelatedPagesCheck {
 RelatedPagesCheck relatedPagesCheck(const ProjectModel& model, const std::filesystem::path& outputDir,
                                     const std::vector<ProjectPages>& beside,
                                     const std::set<std::filesystem::path>& laterInTheRun = {});
+
+// The window's warning for the related tables whose pages are not made yet:
+// the frame, the folder and the project to make next, in the pages' words.
+std::string unmadePagesWarning(const std::vector<std::string>& tables, const std::filesystem::path& outputDir);
 
 }  // namespace kelo

@@ -179,6 +179,16 @@ void CurlTransfer::fail(int curlCode, const std::string& what) {
     finishQuietly();
     return;
   }
+  curl_off_t connectTime = 0;
+  if (code == CURLE_OPERATION_TIMEDOUT && !loggedOn_ && handle_)
+    curl_easy_getinfo(handle_->curl.get(), CURLINFO_CONNECT_TIME_T, &connectTime);
+  if (code == CURLE_OPERATION_TIMEDOUT && !loggedOn_ && handle_ && connectTime == 0) {
+    // No connection within the time: the server was not reached (a host
+    // that drops what is sent to it), which is no refused log-on.
+    finishError(kCodeCannotConnect, transferCodeText(kCodeCannotConnect) + " (" + curlText + ")");
+    handle_.reset();
+    return;
+  }
   if (code == CURLE_OPERATION_TIMEDOUT) {
     finishError(kCodeTimeout, transferCodeText(kCodeTimeout) + " (" + curlText + ")");
     return;

@@ -91,6 +91,9 @@ void FtpSession::endOperation() {
       display_.seconds = secondsCounted();
       display_.counting = false;
     }
+    // The page shows what depends on the session being idle (Stop, its
+    // "Stopping") from this change.
+    changed();
   }
 }
 
@@ -318,9 +321,8 @@ void FtpSession::logOn(SessionDone done) {
       const int code = lastCancelled_ ? 0 : transfer_.responseCode();
       logOnFailure_ = {logOnFailureKind(code, lastCancelled_), code,
                        lastCancelled_ ? std::string() : withoutCredentials(transfer_.responseInfo()), {}};
-      const SessionFailureKind kind = logOnFailure_.kind;
-      logOnFailed(kind == SessionFailureKind::Stop || kind == SessionFailureKind::Reach ||
-                  kind == SessionFailureKind::Tls);
+      logOnFailed(true);
+      tellLogOnFailure();
       if (done) done(false);
       return;
     }
@@ -398,7 +400,14 @@ void FtpSession::loggedOn(const SessionSettings& s, const SessionDone& done) {
 
 void FtpSession::logOnFailed(bool told) {
   stopFtpAnimation();
-  if (!told) message("Logon attempt failed.", MessageStyle::Exclamation, "Login Failure", true, ShadowLevel::Darkest);
+  // A server that was never reached refused no log-on.
+  const int code = transfer_.responseCode();
+  const bool unreached = code == kCodeHostNotFound || code == kCodeCannotConnect || code == kCodeTimeout;
+  if (!told && unreached)
+    message("The server could not be reached, so no log-on was tried.", MessageStyle::Exclamation,
+            "Connection Failure", true, ShadowLevel::Darkest);
+  else if (!told)
+    message("Logon attempt failed.", MessageStyle::Exclamation, "Login Failure", true, ShadowLevel::Darkest);
   transfer_.cancel();
   setStatus("Not Connected");
   display_.statusConnected = false;
@@ -496,7 +505,14 @@ void FtpSession::commandFailed() {
     display_.statusConnected = false;
     changed();
   }
-  if (code != kCodeEmptyArgument && code != kCodeRefused) {
+  // A log-on refused or a server not reached is said once, by what failed,
+  // when the log-on ends; TLS's failures explain themselves here.
+  const SessionFailureKind logOnKind = logOnFailureKind(code, false);
+  const bool saidAtTheEnd = connection_.state() == Connection::LoggingOn &&
+                            (logOnKind == SessionFailureKind::Reach || logOnKind == SessionFailureKind::LogOn);
+  if (code != kCodeEmptyArgument && code != kCodeRefused && saidAtTheEnd) {
+    errorShown_ = true;
+  } else if (code != kCodeEmptyArgument && code != kCodeRefused) {
     errorShown_ = true;
     MessageBoxRequest box;
     box.prompt = std::to_string(code) + " " + info;

@@ -257,6 +257,11 @@ class FtpSession : private JobSession {
   // server not reached) or there is none to show (a stop), and no second
   // box follows it.
   void logOnFailed(bool told = false);
+  // The one box of a failed log-on, naming what failed (the server not
+  // reached, the log-on refused) with the server's or the system's reason,
+  // the status line saying it first; a stop and TLS's failures (said by
+  // their own box) add none.
+  void tellLogOnFailure();
   // A folder of the log-on was not reached: `message` said, unless a stop
   // abandoned its command.
   void folderFailed(const std::string& folder, const std::string& message);

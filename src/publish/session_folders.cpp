@@ -37,7 +37,10 @@ void FtpSession::folderFailed(const std::string& folder, const std::string& text
   }
   const int code = transfer_.responseCode();
   logOnFailure_ = {SessionFailureKind::Folder, code, withoutCredentials(transfer_.responseInfo()), folder};
-  message(text, MessageStyle::Critical, "No Directory", false, ShadowLevel::Light);
+  const std::string& reason = logOnFailure_.serverWords;
+  setStatus("Folder Not Entered");
+  message(reason.empty() ? text : text + "\r\n\r\nThe reason given: " + reason, MessageStyle::Critical,
+          "No Directory", false, ShadowLevel::Light);
 }
 
 // Each folder of the sub folder's path is made when missing, parents first.

@@ -9,8 +9,10 @@ namespace kelo {
 
 bool FtpSession::finish(const std::string& success, const std::string& failure) {
   if (stopped()) {
-    // Ended on purpose: what was not sent is no failure to report.
+    // Ended on purpose: what was not sent is no failure to report, and the
+    // status line says it ended.
     failures_.clear();
+    setStatus("Stopped");
     return false;
   }
   if (connectionLost_) {

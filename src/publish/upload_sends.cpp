@@ -74,7 +74,8 @@ void UploadJobs::putAndRecord(const std::shared_ptr<const UploadPlan>& plan, Fil
         // as it was.
         plan->filter->cut((*files)[i].sitePath);
       }
-      if (!(*files)[i].status.empty()) s_.setStatus((*files)[i].status);
+      // A send a stop ended leaves the stop's word on the status line.
+      if (!(*files)[i].status.empty() && !s_.stopped()) s_.setStatus((*files)[i].status);
       s_.stepProgress();
     });
   }

@@ -36,6 +36,19 @@ void tell(Dialogs& dialogs, const std::string& prompt, MessageStyle style, const
   dialogs.msgBox(messageBox(prompt, style, title, ShadowLevel::Darker));
 }
 
+// The run's error, with what failed and the system's reason when the run
+// knows them ("cannot create /site/a.php: Permission denied").
+void tellFailure(Dialogs& dialogs, const std::string& failure) {
+  std::string prompt = kGeneratingError;
+  if (!failure.empty()) {
+    std::string detail = failure;
+    if (detail.front() >= 'a' && detail.front() <= 'z') detail.front() = static_cast<char>(detail.front() - 'a' + 'A');
+    if (detail.back() != '.') detail += '.';
+    prompt += "\r\n\r\n" + detail;
+  }
+  tell(dialogs, prompt, MessageStyle::Critical, "Generating Error");
+}
+
 enum class TemplateCheck { Ok, Unreadable, NoData, NoTitle };
 
 // The frame merges at "<title>", "</title>" and "{data}", in that order.
@@ -166,7 +179,9 @@ bool inputRefused(ProjectModel& model, Dialogs& dialogs, const GenerationService
     for (const auto& later : services.laterInTheRun)
       if (auto pages = projectPagesOf(later)) makers.push_back(std::move(*pages));
     related = relatedPagesCheck(model, outputDir, makers, services.laterInTheRun);
-    refusal = related.refusal;
+    // In the window a related table's pages not made yet only warn: the
+    // user makes that table's project next, in whichever order suits.
+    refusal = services.commandLine ? related.refusal : related.misnamed;
   }
   if (refusal) {
     dialogs.msgBox(messageBox(*refusal, MessageStyle::Critical, "File Generate Warning", ShadowLevel::Light));
@@ -185,6 +200,8 @@ bool inputRefused(ProjectModel& model, Dialogs& dialogs, const GenerationService
     }
     tell(dialogs, notice, MessageStyle::Exclamation, "Related Pages");
   }
+  if (!services.commandLine && !related.misnamed && !related.unmadeTables.empty())
+    tell(dialogs, unmadePagesWarning(related.unmadeTables, outputDir), MessageStyle::Exclamation, "Related Pages");
   return false;
 }
 
@@ -292,7 +309,7 @@ std::shared_ptr<SettledRun> settleGeneration(ProjectModel& model, Dialogs& dialo
     releaseGeneratePage(model);
     result.failure = e.what();
     result.outcome = RunOutcome::Failed;
-    tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
+    tellFailure(dialogs, result.failure);
     return nullptr;
   } catch (...) {
     releaseGeneratePage(model);
@@ -340,7 +357,7 @@ RunResult finishGeneration(ProjectModel& model, Dialogs& dialogs, const SettledR
     if (view && settled.context) view->showAfterRun(*settled.context);
     model.frmFTP.ftpUploadList.setItems(settled.uploadList);
   } else if (result.outcome == RunOutcome::Failed) {
-    tell(dialogs, kGeneratingError, MessageStyle::Critical, "Generating Error");
+    tellFailure(dialogs, result.failure);
   } else if (result.outcome == RunOutcome::Stopped && view && settled.context) {
     view->showStoppedRun(*settled.context, stoppedRunReport(*settled.context));
   }

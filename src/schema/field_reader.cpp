@@ -337,7 +337,7 @@ FieldReadResult readTableFields(const SchemaReaderContext& context, bool keepSta
     return {true, 0};
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
-    context.dialogs.msgBox(centredBox(connectionFailureText(e), MessageStyle::Critical, "Database Connection Error",
+    context.dialogs.msgBox(centredBox(connectionFailureReport(e), MessageStyle::Critical, "Database Connection Error",
                                       ShadowLevel::Lighter));
     return {false, helpTopic(PageId::Database)};
   }

@@ -42,7 +42,8 @@ TableListResult loadTableList(const SchemaReaderContext& context) {
     rows = backend->tables();
   } catch (const std::exception& e) {
     reportDiagnostic(context, e.what());
-    context.dialogs.msgBox(centredBox(connectionFailureText(e), MessageStyle::Critical, "Database Connection Error",
+    context.dialogs.msgBox(centredBox(connectionFailureReport(e, m.frmLoad.mySqlOption.value() ? m.frmDatabase.dbserverName.text() : ""),
+                                      MessageStyle::Critical, "Database Connection Error",
                                       ShadowLevel::Faintest));
     return {false, helpTopic(PageId::Database)};
   }

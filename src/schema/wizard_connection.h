@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "services/dialogs.h"
 #include "schema/connection_recipe.h"
@@ -35,6 +36,15 @@ inline constexpr const char* kNoAnswerText =
 // What a failed connection or read tells the user: kNoAnswerText when the
 // server did not answer, kCheckConnectionText otherwise.
 const char* connectionFailureText(const std::exception& failure);
+// That sentence, then the reason the driver or the server gave (access
+// denied, connection refused, an unknown database), without the driver's
+// codes; the sentence alone when none was given.
+// A MySQL server box whose part after the colon is no port is said first:
+// the driver would take the whole box for a host name.
+std::string connectionFailureReport(const std::exception& failure, std::string_view mysqlServer = {});
+// The reason in a failure's text: each diagnostic after the step's name,
+// without its state and the driver's and server's bracketed marks.
+std::string connectionFailureReason(const std::string& what);
 
 struct SchemaReaderContext {
   ProjectModel& model;

@@ -5,13 +5,18 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QPushButton>
 #include <QWindow>
+#include <algorithm>
 
 #include "model/controls.h"
 #include "pages/wizard/page_windows.h"
@@ -57,7 +62,9 @@ WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& la
       version_(this),
       sidePicture_(&content_),
       sideWord_(&content_),
-      minimize_(&content_, "minimize", art::minimizeMark(), PictureButton::Acts::OnClick) {
+      minimize_(&content_, "minimize", art::minimizeMark(), PictureButton::Acts::OnClick),
+      nextKey_(this),
+      backKey_(this) {
   setObjectName(QString::fromUtf8(pageName(page_).data(), static_cast<qsizetype>(pageName(page_).size())));
   setWindowTitle(page_ == PageId::Tables ? "ASP Kelo" : "Kelo!");
   setWindowIcon(art::programIcon());
@@ -78,6 +85,14 @@ WizardPage::WizardPage(const PageChrome& chrome, PageWindows& windows, Label& la
 
   buildSidePanel(chrome);
   buildButtonRow(chrome);
+
+  // Alt+N and Alt+B, as on a wizard's Next and Back.
+  auto rowKey = [this](QShortcut& shortcut, const QKeySequence& key, Row row) {
+    shortcut.setKey(key);
+    connect(&shortcut, &QShortcut::activated, this, guarded([this, row] { pressRow(row); }));
+  };
+  rowKey(nextKey_, QKeySequence(Qt::AltModifier | Qt::Key_N), Row::Next);
+  rowKey(backKey_, QKeySequence(Qt::AltModifier | Qt::Key_B), Row::Back);
 
   QPointer<WizardPage> self(this);
   windows_.onUpdate([self](PageId page) {
@@ -167,13 +182,61 @@ void WizardPage::follow() {
   // waiting. The window goes on repainting.
   hold(s.held);
   const bool wasShown = isVisible();
+  if (s.shown && !wasShown) orderRowLast();
   setVisible(s.shown);
   following_ = false;
-  if (s.shown && !wasShown && shown_) runGuarded(shown_);
+  if (s.shown && !wasShown) {
+    // The page that takes the place of the one left takes the keyboard
+    // too: a user without a mouse goes on typing in the new page.
+    raise();
+    activateWindow();
+    if (shown_) runGuarded(shown_);
+  }
+}
+
+void WizardPage::orderRowLast() {
+  std::vector<QWidget*> row;
+  for (PictureButton* b : {back_.get(), help_.get(), close_.get(), next_.get()})
+    if (b) row.push_back(b);
+  row.push_back(&minimize_);
+  auto inRow = [&row](const QWidget* w) { return std::find(row.begin(), row.end(), w) != row.end(); };
+  QWidget* last = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if (isAncestorOf(w) && !inRow(w) && (w->focusPolicy() & Qt::TabFocus)) last = w;
+  if (!last) return;
+  for (QWidget* w : row) {
+    setTabOrder(last, w);
+    last = w;
+  }
+}
+
+bool WizardPage::pressRow(Row row) {
+  PictureButton* b = rowButton(row);
+  if (!b || !b->isVisibleTo(this) || !b->isEnabled()) return false;
+  // The control being left finishes its edit first, as a click's focus does.
+  b->setFocus(Qt::ShortcutFocusReason);
+  b->press();
+  return true;
+}
+
+void WizardPage::keyPressEvent(QKeyEvent* event) {
+  // Enter that no control took (a box, a list, a check box) is the page's
+  // default: Next. A button with the focus is pressed by its own Enter.
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()); button && isAncestorOf(button)) {
+      if (button->isEnabled()) button->click();
+      return;
+    }
+    if (pressRow(Row::Next)) return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void WizardPage::hold(bool held) {
   if (held && held_.empty()) {
+    QWidget* focused = QApplication::focusWidget();
+    focusBeforeHold_ = focused && isAncestorOf(focused) ? focused : nullptr;
     for (QWidget* w : content_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (w == close_.get() || !w->isEnabled()) continue;
       w->setEnabled(false);
@@ -196,6 +259,10 @@ void WizardPage::hold(bool held) {
       if (w) w->setPalette(QPalette());
     held_.clear();
     heldPalettes_.clear();
+    if (focusBeforeHold_ && focusBeforeHold_->isEnabled() && focusBeforeHold_->isVisibleTo(this) &&
+        isActiveWindow())
+      focusBeforeHold_->setFocus(Qt::OtherFocusReason);
+    focusBeforeHold_ = nullptr;
   }
 }
 

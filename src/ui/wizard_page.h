@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPoint>
 #include <QPointer>
+#include <QShortcut>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -64,6 +65,7 @@ class WizardPage : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The frame's parts, built in the order they sit on the page.
@@ -72,6 +74,11 @@ class WizardPage : public QWidget {
   void buildButtonRow(const PageChrome& chrome);
 
   void follow();
+  // The bottom row and the minimize mark come after the page's own
+  // controls in the Tab order, as they sit below and beside them.
+  void orderRowLast();
+  // Presses the row's picture by key when it is there to press.
+  bool pressRow(Row row);
   // Disables the page's controls but Close while a job holds the page.
   void hold(bool held);
 
@@ -85,6 +92,7 @@ class WizardPage : public QWidget {
   QLabel sideWord_;
   PictureButton minimize_;
   std::unique_ptr<PictureButton> back_, help_, close_, next_;
+  QShortcut nextKey_, backKey_;
   FocusGroups focus_;
   std::function<void()> shown_;
   std::function<void()> closeAction_;
@@ -96,6 +104,9 @@ class WizardPage : public QWidget {
   QPoint pressAt_;
   QPoint dragOffset_;
   std::vector<QPointer<QWidget>> held_;
+  // The control that had the focus when a job held the page: it has it
+  // again when the page answers, so the keys go on where they were.
+  QPointer<QWidget> focusBeforeHold_;
   // The held widgets given a readable greyed text, to be given back the
   // page's own palette.
   std::vector<QPointer<QWidget>> heldPalettes_;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <set>
 
+#include "publish/internet_transfer.h"
 #include "publish_example.h"
 
 namespace kelo::e2e {
@@ -83,8 +84,9 @@ TEST_F(PublishExample, AWrongPasswordOrAStoppedServerFailsWithTheMessage) {
   EXPECT_NE(refused, 0);
   EXPECT_TRUE(none.empty()) << none;
   const std::string err = bytes(dir / "publish.err");
-  EXPECT_NE(err.find("12014 530"), std::string::npos) << err;
   EXPECT_NE(err.find("Logon attempt failed."), std::string::npos) << err;
+  EXPECT_NE(err.find("The reason given: 530"), std::string::npos) << err;
+  EXPECT_EQ(err.find("12014"), std::string::npos) << err;
   // It names the project's lines to change, as a database failure does.
   EXPECT_NE(err.find("cannot log on to the FTP server"), std::string::npos) << err;
   EXPECT_NE(err.find("\", FTP userName\" and the password file "), std::string::npos) << err;
@@ -111,7 +113,10 @@ TEST_F(PublishExample, AWrongPasswordOrAStoppedServerFailsWithTheMessage) {
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30.0);
   EXPECT_NE(stopped, 0);
   const std::string stoppedErr = bytes(dir / "publish.err");
-  EXPECT_NE(stoppedErr.find("12029"), std::string::npos) << stoppedErr;
+  EXPECT_NE(stoppedErr.find("The server could not be reached, so no log-on was tried."), std::string::npos)
+      << stoppedErr;
+  EXPECT_NE(stoppedErr.find("The reason given: " + transferCodeText(kCodeCannotConnect)), std::string::npos)
+      << stoppedErr;
   // No log-on was tried: the server was not reached, and that is said.
   EXPECT_EQ(stoppedErr.find("Logon attempt failed."), std::string::npos) << stoppedErr;
   EXPECT_EQ(stoppedErr.find("Login Failure"), std::string::npos) << stoppedErr;

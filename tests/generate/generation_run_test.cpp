@@ -216,10 +216,22 @@ TEST_F(GenerationRunTest, WriterFailureKeepsEarlierFilesAndThePreviousUploadList
   EXPECT_EQ(result.failure, "disk full");
   EXPECT_TRUE(std::filesystem::exists(dir / "main.js"));
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].prompt, "There was an error generating files.");
+  EXPECT_EQ(dialogs.shown[0].prompt, "There was an error generating files.\r\n\r\nDisk full.");
   EXPECT_EQ(dialogs.shown[0].title, "Generating Error");
   EXPECT_EQ(dialogs.shown[0].style, MessageStyle::Critical);
   EXPECT_EQ(model.frmFTP.ftpUploadList.items(), std::vector<std::string>{"previous.asp"});
+}
+
+// A file the system will not let the run write is named with the system's
+// reason (here a folder stands where the page goes).
+TEST_F(GenerationRunTest, AFileThatCannotBeWrittenIsNamedWithTheSystemsReason) {
+  std::filesystem::create_directories(dir / "dogs_header.inc");
+  const auto writers = fileWriters({{WriterId::TooltipScript, "main.js"}, {WriterId::HeaderInclude, "dogs_header.inc"}});
+  const auto result = startGeneration(model, dialogs, writers, services);
+  EXPECT_EQ(result.outcome, RunOutcome::Failed);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].prompt, "There was an error generating files.\r\n\r\nCannot create " +
+                                         (dir / "dogs_header.inc").string() + ": Is a directory.");
 }
 
 TEST_F(GenerationRunTest, FailedInputCheckKeepsThePreviousUploadList) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "model/project_model.h"
@@ -169,6 +170,98 @@ TEST(FtpPageOnAServer, CloseDuringAnUploadStopsAfterTheFileInFlightAndLogsOffOnc
   testing::settle(transfer);
   EXPECT_EQ(logLines(ftp->log, "USER").size(), 1u);
   EXPECT_FALSE(fs::exists(remote / "c.php"));
+}
+
+// Stop on the page while a file is in flight to a server that stopped
+// reading it: the upload ends at once, not at the timeout; the file is not
+// left cut short on the server, nothing after it is sent, the page says it
+// is stopping until it has stopped, and the window and the log-on stay.
+TEST(FtpPageOnAServer, StopEndsAnUploadAtOnceAndKeepsTheWindowAndTheLogOn) {
+  const auto shared = testing::ftpServerEnv();
+  KELO_REQUIRE_FTP(shared);
+  testing::TempDir rundir;
+  const std::string prefix = "KELO_TEST_RUNDIR='" + rundir.path().string() + "' " + std::string(KELO_SCRIPTS_DIR);
+  ASSERT_EQ(std::system(("KELO_FTP_STALL_IN=b.php:1 " + prefix + "/ftp-start >/dev/null").c_str()), 0);
+  struct Stop {
+    std::string command;
+    ~Stop() { (void)std::system(command.c_str()); }
+  } stop{prefix + "/ftp-stop >/dev/null"};
+  const auto ftp = testing::ftpServerEnv(rundir.path().string());
+  ASSERT_TRUE(ftp);
+
+  testing::TempDir dir;
+  const std::vector<std::string> names = {"a.php", "b.php", "c.php"};
+  fs::create_directories(dir / "out");
+  for (const auto& name : names) testing::writeFile(dir / "out" / name, std::string(300000, name[0]));
+  ProjectModel model;
+  model.frmFTP.ftpServer.setText(ftp->address());
+  model.frmFTP.ftpSubFolder.setText("site");
+  model.frmFTP.ftpUserName.setText(ftp->user);
+  model.frmFTP.ftpPassword.setText(ftp->password);
+  model.frmFTP.ftpUploadList.setItems(names);
+  model.frmGenerate.generateDrive.setDrive("/");
+  model.frmGenerate.generateDir.setPath((dir / "out").string());
+  testing::FakeWizardServices fakes;
+  ExitWizard exit(model, fakes.services);
+  CurlTransfer transfer;
+  // A timeout far past what the test allows the stop: only the stop ends it.
+  FtpPageLogic logic(model, fakes.services, exit, transfer, FtpPageOptions{dir / "state/ftp.log", {}});
+  logic.setTimeout("90");
+  fakes.windows.show(PageId::FTP);
+  logic.activate();
+
+  // Stop while the server holds b.php.
+  const std::string putB = putCommand((dir / "out/b.php").string(), "b.php").text();
+  bool pressed = false;
+  bool saidStopping = false;
+  std::chrono::steady_clock::time_point pressedAt;
+  logic.setOnChange([&] {
+    const FtpCommand* running = logic.session().runningCommand();
+    if (pressed || !running || running->text() != putB) return;
+    EXPECT_TRUE(logic.canStop());
+    pressed = true;
+    pressedAt = std::chrono::steady_clock::now();
+    logic.stopUpload();
+    saidStopping = logic.stopping();
+  });
+  fakes.dialogs.answer(MessageButton::Yes);  // the pages job's question
+  std::optional<bool> uploaded;
+  logic.upload([&](bool ok) { uploaded = ok; });
+  testing::settle(transfer);
+  logic.setOnChange(nullptr);
+
+  ASSERT_TRUE(pressed) << "b.php was never sent";
+  EXPECT_TRUE(saidStopping);
+  const double stopSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - pressedAt).count();
+  EXPECT_LT(stopSeconds, 30.0);
+  RecordProperty("stopSeconds", std::to_string(stopSeconds));
+  EXPECT_EQ(uploaded, std::optional<bool>(false));
+  EXPECT_FALSE(logic.stopping());
+  EXPECT_FALSE(logic.canStop());
+  EXPECT_FALSE(logic.session().busy());
+  // a.php whole; b.php whole or not there, and no piece of it beside; c.php
+  // never sent.
+  const fs::path remote = fs::path(ftp->root) / "site";
+  EXPECT_EQ(testing::readFile(remote / "a.php"), std::string(300000, 'a'));
+  if (fs::exists(remote / "b.php")) {
+    EXPECT_EQ(testing::readFile(remote / "b.php"), std::string(300000, 'b'));
+  }
+  EXPECT_FALSE(fs::exists(remote / "c.php"));
+  std::vector<std::string> held;
+  for (const auto& entry : fs::directory_iterator(remote)) held.push_back(entry.path().filename().string());
+  std::sort(held.begin(), held.end());
+  for (const auto& name : held)
+    EXPECT_TRUE(name == "a.php" || name == "b.php" || name == "ftp.log") << "left on the server: " << name;
+  // The window stays, on its page, and the session stays logged on: the
+  // next upload goes without a new log-on.
+  EXPECT_EQ(fakes.quits, 0);
+  EXPECT_EQ(fakes.windows.shownPage(), PageId::FTP);
+  EXPECT_EQ(logic.session().display().status, "Stopped");
+  EXPECT_TRUE(logic.session().loggedOn());
+  EXPECT_EQ(logLines(ftp->log, "QUIT").size(), 0u);
+  logic.send({"c.php"});
+  testing::settle(transfer);
+  EXPECT_EQ(testing::readFile(remote / "c.php"), std::string(300000, 'c'));
 }
 
 }  // namespace

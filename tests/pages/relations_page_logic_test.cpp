@@ -346,11 +346,13 @@ TEST_F(RelationsFixture, NextRefusesAFrameSizeThatIsNotANumber) {
 }
 
 // A relation's frame is the related table's results page, which its own
-// project writes into the same folder under its project's name: Next
-// refuses a relation whose page neither the output folder holds nor a
-// project beside this one makes, naming its line; a project beside that
-// makes it lets Next go on (the run then says to generate it next).
-TEST_F(RelationsFixture, NextRefusesARelationWhosePagesNoProjectMakes) {
+// project writes into the same folder under its project's name. A page not
+// made yet (no project beside makes it) is a warning that names the table
+// whose project to make next, and Next goes on: the related project may
+// come after this one. A project beside that names its pages otherwise
+// keeps the user on the page, naming its line; one under its table's name
+// lets Next go on without a word.
+TEST_F(RelationsFixture, NextWarnsOfARelationWhosePagesAreNotMadeAndRefusesOneNamedOtherwise) {
   namespace fs = std::filesystem;
   testing::TempDir dir;
   const fs::path site = dir / "site";
@@ -365,19 +367,31 @@ TEST_F(RelationsFixture, NextRefusesARelationWhosePagesNoProjectMakes) {
     orders.frmLoad.projectFile.setText(name);
     testing::writeFile(dir / "shop" / "orders" / "orders.sss", encodeProject(orders).text);
   };
-  const std::string line = "A relation (Relations page; project file line \"ID,orders,customer\") names the pages of "
-                           "\"orders\" (orders_search_results), but ";
   const struct {
     const char* what;
     std::optional<std::string> ordersName;  // the orders project beside, by its project name
-    std::string refusal;                    // "": Next goes on
+    std::string warning;                    // the box Next shows before it goes on
+    std::string refusal;                    // the box that keeps the user on the page
   } cases[] = {
       {"no project beside", std::nullopt,
-       line + "the output folder " + site.string() + " does not hold them and no project beside this one makes them"},
-      {"one named otherwise", "shoporders",
-       line + "the project " + (dir / "shop" / "orders" / "orders.sss").string() +
-           ", whose table is orders, names its pages \"shoporders_...\" (its line \"shoporders, Project File Name\")"},
-      {"one under its table's name", "", ""},
+       "The detail page shows the related records of orders in a frame, from the pages of that table "
+       "(orders_search_results and so on). They are not made yet: the output folder " +
+           site.string() +
+           " does not hold them, and no project saved beside this one makes them.\r\n\r\nYou can go on and finish "
+           "this project. Then make a project of the table orders next (New Project on the Load page) and generate "
+           "its pages into the same output folder, leaving its Project Name empty or \"orders\". Until then the "
+           "frame shows \"not found\".",
+       ""},
+      {"one named otherwise", "shoporders", "",
+       "A relation (Relations page; project file line \"ID,orders,customer\") names the pages of \"orders\" "
+       "(orders_search_results), but the project " +
+           (dir / "shop" / "orders" / "orders.sss").string() +
+           ", whose table is orders, names its pages \"shoporders_...\" (its line \"shoporders, Project File "
+           "Name\"): its frame would answer \"not found\". Generate the project of the table orders into " +
+           site.string() +
+           " under its table's name (its project file's line \", Project File Name\" left empty, or \"orders, "
+           "Project File Name\"), or remove the relation."},
+      {"one under its table's name", "", "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -385,18 +399,23 @@ TEST_F(RelationsFixture, NextRefusesARelationWhosePagesNoProjectMakes) {
     fakes.dialogs.shown.clear();
     if (fakes.windows.shownPage() != PageId::Relations) fakes.windows.change(*fakes.windows.shownPage(), PageId::Relations);
     logic.next();
-    if (c.refusal.empty()) {
-      EXPECT_EQ(fakes.windows.shownPage(), PageId::Design);
+    if (!c.refusal.empty()) {
+      ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
+      EXPECT_EQ(lastBox().prompt, c.refusal);
+      EXPECT_EQ(fakes.windows.shownPage(), PageId::Relations);
+      EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,customer"}));
       continue;
     }
-    ASSERT_EQ(fakes.dialogs.shown.size(), 1u);
-    EXPECT_EQ(lastBox().prompt.find(c.refusal), 0u) << lastBox().prompt;
-    EXPECT_NE(lastBox().prompt.find("Generate the project of the table orders into " + site.string() +
-                                    " under its table's name"),
-              std::string::npos)
-        << lastBox().prompt;
-    EXPECT_EQ(fakes.windows.shownPage(), PageId::Relations);
-    EXPECT_EQ(r.relatedTablesFieldsList.items(), (Names{"ID,orders,customer"}));
+    EXPECT_EQ(fakes.windows.shownPage(), PageId::Design);
+    ASSERT_FALSE(fakes.dialogs.shown.empty());
+    if (c.warning.empty()) {
+      for (const MessageBoxRequest& box : fakes.dialogs.shown)
+        EXPECT_EQ(box.prompt.find("not made yet"), std::string::npos) << box.prompt;
+    } else {
+      EXPECT_EQ(fakes.dialogs.shown.front().prompt, c.warning);
+      EXPECT_EQ(fakes.dialogs.shown.front().title, "Relations Reminder");
+      EXPECT_EQ(fakes.dialogs.shown.front().style, MessageStyle::Exclamation);
+    }
   }
 }
 

@@ -68,7 +68,11 @@ class Welcome : public ::testing::Test {
   WelcomePageLogic logic{m, fake.services, exit, env()};
 };
 
-TEST_F(Welcome, TheFourMySqlBoxesFeedTheDatabasePageOneWayAndMarkTheProjectChanged) {
+// The Load MySQL boxes name the server that receives the sample data; they
+// stay apart from the project: typing there changes no Database page box
+// and leaves the project unchanged (a MySQL project that names no server
+// takes them when it is picked on the Load page).
+TEST_F(Welcome, TheFourMySqlBoxesLeaveTheProjectAlone) {
   struct Box {
     TextBox& welcome;
     TextBox& database;
@@ -77,15 +81,14 @@ TEST_F(Welcome, TheFourMySqlBoxesFeedTheDatabasePageOneWayAndMarkTheProjectChang
                        {m.frmStart.dbName, m.frmDatabase.dbName},
                        {m.frmStart.userID, m.frmDatabase.userID},
                        {m.frmStart.password, m.frmDatabase.password}};
+  for (const Box& b : boxes) b.database.setText("the project's " + b.database.name());
+  m.shared.projectChanged = false;
   for (const Box& b : boxes) {
-    m.shared.projectChanged = false;
     b.welcome.setText("typed;{x}");
-    EXPECT_EQ(b.database.text(), "typed;{x}") << b.welcome.name();
-    EXPECT_TRUE(m.shared.projectChanged) << b.welcome.name();
-    b.database.setText("edited on the Database page");
-    EXPECT_EQ(b.welcome.text(), "typed;{x}") << b.welcome.name() << ": nothing flows back";
+    EXPECT_EQ(b.database.text(), "the project's " + b.database.name()) << b.welcome.name();
   }
-  EXPECT_TRUE(m.frmDatabase.MySQLCheck.ticked()) << "a server name ticks the Database page's MySQL box";
+  EXPECT_FALSE(m.shared.projectChanged);
+  EXPECT_FALSE(m.frmDatabase.MySQLCheck.ticked()) << "a server typed on the welcome page ticks nothing";
 }
 
 TEST_F(Welcome, AMissingExampleOffersItsDownloadAndImportsNothing) {

@@ -141,10 +141,11 @@ TEST_F(FtpServerTest, LogsOnOnlyWithTheRightPassword) {
     dialogs.prompts.clear();
     auto session = makeSession(transfer);
     EXPECT_FALSE(logOn(*session));
-    ASSERT_EQ(dialogs.prompts.size(), 2u);
-    EXPECT_EQ(dialogs.prompts[0].rfind("12014 530 ", 0), 0u) << dialogs.prompts[0];
-    EXPECT_EQ(dialogs.prompts[1], "Logon attempt failed.");
-    EXPECT_EQ(session->display().status, "Not Connected");
+    // One box: what failed, then the server's own words.
+    ASSERT_EQ(dialogs.prompts.size(), 1u);
+    EXPECT_EQ(dialogs.prompts[0].rfind("Logon attempt failed.\r\n\r\nThe reason given: 530 ", 0), 0u)
+        << dialogs.prompts[0];
+    EXPECT_EQ(session->display().status, "Logon Failed");
     EXPECT_FALSE(session->display().sessionControls);
   }
 }
@@ -268,7 +269,8 @@ TEST_F(FtpServerTest, TlsIsUsedWhenOfferedAndItsCertificateChecked) {
   auto session = makeSession(untrusted);
   dialogs.prompts.clear();
   EXPECT_FALSE(logOn(*session));
-  ASSERT_EQ(dialogs.prompts.size(), 2u);
+  // Its own box says what to do; no "Logon attempt failed." follows it.
+  ASSERT_EQ(dialogs.prompts.size(), 1u);
   EXPECT_EQ(dialogs.prompts[0].rfind("12045 The server's TLS certificate could not be verified.", 0), 0u)
       << dialogs.prompts[0];
   EXPECT_FALSE(session->loggedOn());
@@ -296,8 +298,49 @@ TEST_F(FtpServerTest, ASilentServerTimesOutWithItsMessage) {
   ::close(listener);
   EXPECT_LT(seconds, 6.0);
   ASSERT_FALSE(dialogs.prompts.empty());
-  EXPECT_EQ(dialogs.prompts[0].rfind("12002 The operation timed out.", 0), 0u) << dialogs.prompts[0];
-  EXPECT_EQ(dialogs.prompts.back(), "Logon attempt failed.");
+  // The server took the connection and never answered: the log-on failed.
+  ASSERT_EQ(dialogs.prompts.size(), 1u);
+  EXPECT_EQ(dialogs.prompts[0].rfind("Logon attempt failed.\r\n\r\nThe reason given: The operation timed out.", 0),
+            0u)
+      << dialogs.prompts[0];
+}
+
+// A host that never takes the connection (its queue is full, as a host
+// that drops what is sent to it): the time runs out before any log-on, so
+// the server was not reached; no log-on failed.
+TEST_F(FtpServerTest, AConnectionThatNeverOpensIsAServerNotReached) {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  // Connections nobody accepts fill the queue; the next is never taken.
+  std::vector<int> fillers;
+  for (int i = 0; i < 3; ++i) {
+    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    (void)::connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    fillers.push_back(s);
+  }
+  settings.server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  settings.timeout = "2";
+
+  CurlTransfer transfer;
+  auto session = makeSession(transfer);
+  EXPECT_FALSE(logOn(*session));
+  for (const int s : fillers) ::close(s);
+  ::close(listener);
+  ASSERT_EQ(dialogs.prompts.size(), 1u) << ::testing::PrintToString(dialogs.prompts);
+  EXPECT_EQ(dialogs.prompts[0].rfind("The server could not be reached, so no log-on was tried.\r\n\r\nThe reason "
+                                     "given: The attempt to connect to the server failed. (",
+                                     0),
+            0u)
+      << dialogs.prompts[0];
+  EXPECT_EQ(session->logOnFailure().kind, SessionFailureKind::Reach);
+  EXPECT_EQ(session->display().status, "Server Not Reached");
 }
 
 TEST_F(FtpServerTest, CancelInTheMiddleOfALargeSendLeavesTheSessionUsable) {

@@ -130,11 +130,13 @@ TEST_F(SessionTest, LogOnEntersServerAndSubFolder) {
 TEST_F(SessionTest, AFailedLogOnIsNeverShownAsSuccess) {
   settings.password = "wrong";
   EXPECT_FALSE(logOn());
-  EXPECT_EQ(dialogs.prompts(), (Names{"12014 530 Authentication failed.", "Logon attempt failed."}));
-  EXPECT_TRUE(dialogs.shown[0].plainBox);
-  EXPECT_EQ(dialogs.shown[0].title, "Kelo!");
+  // One box names what failed with the server's words, no code number.
+  EXPECT_EQ(dialogs.prompts(), (Names{"Logon attempt failed.\r\n\r\nThe reason given: 530 Authentication failed."}));
+  EXPECT_FALSE(dialogs.shown[0].plainBox);
+  EXPECT_EQ(dialogs.shown[0].title, "Login Failure");
   EXPECT_FALSE(session.loggedOn());
-  EXPECT_EQ(session.display().status, "Not Connected");
+  EXPECT_EQ(session.display().status, "Logon Failed");
+  EXPECT_FALSE(session.display().statusConnected);
   EXPECT_FALSE(session.display().sessionControls);
   EXPECT_TRUE(session.display().logOnEnabled);
   EXPECT_EQ(sent(), (Names{"DIR"}));
@@ -150,9 +152,14 @@ TEST_F(SessionTest, AFailedLogOnIsNeverShownAsSuccess) {
   HookDialogs boxes;
   FtpSession s(nowhere, SessionServices{boxes, inputs, dir / "state/ftp.log"}, [this] { return settings; });
   EXPECT_FALSE(finished(nowhere, [&](SessionDone done) { s.logOn(done); }));
-  // A host not found refused no log-on: its own box says what happened.
+  // A host not found refused no log-on: its box says the server was not
+  // reached, and why.
   ASSERT_EQ(boxes.prompts().size(), 1u);
-  EXPECT_EQ(boxes.prompts().front().rfind("12007 ", 0), 0u);
+  EXPECT_EQ(boxes.prompts().front(),
+            "The server could not be reached, so no log-on was tried.\r\n\r\nThe reason given: " +
+                transferCodeText(kCodeHostNotFound));
+  EXPECT_EQ(boxes.shown.front().title, "Connection Failure");
+  EXPECT_EQ(s.display().status, "Server Not Reached");
   EXPECT_EQ(s.logOnFailure().kind, SessionFailureKind::Reach);
 }
 
@@ -187,8 +194,10 @@ TEST_F(SessionTest, AMissingServerFolderIsReportedAndNothingIsMadeElsewhere) {
   settings.serverFolder = "public";
   settings.subFolder = "shop";
   EXPECT_FALSE(logOn());
-  EXPECT_EQ(dialogs.prompts(), (Names{"No server folder public exists"}));
+  EXPECT_EQ(dialogs.prompts(),
+            (Names{"No server folder public exists\r\n\r\nThe reason given: 550 No such file or folder."}));
   EXPECT_EQ(dialogs.shown[0].title, "No Directory");
+  EXPECT_EQ(session.display().status, "Folder Not Entered");
   EXPECT_FALSE(transfer.folders.count("/home/kelo/shop"));
   for (const auto& command : sent()) EXPECT_EQ(command.rfind("PUT", 0), std::string::npos) << command;
 }
@@ -208,7 +217,8 @@ TEST_F(SessionTest, ASubFolderIsMadeParentsFirstOrTheLogOnSaysItCannot) {
   transfer.addFile("/home/kelo/www/blocked", "x");
   settings.subFolder = "blocked/shop";
   EXPECT_FALSE(logOn());
-  EXPECT_EQ(dialogs.prompts(), (Names{"The sub folder blocked/shop could not be made or entered on the server"}));
+  EXPECT_EQ(dialogs.prompts(), (Names{"The sub folder blocked/shop could not be made or entered on the server"
+                                      "\r\n\r\nThe reason given: 550 No such file or folder."}));
   for (const auto& command : sent()) EXPECT_EQ(command.rfind("PUT", 0), std::string::npos) << command;
 }
 

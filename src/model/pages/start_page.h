@@ -12,9 +12,10 @@ struct StartPage : Page {
   Label latestVersion{*this, "latestVersion"};
   // "Do not show this at startup"
   CheckBox dontShow{*this, "dontShow"};
-  // Load MySQL: the server that receives the sample data (each box is
-  // mirrored into the Database page's box of the same name), the script
-  // being imported and its statements.
+  // Load MySQL: the server that receives the sample data, the script being
+  // imported and its statements. The boxes stay apart from the project: a
+  // MySQL project that names no server takes them when the Load page picks
+  // it, each box the project left empty.
   TextBox dbserverName{*this, "dbserverName"};
   TextBox dbName{*this, "dbName"};
   TextBox userID{*this, "userID"};

@@ -53,6 +53,14 @@ FtpPageLogic::FtpPageLogic(ProjectModel& model, WizardServices& services, ExitWi
     box->onChange([this] { session_.hideBadge(); });
 }
 
+void FtpPageLogic::stopUpload() {
+  if (!session_.busy()) return;
+  stopping_ = true;
+  changed();
+  session_.stop();
+  session_.transfer().cancel();
+}
+
 void FtpPageLogic::changed() {
   if (onChange_) onChange_();
 }
@@ -67,6 +75,7 @@ void FtpPageLogic::sessionChanged() {
     localFilesRevision_ = display.localFilesRevision;
     local_.refresh();
   }
+  if (!session_.busy()) stopping_ = false;
   changed();
 }
 
@@ -165,6 +174,7 @@ void FtpPageLogic::upload(SessionDone done) {
     if (done) done(false);
     return;
   }
+  stopping_ = false;
   session_.uploadSite(plan(), std::move(done));
 }
 

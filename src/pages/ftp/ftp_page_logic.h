@@ -75,6 +75,14 @@ class FtpPageLogic : public PageLogic {
   // The Upload picture: every job that applies; `done` is told whether all
   // was sent.
   void upload(SessionDone done = {});
+  // The Stop picture: what is under way ends at once. The file being sent
+  // is cancelled (its partial copy taken away, a copy the server held left
+  // whole) and nothing queued after it goes; the session stays logged on.
+  void stopUpload();
+  // Stop is offered while a job or a command runs.
+  bool canStop() const { return session_.busy(); }
+  // Stop was pressed and what it ended has not finished yet.
+  bool stopping() const { return stopping_ && session_.busy(); }
   // What the jobs send, from the project and the local folder.
   UploadPlan plan() const;
 
@@ -94,6 +102,7 @@ class FtpPageLogic : public PageLogic {
   std::string timeout_ = "30";
   bool localFilesPanel_ = false;
   bool closing_ = false;  // Close has started the log-off; a second Close waits for it
+  bool stopping_ = false;
   int localFilesRevision_ = 0;
   std::function<void()> onChange_;
 };

@@ -228,15 +228,20 @@ void RelationsPageLogic::next() {
     relations.setVisible(true);
   }
   for (TextBox* t : {&r.fieldToRelate, &r.relatedTable, &r.fieldToRelateTo}) t->setText("");
-  // A frame whose page neither the output folder holds nor a project beside
-  // this one makes would answer "not found": refused here as by the run.
+  // A frame whose page is named otherwise than the relation names it would
+  // answer "not found" whatever is generated next: refused here as by the
+  // run. A page not made yet only warns: the related table's project may
+  // come after this one.
   if (const std::string& folder = m_.frmGenerate.generateDir.path(); !folder.empty() && !relations.empty()) {
     const auto check = relatedPagesCheck(m_, folder, projectsBeside(m_.frmSave.saveDir.path()));
-    if (check.refusal) {
+    if (check.misnamed) {
       services_.dialogs.msgBox(
-          messageBox(*check.refusal, MessageStyle::Exclamation, "Relations Reminder", ShadowLevel::Soft));
+          messageBox(*check.misnamed, MessageStyle::Exclamation, "Relations Reminder", ShadowLevel::Soft));
       return;
     }
+    if (!check.unmadeTables.empty())
+      services_.dialogs.msgBox(messageBox(unmadePagesWarning(check.unmadeTables, folder), MessageStyle::Exclamation,
+                                          "Relations Reminder", ShadowLevel::Soft));
   }
 
   for (const Relation& related : relationsOf(relations))

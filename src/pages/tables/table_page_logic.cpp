@@ -1,6 +1,7 @@
 #include "pages/tables/table_page_logic.h"
 
 #include "base/page_file_name.h"
+#include "base/text.h"
 #include "model/fixed_pages_written.h"
 #include "model/lookups.h"
 #include "model/project_model.h"
@@ -57,9 +58,12 @@ TablePageLogic::TablePageLogic(ProjectModel& model, WizardServices& services, Ex
 
 // Access and MySQL tables without an auto-increment field: the database does
 // not make the key, so the add form must ask for it.
+// Access and MySQL say which field the database numbers: any other key is
+// typed on the add form.
 bool TablePageLogic::keyMustBeTyped() const {
+  const TablesPage& t = m_.frmTables;
   return (m_.frmLoad.accessOption.value() || m_.frmLoad.mySqlOption.value()) &&
-         m_.frmTables.autonumberField.text().empty();
+         (t.autonumberField.text().empty() || !equalIgnoringCase(t.autonumberField.text(), t.uniqueKey.text()));
 }
 
 void TablePageLogic::chooseTable() {
@@ -115,6 +119,7 @@ bool TablePageLogic::next() {
   if (tellMissingNamesOn(m_, services_.dialogs, PageId::Tables,
                          "Please choose it from the list (the sort field may be cleared).", "Table"))
     return false;
+  if (!keyKept()) return false;
   adviseOnKey();
   offerCurrencyFields();
   showPage(PageId::Fields);
@@ -145,18 +150,42 @@ bool TablePageLogic::tableRefused() {
   return true;
 }
 
-// What the key's choices mean for the pages: said, never refused.
+// A key field that does not identify a record is the user's to keep (the
+// pages still remove and change only the record they show), once asked:
+// No stays on the page to choose another.
+bool TablePageLogic::keyKept() {
+  const TablesPage& t = m_.frmTables;
+  const auto notice = keyNotUniqueNotice(m_);
+  const std::string choice = t.tableName.text() + "\n" + t.uniqueKey.text();
+  if (!notice || keptKey_ == choice) return true;
+  const MessageAnswer answer = services_.dialogs.msgBox(
+      messageBox(*notice + "\r\n\r\nKeep " + t.uniqueKey.text() + " as the unique key? (No: choose another.)",
+                 MessageStyle::Exclamation | MessageStyle::YesNo, "Unique Key", ShadowLevel::Soft));
+  if (answer != MessageButton::Yes) return false;
+  keptKey_ = choice;
+  return true;
+}
+
+// What the key's choices mean for the pages: said once for a table and key,
+// never refused.
 void TablePageLogic::adviseOnKey() {
   TablesPage& t = m_.frmTables;
   FieldsPage& f = m_.frmFields;
-  // A key field that does not identify a record is the user's to keep: the
-  // pages still remove and change only the record they show.
-  if (const auto notice = keyNotUniqueNotice(m_)) {
-    services_.dialogs.msgBox(messageBox(*notice, MessageStyle::Exclamation, "Unique Key", ShadowLevel::Soft));
+  const std::string choice = t.tableName.text() + "\n" + t.uniqueKey.text();
+  if (advisedKey_ == choice) {
+    if (keyMustBeTyped()) {
+      t.autoNumberKey.setValue(0);
+      tickNamed(f.DetailColumnsCheckList, t.uniqueKey.text());
+    }
+    return;
   }
+  advisedKey_ = choice;
   // Only a numeric key can be numbered by the database: a text key (a
-  // CHAR(3) country code) gets no such advice.
-  if (!t.autoNumberKey.ticked() && getColumnType(m_, t.uniqueKey.text()) == "numeric") {
+  // CHAR(3) country code) gets no such advice, nor a key of a table whose
+  // database numbers another field (it numbers one field only).
+  const std::string& numbered = t.autonumberField.text();
+  if (!t.autoNumberKey.ticked() && getColumnType(m_, t.uniqueKey.text()) == "numeric" &&
+      (numbered.empty() || equalIgnoringCase(numbered, t.uniqueKey.text()))) {
     services_.dialogs.msgBox(
         messageBox("You have not indicated your unique key is of type 'Auto Number'.\r\n\r\nFor best results we highly "
                    "recommend you save this project, make the necessary changes in your database, and then check 'Auto "

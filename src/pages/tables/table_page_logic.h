@@ -38,12 +38,18 @@ class TablePageLogic : public PageLogic {
   // Next's steps: the table's refusals (shown), the key's advice, and the
   // currency candidates of the Fields page.
   bool tableRefused();
+  // False when the user keeps the page to choose another key.
+  bool keyKept();
   void adviseOnKey();
   void offerCurrencyFields();
   bool keyMustBeTyped() const;
 
   DatabasePageLogic& database_;
   schema::BackendOpener open_;
+  // The table and key the user kept though they do not identify a record,
+  // and the table and key last advised on: each is said once for them.
+  std::string keptKey_;
+  std::string advisedKey_;
 };
 
 }  // namespace kelo

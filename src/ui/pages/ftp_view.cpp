@@ -242,6 +242,9 @@ void FtpView::buildUpload() {
   ftpUpload_.onActivated([this] { logic_.upload(); });
   badge_.setPixmap(uploadedBadge());
   place(badge_, "ftpuploaded", QRect(46, 345, art::kButtonSize.width(), art::kButtonSize.height()), "Uploaded");
+  stop_.move(46, 345);
+  stop_.setToolTip("Stop the upload now");
+  stop_.onActivated([this] { logic_.stopUpload(); });
 }
 
 void FtpView::stepAnimation() {
@@ -294,7 +297,7 @@ void FtpView::refreshLocal() {
 
 void FtpView::refresh() {
   const SessionDisplay& d = logic_.session().display();
-  lblStatus_.setText(QString::fromStdString(d.status));
+  lblStatus_.setText(logic_.stopping() ? QString("Stopping") : QString::fromStdString(d.status));
   QPalette palette = lblStatus_.palette();
   palette.setColor(QPalette::WindowText, d.statusConnected ? QColor(0, 64, 0) : QColor(192, 0, 0));
   lblStatus_.setPalette(palette);
@@ -312,6 +315,10 @@ void FtpView::refresh() {
   progress_.setValue(std::min(d.progress, std::max(d.progressMax, 1)));
   seconds_.setText(d.seconds < 0 ? QString() : QString::number(d.seconds));
   badge_.setVisible(d.badge);
+  // Stop is shown while there is something to stop; the session's own
+  // commands keep it held while it stops.
+  stop_.setVisible(logic_.canStop() && !d.badge);
+  stop_.setEnabled(!logic_.stopping());
   plainFtp_.setVisible(d.plainFtp);
 
   if (d.animation && !animation_.isActive()) {

@@ -46,6 +46,7 @@ class FtpView : public WizardPage {
   QGroupBox& serverSetupPanel() { return loginInfo_; }
   QGroupBox& localFilesPanel() { return localFilesFrame_; }
   PictureButton& uploadButton() { return ftpUpload_; }
+  PictureButton& stopButton() { return stop_; }
 
  private:
   // The page's sections, built in the order they sit on the page.
@@ -110,6 +111,8 @@ class FtpView : public WizardPage {
   PictureButton ftpUpload_{&content(), "ftpUpload", art::pictureButton("Upload", art::ButtonTone::Accent),
                            PictureButton::Acts::OnRelease, true};
   QLabel badge_{&content()};
+  // Where the badge shows after an upload: Stop while one runs.
+  PictureButton stop_{&content(), "ftpStop", art::pictureButton("Stop", art::ButtonTone::Accent)};
 
   QTimer animation_;
   QTimer counter_;
