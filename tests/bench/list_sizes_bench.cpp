@@ -7,8 +7,10 @@
 // - a record's page on a 1,000,000-row table opened from a link in a fresh
 //   session (no search first) against the same page after a search.
 // The requests take turns; the medians and their ratio are printed.
-// Goals: the forms at most twice a plain page, the record's page from a
-// link at most twice the page after a search.
+// - the add form with a drop-down of 120,000 rows against the detail page.
+// Goals: the forms at most twice a plain page (the 120,000-row add form
+// three times), the record's page from a link at most twice the page after
+// a search.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,17 +28,18 @@ namespace {
 
 constexpr double kGoal = 2.0;
 
-// The drop-down's table of 300,000 rows and a table of 1,000,000.
-constexpr const char* kTables = R"~(
-CREATE TABLE staff (emp_no INT NOT NULL PRIMARY KEY, name VARCHAR(30) NOT NULL) DEFAULT CHARSET=utf8mb4;
-INSERT INTO staff SELECT seq, CONCAT('Employee ', seq) FROM seq_1_to_300000;
-CREATE TABLE duties (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(30) NOT NULL, emp_no INT NULL)
-  DEFAULT CHARSET=utf8mb4;
-INSERT INTO duties (title, emp_no) SELECT CONCAT('Duty ', seq), seq * 7 FROM seq_1_to_100;
-CREATE TABLE readings (id INT NOT NULL PRIMARY KEY, taken DATE NOT NULL, amount INT NOT NULL, KEY (taken))
-  DEFAULT CHARSET=utf8mb4;
-INSERT INTO readings SELECT seq, DATE('2000-01-01') + INTERVAL (seq % 9000) DAY, seq % 977 FROM seq_1_to_1000000;
-)~";
+// The drop-down's table of listRows rows (300,000; 120,000 for the hold-out
+// check) and a table of 1,000,000.
+std::string tables(int listRows) {
+  return "CREATE TABLE staff (emp_no INT NOT NULL PRIMARY KEY, name VARCHAR(30) NOT NULL) DEFAULT CHARSET=utf8mb4;\n"
+         "INSERT INTO staff SELECT seq, CONCAT('Employee ', seq) FROM seq_1_to_" + std::to_string(listRows) + ";\n"
+         "CREATE TABLE duties (id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, title VARCHAR(30) NOT NULL, emp_no INT NULL)\n"
+         "  DEFAULT CHARSET=utf8mb4;\n"
+         "INSERT INTO duties (title, emp_no) SELECT CONCAT('Duty ', seq), seq * 7 FROM seq_1_to_100;\n"
+         "CREATE TABLE readings (id INT NOT NULL PRIMARY KEY, taken DATE NOT NULL, amount INT NOT NULL, KEY (taken))\n"
+         "  DEFAULT CHARSET=utf8mb4;\n"
+         "INSERT INTO readings SELECT seq, DATE('2000-01-01') + INTERVAL (seq % 9000) DAY, seq % 977 FROM seq_1_to_1000000;\n";
+}
 
 double millisecondsOf(const std::function<void()>& request) {
   const auto start = std::chrono::steady_clock::now();
@@ -50,7 +53,8 @@ double median(std::vector<double> values) {
 }
 
 // The medians of two requests taken in turns, printed with their ratio.
-double compare(const std::string& what, const std::function<void()>& one, const std::function<void()>& other, int runs) {
+double compare(const std::string& what, const std::function<void()>& one, const std::function<void()>& other, int runs,
+               double goal = kGoal) {
   std::vector<double> oneTimes;
   std::vector<double> otherTimes;
   for (int i = 0; i < runs; ++i) {
@@ -59,16 +63,16 @@ double compare(const std::string& what, const std::function<void()>& one, const 
   }
   const double ratio = median(oneTimes) / median(otherTimes);
   std::printf("bench: %s %.1f ms against %.1f ms: %.2fx (goal <= %.1fx)\n", what.c_str(), median(oneTimes),
-              median(otherTimes), ratio, kGoal);
+              median(otherTimes), ratio, goal);
   std::fflush(stdout);
   return ratio;
 }
 
-SiteOptions dutyOptions(bool php, const std::string& table) {
+SiteOptions dutyOptions(bool php, const std::string& table, int listRows = 300000) {
   SiteOptions options;
   options.table = table;
   options.php = php;
-  options.extraSql = kTables;
+  options.extraSql = tables(listRows);
   options.adjust = [table](ProjectModel& m) {
     m.frmTables.uniqueKey.setText("id");
     m.frmTables.orderby.setText(table == "readings" ? "taken" : "id");
@@ -116,16 +120,33 @@ void benchRecordFromALink(bool php) {
             kGoal);
 }
 
+// The hold-out check's sizes: the add form with a drop-down of 120,000 rows
+// on a site whose other table holds 1,000,000, within three plain pages.
+void benchHoldOutAddForm(bool php) {
+  const char* language = php ? "PHP" : "ASP";
+  const auto site = generateSite(dutyOptions(php, "duties", 120000));
+  ASSERT_TRUE(site);
+  HttpClient visitor;
+  const auto page = [&](const std::string& name, const std::string& query) {
+    EXPECT_EQ(visitor.get(site->pageUrl(name, query)).status, 200) << name;
+  };
+  EXPECT_LE(compare(std::string(language) + " add_form with a drop-down of 120,000 rows against a plain detail page",
+                    [&] { page("_add_form", ""); }, [&] { page("_detail", "?key=50"); }, php ? 7 : 3, 3.0),
+            3.0);
+}
+
 TEST(ListSizesBench, PhpFormsOfALongDropDownAndARecordFromALinkCostAPlainPage) {
   KELO_REQUIRE_E2E();
   benchForms(true);
   benchRecordFromALink(true);
+  benchHoldOutAddForm(true);
 }
 
 TEST(ListSizesBench, AspFormsOfALongDropDownAndARecordFromALinkCostAPlainPage) {
   KELO_REQUIRE_ASP_E2E();
   benchForms(false);
   benchRecordFromALink(false);
+  benchHoldOutAddForm(false);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "writers/common/stored_key.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
+#include "writers/common/php_search_count.h"
 #include "writers/common/page_guard.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
@@ -246,23 +247,13 @@ void writePhpDetailSearch(Printer& out, const RunContext& run, const DetailFacts
   )");
 }
 
-// The search counted into $total_results (its last place), when no count
-// was kept with it.
-void writePhpDetailCount(Printer& out) {
-  out.print(R"(
-    $CountResult = mysql_query("SELECT COUNT(*) FROM «table:sqlid,phpq» " . $whereclause, $Link);
-    $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
-    $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
-  )");
-}
-
 // The place in the search: the item kept within the count, and the
 // results screen that holds it. A record named by its key is placed by the
 // records beside it, so without a kept count (a link or a bookmark, no
 // search first) nothing counts the search: the count reads every record.
 void writePhpDetailPlace(Printer& out, const DetailFacts& facts) {
   out.print({{"place", [&] { writePhpPlaceInSearch(out, PlaceCap::Counted, facts.perPage); }},
-             {"count", [&] { writePhpDetailCount(out); }},
+             {"count", [&] { writePhpSearchCount(out); }},
              {"query", requestCollection(Script::Php, RequestSource::Query)}},
             R"(
     $keloByKey = isset(«query»['«editParam»']) || $key != "";
@@ -313,23 +304,14 @@ void writePhpDetailClosing(Printer& out, const RunContext& run, const DetailFact
               [&] {
                 writePhpNeighbours(out, storedKeyOf(run.options()), rowKey);
               }},
-             {"count", [&] { writePhpDetailCount(out); }},
+             {"countedPlace", [&] { writePhpPlaceByCountWhenNotWalked(out); }},
              {"currencies", [&] { writeCurrencies(out, facts); }},
              {"rowArg", rowKey.empty() ? "" : " . $keloRowArg"}},
             R"(
     «lookups»
     «rowArgument»
     «neighbours»
-    if (!isset($total_results) && !$keloWalked)
-    {
-         // The records beside this one not found from its sort values (one
-         // longer than the server sorts on): its place in the search counted.
-         «count»
-         if ($itemNumber > $total_results)
-              $itemNumber = max(0, (int)$total_results);
-         $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
-         $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
-    }
+    «countedPlace»
     «currencies»
     $URL = "«pageBaseName»_edit_detail.php?«keyParam»=" . urlencode($key)«rowArg» . "&«itemNumberParam»=" . $itemNumber;
     «scriptClose»

@@ -197,7 +197,7 @@ void writeSearchLookup(Printer& out, const Dialect& dialect, const LookupEntry& 
   } else {
     const SqlNames server = dialect.sqlNames();
     writeAspLongListChoice(
-        out, lookup, server == SqlNames::MySql,
+        out, lookup, server,
         [&] { writeLongListBox(out, out.get("key"), out.filled({}, R"(<%=Server.HTMLEncode(keloTyped("«key»"))%>)")); },
         [&] {
           writeAspLookup(out, aspLookupOptionsQuery(out, server, lookup, valueDatePattern),

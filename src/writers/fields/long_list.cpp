@@ -42,17 +42,19 @@ void writePhpLongListChoice(Printer& out, const LookupEntry& lookup, const Print
     ?>)");
 }
 
-void writeAspLongListChoice(Printer& out, const LookupEntry& lookup, bool mysql, const Printer::Callback& box,
+void writeAspLongListChoice(Printer& out, const LookupEntry& lookup, SqlNames server, const Printer::Callback& box,
                             const Printer::Callback& list) {
-  if (!mysql) {
-    list();
-    return;
-  }
-  out.print(probeVars(lookup, box, list), R"(
+  const long long most = siteNumber("listOptionsMost").value;
+  // The distinct values up to one past the most, as the server limits a read.
+  const std::string probe = out.filled(
+      {{"linked", lookup.linkedTable}, {"value", lookup.valueField}, {"past", std::to_string(most + 1)}},
+      server == SqlNames::MySql ? "SELECT DISTINCT «value:sqlid,vb» FROM «linked:sqlid,vb» LIMIT «past»"
+                                : "SELECT DISTINCT TOP «past» «value:sqlid,vb» FROM «linked:sqlid,vb»");
+  out.print({{"probe", probe}, {"most", std::to_string(most)}, {"box", box}, {"list", list}}, R"(
     <%
     ' A list too long to send is a box: one value past the most is read to know.
     Set keloProbe = Server.CreateObject("ADODB.Recordset")
-    keloRead keloProbe, "SELECT COUNT(*) FROM (SELECT DISTINCT «value:sqlid,vb» FROM «linked:sqlid,vb» LIMIT «past») AS keloProbe"
+    keloRead keloProbe, "SELECT COUNT(*) FROM («probe») AS keloProbe"
     keloLongList = CLng(keloProbe(0)) > «most»
     keloProbe.Close
     If keloLongList Then

@@ -7,17 +7,18 @@
 // (record_entry/offered_value.h).
 #pragma once
 
+#include "generate/name_escapes.h"
 #include "generate/printer.h"
 #include "writers/common/field_facts.h"
 
 namespace kelo {
 
 // The box or the list, chosen as the page runs. box and list print each
-// (HTML, between the page's script blocks). MySQL only: on another server
-// (ASP on an Access file, an ODBC source) the list is written as it was.
+// (HTML, between the page's script blocks). ASP asks its server as it
+// spells SQL (server): MySQL by LIMIT, Access and SQL Server by TOP.
 void writePhpLongListChoice(Printer& out, const LookupEntry& lookup, const Printer::Callback& box,
                             const Printer::Callback& list);
-void writeAspLongListChoice(Printer& out, const LookupEntry& lookup, bool mysql, const Printer::Callback& box,
+void writeAspLongListChoice(Printer& out, const LookupEntry& lookup, SqlNames server, const Printer::Callback& box,
                             const Printer::Callback& list);
 
 // The box: a text input of the field's posted name holding value (an

@@ -71,4 +71,15 @@ std::string phpLookupOrder(const Printer& out, const LookupEntry& lookup, std::s
   return table + "." + display + (one ? "" : ", " + table + "." + value);
 }
 
+std::vector<Printer::Var> phpLookupReadVars(const Printer& out, const LookupEntry& lookup,
+                                            const std::string& valueDatePattern) {
+  const std::string name = out.inContexts(lookup.valueField, "sqlid,phpq");
+  const bool asShown = !valueDatePattern.empty();
+  return {{"valueSelect", asShown ? lookupValueMatched(name, valueDatePattern, false, "date_format") + " AS keloValue" : name},
+          {"valueKey", asShown ? std::string("keloValue") : out.inContexts(lookup.valueField, "php")},
+          {"orderBy", phpLookupOrder(out, lookup, valueDatePattern)},
+          {"displayColumn", lookup.displayField},
+          {"linkedTable", lookup.linkedTable}};
+}
+
 }  // namespace kelo

@@ -4,13 +4,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generate/name_escapes.h"
+#include "generate/printer.h"
 #include "writers/common/field_facts.h"
 
 namespace kelo {
-
-class Printer;
 
 // The query of a drop-down's options (inside the script's string literal):
 // column 0 each option's value, column 1 its text, in the display column's
@@ -54,5 +54,12 @@ bool lookupComparesFloat(const FieldFacts& field);
 // (valueDatePattern), an unqualified name sorts by that text (02/28/2001
 // before 02/29/2000).
 std::string phpLookupOrder(const Printer& out, const LookupEntry& lookup, std::string_view valueDatePattern);
+
+// PHP: what the add and edit forms' drop-down reads of its linked table,
+// as the template's variables: valueSelect (the value column, a date in
+// the project's date format, valueDatePattern, as keloValue), valueKey
+// (the row's key of that value), orderBy, displayColumn, linkedTable.
+std::vector<Printer::Var> phpLookupReadVars(const Printer& out, const LookupEntry& lookup,
+                                            const std::string& valueDatePattern);
 
 }  // namespace kelo

@@ -26,15 +26,9 @@ std::string aspTyped(Printer& out, const AddField& f);
 // own (keloValue): the display column may be the same column, as stored.
 void writePhpLookup(Printer& out, const AddFormFacts&, const AddField& f, const std::string& datePattern) {
   const LookupEntry& l = f.facts().lookups.front();
-  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
-  const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
-  out.print({{"field", f.posted()},
-             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS keloValue"},
-             {"valueKey", shownAs.empty() ? out.inContexts(l.valueField, "php") : "keloValue"},
-             {"orderBy", phpLookupOrder(out, l, shownAs)},
-             {"displayColumn", l.displayField},
-             {"linkedTable", l.linkedTable},
-             {"typed", phpTyped(out, f)}},
+  Printer::VarList vars = phpLookupReadVars(out, l, f.generator().phpRelatedValue(datePattern).datePattern);
+  vars.insert(vars.end(), {{"field", f.posted()}, {"typed", phpTyped(out, f)}});
+  out.print(std::move(vars),
             R"(
                   <select name="«field»">
     <?php
@@ -117,7 +111,7 @@ void writeInput(Printer& out, const RunContext& run, const AddFormFacts& facts, 
                      if (dialect.php())
                        writePhpLongListChoice(out, lookup, box, [&] { writePhpLookup(out, facts, f, pattern); });
                      else
-                       writeAspLongListChoice(out, lookup, run.dialect().sqlNames() == SqlNames::MySql, box,
+                       writeAspLongListChoice(out, lookup, run.dialect().sqlNames(), box,
                                               [&] { writeAspLookup(out, facts, f, run.dialect().sqlNames(), pattern); });
                    },
                    [&] {

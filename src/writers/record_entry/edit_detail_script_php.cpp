@@ -10,6 +10,7 @@
 #include "generate/page_variable_names.h"
 #include "writers/common/php_connect.h"
 #include "writers/common/php_neighbours.h"
+#include "writers/common/php_search_count.h"
 #include "writers/common/row_key.h"
 #include "writers/common/search_place.h"
 #include "writers/common/session_release.h"
@@ -149,17 +150,6 @@ void writeEditDetailPhpRecordRead(Printer& out, const RunContext& run, const Edi
   )");
 }
 
-// The search counted into $total_results (its last place; -1 when the
-// count fails).
-void writeEditDetailPhpCount(Printer& out) {
-  out.print(R"(
-    $keloCount = mysql_query("SELECT COUNT(*) AS n FROM «table:sqlid,phpq» " . $whereclause, $Link);
-    $total_results = -1;
-    if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
-         $total_results = (int)$keloCountRow['n'] - 1;
-  )");
-}
-
 // The record found: its key, the records beside it, its values into the
 // form's variables, or what the visitor typed when a refused update sent
 // the form back.
@@ -172,10 +162,7 @@ void writeEditDetailPhpFoundRecord(Printer& out, const RunContext& run, const Ed
               }},
              {"neighbours",
               [&] { writePhpNeighbours(out, storedKeyOf(run.options()), rowKey); }},
-             {"count", [&] {
-                const auto table = out.withVars({{"table", facts.table}});
-                writeEditDetailPhpCount(out);
-              }},
+             {"countedPlace", [&] { writePhpPlaceByCountWhenNotWalked(out); }},
              {"keyInRow", storedKeyOf(run.options()).phpRowValue(out, "$Row")},
              {"fieldValues", [&] { writePhpRecordValues(out, facts); }},
              {"retry", phpRetryCondition(out, run)},
@@ -203,16 +190,7 @@ void writeEditDetailPhpFoundRecord(Printer& out, const RunContext& run, const Ed
     $key = «keyInRow»;
     «rowArgument»
     «neighbours»
-    if (!isset($total_results) && !$keloWalked)
-    {
-         // The records beside this one not found from its sort values (one
-         // longer than the server sorts on): its place in the search counted.
-         «count»
-         if ($itemNumber > $total_results)
-              $itemNumber = max(0, (int)$total_results);
-         $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;
-         $keloHasNext = $itemNumber >= 0 && $itemNumber < $total_results;
-    }
+    «countedPlace»
     «fieldValues»
     $keloShown = $Row['keloShown'];
     «shownValues»
@@ -239,7 +217,7 @@ void writeEditDetailPhpScript(Printer& out, const RunContext& run, const EditDet
   const RowKey rowKey = rowKeyOf(run.options());
   writeEditDetailPhpOpening(out, run, facts, rowKey);
   const auto table = out.withVars({{"table", facts.table}});
-  out.print({{"count", [&] { writeEditDetailPhpCount(out); }},
+  out.print({{"count", [&] { writePhpSearchCount(out); }},
              {"place", [&] { writePhpPlaceInSearch(out, PlaceCap::WithKey, facts.perPage); }}},
             R"(
     // A record named by its key is placed by the records beside it: only a

@@ -63,16 +63,9 @@ void writePhpLookup(Printer& out, const EditDetailFacts&, const EditField& f, co
 // its text (read before it).
 void writePhpLookupList(Printer& out, const EditField& f, const std::string& datePattern) {
   const LookupEntry& l = f.lookup();
-  const std::string shownAs = f.generator().phpRelatedValue(datePattern).datePattern;
-  const std::string name = out.inContexts(l.valueField, "sqlid,phpq");
-  out.print({{"field", f.posted()},
-             {"valueSelect", shownAs.empty() ? name : lookupValueMatched(name, shownAs, false, "date_format") + " AS keloValue"},
-             {"valueKey", shownAs.empty() ? out.inContexts(l.valueField, "php") : "keloValue"},
-             {"orderBy", phpLookupOrder(out, l, shownAs)},
-             {"v", "$" + f.var()},
-             {"lookupText", "$" + f.lookupVar},
-             {"displayColumn", l.displayField},
-             {"linkedTable", l.linkedTable}},
+  Printer::VarList vars = phpLookupReadVars(out, l, f.generator().phpRelatedValue(datePattern).datePattern);
+  vars.insert(vars.end(), {{"field", f.posted()}, {"v", "$" + f.var()}, {"lookupText", "$" + f.lookupVar}});
+  out.print(std::move(vars),
             R"(
                   <select name="«field»">
     <?php
@@ -131,7 +124,7 @@ void writeAspLookup(Printer& out, const EditDetailFacts& facts, const EditField&
                   out.print({{"lookupText", f.lookupVar}},
                             R"( <span class="data3"><%=Server.HTMLEncode(«lookupText» & "")%></span>)");
                 };
-                writeAspLongListChoice(out, l, server == SqlNames::MySql, box,
+                writeAspLongListChoice(out, l, server, box,
                                        [&] { writeAspLookupList(out, f, server, datePattern); });
               }}},
             R"(

@@ -81,8 +81,8 @@ if (!isset($total_results) && !$keloByKey)
 {
      // No count kept with the search (a fresh session), and a record
      // at a place: the search counted.
-     $CountResult = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
-     $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
+     $keloCount = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
+     $keloCountRow = $keloCount ? mysql_fetch_row($keloCount) : false;
      $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
 }
 if (!isset($total_results))
@@ -218,8 +218,8 @@ if (!isset($total_results) && !$keloWalked)
 {
      // The records beside this one not found from its sort values (one
      // longer than the server sorts on): its place in the search counted.
-     $CountResult = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
-     $keloCountRow = $CountResult ? mysql_fetch_row($CountResult) : false;
+     $keloCount = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
+     $keloCountRow = $keloCount ? mysql_fetch_row($keloCount) : false;
      $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
      if ($itemNumber > $total_results)
           $itemNumber = max(0, (int)$total_results);

@@ -292,6 +292,16 @@ function callJavaScript(functionName)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+<%
+' A list too long to send is a box: one value past the most is read to know.
+Set keloProbe = Server.CreateObject("ADODB.Recordset")
+keloRead keloProbe, "SELECT COUNT(*) FROM (SELECT DISTINCT TOP 20001 id FROM breeds) AS keloProbe"
+keloLongList = CLng(keloProbe(0)) > 20000
+keloProbe.Close
+If keloLongList Then
+%>
+<input class="fields" type="text" name="breed_id" size="20" value="<%=keloTyped("breed_id")%>">
+<% Else %>
               <select name="breed_id">
 <%
 query2 = "Select DISTINCT id, breed from breeds ORDER BY breed, id"
@@ -325,6 +335,7 @@ End If
 recordset2.Close
 %>
 </select>
+<% End If %>
           </td>
           </tr>
           <tr> 
@@ -391,6 +402,16 @@ editor_generate('notes');
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+<%
+' A list too long to send is a box: one value past the most is read to know.
+Set keloProbe = Server.CreateObject("ADODB.Recordset")
+keloRead keloProbe, "SELECT COUNT(*) FROM (SELECT DISTINCT TOP 20001 id FROM login) AS keloProbe"
+keloLongList = CLng(keloProbe(0)) > 20000
+keloProbe.Close
+If keloLongList Then
+%>
+<input class="fields" type="text" name="loginID" size="20" value="<%=keloTyped("loginID")%>">
+<% Else %>
               <select name="loginID">
 <%
 query2 = "Select DISTINCT id, user from login ORDER BY user, id"
@@ -424,6 +445,7 @@ End If
 recordset2.Close
 %>
 </select>
+<% End If %>
           </td>
           </tr>
         </table>

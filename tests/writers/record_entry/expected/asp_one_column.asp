@@ -583,6 +583,17 @@ Else
      breed_idDD_breed_selected = "unknown"
 End If
 %>
+<%
+' A list too long to send is a box: one value past the most is read to know.
+Set keloProbe = Server.CreateObject("ADODB.Recordset")
+keloRead keloProbe, "SELECT COUNT(*) FROM (SELECT DISTINCT TOP 20001 id FROM breeds) AS keloProbe"
+keloLongList = CLng(keloProbe(0)) > 20000
+keloProbe.Close
+If keloLongList Then
+%>
+<input class="fields" type="text" name="breed_id" size="20" value="<%=Server.HTMLEncode(breed_id & "")%>">
+<span class="data3"><%=Server.HTMLEncode(breed_idDD_breed_selected & "")%></span>
+<% Else %>
               <select name="breed_id">
 <%
 query3 = "Select DISTINCT id, breed from breeds ORDER BY breed, id"
@@ -610,6 +621,7 @@ End If
 recordset3.Close
 %>
 </select>
+<% End If %>
           </td>
           </tr>
           <tr> 

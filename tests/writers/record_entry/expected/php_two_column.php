@@ -72,10 +72,9 @@ mysql_select_db($DBName, $Link);
 // record at a place needs the search counted, which reads every record.
 if (!isset($total_results) && $key == "")
 {
-     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
-     $total_results = -1;
-     if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
-          $total_results = (int)$keloCountRow['n'] - 1;
+     $keloCount = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
+     $keloCountRow = $keloCount ? mysql_fetch_row($keloCount) : false;
+     $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
 }
 if (!isset($total_results))
      $total_results = null;  // not counted: the records beside this one place it
@@ -151,10 +150,9 @@ if (!isset($total_results) && !$keloWalked)
 {
      // The records beside this one not found from its sort values (one
      // longer than the server sorts on): its place in the search counted.
-     $keloCount = mysql_query("SELECT COUNT(*) AS n FROM dogs " . $whereclause, $Link);
-     $total_results = -1;
-     if ($keloCount && ($keloCountRow = mysql_fetch_assoc($keloCount)))
-          $total_results = (int)$keloCountRow['n'] - 1;
+     $keloCount = mysql_query("SELECT COUNT(*) FROM dogs " . $whereclause, $Link);
+     $keloCountRow = $keloCount ? mysql_fetch_row($keloCount) : false;
+     $total_results = ($keloCountRow ? (int)$keloCountRow[0] : 0) - 1;
      if ($itemNumber > $total_results)
           $itemNumber = max(0, (int)$total_results);
      $keloHasPrevious = $itemNumber > 0 && $itemNumber <= $total_results;

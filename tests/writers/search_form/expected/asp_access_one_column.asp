@@ -193,6 +193,16 @@ function callJavaScript(functionName)
             </td>
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
+<%
+' A list too long to send is a box: one value past the most is read to know.
+Set keloProbe = Server.CreateObject("ADODB.Recordset")
+keloRead keloProbe, "SELECT COUNT(*) FROM (SELECT DISTINCT TOP 20001 kind_id FROM kinds) AS keloProbe"
+keloLongList = CLng(keloProbe(0)) > 20000
+keloProbe.Close
+If keloLongList Then
+%>
+<input class="fields" type="text" name="kind" size="20" value="<%=Server.HTMLEncode(keloTyped("kind"))%>">
+<% Else %>
               <select name="kind">
 <%
 query2 = "Select DISTINCT kind_id, kind from kinds ORDER BY kind, kind_id"
@@ -226,6 +236,7 @@ End If
 recordset2.Close
 %>
 </select>
+<% End If %>
           </td>
           </tr>
           <tr> 
