@@ -8,6 +8,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
+#include <system_error>
 
 #include "support/temp_dir.h"
 
@@ -80,6 +82,26 @@ bool isPhpFile(const std::string& path, const std::string& text) {
   return path.ends_with(".php") || text.find("<?php") != std::string::npos;
 }
 
+// The python3 on PATH, resolved once to the interpreter itself: a version
+// manager's stand-in (pyenv's shim) spends seconds of shell scripts on each
+// start, and the check starts Python once a site and once a planted fault.
+const std::string& python() {
+  static const std::string command = [] {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen("python3 -c 'import sys; print(sys.executable)' 2>/dev/null", "r"),
+                                               pclose);
+    std::string path;
+    char buffer[4096];
+    if (pipe)
+      for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) path.append(buffer, got);
+    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
+    std::error_code error;
+    if (path.empty() || path.find('\'') != std::string::npos || !std::filesystem::is_regular_file(path, error))
+      return std::string("python3");
+    return "'" + path + "'";
+  }();
+  return command;
+}
+
 }  // namespace
 
 PhpReading phpRead(const std::map<std::string, std::string>& files) {
@@ -148,7 +170,7 @@ PhpReading phpRead(const std::map<std::string, std::string>& files) {
 
 HtmlReading htmlRead(const std::map<std::string, std::string>& files) {
   HtmlReading reading;
-  for (const auto& row : runOver("python3 " KELO_NAMES_DIR "/html_fields.py", files, [](const std::string& path) {
+  for (const auto& row : runOver(python() + " " KELO_NAMES_DIR "/html_fields.py", files, [](const std::string& path) {
          for (const std::string_view extension : {".php", ".asp", ".inc", ".htm", ".html"})
            if (path.ends_with(extension)) return true;
          return false;
