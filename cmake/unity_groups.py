@@ -9,9 +9,10 @@ import re
 import sys
 
 DEFINITIONS = [re.compile(p, re.M) for p in [
-    # A function: a return type, a name and its parameters, not a declaration.
+    # A function: a return type, a name and its parameters, not a declaration
+    # (a body may follow on the line).
     r'^(?:static\s+|inline\s+|constexpr\s+|\[\[\w+\]\]\s+)*(?!return\b|else\b|if\b|case\b)'
-    r'[A-Za-z_][\w:<>,\*&]*(?:\s+[\w:<>,\*&]+)*?[\s\*&]+~?(\w+)\s*\([^;]*$',
+    r'[A-Za-z_][\w:<>,\*&]*(?:\s+[\w:<>,\*&]+)*?[\s\*&]+~?(\w+)\s*\([^;{]*(?:\{.*)?$',
     r'^\s*(?:template\s*<[^>]*>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:[:{]|$|final)',
     r'^\s*using\s+(\w+)\s*=',
     r'^(?:static\s+|inline\s+)*(?:constexpr|const)\s+[\w:<>,\s\*&]+?\b(\w+)\s*(?:=|\{|\[|\()',
