@@ -49,6 +49,11 @@ constexpr RuleFunction kRuleFunctions[] = {
     {"moment", "keloMoment"},
     {"time", "keloTime"},
     {"level", "keloLevelOf"},
+    {"sqlnumber", "keloSqlNumber"},
+    {"rowdate", "keloRowDate"},
+    {"rowfloat", "keloRowFloat"},
+    {"rowbytes", "keloRowBytes"},
+    {"related", "keloRelatedMoment"},
     // keloUnfit over a column of the case's own (phpColumnRule, vbsColumnRule).
     {"unfit", "keloTestUnfit"},
 };
@@ -267,7 +272,7 @@ std::string phpCall(const RuleCase& c) {
   }
   std::string call = std::string(functionOf(c.rule)) + "(" + input + "\"";
   if (c.rule == "unfit") return call + ", " + phpColumnRule(c) + ")";
-  for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : "'" + arg + "'");
+  for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : phpQuoted(arg));
   return call + ")";
 }
 
@@ -456,7 +461,8 @@ TEST(ValueRulesTableTest, EachRuleAnswersAsTheTableInBothLanguages) {
 
 // A drift planted in one language: VBScript's date rule reading the year
 // through DateSerial, which takes a year below 100 as 19xx. The table
-// catches it on the year-50 dates, and only there.
+// catches it on the dates of years below 100 (the related moment's too,
+// read by keloDate), and only there.
 TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   const auto cases = tableCases();
@@ -471,7 +477,8 @@ TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
   EXPECT_NE(found.find("[date mdy 1\t01/01/0050\t0050-01-01] gave [1950-01-01]"), std::string::npos) << found;
   for (const auto& line : split(found, '\n')) {
     if (line.empty()) continue;
-    EXPECT_NE(line.find("\t00"), std::string::npos) << "a case not of a year below 100: " << line;
+    EXPECT_TRUE(line.find("\t00") != std::string::npos || line.find("\t'00") != std::string::npos)
+        << "a case not of a year below 100: " << line;
   }
 }
 
