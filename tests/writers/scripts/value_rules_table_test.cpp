@@ -509,7 +509,9 @@ TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
 // the table on its own rule's cases, and only there: a fraction of a
 // second judged against six decimals whatever its column keeps; a FLOAT's
 // box reading any number without an exponent; a level guessed by
-// IsNumeric.
+// IsNumeric; a number refused into SQL as nothing, not NULL; a key's
+// moment by IsDate; no bytes read as NULL; a FLOAT's part left unquoted; an Access
+// moment keeping its fraction of a second.
 TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   struct Plant {
@@ -526,6 +528,17 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
        {"[number float", "[unfit float", "[unfit double"}},
       {"If .Test(value) Then keloLevelOf = CInt(value)", "If IsNumeric(value) Then keloLevelOf = CInt(value)",
        "[level\t1e1\t-] gave [10]", {"[level"}},
+      {R"(keloSqlNumber = "NULL")", R"(keloSqlNumber = "")", "[sqlnumber\t 12\tNULL] gave []",
+       {"[sqlnumber", "[rowfloat"}},
+      {R"(If .Test(value & "") Then keloRowDate = mark & value & mark)", "If IsDate(value) Then keloRowDate = mark & value & mark",
+       "[rowdate '\t838:59:59\t'838:59:59'] gave [NULL]", {"[rowdate"}},
+      {R"(If value & "" = "" Then keloRowBytes = "''")", R"(If value & "" = "" Then keloRowBytes = "NULL")",
+       "[rowbytes\t\t''] gave [NULL]", {"[rowbytes"}},
+      {R"(If keloRowFloat <> "NULL" Then keloRowFloat = "'")", R"(If False Then keloRowFloat = "'")",
+       "[rowfloat\t-1e-7\t'-1e-7'] gave [-1e-7]", {"[rowfloat"}},
+      {R"(If mark = "#" Then moment = Left(moment, 19))", "",
+       "[related datetime mdy 100 #\t03/05/2024 10:30:00.5\t#2024-03-05 10:30:00#] gave [#2024-03-05 10:30:00.5#]",
+       {"[related"}},
   };
   const auto cases = tableCases();
   for (const Plant& plant : plants) {
