@@ -43,6 +43,49 @@ Function keloTypedNumber(value, form)
      End With
 End Function
 
+' A number put into a statement bare (a look-up's stored value, a key's
+' part a link names, a search's number): its text when it is a number in
+' any form the databases read as one (a sign, digits, a point, an
+' exponent), else NULL, which no comparison matches.
+Function keloSqlNumber(value)
+     keloSqlNumber = "NULL"
+     With New RegExp
+          .Pattern = "^[kelo:sqlNumberPattern]$"
+          If .Test(value & "") Then keloSqlNumber = value & ""
+     End With
+End Function
+
+' A key's part a link names (the rest of a table's key), as SQL, each
+' else NULL, which no comparison matches. A moment of the one form a link
+' carries (a date, a date and time, or a TIME as MySQL writes it, a day's
+' or beyond one: -01:00:00, 838:59:59) between the marks mark (' or
+' Access's #).
+Function keloRowDate(value, mark)
+     keloRowDate = "NULL"
+     With New RegExp
+          .Pattern = "^[kelo:linkedMomentPattern]$"
+          If .Test(value & "") Then keloRowDate = mark & value & mark
+     End With
+End Function
+
+' A FLOAT's part named by its text (compared as MySQL spells the column):
+' a number's form holds no quote.
+Function keloRowFloat(value)
+     keloRowFloat = keloSqlNumber(value)
+     If keloRowFloat <> "NULL" Then keloRowFloat = "'" & keloRowFloat & "'"
+End Function
+
+' Bytes or a BIT named by their hexadecimal digits: MySQL's hexadecimal
+' literal (UNHEX gives a string, which a BIT reads as the number 0).
+Function keloRowBytes(value)
+     keloRowBytes = "NULL"
+     With New RegExp
+          .Pattern = "^[kelo:hexDigitsPattern]$"
+          If Not .Test(value & "") Then Exit Function
+     End With
+     If value & "" = "" Then keloRowBytes = "''" Else keloRowBytes = "0x" & value
+End Function
+
 ' A date and time as its box takes it, blanks off its ends (keloTrim, as
 ' PHP's trim): the date in the project's order as keloDate reads it,
 ' perhaps blanks and a time of day after it, its seconds and a fraction of
@@ -74,6 +117,24 @@ Function keloTime(ByVal value)
           .Pattern = "^[kelo:typedTimePattern]$"
           If .Test(value) Then keloTime = value
      End With
+End Function
+
+' A moment a related table's link names as the detail page shows it, as
+' SQL between the marks mark (' or Access's #), or NULL, which matches no
+' row: of kind "date" a date (keloDate), "datetime" a date and time
+' (keloMoment), "time" a time (keloTime), the date in the project's order
+' from the year least. An Access date keeps no fraction of a second.
+Function keloRelatedMoment(value, kind, order, least, mark)
+     Dim moment
+     If kind = "time" Then
+          moment = keloTime(value)
+     ElseIf kind = "date" Then
+          moment = keloDate(value, order, least)
+     Else
+          moment = keloMoment(value, order, least)
+          If mark = "#" Then moment = Left(moment, 19)
+     End If
+     If moment = "" Then keloRelatedMoment = "NULL" Else keloRelatedMoment = mark & moment & mark
 End Function
 
 ' A user's level as the administration pages read it typed (add, update

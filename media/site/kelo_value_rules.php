@@ -44,6 +44,44 @@ function keloTypedNumber($value, $form)
     return is_string($value) && preg_match($pattern, $value) === 1;
 }
 
+// A number put into a statement bare (a look-up's stored value, a key's
+// part a link names): its text when it is a number in any form the
+// databases read as one (a sign, digits, a point, an exponent), else
+// NULL, which no comparison matches.
+function keloSqlNumber($value)
+{
+    if (!is_string($value) && !is_int($value) && !is_float($value))
+        return 'NULL';
+    $value = (string)$value;
+    return preg_match('/^[kelo:sqlNumberPattern]$/D', $value) ? $value : 'NULL';
+}
+
+// A key's part a link names (the rest of a table's key), as SQL, each
+// else NULL, which no comparison matches. A moment of the one form a link
+// carries (a date, a date and time, or a TIME as MySQL writes it, a day's
+// or beyond one: -01:00:00, 838:59:59) between the marks $mark.
+function keloRowDate($value, $mark)
+{
+    return is_string($value) && preg_match('/^[kelo:linkedMomentPattern]$/D', $value) ? $mark . $value . $mark : 'NULL';
+}
+
+// A FLOAT's part named by its text (compared as MySQL spells the column):
+// a number's form holds no quote.
+function keloRowFloat($value)
+{
+    $number = keloSqlNumber($value);
+    return $number === 'NULL' ? $number : "'" . $number . "'";
+}
+
+// Bytes or a BIT named by their hexadecimal digits: MySQL's hexadecimal
+// literal (UNHEX gives a string, which a BIT reads as the number 0).
+function keloRowBytes($value)
+{
+    if (!is_string($value) || !preg_match('/^[kelo:hexDigitsPattern]$/D', $value))
+        return 'NULL';
+    return $value === '' ? "''" : '0x' . $value;
+}
+
 // A date and time as its box takes it, blanks off its ends (trim): the
 // date in the project's order as keloDate reads it, perhaps blanks and a
 // time of day after it, its seconds and a fraction of one (up to six
@@ -60,6 +98,22 @@ function keloMoment($value, $order, $least)
         return $day;
     return $day . sprintf(' %02d:%02d:%02d', $parts[3], $parts[4], isset($parts[6]) ? $parts[6] : 0)
         . (isset($parts[7]) ? $parts[7] : '');
+}
+
+// A moment a related table's link names as the detail page shows it, as
+// SQL between the marks $mark, or NULL, which matches no row: of $kind
+// "date" a date (keloDate), "datetime" a date and time (keloMoment),
+// "time" a time (keloTime), the date in the project's order from the year
+// $least. A date between "#" (Access's) keeps no fraction of a second.
+function keloRelatedMoment($value, $kind, $order, $least, $mark)
+{
+    if ($kind == 'time')
+        $moment = keloTime($value);
+    elseif ($kind == 'date')
+        $moment = keloDate($value, $order, $least);
+    else
+        $moment = $mark == '#' ? substr(keloMoment($value, $order, $least), 0, 19) : keloMoment($value, $order, $least);
+    return $moment === '' ? 'NULL' : $mark . $moment . $mark;
 }
 
 // A user's level as the administration pages read it typed (add, update

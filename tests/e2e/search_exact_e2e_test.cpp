@@ -297,7 +297,7 @@ TEST(SearchDropDownE2eTest, AnAspDropDownFindsItsValueExactly) {
   ASSERT_FALSE(text.empty());
   const auto holds = [&](const std::string& part) { return text.find(part) != std::string::npos; };
   EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.name = '" & sqlText(name) & "' AND ")")) << text;
-  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.kind_id = " & sqlNumber(kind_id) & " AND ")")) << text;
+  EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.kind_id = " & keloSqlNumber(kind_id) & " AND ")")) << text;
   EXPECT_TRUE(holds(R"(whereclause = whereclause & "items.notes LIKE '%" & sqlLike(notes) & "%' ESCAPE '|' AND ")"))
       << text;
   EXPECT_FALSE(holds("items.name LIKE")) << text;

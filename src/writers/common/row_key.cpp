@@ -39,17 +39,16 @@ std::string aspStoredKeysQuery(const Printer& out, const StoredKey& key, const R
   return select.empty() ? query : aspQueryAlsoReading(query, select);
 }
 
+// The site's readers of a part (kelo_value_rules.php), as ASP's pages read
+// theirs: bytes by their hexadecimal, a FLOAT by its text, a number bare,
+// a moment quoted; a text escaped.
 std::string RowKey::phpSql(std::size_t i, const std::string& expression) const {
-  if (aspCarriesHex(form(i))) {
-    // MySQL's hexadecimal literal: bytes in a BINARY's comparison, a number
-    // in a BIT's (UNHEX gives a string, which a BIT reads as the number 0).
-    return Printer::filledAlone({{"test", phpHasForm(ValueForm::HexDigits, expression)}, {"value", expression}},
-                                R"((«test» ? («value» === '' ? "''" : "0x" . «value») : "NULL"))");
-  }
-  if (!floatText(i)) return phpKeySqlValue(form(i), expression);
-  // A number's form holds no quote: quoted as it stands.
-  return Printer::filledAlone({{"test", phpKeyFormTest(form(i), expression)}, {"value", expression}},
-                              R"((«test» ? "'" . «value» . "'" : "NULL"))");
+  const auto call = [&](const char* reader) { return Printer::filledAlone({{"value", expression}}, reader); };
+  if (aspCarriesHex(form(i))) return call("keloRowBytes(«value»)");
+  if (floatText(i)) return call("keloRowFloat(«value»)");
+  if (form(i) == KeyForm::Whole || form(i) == KeyForm::Decimal) return call("keloSqlNumber(«value»)");
+  if (aspCarriesMoment(form(i))) return call(R"(keloRowDate(«value», "'"))");
+  return phpKeySqlValue(form(i), expression);
 }
 
 std::string RowKey::columnSql(const Printer& out, std::size_t i, std::string_view contexts) const {
@@ -153,7 +152,7 @@ std::string aspPartSql(const std::string& p, KeyForm form, const std::string& ty
   const std::string value = Printer::filledAlone({{"p", p}}, R"(Request.QueryString("«p»"))");
   if (aspCarriesHex(form)) return Printer::filledAlone({{"value", value}}, "keloRowBytes(«value»)");
   if (floatText) return Printer::filledAlone({{"value", value}}, "keloRowFloat(«value»)");
-  if (typeWord == "numeric") return Printer::filledAlone({{"value", value}}, "keloRowNumber(«value»)");
+  if (typeWord == "numeric") return Printer::filledAlone({{"value", value}}, "keloSqlNumber(«value»)");
   if (typeWord == "date") {
     return Printer::filledAlone({{"value", value}, {"quote", database == Database::Access ? "#" : "'"}},
                                 R"(keloRowDate(«value», "«quote»"))");
@@ -232,79 +231,6 @@ void writeAspRowKeyOfRecord(Printer& out, const RowKeyParts& parts) {
   )X");
 }
 
-namespace {
-
-// A moment of the one form a link carries: a date, a date and time, or a
-// TIME as MySQL writes it, a day's or beyond one (-01:00:00, 838:59:59).
-std::string linkedMomentPattern() {
-  const std::string dates = valuePattern(ValueForm::DateOrDateTime);
-  return anchoredChoices(dates.substr(1, dates.size() - 2) + "|" + valuePatternBody(ValueForm::LinkedTime));
-}
-
-}  // namespace
-
-// A part's value reaches SQL only as a number or a moment of the one form a
-// link carries, or bytes by their hexadecimal, else as NULL.
-void writeAspRowKeyValueReaders(Printer& out, const RowKey& key) {
-  // A number in any form MySQL reads as one (1.10, 1e-7): compared as
-  // MySQL compares it with the column.
-  out.print({{"numberPattern", valuePattern(ValueForm::DecimalNumber)}, {"datePattern", linkedMomentPattern()}}, R"X(
-
-    Function keloRowNumber(value)
-         With New RegExp
-              .Pattern = "«numberPattern»"
-              If .Test(value & "") Then
-                   keloRowNumber = value & ""
-              Else
-                   keloRowNumber = "NULL"
-              End If
-         End With
-    End Function
-
-    Function keloRowDate(value, mark)
-         With New RegExp
-              .Pattern = "«datePattern»"
-              If .Test(value & "") Then
-                   keloRowDate = mark & value & mark
-              Else
-                   keloRowDate = "NULL"
-              End If
-         End With
-    End Function
-  )X");
-  bool bytes = false;
-  bool floats = false;
-  for (std::size_t i = 0; i < key.columns.size(); ++i) {
-    bytes = bytes || aspCarriesHex(key.form(i));
-    floats = floats || key.floatText(i);
-  }
-  if (floats) {
-    out.print(R"X(
-
-    ' A FLOAT's part is named by its text (compared as MySQL spells the
-    ' column): a number's form holds no quote.
-    Function keloRowFloat(value)
-         keloRowFloat = keloRowNumber(value)
-         If keloRowFloat <> "NULL" Then keloRowFloat = "'" & keloRowFloat & "'"
-    End Function
-  )X");
-  }
-  if (!bytes) return;
-  // MySQL's hexadecimal literal: bytes in a BINARY's comparison, a number in
-  // a BIT's (UNHEX gives a string, which a BIT reads as the number 0).
-  out.print({{"pattern", valuePattern(ValueForm::HexDigits)}}, R"X(
-
-    Function keloRowBytes(value)
-         keloRowBytes = "NULL"
-         With New RegExp
-              .Pattern = "«pattern»"
-              If Not .Test(value & "") Then Exit Function
-         End With
-         If value & "" = "" Then keloRowBytes = "''" Else keloRowBytes = "0x" & value
-    End Function
-  )X");
-}
-
 // The request's parts as SQL, whether it names them all, and as a link.
 void writeAspRowKeyOfRequest(Printer& out, const RowKeyParts& parts) {
   out.print({{"sql", parts.each(R"(If Request.QueryString("«p»").Count = 1 Then keloRowSql = keloRowSql & " AND «column» = " & «value»)")},
@@ -334,8 +260,9 @@ void writeAspRowKeyOfRequest(Printer& out, const RowKeyParts& parts) {
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& table, Database database) {
   if (key.empty()) return;
   const RowKeyParts parts(out, key, table, database);
+  // A part's value reaches SQL only by the site's readers (keloSqlNumber,
+  // keloRowDate, keloRowFloat, keloRowBytes in kelo_value_rules.asp).
   writeAspRowKeyOfRecord(out, parts);
-  writeAspRowKeyValueReaders(out, key);
   writeAspRowKeyOfRequest(out, parts);
 }
 

@@ -51,6 +51,8 @@ std::string valuePatternBody(ValueForm form) {
              std::string(kTimeOfDay) + ")?";
     case ValueForm::NumberParts: return "([+-]?)([0-9]*)(\\.([0-9]*))?";
     case ValueForm::LinkedTime: return "-?[0-9]{2,3}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
+    case ValueForm::LinkedMoment:
+      return "(" + valuePatternBody(ValueForm::DateOrDateTime) + "|" + valuePatternBody(ValueForm::LinkedTime) + ")";
     case ValueForm::YearPart: return "([0-9]{4})";
     case ValueForm::TwoDigitPart: return "([0-9]{2})";
     case ValueForm::OneOrTwoDigitPart: return "([0-9]{1,2})";

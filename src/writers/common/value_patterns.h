@@ -49,6 +49,9 @@ enum class ValueForm {
   // A TIME as a link carries it, MySQL's spelling: a day's or beyond one
   // (-01:00:00, 838:59:59), perhaps a fraction of a second.
   LinkedTime,
+  // A moment as a link carries a key's part: a date, a date and time, or
+  // a LinkedTime (the site's keloRowDate).
+  LinkedMoment,
   // The parts of a moment shown in the project's order (a related table's
   // link), each a group: a four-digit year, two digits of minutes or
   // seconds, one or two of the others.

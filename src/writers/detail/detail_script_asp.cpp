@@ -122,10 +122,8 @@ void writeKeyQuery(Printer& out, const RunContext& run, const std::string& rest)
 void writeLookups(Printer& out, const RunContext& run, const DetailFacts& facts) {
   if (facts.lookups.empty()) return;
   const Database database = run.options().sqlDialect();
-  out.print({{"pattern", valuePattern(ValueForm::LookupNumber)}}, R"X(
+  out.print(R"X(
     Set keloLookup = Server.CreateObject("ADODB.Recordset")
-    Set keloLinkedNumber = New RegExp
-    keloLinkedNumber.Pattern = "«pattern»"
   )X");
   for (std::size_t i = 0; i < facts.lookups.size(); ++i) {
     const DetailLookup& lookup = facts.lookups[i];
@@ -211,7 +209,7 @@ void writeAspDetailOpening(Printer& out, const RunContext& run, const DetailFact
     Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
     Dim pageNumber, backToSearch, fullOrderBy, keloIfr
     Dim previousurl, nexturl, longPages, intPages
-    Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
+    Dim keloDigits, keloCount, keloSearch, keloRecord
     Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
     Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
     Dim keloOrderTerms, keloCounted, keloWalked
@@ -389,7 +387,7 @@ void writeDetailAspScript(Printer& out, const RunContext& run, const DetailFacts
   const RunOptions& options = run.options();
   VbDeclarations declarations(out, {"connect", "query", "query1", "recordset", "recordset1", "key", "itemNumber",
                                     "edit", "pageNumber", "backToSearch", "fullOrderBy", "keloIfr", "previousurl",
-                                    "keloOrderTerms", "keloCounted", "keloWalked", "nexturl", "longPages", "intPages", "keloDigits", "keloLinkedNumber", "keloCount", "keloSearch", "keloRecord",
+                                    "keloOrderTerms", "keloCounted", "keloWalked", "nexturl", "longPages", "intPages", "keloDigits", "keloSqlNumber", "keloCount", "keloSearch", "keloRecord",
                                     "keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg", "keloBefore",
                                     "keloQuery", "keloCommand", "keloNeighbours", "keloArg", "keloBadRequest",
                                     "keloParam"});

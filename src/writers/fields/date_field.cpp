@@ -80,9 +80,15 @@ class DateFieldRules : public FieldKindRules {
   // Access date between "#" and any other as text.
   AspRelatedValue aspRelatedValue(const SearchRules& rules) const override {
     const bool access = *rules.database == Database::Access;
-    if ((access || *rules.database == Database::MySql) && dateOrderOf(*rules.dateFormat)) {
-      const char* kind = facts().isTimeOfDay() ? "time" : facts().isDateTime() ? "datetime" : "date";
-      return {.sql = std::string("keloRelatedMoment(keloValue, \"") + kind + "\")", .number = false, .moment = true};
+    if (const auto order = dateOrderOf(*rules.dateFormat); (access || *rules.database == Database::MySql) && order) {
+      // An Access file holds no year before 100.
+      return {.sql = Printer::filledAlone({{"kind", facts().isTimeOfDay() ? "time" : facts().isDateTime() ? "datetime" : "date"},
+                                           {"order", std::string(order->letters)},
+                                           {"least", access ? "100" : "1"},
+                                           {"mark", access ? "#" : "'"}},
+                                          R"(keloRelatedMoment(keloValue, "«kind»", "«order»", «least», "«mark»"))"),
+              .number = false,
+              .moment = true};
     }
     if (access) return {.sql = R"("#" & sqlAccessDate(keloValue) & "#")", .number = false, .moment = false};
     return FieldKindRules::aspRelatedValue(rules);

@@ -34,7 +34,7 @@ class NumericFieldRules : public FieldKindRules {
   explicit NumericFieldRules(const FieldFacts& facts) : FieldKindRules(facts) {}
 
   AspRelatedValue aspRelatedValue(const SearchRules&) const override {
-    return {.sql = "sqlNumber(keloValue)", .number = true, .moment = false};
+    return {.sql = "keloSqlNumber(keloValue)", .number = true, .moment = false};
   }
   RelatedValue phpRelatedValue(const std::string&) const override { return {.number = true, .datePattern = {}, .time = false}; }
 
@@ -63,8 +63,8 @@ class NumericFieldWriter : public OrderedFieldWriter {
   void writeAspKindLookupBranch(Printer& out, const Printer::Callback& found,
                                 const Printer::Callback& missing) const override {
     out.print({{"found", found}, {"missing", missing}}, R"(
-      If «var» & "" <> "" AND «var» & "" <> " " AND keloNumber.Test(«var» & "") Then
-           query2 = "Select «columns» from «linkedTable:sqlid,vb» WHERE «matched» = " + CStr(«var»)
+      If keloSqlNumber(«var») <> "NULL" Then
+           query2 = "Select «columns» from «linkedTable:sqlid,vb» WHERE «matched» = " & keloSqlNumber(«var»)
            «found»
       Else
            «missing»
@@ -75,17 +75,17 @@ class NumericFieldWriter : public OrderedFieldWriter {
   // A stored value that is a number goes into the statement bare.
   void writeAspKindDetailLookup(Printer& out, Database, const Printer::Callback& found) const override {
     out.print({{"found", found}}, R"(
-      If keloLinkedNumber.Test(«value» & "") Then
-           keloRead keloLookup, "SELECT «shownDisplay» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & «value»
+      If keloSqlNumber(«value») <> "NULL" Then
+           keloRead keloLookup, "SELECT «shownDisplay» FROM «linked:sqlid,vb» WHERE «linkedKey:sqlid,vb» = " & keloSqlNumber(«value»)
            «found»
       End If
     )");
   }
   void writePhpKindDetailLookup(Printer& out, const Printer::Callback& found) const override {
-    out.print({{"found", found}, {"pattern", valuePattern(ValueForm::LookupNumber)}}, R"(
-      if (preg_match('/«pattern»/D', $keloLookupKey))
+    out.print({{"found", found}}, R"(
+      if (keloSqlNumber($keloLookupKey) !== 'NULL')
       {
-           $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . $keloLookupKey . " LIMIT 1", $Link);
+           $keloLookup = mysql_query("SELECT «display:sqlid,phpq» FROM «linked:sqlid,phpq» WHERE «linkedKey:sqlid,phpq» = " . keloSqlNumber($keloLookupKey) . " LIMIT 1", $Link);
            «found»
       }
     )");
@@ -160,7 +160,7 @@ class NumericFieldWriter : public OrderedFieldWriter {
       End If)");
   }
   void writeAspKindCondition(Printer& out, const SearchRules&) const override {
-    writeAspEqualOrBetween(out, names(), facts().isRange(), "", "sqlNumber");
+    writeAspEqualOrBetween(out, names(), facts().isRange(), "", "keloSqlNumber");
   }
 };
 

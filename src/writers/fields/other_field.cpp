@@ -13,7 +13,7 @@ class OtherFieldRules : public FieldKindRules {
 
   // A yes/no value is a number.
   AspRelatedValue aspRelatedValue(const SearchRules& rules) const override {
-    if (facts().isBoolean()) return {.sql = "sqlNumber(keloValue)", .number = true, .moment = false};
+    if (facts().isBoolean()) return {.sql = "keloSqlNumber(keloValue)", .number = true, .moment = false};
     return FieldKindRules::aspRelatedValue(rules);
   }
   RelatedValue phpRelatedValue(const std::string& datePattern) const override {

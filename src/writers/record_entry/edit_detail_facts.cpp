@@ -24,7 +24,7 @@ PageScriptNames editDetailScriptNames(const RunContext& run) {
   names.aspDim({"connect", "query", "query2", "query3", "recordset", "recordset2", "recordset3", "key", "itemNumber",
                 "NoResults"})
       .aspDim({"pageNumber", "backToSearch", "intPages", "longPages", "fullOrderBy", "keloIfr"})
-      .aspDim({"keloDigits", "keloNumber", "keloFound", "keloToken", "keloCount", "keloShown"})
+      .aspDim({"keloDigits", "keloFound", "keloToken", "keloCount", "keloShown"})
       .aspDim({"query1", "keloSearch"})
       .aspDim({"keloHasPrevious", "keloHasNext", "keloPreviousArg", "keloNextArg"})
       .aspDim({"keloBefore", "keloQuery", "keloCommand", "keloNeighbours", "keloArg"})

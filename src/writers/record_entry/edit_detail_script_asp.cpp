@@ -163,8 +163,6 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
                                      vbOrderTerms(defaultSearch(run.options(), "sqlid,vb").terms));
               }},
              {"count", [&] { writeAspSearchCount(out, "query"); }},
-             // A look-up's stored number, which goes into its query bare.
-             {"lookupNumber", valuePattern(ValueForm::LookupNumber)},
              // The form reads the record whole: its fingerprint, which the
              // update and the delete compare with the whole stored row, and
              // the size of a rich text longer than it edits, need every byte.
@@ -178,8 +176,6 @@ void writeEditDetailAspRecordRead(Printer& out, const RunContext& run, const Edi
     recordset.CursorType = 3  ' adOpenStatic
     recordset2.CursorType = 3  ' adOpenStatic
     recordset3.CursorType = 3  ' adOpenStatic
-    Set keloNumber = New RegExp
-    keloNumber.Pattern = "«lookupNumber»"
     «storedSearch»
     ' A record named by its key is placed by the records beside it: only a
     ' record at a place needs the search counted, which reads every record.

@@ -30,7 +30,7 @@ inline constexpr std::string_view kPhpRecordPieceNames[] = {
     "keloValue", "keloNamed", "keloNamedColumn", "keloLabel", "keloLevelLink", "keloLevelRow", "keloLevelRows",
     "KeloSiteKey", "KeloLoginTries", "KeloLoginWindow", "keloCut", "keloCutTyped", "keloKept", "keloLong", "keloKeep"};
 inline constexpr std::string_view kAspRecordPieceNames[] = {
-    "keloBadRequest", "keloParam", "keloUnfit", "keloTypedNumber", "keloLevel", "keloLevelRows", "keloLevelPass",
+    "keloBadRequest", "keloParam", "keloUnfit", "keloTypedNumber", "keloSqlNumber", "keloLevel", "keloLevelRows", "keloLevelPass",
     "keloLevelName", "keloBrowser", "keloPrint", "keloAt", "keloBlank", "keloSiteKey", "keloLoginTries", "keloLoginWindow", "mysql_date",
     "keloOwnKey", "keloStranger", "keloOwnCookie", "keloOwnName"};
 

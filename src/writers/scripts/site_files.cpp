@@ -98,6 +98,13 @@ constexpr std::array kSitePatterns{
     SitePattern{"wholeNumberPattern", ValueForm::WholeNumber},
     SitePattern{"wholeWithZerosPattern", ValueForm::WholeWithZeros},
     SitePattern{"floatNumberPattern", ValueForm::FloatNumber},
+    // keloSqlNumber's (kelo_value_rules.php and .asp): a number put into a
+    // statement bare, in any form both databases read as one.
+    SitePattern{"sqlNumberPattern", ValueForm::FloatNumber},
+    // keloRowDate's and keloRowBytes' (kelo_value_rules.php and .asp): a
+    // key's part as a link carries it, a moment or bytes' hexadecimal.
+    SitePattern{"linkedMomentPattern", ValueForm::LinkedMoment},
+    SitePattern{"hexDigitsPattern", ValueForm::HexDigits},
     // keloDate's (kelo_value_rules.php and .asp): a date in any order.
     SitePattern{"datePartsPattern", ValueForm::DateParts},
     // keloAccountOf's (kelo_login_store.asp), as PHP's keloLoginAccountOf.

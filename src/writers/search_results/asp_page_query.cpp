@@ -241,8 +241,7 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
   out.print({{"textEscape", aspSqlText("value", *plan.rules.database)},
              {"likeEscape", mysql ? R"(Replace(Replace(Replace(sqlText(value), "|", "||"), "%", "|%"), "_", "|_"))"
                                   : R"(Replace(Replace(Replace(sqlText(value), "[", "[[]"), "%", "[%]"), "_", "[_]"))"},
-             {"accessDate", accessDate},
-             {"numberPattern", valuePattern(ValueForm::FloatNumber)}},
+             {"accessDate", accessDate}},
             R"(
 
     Function sqlText(value)
@@ -252,18 +251,6 @@ void writeSqlFunctions(Printer& out, const ResultsPlan& plan) {
     Function sqlLike(value)
          sqlLike = «likeEscape»
     End Function
-
-    Function sqlNumber(value)
-         Dim pattern
-         Set pattern = New RegExp
-         pattern.Pattern = "«numberPattern»"
-         If pattern.Test(value) Then
-              sqlNumber = value
-         Else
-              sqlNumber = "NULL"
-         End If
-    End Function
-
     «accessDate»
   )");
 }

@@ -22,7 +22,6 @@
 #include "writers/record_entry/record_scripts.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/common/value_patterns.h"
-#include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
 #include "writers/common/request_source.h"
 
@@ -147,82 +146,6 @@ bool aspResultsReadMoments(const ResultsPlan& plan) {
 
 namespace {
 
-// A related table asked for by a moment: the detail page's link sends it
-// as the page shows it, read back by the one rule the PHP page prints too
-// (relatedMomentRule): the form exactly, the day on the calendar, the time
-// within a day; a time of day or a duration as MySQL's TIME takes it. The
-// SQL literal is written again from the numbers read (year-month-day, the
-// time after it), or is the time as the rule took it, so no other
-// character of the request reaches the SQL; what is not such a moment is
-// "NULL", which matches no row. An Access file holds no year before 100.
-void writeRelatedMomentFunction(Printer& out, const ResultsPlan& plan) {
-  const bool moments = std::any_of(plan.related.begin(), plan.related.end(), [&](const FieldRef& field) {
-    return field.generator().aspRelatedValue(plan.rules).moment;
-  });
-  const std::string_view datePattern = mysqlDatePattern(*plan.rules.dateFormat);
-  if (datePattern.empty() || !moments) return;
-  const bool access = *plan.rules.database == Database::Access;
-  const MomentRule date = relatedMomentRule(datePattern);
-  const MomentRule dateTime = relatedMomentRule(withShownTime(datePattern));
-  // The fraction of a second after the seconds, as typed: MySQL keeps it,
-  // an Access date has none (its moment is matched to the second).
-  out.print({{"quote", access ? R"("#")" : R"("'")"},
-             {"fraction", access ? "" : " & found(Len(partLetters))"},
-             {"firstYear", access ? "100" : "1"},
-             {"timePattern", valuePattern(ValueForm::ShownTime)},
-             {"datePattern", date.pattern},
-             {"dateParts", date.parts},
-             {"dateTimePattern", dateTime.pattern},
-             {"dateTimeParts", dateTime.parts}},
-            R"(
-    Function keloRelatedMoment(ByVal value, kind)
-         Dim found, partLetters, partAt, part, y, m, d, h, mi, s
-         keloRelatedMoment = "NULL"
-         With New RegExp
-              If kind = "time" Then
-                   .Pattern = "«timePattern»"
-                   If .Test(value) Then keloRelatedMoment = «quote» & value & «quote»
-                   Exit Function
-              ElseIf kind = "date" Then
-                   .Pattern = "«datePattern»"
-                   partLetters = "«dateParts»"
-              Else
-                   .Pattern = "«dateTimePattern»"
-                   partLetters = "«dateTimeParts»"
-              End If
-              If Not .Test(value) Then Exit Function
-              Set found = .Execute(value)(0).SubMatches
-         End With
-         h = 0
-         mi = 0
-         s = 0
-         For partAt = 1 To Len(partLetters)
-              part = CInt(found(partAt - 1))
-              Select Case Mid(partLetters, partAt, 1)
-              Case "Y"
-                   y = part
-              Case "m"
-                   m = part
-              Case "d"
-                   d = part
-              Case "H"
-                   h = part
-              Case "i"
-                   mi = part
-              Case "s"
-                   s = part
-              End Select
-         Next
-         If y < «firstYear» Or m < 1 Or m > 12 Or d < 1 Or h > 23 Or mi > 59 Or s > 59 Then Exit Function
-         ' The year's place in the 400-year cycle: DateSerial reads 0 to 99 as 19xx.
-         If Day(DateSerial(y Mod 400 + 2000, m, d)) <> d Then Exit Function
-         value = Right("000" & y, 4) & "-" & Right("0" & m, 2) & "-" & Right("0" & d, 2)
-         If kind = "datetime" Then value = value & " " & Right("0" & h, 2) & ":" & Right("0" & mi, 2) & ":" & Right("0" & s, 2)«fraction»
-         keloRelatedMoment = «quote» & value & «quote»
-    End Function
-  )");
-}
-
 // A new run of the search (another page's unique ID) starts a new search.
 void writeRunIdentity(Printer& out) {
   out.print(R"(
@@ -283,10 +206,7 @@ void writeFrameRequest(Printer& out) {
 void writeScriptStart(Printer& out, const ResultsPlan& plan) {
   out.print({{"dims", [&] { aspResultsScriptNames().writeAspDims(out); }},
              {"dateFormTest",
-              [&] {
-                writeDateFormTest(out, plan);
-                writeRelatedMomentFunction(out, plan);
-              }},
+              [&] { writeDateFormTest(out, plan); }},
              {"runIdentity", [&] { writeRunIdentity(out); }},
              {"sortRequest", [&] { writeSortRequest(out, plan); }},
              {"frameRequest", [&] { writeFrameRequest(out); }}},

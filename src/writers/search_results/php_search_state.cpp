@@ -16,7 +16,6 @@
 #include "writers/common/order_terms.h"
 #include "writers/common/value_patterns.h"
 #include "writers/search_results/results_parts.h"
-#include "writers/search_results/related_moments.h"
 #include "writers/search_results/related_reasons.h"
 #include "writers/common/text_checks.h"
 
@@ -304,39 +303,16 @@ void writeSortRequest(Printer& out, const ResultsPlan& plan) {
   )");
 }
 
-// A moment in the form the pages show it in (relatedMomentRule, which the
-// ASP page prints too): each part a number of its place, the day on the
-// calendar, the time within a day. patterns: the shown forms the page's
-// related columns ask for.
-void writeRelatedMomentReader(Printer& out, const std::vector<std::string>& patterns) {
-  std::vector<Printer::VarList> rules;
-  for (const std::string& pattern : patterns) {
-    const MomentRule rule = relatedMomentRule(pattern);
-    rules.push_back({{"pattern", pattern}, {"regex", rule.pattern}, {"parts", rule.parts}});
-  }
-  out.print({{"rules", out.joined(rules, "'«pattern»' => array('/«regex»/D', '«parts»')", ", ")}}, R"(
-      function keloRelatedMoment($value, $pattern)
-      {
-           $rules = array(«rules»);
-           if (!isset($rules[$pattern]) || !preg_match($rules[$pattern][0], $value, $m))
-                return false;
-           $p = array('H' => 0, 'i' => 0, 's' => 0);
-           foreach (str_split($rules[$pattern][1]) as $i => $name)
-                $p[$name] = (int)$m[$i + 1];
-           return isset($p['Y'], $p['m'], $p['d']) && checkdate($p['m'], $p['d'], $p['Y']) && $p['H'] < 24 && $p['i'] < 60 && $p['s'] < 60;
-      })");
-}
-
 // The columns a related request may name, each as the page's entry
-// (allowed), and the date patterns among them (moments).
+// (allowed), and the order of the dates among them (keloDate's letters).
 struct RelatedColumns {
   std::string allowed;
-  std::vector<std::string> moments;
+  std::string order;
 };
 
 // Each column's entry says how its value is matched (RelatedValue): 'n' a
-// number, 't' a time, a date pattern, read back as the pages show the
-// moment; '' as text.
+// number, 't' a time, 'date' or 'datetime' a moment read back as the pages
+// show it (the site's keloRelatedMoment); '' as text.
 RelatedColumns relatedColumns(Printer& out, const ResultsPlan& plan) {
   const std::string pattern(mysqlDatePattern(*plan.rules.dateFormat));
   std::vector<Printer::VarList> columns;
@@ -349,15 +325,13 @@ RelatedColumns relatedColumns(Printer& out, const ResultsPlan& plan) {
                                                    : withTime   ? RelatedRead::DateTime
                                                                 : RelatedRead::Date,
                                                    *plan.rules.dateFormat);
-    std::vector<std::string>& moments = related.moments;
-    if (!value.datePattern.empty() && std::find(moments.begin(), moments.end(), value.datePattern) == moments.end())
-      moments.push_back(value.datePattern);
     columns.push_back({{"posted", PageNames::posted(field.name())},
                        {"column", field.name()},
-                       {"form", value.number ? "n" : value.time ? "t" : value.datePattern},
+                       {"form", value.number ? "n" : value.time ? "t" : value.datePattern.empty() ? "" : withTime ? "datetime" : "date"},
                        {"label", labelText(field.facts())},
                        {"reason", OutsideText{reason}}});
   }
+  if (const auto order = dateOrderOf(*plan.rules.dateFormat)) related.order = order->letters;
   related.allowed = out.joined(
       columns, R"('«posted»' => array("«table».«column:sqlid,phpq»", '«form»', '«label:php»', '«reason:php»'))", ", ");
   return related;
@@ -366,10 +340,8 @@ RelatedColumns relatedColumns(Printer& out, const ResultsPlan& plan) {
 // The asked column's value into the search: NULL, and the page says why,
 // for a value the page cannot read or none at all; a column not listed
 // is named (keloUnrelated).
-void writeRelatedValueMatch(Printer& out) {
-  out.print({{"noValue", kRelatedNoValue},
-             {"timePattern", valuePattern(ValueForm::ShownTime)},
-             {"isNumber", phpHasForm(ValueForm::LookupNumber, "$keloRelatedValue")}},
+void writeRelatedValueMatch(Printer& out, const std::string& order) {
+  out.print({{"noValue", kRelatedNoValue}, {"timePattern", valuePattern(ValueForm::ShownTime)}, {"order", order}},
             R"X(
     if (isset($keloRelatedColumns[$keloRelated]))
     {
@@ -380,15 +352,18 @@ void writeRelatedValueMatch(Printer& out) {
               $keloRefused[] = $keloAsked[2] . ': «noValue»';
               $keloAskedSql = "NULL";
          }
-         elseif (($keloAsked[1] == 'n' && !«isNumber»)
-             || ($keloAsked[1] == 't' && !preg_match('/«timePattern»/D', $keloRelatedValue))
-             || ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't' && !keloRelatedMoment($keloRelatedValue, $keloAsked[1])))
+         else
          {
-              $keloRefused[] = $keloAsked[2] . ': ' . $keloAsked[3];
-              $keloAskedSql = "NULL";
+              if ($keloAsked[1] == 'date' || $keloAsked[1] == 'datetime')
+                   $keloAskedSql = keloRelatedMoment($keloRelatedValue, $keloAsked[1], '«order»', 1, "'");
+              if (($keloAsked[1] == 'n' && keloSqlNumber($keloRelatedValue) === 'NULL')
+                  || ($keloAsked[1] == 't' && !preg_match('/«timePattern»/D', $keloRelatedValue))
+                  || $keloAskedSql === 'NULL')
+              {
+                   $keloRefused[] = $keloAsked[2] . ': ' . $keloAsked[3];
+                   $keloAskedSql = "NULL";
+              }
          }
-         elseif ($keloAsked[1] != '' && $keloAsked[1] != 'n' && $keloAsked[1] != 't')
-              $keloAskedSql = "STR_TO_DATE(" . $keloAskedSql . ", '" . $keloAsked[1] . (strpos($keloAsked[1], '%s') !== false ? ".%f" : "") . "')";
          $whereclause = $whereclause . $keloAsked[0] . " = " . $keloAskedSql . " AND ";
     }
     else
@@ -403,12 +378,8 @@ void writeRelatedValueMatch(Printer& out) {
 // the page says why, naming the field.
 void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
   const RelatedColumns related = relatedColumns(out, plan);
-  const auto momentReader = [&] {
-    if (!related.moments.empty()) writeRelatedMomentReader(out, related.moments);
-  };
   out.print({{"allowed", related.allowed},
-             {"momentReader", momentReader},
-             {"valueMatch", [&] { writeRelatedValueMatch(out); }},
+             {"valueMatch", [&] { writeRelatedValueMatch(out, related.order); }},
              {"advanced", advancedClause(out, plan)},
              {"strip", [&] { writeStrip(out); }},
              {"orderTerms", phpOrderTerms(plan.orderTerms)},
@@ -417,7 +388,6 @@ void writeRelatedRequest(Printer& out, const ResultsPlan& plan) {
     // a related table's frame or link: the rows whose column holds the shown record's value //
     if (isset($HTTP_GET_VARS['«relatedParam»']) && is_string($HTTP_GET_VARS['«relatedParam»']))
     {
-         «momentReader»
          $keloRelatedColumns = array(«allowed»);
          $keloRelated = $HTTP_GET_VARS['«relatedParam»'];
          $keloRelatedValue = isset($HTTP_GET_VARS['«relatedValueParam»']) && is_string($HTTP_GET_VARS['«relatedValueParam»']) ? $HTTP_GET_VARS['«relatedValueParam»'] : "";

@@ -41,7 +41,7 @@ PageScriptNames aspResultsScriptNames() {
       .aspDim({"keloRefused", "keloRelated", "keloUnrelated", "keloValue", "keloAsked"})
       .aspShared({"keloBadRequest", "keloParam", "keloDateForm", "keloMomentForm", "keloRelatedMoment", "dateserial", "keloColumns", "keloChoices", "keloLists", "keloTypedNumber", "keloUnfit", "keloControl", "keloUnsearchable"})
       .aspShared(kAspPagingNames)
-      .aspShared({"NoResults", "i", "sqlText", "sqlLike", "sqlNumber", "sqlAccessDate", "mysql_date", "replace", "left", "right",
+      .aspShared({"NoResults", "i", "sqlText", "sqlLike", "keloSqlNumber", "sqlAccessDate", "mysql_date", "replace", "left", "right",
                   "len", "cint", "clng", "cdbl", "cstr", "int", "isnumeric", "isnull", "isdate", "formatcurrency",
                   "regexp", "date", "time", "now", "year", "month", "day", "hour", "minute", "second", "weekday",
                   "string", "space", "mid", "instr", "lcase", "ucase", "abs", "round", "fix", "sgn", "err"});

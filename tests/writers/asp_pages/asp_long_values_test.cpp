@@ -124,10 +124,10 @@ TEST(AspLongValuesTest, TheAspPagesKeepLongValuesWholeAndReadRelatedValuesByType
        {}},
       {"a related time, date and number that cannot be read, or are empty, list nothing and say why",
        "visits_search_results.asp",
-       {"keloAsked = keloRelatedMoment(keloValue, \"time\")", "slot: no value to list by: the record shown has none.",
+       {"keloAsked = keloRelatedMoment(keloValue, \"time\", \"dmy\", 1, \"'\")", "slot: no value to list by: the record shown has none.",
         "slot: the value asked for is not a time in the form HH:MM:SS.",
-        "keloAsked = keloRelatedMoment(keloValue, \"date\")",
-        "born: the value asked for is not a date in the form DD/MM/YYYY.", "keloAsked = sqlNumber(keloValue)",
+        "keloAsked = keloRelatedMoment(keloValue, \"date\", \"dmy\", 1, \"'\")",
+        "born: the value asked for is not a date in the form DD/MM/YYYY.", "keloAsked = keloSqlNumber(keloValue)",
         "height: the value asked for is not a number."},
        {}},
   };
@@ -147,15 +147,12 @@ TEST(AspLongValuesTest, TheAspPagesKeepLongValuesWholeAndReadRelatedValuesByType
 
 TEST(AspLongValuesTest, TheVbscriptPartsReadAsPhpDoes) {
   LongValuesRun run;
-  const std::string results = run.output("visits_search_results.asp");
   // The site's, which the connection include includes.
   const std::string length = functionOf(siteFileAsWritten("kelo_utf8_length.asp"), "keloUtf8Length");
-  const std::string moment = functionOf(results, "keloRelatedMoment");
   // Compiled only (it reads the request and the database): Wine's cscript
   // writes nothing for a script it cannot compile.
   const std::string asStored = functionOf(run.output("visits_edit_update.asp"), "keloPostedAsStored");
   ASSERT_NE(length, "");
-  ASSERT_NE(moment, "");
   ASSERT_NE(asStored, "");
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript readers are not run");
   // Wine's cscript reads the script in Windows-1252 and has no ChrW: "\xE9"
@@ -164,38 +161,12 @@ TEST(AspLongValuesTest, TheVbscriptPartsReadAsPhpDoes) {
     const char* text;
     const char* bytes;
   } lengths[] = {{"", "0"}, {"a", "1"}, {"a\xE9\x80" "b", "7"}, {"\x80\x80\xE9", "8"}};
-  // As the PHP page reads a related TIME and a DD/MM date: the SQL value,
-  // or NULL, which lists nothing (the page then says why).
-  const struct {
-    const char* value;
-    const char* kind;
-    const char* sql;
-  } moments[] = {
-      {"", "time", "NULL"},
-      {"abc", "time", "NULL"},
-      {"0", "time", "NULL"},
-      {"10:30:00abc", "time", "NULL"},
-      {"10:30:00", "time", "'10:30:00'"},
-      {"10:30", "time", "'10:30'"},  // as PHP sends it: MySQL reads 10:30:00
-      {"34:00:00", "time", "'34:00:00'"},
-      {"-01:00:00", "time", "'-01:00:00'"},
-      {"838:59:59", "time", "'838:59:59'"},
-      {"839:00:00", "time", "NULL"},
-      {"10:30:00.25", "time", "'10:30:00.25'"},
-      {"10:60:00", "time", "NULL"},
-      {"19/10/2004", "date", "'2004-10-19'"},
-      {"10/19/2004", "date", "NULL"},
-      {"3abc", "date", "NULL"},
-      {"-19/10/2004", "date", "NULL"},
-  };
-  std::string script = length + moment + asStored, expected;
+  // The page reads a related moment by the site's keloRelatedMoment, whose
+  // answers the table of cases holds (tests/fixtures/value_rules/cases.tsv).
+  std::string script = length + asStored, expected;
   for (const auto& c : lengths) {
     script += "WScript.Echo keloUtf8Length(\"" + std::string(c.text) + "\")\n";
     expected += std::string(c.bytes) + "\n";
-  }
-  for (const auto& c : moments) {
-    script += "WScript.Echo keloRelatedMoment(\"" + std::string(c.value) + "\", \"" + c.kind + "\")\n";
-    expected += std::string(c.sql) + "\n";
   }
   const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());

@@ -37,7 +37,7 @@ TEST(AspRowKey, TheSavedRowTakesEachWrittenPartAsWritten) {
   writeAspSavedRowSqlFunction(out, key, key.table, Database::MySql);
   const std::string text = sink.text();
   EXPECT_NE(text.find("Function keloSavedRowSql(saved)"), std::string::npos) << text;
-  EXPECT_NE(text.find(R"(If saved.Exists("keloKey1") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("keloKey1") Else keloSavedRowSql = keloSavedRowSql & " AND `pet list`.tag = " & keloRowNumber(Request.QueryString("keloKey1")))"),
+  EXPECT_NE(text.find(R"(If saved.Exists("keloKey1") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("keloKey1") Else keloSavedRowSql = keloSavedRowSql & " AND `pet list`.tag = " & keloSqlNumber(Request.QueryString("keloKey1")))"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find(R"(If saved.Exists("keloKey2") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("keloKey2") Else keloSavedRowSql = keloSavedRowSql & " AND `pet list`.`born on` = " & keloRowDate(Request.QueryString("keloKey2"), "'"))"),
@@ -58,13 +58,13 @@ TEST(AspRowKey, EachPartReachesSqlAsItsKindAndEveryFunctionNamesEachPart) {
     std::string textSql;
   };
   const std::vector<Case> cases = {
-      {"MySQL", Database::MySql, R"(`pet list`.tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+      {"MySQL", Database::MySql, R"(`pet list`.tag = " & keloSqlNumber(Request.QueryString("keloKey1")))",
        R"(`pet list`.`born on` = " & keloRowDate(Request.QueryString("keloKey2"), "'"))",
        R"(`pet list`.`o'name` = " & "'" & Replace(Replace(Request.QueryString("keloKey3"), "\", "\\"), "'", "''") & "'")"},
-      {"Access", Database::Access, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+      {"Access", Database::Access, R"([pet list].tag = " & keloSqlNumber(Request.QueryString("keloKey1")))",
        R"([pet list].[born on] = " & keloRowDate(Request.QueryString("keloKey2"), "#"))",
        R"([pet list].[o'name] = " & "'" & Replace(Request.QueryString("keloKey3"), "'", "''") & "'")"},
-      {"SQL Server", Database::SqlServer, R"([pet list].tag = " & keloRowNumber(Request.QueryString("keloKey1")))",
+      {"SQL Server", Database::SqlServer, R"([pet list].tag = " & keloSqlNumber(Request.QueryString("keloKey1")))",
        R"([pet list].[born on] = " & keloRowDate(Request.QueryString("keloKey2"), "'"))",
        R"([pet list].[o'name] = " & "'" & Replace(Request.QueryString("keloKey3"), "'", "''") & "'")"},
   };
@@ -79,7 +79,7 @@ TEST(AspRowKey, EachPartReachesSqlAsItsKindAndEveryFunctionNamesEachPart) {
     // keloStoredKey writes it.
     EXPECT_NE(text.find(R"(Server.URLEncode(rs("o'name").Value & ""))"), std::string::npos) << c.server;
     EXPECT_NE(text.find(R"(Server.URLEncode(keloStoredKey(rs("born on").Value, False)))"), std::string::npos) << c.server;
-    for (const char* function : {"keloRowArg", "keloRowMatches", "keloRowNumber", "keloRowDate", "keloRowSql",
+    for (const char* function : {"keloRowArg", "keloRowMatches", "keloRowSql",
                                  "keloRowComplete", "keloRowRequestArg"}) {
       EXPECT_NE(text.find(std::string("Function ") + function + "("), std::string::npos) << c.server << function;
     }

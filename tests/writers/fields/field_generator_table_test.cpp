@@ -258,8 +258,8 @@ TEST(FieldGeneratorTableTest, ADetailLookUpQuotesAllButANumber) {
     return text;
   };
   const std::string number = lookup("price");
-  EXPECT_NE(number.find("preg_match('/^-?[0-9]+(\\.[0-9]+)?$/D', $keloLookupKey)"), std::string::npos) << number;
-  EXPECT_NE(number.find("= \" . $keloLookupKey . \" LIMIT 1"), std::string::npos) << number;
+  EXPECT_NE(number.find("if (keloSqlNumber($keloLookupKey) !== 'NULL')"), std::string::npos) << number;
+  EXPECT_NE(number.find("= \" . keloSqlNumber($keloLookupKey) . \" LIMIT 1"), std::string::npos) << number;
   EXPECT_NE(number.find("found();"), std::string::npos) << number;
   for (const std::string f : {"title", "born", "alive"}) {
     const std::string text = lookup(f);

@@ -150,7 +150,7 @@ TEST(FieldKindInputs, EachKindPrintsFromTheInputsItIsGiven) {
       EXPECT_TRUE(has(lookUp, php ? "SELECT `shown name` FROM `other rows` WHERE `other id` = "
                                   : "SELECT [shown name] FROM [other rows] WHERE [other id] = "))
           << lookUp;
-      EXPECT_EQ(has(lookUp, php ? "preg_match(" : "keloLinkedNumber.Test(stored"), c.numberLookUp) << lookUp;
+      EXPECT_EQ(has(lookUp, php ? "keloSqlNumber($keloLookupKey) !== 'NULL'" : "keloSqlNumber(stored"), c.numberLookUp) << lookUp;
 
       // The add and update pages' value.
       const std::string entry = printed(php, [&](Printer& out) {
@@ -189,7 +189,7 @@ TEST(FieldKindInputs, TheEditFormsLookUpUsesItsInputs) {
     const char* condition;
   } cases[] = {
       {field("title", "text"), R"(WHERE [code value] = '" + QUOTED + "'")"},
-      {field("price", "numeric"), R"(WHERE [code value] = " + CStr(price))"},
+      {field("price", "numeric"), R"(WHERE [code value] = " & keloSqlNumber(price))"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.condition);

@@ -49,6 +49,11 @@ constexpr RuleFunction kRuleFunctions[] = {
     {"moment", "keloMoment"},
     {"time", "keloTime"},
     {"level", "keloLevelOf"},
+    {"sqlnumber", "keloSqlNumber"},
+    {"rowdate", "keloRowDate"},
+    {"rowfloat", "keloRowFloat"},
+    {"rowbytes", "keloRowBytes"},
+    {"related", "keloRelatedMoment"},
     // keloUnfit over a column of the case's own (phpColumnRule, vbsColumnRule).
     {"unfit", "keloTestUnfit"},
 };
@@ -267,7 +272,7 @@ std::string phpCall(const RuleCase& c) {
   }
   std::string call = std::string(functionOf(c.rule)) + "(" + input + "\"";
   if (c.rule == "unfit") return call + ", " + phpColumnRule(c) + ")";
-  for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : "'" + arg + "'");
+  for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : phpQuoted(arg));
   return call + ")";
 }
 
@@ -456,7 +461,8 @@ TEST(ValueRulesTableTest, EachRuleAnswersAsTheTableInBothLanguages) {
 
 // A drift planted in one language: VBScript's date rule reading the year
 // through DateSerial, which takes a year below 100 as 19xx. The table
-// catches it on the year-50 dates, and only there.
+// catches it on the dates of years below 100 (the related moment's too,
+// read by keloDate), and only there.
 TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   const auto cases = tableCases();
@@ -471,7 +477,8 @@ TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
   EXPECT_NE(found.find("[date mdy 1\t01/01/0050\t0050-01-01] gave [1950-01-01]"), std::string::npos) << found;
   for (const auto& line : split(found, '\n')) {
     if (line.empty()) continue;
-    EXPECT_NE(line.find("\t00"), std::string::npos) << "a case not of a year below 100: " << line;
+    EXPECT_TRUE(line.find("\t00") != std::string::npos || line.find("\t'00") != std::string::npos)
+        << "a case not of a year below 100: " << line;
   }
 }
 
@@ -502,7 +509,9 @@ TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
 // the table on its own rule's cases, and only there: a fraction of a
 // second judged against six decimals whatever its column keeps; a FLOAT's
 // box reading any number without an exponent; a level guessed by
-// IsNumeric.
+// IsNumeric; a number refused into SQL as nothing, not NULL; a key's
+// moment by IsDate; no bytes read as NULL; a FLOAT's part left unquoted; an Access
+// moment keeping its fraction of a second.
 TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   struct Plant {
@@ -519,6 +528,17 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
        {"[number float", "[unfit float", "[unfit double"}},
       {"If .Test(value) Then keloLevelOf = CInt(value)", "If IsNumeric(value) Then keloLevelOf = CInt(value)",
        "[level\t1e1\t-] gave [10]", {"[level"}},
+      {R"(keloSqlNumber = "NULL")", R"(keloSqlNumber = "")", "[sqlnumber\t 12\tNULL] gave []",
+       {"[sqlnumber", "[rowfloat"}},
+      {R"(If .Test(value & "") Then keloRowDate = mark & value & mark)", "If IsDate(value) Then keloRowDate = mark & value & mark",
+       "[rowdate '\t838:59:59\t'838:59:59'] gave [NULL]", {"[rowdate"}},
+      {R"(If value & "" = "" Then keloRowBytes = "''")", R"(If value & "" = "" Then keloRowBytes = "NULL")",
+       "[rowbytes\t\t''] gave [NULL]", {"[rowbytes"}},
+      {R"(If keloRowFloat <> "NULL" Then keloRowFloat = "'")", R"(If False Then keloRowFloat = "'")",
+       "[rowfloat\t-1e-7\t'-1e-7'] gave [-1e-7]", {"[rowfloat"}},
+      {R"(If mark = "#" Then moment = Left(moment, 19))", "",
+       "[related datetime mdy 100 #\t03/05/2024 10:30:00.5\t#2024-03-05 10:30:00#] gave [#2024-03-05 10:30:00.5#]",
+       {"[related"}},
   };
   const auto cases = tableCases();
   for (const Plant& plant : plants) {

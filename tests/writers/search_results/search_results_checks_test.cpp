@@ -278,12 +278,14 @@ std::string flatLines(const std::string& page) {
 }
 
 // A related table's frame asks the ASP page for the rows of one value
-// (keloValue): a moment is read in the project's date format (the rule
-// both languages print: tests/writers/asp_pages/asp_related_moments_test.cpp)
-// and its SQL literal written again from the numbers read, a number is refused naming
-// its field when it is not one, and no line puts the request's value into
-// the SQL text as it came. Without a date format the pages know, or on a
-// server other than MySQL or Access, a moment is compared as text.
+// (keloValue): a moment is read by the site's keloRelatedMoment in the
+// project's date order (its answers: the "related" rows of
+// tests/fixtures/value_rules/cases.tsv), which writes its SQL literal
+// again from what keloDate, keloMoment or keloTime read; a number is
+// refused naming its field when it is not one, and no line puts the
+// request's value into the SQL text as it came. Without a date format the
+// pages know, or on a server other than MySQL or Access, a moment is
+// compared as text.
 TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
   model.frmFields.chooseSearchColumns.addItem("clock");
   model.frmFields.chooseSearchColumnTypes.addItem("date");
@@ -294,19 +296,14 @@ TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
     const char* name;
     bool access;
     const char* format;
-    // The day's parts in the format's order, as the reader's rule takes
-    // them, and the first year the database holds.
-    const char* dayParts;
-    const char* firstYear;
-    const char* quote;
+    // The call's order, first year the database holds and quote.
+    const char* rest;
   };
   const Case cases[] = {
-      {"MySQL, MM/DD", false, "MM/DD/YYYY",
-       "partLetters = \"mdY\"\nElse\n.Pattern = \"^([0-9]{1,2})\\/([0-9]{1,2})\\/([0-9]{4}) ([0-9]{1,2}):([0-9]{2}):([0-9]{2})(\\.[0-9]{1,6})?$\"\n"
-       "partLetters = \"mdYHis\"\n", "If y < 1 Or", "\"'\""},
-      {"MySQL, DD/MM", false, "DD/MM/YYYY", "partLetters = \"dmY\"\n", "If y < 1 Or", "\"'\""},
-      {"Access, MM/DD", true, "MM/DD/YYYY", "partLetters = \"mdY\"\n", "If y < 100 Or", "\"#\""},
-      {"Access, DD/MM", true, "DD/MM/YYYY", "partLetters = \"dmY\"\n", "If y < 100 Or", "\"#\""},
+      {"MySQL, MM/DD", false, "MM/DD/YYYY", R"(", "mdy", 1, "'"))"},
+      {"MySQL, DD/MM", false, "DD/MM/YYYY", R"(", "dmy", 1, "'"))"},
+      {"Access, MM/DD", true, "MM/DD/YYYY", R"(", "mdy", 100, "#"))"},
+      {"Access, DD/MM", true, "DD/MM/YYYY", R"(", "dmy", 100, "#"))"},
   };
   const auto related = [](const std::string& posted, const std::string& value) {
     return "Case \"" + posted + "\"\nkeloAsked = " + value + "\n";
@@ -325,23 +322,19 @@ TEST_F(ResultsChecksTest, AspRelatedValuesAreReadNeverSpliced) {
              "ElseIf keloAsked = \"NULL\" Then\nkeloRefused = keloRefused & \"" + label + ": " + reason +
              "\" & vbCrLf\nEnd If\n";
     };
-    EXPECT_NE(text.find(related("born", "keloRelatedMoment(keloValue, \"date\")") +
+    const auto moment = [&](const std::string& kind) { return "keloRelatedMoment(keloValue, \"" + kind + c.rest; };
+    EXPECT_NE(text.find(related("born", moment("date")) +
                         refusals("born", "the value asked for is not a date in the form " + std::string(c.format) + ".") +
                         "whereclause = whereclause & \"dogs.born = \" & keloAsked & \" AND \"\n"),
               std::string::npos) << text;
-    EXPECT_NE(text.find(related("clock", "keloRelatedMoment(keloValue, \"time\")") +
+    EXPECT_NE(text.find(related("clock", moment("time")) +
                         refusals("clock", "the value asked for is not a time in the form HH:MM:SS.")),
               std::string::npos);
-    EXPECT_NE(text.find(related("shown", "keloRelatedMoment(keloValue, \"datetime\")")), std::string::npos);
-    EXPECT_NE(text.find(related("clock", "keloRelatedMoment(keloValue, \"time\")")), std::string::npos);
-    EXPECT_NE(text.find(related("dogID", "sqlNumber(keloValue)") + refusals("dogID", "the value asked for is not a number.")),
+    EXPECT_NE(text.find(related("shown", moment("datetime"))), std::string::npos);
+    EXPECT_NE(text.find(related("dogID", "keloSqlNumber(keloValue)") + refusals("dogID", "the value asked for is not a number.")),
               std::string::npos);
     EXPECT_NE(text.find(related("name", "\"'\" & sqlText(keloValue) & \"'\"")), std::string::npos);
-    EXPECT_NE(text.find(c.dayParts), std::string::npos);
-    EXPECT_NE(text.find(c.firstYear), std::string::npos);
-    // MySQL keeps a moment's fraction of a second; an Access date has none.
-    EXPECT_EQ(text.find("Right(\"0\" & s, 2) & found(Len(partLetters))") != std::string::npos, !c.access) << text;
-    EXPECT_NE(text.find("keloRelatedMoment = " + std::string(c.quote) + " & value & " + c.quote + "\n"), std::string::npos);
+    EXPECT_EQ(text.find("Function keloRelatedMoment"), std::string::npos);
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);)
       EXPECT_FALSE(line.find("whereclause") != std::string::npos && line.find("keloValue") != std::string::npos) << line;

@@ -44,7 +44,7 @@ End If
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
+Dim keloDigits, keloCount, keloSearch, keloRecord
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloOrderTerms, keloCounted, keloWalked
@@ -280,8 +280,6 @@ If keloCount < 0 And Not keloWalked Then
      keloHasNext = itemNumber < keloCount - 1
 End If
 Set keloLookup = Server.CreateObject("ADODB.Recordset")
-Set keloLinkedNumber = New RegExp
-keloLinkedNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloShown0 = name
 If name & "" <> "" And name & "" <> " " Then
      keloLookupText = "'" & Replace(Replace(name & "", "\", "\\"), "'", "''") & "'"
@@ -294,8 +292,8 @@ If name & "" <> "" And name & "" <> " " Then
      keloLookup.Close
 End If
 keloShown1 = vaccinated
-If keloLinkedNumber.Test(vaccinated & "") Then
-     keloRead keloLookup, "SELECT CONCAT(wording) FROM vaccinations WHERE code = " & vaccinated
+If keloSqlNumber(vaccinated) <> "NULL" Then
+     keloRead keloLookup, "SELECT CONCAT(wording) FROM vaccinations WHERE code = " & keloSqlNumber(vaccinated)
      If Not keloLookup.EOF Then
           If Not IsNull(keloLookup(0)) Then
                keloShown1 = keloLookup(0)

@@ -18,7 +18,7 @@ If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query1, recordset, recordset1, key, itemNumber, edit
 Dim pageNumber, backToSearch, fullOrderBy, keloIfr
 Dim previousurl, nexturl, longPages, intPages
-Dim keloDigits, keloLinkedNumber, keloCount, keloSearch, keloRecord
+Dim keloDigits, keloCount, keloSearch, keloRecord
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
 Dim keloOrderTerms, keloCounted, keloWalked
@@ -199,8 +199,6 @@ If keloCount < 0 And Not keloWalked Then
      keloHasNext = itemNumber < keloCount - 1
 End If
 Set keloLookup = Server.CreateObject("ADODB.Recordset")
-Set keloLinkedNumber = New RegExp
-keloLinkedNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloShown0 = name
 If name & "" <> "" And name & "" <> " " Then
      keloRead keloLookup, "SELECT registered_name FROM registry WHERE [call name] = '" & Replace(name & "", "'", "''") & "'"

@@ -177,9 +177,9 @@ if ($keloLookupKey !== "" && $keloLookupKey !== " ")
 }
 $keloShown[1] = $vaccinated;
 $keloLookupKey = (string)$Row['vaccinated'];
-if (preg_match('/^-?[0-9]+(\.[0-9]+)?$/D', $keloLookupKey))
+if (keloSqlNumber($keloLookupKey) !== 'NULL')
 {
-     $keloLookup = mysql_query("SELECT wording FROM vaccinations WHERE code = " . $keloLookupKey . " LIMIT 1", $Link);
+     $keloLookup = mysql_query("SELECT wording FROM vaccinations WHERE code = " . keloSqlNumber($keloLookupKey) . " LIMIT 1", $Link);
      $keloLookupRow = $keloLookup ? mysql_fetch_row($keloLookup) : false;
      if ($keloLookupRow && $keloLookupRow[0] !== null)
           $keloShown[1] = $keloLookupRow[0];

@@ -40,7 +40,7 @@ If keloStranger Then
 End If
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
+Dim keloDigits, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
@@ -147,8 +147,6 @@ Set recordset3 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
 recordset3.CursorType = 3  ' adOpenStatic
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloOrderTerms = keloStoredOrder(Session("keloOrder_dogs_57"), fullOrderBy)
 query = Session("SSS_query_dogs_57")
 If query = "" Then
@@ -570,8 +568,8 @@ If keloFound Then
             <td width="2%" valign="top"></td>
             <td width="78%" valign="top" class="data3">
 <%
-If breed_id & "" <> "" AND breed_id & "" <> " " AND keloNumber.Test(breed_id & "") Then
-     query2 = "Select * from breeds WHERE id = " + CStr(breed_id)
+If keloSqlNumber(breed_id) <> "NULL" Then
+     query2 = "Select * from breeds WHERE id = " & keloSqlNumber(breed_id)
      keloRead recordset2, query2
      Do While Not recordset2.EOF
          NoResults = False

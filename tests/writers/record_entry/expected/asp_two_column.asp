@@ -20,7 +20,7 @@ Next
 If keloBadRequest Then Response.Status = "400 Bad Request"
 Dim connect, query, query2, query3, recordset, recordset2, recordset3, key, itemNumber, NoResults
 Dim pageNumber, backToSearch, intPages, longPages, fullOrderBy, keloIfr
-Dim keloDigits, keloNumber, keloFound, keloToken, keloCount, keloShown
+Dim keloDigits, keloFound, keloToken, keloCount, keloShown
 Dim query1, keloSearch
 Dim keloHasPrevious, keloHasNext, keloPreviousArg, keloNextArg
 Dim keloBefore, keloQuery, keloCommand, keloNeighbours, keloArg
@@ -74,8 +74,6 @@ Set recordset3 = Server.CreateObject("ADODB.Recordset")          ' Create a reco
 recordset.CursorType = 3  ' adOpenStatic
 recordset2.CursorType = 3  ' adOpenStatic
 recordset3.CursorType = 3  ' adOpenStatic
-Set keloNumber = New RegExp
-keloNumber.Pattern = "^-?[0-9]+(\.[0-9]+)?$"
 keloOrderTerms = keloStoredOrder(Session("keloOrder_dogs_57"), fullOrderBy)
 query = Session("SSS_query_dogs_57")
 If query = "" Then
