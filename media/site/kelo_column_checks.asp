@@ -43,6 +43,14 @@ Function keloUnfit(name, value, number)
                If places = -2 Then keloUnfit = "[kelo:notAFloat]"
                Exit Function
           End If
+          ' Past a DOUBLE's largest the database cannot read the number at
+          ' all, and its refusal names no column.
+          If places = -2 Then
+               If keloPastDouble(value) Then
+                    If column.Type = keloAdSingle Then keloUnfit = [kelo:outOfRange|from="-3.402823466e38"|to="3.402823466e38"] Else keloUnfit = [kelo:outOfRange|from="-1.7976931348623157e308"|to="1.7976931348623157e308"]
+                    Exit Function
+               End If
+          End If
           ' A decimal is judged by its value: zeros after its last digit
           ' lose nothing (93.60 is 93.6, 93.0 a whole 93).
           point = InStr(value, ".")
@@ -121,6 +129,47 @@ Function keloUnfit(name, value, number)
           End If
           If column.DefinedSize > 0 Then keloUnfit = keloTextUnfit(column, value)
      End If
+End Function
+
+' Whether a number in a FLOAT's or DOUBLE's form (keloTypedNumber's
+' "float") is read as past a DOUBLE's largest: its digits and the power of
+' ten of its first one against the halfway point between that largest and
+' the next power of two, which rounds up, as the database reads it. Read as
+' text: no locale's number reading and no overflow.
+Function keloPastDouble(ByVal value)
+     Dim keloMark, keloPower, keloDigits, keloHalf
+     keloPastDouble = False
+     value = LCase(value)
+     If Left(value, 1) = "-" Or Left(value, 1) = "+" Then value = Mid(value, 2)
+     keloPower = 0
+     keloMark = InStr(value, "e")
+     If keloMark > 0 Then
+          keloDigits = Mid(value, keloMark + 1)
+          value = Left(value, keloMark - 1)
+          keloMark = Left(keloDigits, 1) = "-"
+          If Left(keloDigits, 1) = "-" Or Left(keloDigits, 1) = "+" Then keloDigits = Mid(keloDigits, 2)
+          Do While Len(keloDigits) > 1 And Left(keloDigits, 1) = "0"
+               keloDigits = Mid(keloDigits, 2)
+          Loop
+          If Len(keloDigits) > 6 Then keloDigits = "999999"
+          keloPower = CLng(keloDigits)
+          If keloMark Then keloPower = -keloPower
+     End If
+     keloMark = InStr(value & ".", ".")
+     keloPower = keloPower + keloMark - 2
+     keloDigits = Replace(value, ".", "")
+     Do While Left(keloDigits, 1) = "0"
+          keloDigits = Mid(keloDigits, 2)
+          keloPower = keloPower - 1
+     Loop
+     If keloDigits = "" Then Exit Function
+     If keloPower <> 308 Then
+          keloPastDouble = keloPower > 308
+          Exit Function
+     End If
+     keloHalf = "179769313486231580793728971405303415079934132710037826936173778980444968292764750946649017977587207096330286416692887910946555547851940402630657488671505820681908902000708383676273854845817711531764475730270069855571366959622842914819860834936475292719074168444365510704342711559699508093042880177904174497792"
+     If Len(keloDigits) < Len(keloHalf) Then keloDigits = keloDigits & String(Len(keloHalf) - Len(keloDigits), "0")
+     keloPastDouble = Left(keloDigits, Len(keloHalf)) >= keloHalf
 End Function
 
 ' Why a date and time or a TIME (as keloMoment or keloTime gives it) does

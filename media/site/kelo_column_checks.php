@@ -27,6 +27,10 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
                // A FLOAT or DOUBLE takes an exponent, as its pages show it.
                if (!keloTypedNumber((string)$value, $float ? 'float' : 'any'))
                     return $float ? '[kelo:notAFloat]' : '[kelo:notANumber]';
+               // Past a DOUBLE's largest the database cannot read the
+               // number at all, and its refusal names no column.
+               if ($float && is_infinite((float)$value))
+                    return $type == 'float' ? [kelo:outOfRange|from='-3.402823466e38'|to='3.402823466e38'] : [kelo:outOfRange|from='-1.7976931348623157e308'|to='1.7976931348623157e308'];
                $point = strpos($value, '.');
                if ($decimal && $point !== false && strlen(rtrim(substr($value, $point + 1), '0')) > (int)$column[4])
                     return (int)$column[4] == 1 ? [kelo:tooManyDecimal|typed=(strlen($value) - $point - 1)] : [kelo:tooManyDecimals|most=$column[4]|typed=(strlen($value) - $point - 1)];

@@ -51,7 +51,8 @@ struct Kind {
   const char* search;
   const char* found;
   // Typed into the edit form of the record "tenths", and SQL's text of the
-  // column after that save.
+  // column after that save; a drop-down's, a value its list offers (the
+  // values it does not offer are kMoreRefusals').
   const char* change;
   const char* stored;
   // Record "tenths" (its box not ticked) holds a value that can be typed in another spelling of
@@ -71,45 +72,45 @@ struct Kind {
 // MM/DD/YYYY throughout.
 const std::vector<Kind> kKinds = {
     {"ti", Total | Sort, "-128", "ti = -128", "-5", "-5", "01", "128", "ti"},
-    {"tiu", Total | Sort, "255", "tiu = 255", "200", "200", "01", "-1", "tiu"},
+    {"tiu", Total | Sort, "255", "tiu = 255", "255", "255", "01", "-1", "tiu"},
     // A drop-down labelled by another column of another kind
     // (kLabelledDropDowns): the detail page shows the label.
-    {"si", Total | Sort, "-32768", "si = -32768", "-300", "-300", "+1", "32768", "si"},
+    {"si", Total | Sort, "-32768", "si = -32768", "-32768", "-32768", "+1", "32768", "si"},
     {"siu", Total | Sort, "65535", "siu = 65535", "65000", "65000", "1.0", "65536", "siu"},
     {"mi", Total | Sort, "8388607", "mi = 8388607", "-8000000", "-8000000", "001", "8388608", "mi"},
     {"miu", Total | Sort, "16777215", "miu = 16777215", "16000000", "16000000", "1", "-2", "miu"},
-    {"i", Total | Sort | DropDown, "-2147483648", "i = -2147483648", "2147483000", "2147483000", "1.00", "2147483648", "i"},
+    {"i", Total | Sort | DropDown, "-2147483648", "i = -2147483648", "-2147483648", "-2147483648", "1.00", "2147483648", "i"},
     {"iu", Total | Sort, "4294967295", "iu = 4294967295", "4294967000", "4294967000", "01", "4294967296", "iu"},
     {"bi", Total | Sort, "-9223372036854775808", "bi = -9223372036854775808", "-9223372036854775807",
      "-9223372036854775807", "01", "9223372036854775808", "bi"},
     {"biu", Total | Sort, "18446744073709551615", "biu = 18446744073709551615", "18446744073709551614", "18446744073709551614",
      "01", "18446744073709551616", "biu"},
-    {"d52", Total | Sort | DropDown, "1.1", "d52 = 1.10", "3.5", "3.50", "1.100", "1000", "d52"},
+    {"d52", Total | Sort | DropDown, "1.1", "d52 = 1.10", "12.5", "12.50", "1.100", "1000", "d52"},
     {"d206", Total | Sort, "0.12345", "d206 = 0.123450", "0.000001", "0.000001", "1234.5000000", "1e20", "d206"},
     {"d300", Total | Sort, "12345678901234567890", "d300 = 12345678901234567890", "-1", "-1", "1.0",
      "1000000000000000000000000000000", "d300"},
     {"d83u", Total | Sort, "0", "d83u = 0", "0.5", "0.500", "-0.000", "-1", "d83u"},
-    {"f", Total | Sort, "", "", "2.5", "2.5", "", "1e39", "f"},
+    {"f", Total | Sort, "1.5", "f = 1.5", "2.5", "2.5", "", "1e39", "f"},
     {"dbl", Total | Sort, "0.0000001", "dbl = 1e-7", "0.1", "0.1", "", "1e400", "dbl"},
     // A BIT(1) is a box to tick: SQL's text of it is the bit's byte.
     {"b1", Sort | Box, "1", "b1 = 1", "1", "\x01", "", "2", "b1+0"},
     // A BIT of more than one bit holds bytes: shown as a note of them.
     {"b8", Sort, "", "", "", "", "", "", ""},
     {"yn", Total | Sort, "1", "yn = 1", "1", "1", "", "", "yn"},
-    {"dt", Sort | DropDown, "03/05/2024", "dt = '2024-03-05'", "02/28/2001", "2001-02-28", "3/5/2024", "02/30/2024",
+    {"dt", Sort | DropDown, "03/05/2024", "dt = '2024-03-05'", "12/31/9999", "9999-12-31", "3/5/2024", "02/30/2024",
      "DATE_FORMAT(dt, '%m/%d/%Y')"},
     // A time of day and a TIME past a day or below zero, as MySQL holds them
     // (a TIME of a day's times still takes 24:00:01: past 838:59:59 it is
     // refused).
     {"tm", Sort, "13:45:07", "tm = '13:45:07'", "100:00:01", "100:00:01", "", "25:99", "tm"},
-    {"tday", Sort | DropDown, "23:59:59", "tday = '23:59:59'", "07:05:00", "07:05:00", "", "839:00:00", "tday"},
+    {"tday", Sort | DropDown, "23:59:59", "tday = '23:59:59'", "13:45:07", "13:45:07", "", "839:00:00", "tday"},
     {"dtm", Sort, "03/05/2024 13:45:07", "dtm = '2024-03-05 13:45:07'", "12/31/1999 23:59:59", "1999-12-31 23:59:59", "",
      "12/32/1999", "DATE_FORMAT(dtm, '%m/%d/%Y %H:%i:%s')"},
     {"ts", Sort, "03/05/2024 13:45:07", "ts = '2024-03-05 13:45:07'", "01/01/2030 10:00:00", "2030-01-01 10:00:00", "",
      "02/30/2024 10:00:00", "DATE_FORMAT(ts, '%m/%d/%Y %H:%i:%s')"},
     {"yr", Sort, "2024", "yr = 2024", "1999", "1999", "", "1800", "yr"},
-    {"ch", Sort | DropDown, "Øabcdef Ú", "ch = 'Øabcdef Ú'", "Ә ә ך", "Ә ә ך", "", "ABCDEFGHIJKLMN", "ch"},
-    {"vc", Sort | DropDown, "A Última Guerra Ù Û", "vc = 'A Última Guerra Ù Û'", "ט י ך כ 😀", "ט י ך כ 😀", "", "", "vc"},
+    {"ch", Sort | DropDown, "Øabcdef Ú", "ch = 'Øabcdef Ú'", "Øabcdef Ú", "Øabcdef Ú", "", "ABCDEFGHIJKLMN", "ch"},
+    {"vc", Sort | DropDown, "A Última Guerra Ù Û", "vc = 'A Última Guerra Ù Û'", "A Última Guerra Ù Û", "A Última Guerra Ù Û", "", "", "vc"},
     {"tt", Sort, "ט י ך כ end", "tt LIKE '%ט י ך כ end%'", "Øl og Ú ט end", "Øl og Ú ט end", "", "", "tt"},
     {"tx", Sort, "Ә ә", "tx LIKE '%Ә ә%'", "Ә", "Ә", "", "", "tx"},
     {"mt", Sort, "日本語", "mt LIKE '%日本語%'", "Û", "Û", "", "", "mt"},
@@ -131,16 +132,16 @@ const std::vector<Kind> kKinds = {
     {"ts3", Sort, "03/05/2024 13:45:07.123", "ts3 = '2024-03-05 13:45:07.123'", "01/01/2030 10:00:00.25",
      "2030-01-01 10:00:00.250", "", "02/30/2024 10:00:00.5", "CONCAT(DATE_FORMAT(ts3, '%m/%d/%Y'), SUBSTRING(ts3, 11))"},
     // What its drop-down offers (838:59:59.000), its search takes.
-    {"tm3", Sort | DropDown, "838:59:59.000", "tm3 = '838:59:59'", "-12:30:00.25", "-12:30:00.250", "", "839:00:00", "tm3"},
+    {"tm3", Sort | DropDown, "838:59:59.000", "tm3 = '838:59:59'", "13:45:07.5", "13:45:07.500", "", "839:00:00", "tm3"},
     // MariaDB sizes a derived text of a FLOAT(7,3) by its display width:
     // -1234.567 and 9999.999 are its ends.
-    {"f73", Total | Sort | DropDown, "", "", "12.345", "12.345", "1.50", "10000", "f73"},
+    {"f73", Total | Sort | DropDown, "", "", "0.125", "0.125", "1.50", "10000", "f73"},
     {"d6530", Total | Sort, "0.000000000000000000000000000001", "d6530 = 0.000000000000000000000000000001",
      "-12345678901234567890123456789012345.123456789012345678901234567891",
      "-12345678901234567890123456789012345.123456789012345678901234567891", "1.5000000000000000000000000000000", "1e35", "d6530"},
     {"b16", Sort, "", "", "", "", "", "", ""},
     // Binary collation: Øab and øab are two values.
-    {"cbn", Sort | DropDown, "Øab", "cbn = 'Øab'", "Ab", "Ab", "", "ABCDEFGHIJK", "cbn"},
+    {"cbn", Sort | DropDown, "Øab", "cbn = 'Øab'", "Øab", "Øab", "", "ABCDEFGHIJK", "cbn"},
     // An ENUM whose '' is a member of its own.
     {"ene", Sort | DropDown, "x", "ene = 'x'", "Ø", "Ø", "", "y", "ene"},
     // Sixteen digits: a Double holds them, VBScript writes 1.23456789012346E+15.
@@ -151,10 +152,67 @@ const std::vector<Kind> kKinds = {
      "DATE_FORMAT(da, '%m/%d/%Y')"},
 };
 
-// Drop-downs of a column whose labels are another column, of another kind
-// (a DATETIME(6) and a FLOAT(7,3) labelling integers): each record's values
-// are distinct, so a label names one record.
-const std::vector<std::pair<const char*, const char*>> kLabelledDropDowns = {{"si", "dt6"}, {"tiu", "f73"}};
+// Drop-downs of a column whose labels are another column, of another kind:
+// a DATETIME(6) and a FLOAT(7,3) of every_kind itself, an integer, a
+// negative DECIMAL(20,6) and a DATE of another table (kind_labels, keyed by
+// the values it labels). Each label is distinct, so a label names one value.
+struct LabelledDropDown {
+  const char* column;
+  const char* table;
+  const char* value;  // the list's column of values
+  const char* label;
+};
+const std::vector<LabelledDropDown> kLabelledDropDowns = {{"si", "every_kind", "si", "dt6"},
+                                                          {"tiu", "every_kind", "tiu", "f73"},
+                                                          {"mi", "kind_labels", "v", "n"},
+                                                          {"miu", "kind_labels", "v", "amount"},
+                                                          {"iu", "kind_labels", "v", "day"}};
+
+// SQL's text of a labelled drop-down's label of a record of every_kind.
+std::string labelOf(const LabelledDropDown& d) {
+  if (std::string(d.table) == "every_kind") return d.label;
+  return std::string("(SELECT l.") + d.label + " FROM " + d.table + " l WHERE l." + d.value + " = every_kind." + d.column + ")";
+}
+
+// Searches besides each row's own: a FLOAT and a DOUBLE typed with an
+// exponent, as their pages show them.
+struct MoreSearch {
+  const char* column;
+  const char* search;
+  const char* found;
+};
+const std::vector<MoreSearch> kMoreSearches = {{"f", "15e-1", "f = 1.5"},
+                                               {"dbl", "1e-7", "dbl = 1e-7"},
+                                               {"dbl", "-1.7976931348623157e308", "dbl = -1.7976931348623157e308"},
+                                               {"dbl", "1E+300", "dbl = 1e300"}};
+
+// Values refused besides each row's own: a fraction of a second finer than
+// its column keeps, and a value its drop-down does not offer (each a value
+// its column holds, of every script and kind).
+const std::vector<std::pair<const char*, const char*>> kMoreRefusals = {
+    {"dtm", "12/31/1999 23:59:59.5"},
+    {"ts3", "01/01/2030 10:00:00.1234"},
+    {"tm", "10:30:00.9"},
+    {"tm3", "-12:30:00.2505"},
+    {"dt6", "12/31/1999 23:59:59.1234567"},
+    {"tiu", "200"},
+    {"si", "-300"},
+    {"mi", "2"},
+    {"i", "2147483000"},
+    {"d52", "3.5"},
+    {"dt", "02/28/2001"},
+    {"tday", "07:05:00"},
+    {"ch", "Ә ә ך"},
+    {"vc", "ט י ך כ 😀"},
+    {"tm3", "-12:30:00.25"},
+    {"f73", "12.345"},
+    {"cbn", "Ab"},
+    {"iu", "4294967001"}};
+
+// The related frames of a record's detail page: every_kind's records of the
+// same DATETIME(6), DECIMAL(20,6) or TIME(3), each value carried in the
+// frame's link as the page shows it.
+const std::vector<const char*> kRelatedBy = {"dt6", "d206", "tm3"};
 
 // The two hosts the ASP pages run on.
 enum class Host { English, German };
@@ -204,8 +262,12 @@ void makeKindsTwins(Twins& t, Host host, bool logIn) {
       if (k.uses & Total) totals.push_back(k.column);
       if (k.uses & DropDown) dropDowns.push_back(std::string(k.column) + ",every_kind," + k.column + "," + k.column);
     }
-    for (const auto& [column, label] : kLabelledDropDowns)
-      dropDowns.push_back(std::string(column) + ",every_kind," + column + "," + label);
+    for (const LabelledDropDown& d : kLabelledDropDowns)
+      dropDowns.push_back(std::string(d.column) + "," + d.table + "," + d.value + "," + d.label);
+    std::vector<std::string> related;
+    for (const char* column : kRelatedBy) related.push_back(std::string(column) + ",every_kind," + column);
+    m.frmRelations.relatedTablesFieldsList.setItems(related);
+    m.frmRelations.Iframe.select();
     // Five records, four a page: a second results page.
     m.frmDesign.recordsPerPage.setText("4");
     m.frmAdvanced.chosenColumnTotals.setItems(totals);
@@ -297,8 +359,8 @@ void expectShownAsSqlSpellsThem(Side& s, const std::string& record, bool labels 
   for (const Kind& k : kKinds) {
     if (!*k.shown) continue;
     std::string shown = k.shown;
-    for (const auto& [column, label] : kLabelledDropDowns)
-      if (labels && shown == column) shown = label;
+    for (const LabelledDropDown& d : kLabelledDropDowns)
+      if (labels && shown == d.column) shown = labelOf(d);
     const std::string value = sqlText(*s.site, shown, "name = '" + record + "'");
     if (value.empty()) continue;
     EXPECT_NE(text.find(" " + std::string(value) + " "), std::string::npos)
@@ -345,6 +407,35 @@ std::vector<Step> showSteps() {
                      }});
   }
   steps.push_back({"the add form", [](Side& s) { return get(s, "_add_form"); }});
+  // Each record's related frames, opened as a browser opens them: each
+  // lists the records SQL finds of the value its link carries (every record
+  // again before each detail: a frame's list is a search of its own).
+  for (std::size_t n = 0; n < kRecords.size(); ++n) {
+    const std::string item = std::to_string(n);
+    const std::string record = kRecords[n];
+    for (std::size_t f = 0; f < kRelatedBy.size(); ++f) {
+      const std::string column = kRelatedBy[f];
+      steps.push_back({"every record", [](Side& s) { return get(s, "_search_results", "?begin_search=1"); }});
+      steps.push_back({"a record's detail", [item](Side& s) { return get(s, "_detail", "?itemNumber=" + item); }});
+      steps.push_back({"its related frame", [f, column, record](Side& s) {
+                         static const std::regex frame("<iframe class='links' src='([^']*)'");
+                         std::vector<std::string> frames;
+                         for (std::sregex_iterator it(s.last.body.begin(), s.last.body.end(), frame), end; it != end; ++it)
+                           frames.push_back(htmlDecoded((*it)[1].str()));
+                         EXPECT_EQ(frames.size(), kRelatedBy.size()) << s.site->ext() << " " << record << "'s frames";
+                         if (frames.size() <= f) return s.last;
+                         Response r = s.visitor.get(s.site->url(frames[f]));
+                         const std::string count = one(*s.site, "SELECT COUNT(*) FROM every_kind a JOIN every_kind b ON b.name = '" +
+                                                                    record + "' AND a." + column + " = b." + column);
+                         if (count != "0") {
+                           EXPECT_NE(r.body.find("Records =&nbsp;" + count), std::string::npos)
+                               << s.site->ext() << " " << record << "'s frame by " << column << " lists what SQL finds (" << count
+                               << "): " << frames[f] << "\n" << seen(r.body);
+                         }
+                         return r;
+                       }});
+    }
+  }
   return steps;
 }
 
@@ -366,7 +457,35 @@ std::vector<Step> searchSteps() {
                        return r;
                      }});
   }
+  for (const MoreSearch& m : kMoreSearches) {
+    const std::string column = m.column;
+    const std::string typed = m.search;
+    const std::string found = m.found;
+    steps.push_back({"the search form", [](Side& s) { return get(s, "_search_form"); }});
+    steps.push_back({"a search by a number with an exponent", [column, typed, found](Side& s) {
+                       Response r = postForm(s, "search", {{column, typed}});
+                       if (r.status / 100 == 3) r = s.visitor.get(s.site->url(r.location));
+                       const std::string count = one(*s.site, "SELECT COUNT(*) FROM every_kind WHERE " + found);
+                       EXPECT_NE(count, "0") << found;
+                       EXPECT_NE(r.body.find("Records =&nbsp;" + count), std::string::npos)
+                           << s.site->ext() << " " << column << "=" << typed << " finds what SQL finds (" << count
+                           << "):\n" << seen(r.body);
+                       return r;
+                     }});
+  }
   return steps;
+}
+
+// Each record is on one page of a sort, once: a sort whose values tie
+// across the page boundary (yn, b1 and d83u up; others down) still
+// parts the records between its pages.
+void expectEachRecordOnOnePage(const Side& s, const std::string& column, const std::string& first, const std::string& second) {
+  for (const std::string& record : kRecords) {
+    const std::string needle = " " + record + " ";
+    const int times = (first.find(needle) != std::string::npos) + (second.find(needle) != std::string::npos);
+    EXPECT_EQ(times, 1) << s.site->ext() << " sorted by " << column << ", " << record << " is on " << times
+                        << " pages:\n" << first << "\n---\n" << second;
+  }
 }
 
 std::vector<Step> walkSteps() {
@@ -381,6 +500,18 @@ std::vector<Step> walkSteps() {
       steps.push_back({"NEXT", [](Side& s) { return followText(s, "NEXT"); }});
     for (std::size_t n = 1; n < kRecords.size(); ++n)
       steps.push_back({"PREVIOUS", [](Side& s) { return followText(s, "PREVIOUS"); }});
+    // Both ways walked to the second page.
+    for (const char* desc : {"", "&keloDesc=1"}) {
+      const std::string order = column + desc;
+      steps.push_back({"sorted, its first page", [column, desc](Side& s) {
+                         return keep(s, "page 1", get(s, "_search_results", "?keloOrder=" + column + desc));
+                       }});
+      steps.push_back({"its second page", [order](Side& s) {
+                         Response r = followText(s, "NEXT");
+                         expectEachRecordOnOnePage(s, order, seen(s.kept["page 1"].body), seen(r.body));
+                         return r;
+                       }});
+    }
   }
   return steps;
 }
@@ -454,13 +585,20 @@ std::vector<Step> saveSteps(Saves saves) {
                          return postForm(s, "edit", {{column, typed}, {"name", "tenths"}}, "edit");
                        }});
     }
-    if (saves == Saves::Refusals && *k.refused) {
-      const std::string typed = k.refused;
+    std::vector<std::string> refused;
+    if (*k.refused) refused.push_back(k.refused);
+    for (const auto& [other, typed] : kMoreRefusals)
+      if (column == other) refused.push_back(typed);
+    for (const std::string& typed : refused) {
+      if (saves != Saves::Refusals) break;
       steps.push_back({"the edit form of tenths", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=4")); }});
       steps.push_back({"a value refused", [column, typed](Side& s) {
                          const std::string before = one(*s.site, "CHECKSUM TABLE every_kind");
                          Response r = postForm(s, "edit", {{column, typed}});
-                         EXPECT_EQ(one(*s.site, "CHECKSUM TABLE every_kind"), before) << s.site->ext() << " refused value stored";
+                         EXPECT_EQ(one(*s.site, "CHECKSUM TABLE every_kind"), before)
+                             << s.site->ext() << " " << column << " refused " << typed << " stored";
+                         EXPECT_NE(seen(r.body).find(column + ": "), std::string::npos)
+                             << s.site->ext() << " " << column << " refused " << typed << " not by name:\n" << seen(r.body);
                          return r;
                        }});
     }
