@@ -65,8 +65,15 @@ void screenshot(const std::string& name) {
   if (!folder || !*folder) return;
   QApplication::processEvents();
   QPixmap picture;
-  if (QGuiApplication::platformName() == "xcb")
+  if (QGuiApplication::platformName() == "xcb") {
+    // A box is on the screen once the server has shown and painted it.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      (void)QTest::qWaitForWindowExposed(box);
+      box->repaint();
+    }
+    QApplication::sync();
     picture = QGuiApplication::primaryScreen()->grabWindow(0);
+  }
   else if (QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                                : QApplication::activeWindow())
     picture = window->grab();
