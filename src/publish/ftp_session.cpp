@@ -400,14 +400,7 @@ void FtpSession::loggedOn(const SessionSettings& s, const SessionDone& done) {
 
 void FtpSession::logOnFailed(bool told) {
   stopFtpAnimation();
-  // A server that was never reached refused no log-on.
-  const int code = transfer_.responseCode();
-  const bool unreached = code == kCodeHostNotFound || code == kCodeCannotConnect || code == kCodeTimeout;
-  if (!told && unreached)
-    message("The server could not be reached, so no log-on was tried.", MessageStyle::Exclamation,
-            "Connection Failure", true, ShadowLevel::Darkest);
-  else if (!told)
-    message("Logon attempt failed.", MessageStyle::Exclamation, "Login Failure", true, ShadowLevel::Darkest);
+  if (!told) message("Logon attempt failed.", MessageStyle::Exclamation, "Login Failure", true, ShadowLevel::Darkest);
   transfer_.cancel();
   setStatus("Not Connected");
   display_.statusConnected = false;

@@ -1,7 +1,10 @@
 #include "ui/qt_dialogs.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -38,11 +41,28 @@ class OpenBox {
   std::shared_ptr<BoxCloser> closer_;
 };
 
+// The window that had the keyboard when a box opened has it again when the
+// box closes: a platform or window manager that activates nothing in its
+// place would leave the keys of a user without a mouse going nowhere.
+class KeyboardComesBack {
+ public:
+  KeyboardComesBack() : window_(QApplication::activeWindow()) {}
+  ~KeyboardComesBack() {
+    if (window_ && window_->isVisible() && QApplication::activeWindow() != window_) window_->activateWindow();
+  }
+  KeyboardComesBack(const KeyboardComesBack&) = delete;
+  KeyboardComesBack& operator=(const KeyboardComesBack&) = delete;
+
+ private:
+  QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 MessageAnswer QtDialogs::msgBox(const MessageBoxRequest& request) {
   if (request.closer && request.closer->closed()) return dismissedAnswer(request);
   if (request.plainBox) return plainMessageBox(request);
+  const KeyboardComesBack keyboard;
   MessageBalloon box(request, defaultButton_);
   defaultButton_ = box.defaultButtonNumber();
   // Closed as Escape closes it (reject is public on QDialog).
@@ -51,17 +71,20 @@ MessageAnswer QtDialogs::msgBox(const MessageBoxRequest& request) {
 }
 
 std::string QtDialogs::inputBox(const InputBoxRequest& request) {
+  const KeyboardComesBack keyboard;
   InputBalloon box(request, false);
   return box.run().value_or(std::string());
 }
 
 std::optional<std::string> QtDialogs::multiLineBox(const InputBoxRequest& request) {
+  const KeyboardComesBack keyboard;
   InputBalloon box(request, true);
   return box.run();
 }
 
 MessageAnswer plainMessageBox(const MessageBoxRequest& request) {
   if (request.closer && request.closer->closed()) return dismissedAnswer(request);
+  const KeyboardComesBack keyboard;
   QMessageBox box;
   box.setWindowTitle(QString::fromStdString(request.title));
   box.setText(QString::fromStdString(request.prompt));

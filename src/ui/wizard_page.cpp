@@ -1,6 +1,7 @@
 #include "ui/wizard_page.h"
 #include "ui/exception_boundary.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
@@ -220,14 +221,18 @@ bool WizardPage::pressRow(Row row) {
 }
 
 void WizardPage::keyPressEvent(QKeyEvent* event) {
-  // Enter that no control took (a box, a list, a check box) is the page's
-  // default: Next. A button with the focus is pressed by its own Enter.
+  // Enter that no control took (a box, a check box) is the page's default:
+  // Next. A button with the focus is pressed by its own Enter; a list has
+  // acted on it already (it opens the folder or picks the row) and passes
+  // it on all the same, so it is not Next there.
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-    if (auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget()); button && isAncestorOf(button)) {
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* button = qobject_cast<QPushButton*>(focused); button && isAncestorOf(button)) {
       if (button->isEnabled()) button->click();
       return;
     }
+    if (qobject_cast<QAbstractItemView*>(focused) && isAncestorOf(focused)) return;
     if (pressRow(Row::Next)) return;
   }
   QWidget::keyPressEvent(event);

@@ -68,7 +68,9 @@ TEST(DatabasePageNext, AFailedConnectionReportsAndOpensTheHelpOnThePage) {
   b.m.frmDatabase.dbName.setText("kennel");
   b.fake.windows.show(PageId::Database);
   EXPECT_FALSE(b.database.next());
-  EXPECT_EQ(b.prompts(), std::vector<std::string>{schema::kCheckConnectionText});
+  // The page's own sentence, then what the database's driver said.
+  EXPECT_EQ(b.prompts(),
+            std::vector<std::string>{std::string(schema::kCheckConnectionText) + "\r\n\r\nThe reason given: cannot connect"});
   EXPECT_EQ(b.fake.help.topics, std::vector<int>{200});
   EXPECT_EQ(b.fake.windows.shownPage(), PageId::Database);
 }

@@ -109,9 +109,11 @@ TEST(PageJobs, CloseDuringAJobAsksAndOnlyYesStopsTheWaitLeavingThePageAsItWas) {
 TEST(PageJobs, TheEndOfAWaitClosesItsQuestionBeforeTellingThatTheServerDidNotAnswer) {
   struct Case {
     bool silent;
-    const char* told;
+    std::string told;
   };
-  for (const Case c : {Case{true, schema::kNoAnswerText}, Case{false, schema::kCheckConnectionText}}) {
+  const std::string reason = "\r\n\r\nThe reason given: ";
+  for (const Case& c : {Case{true, schema::kNoAnswerText + reason + "lost connection, no greeting"},
+                        Case{false, schema::kCheckConnectionText + reason + "cannot connect"}}) {
     SCOPED_TRACE(c.told);
     HeldBench b;
     b.db.silentServer = c.silent;

@@ -200,7 +200,7 @@ TEST(TablePageNext, OnlyANumericKeyIsAdvisedToBeAutoNumbered) {
 
 // A key field that does not identify a record of the table is said, naming
 // the table's key, what the pages do with it and the line that changes it,
-// and Next goes on when the user keeps it.
+// and asks whether to keep it: Yes goes on.
 TEST(TablePageNext, SaysWhenTheKeyFieldDoesNotIdentifyARecord) {
   using Keys = std::optional<std::vector<std::vector<std::string>>>;
   const std::string line = " in the Unique Key box of the Table page, project file line ";
@@ -243,7 +243,7 @@ TEST(TablePageNext, SaysWhenTheKeyFieldDoesNotIdentifyARecord) {
     b.m.frmTables.primaryKeyList.setItems(c.primary);
     b.table.chooseKey(keyIndex(b.m, c.field));
     b.fake.dialogs.shown.clear();
-    b.fake.dialogs.answer(MessageButton::Yes);  // keep it, where asked
+    if (!c.said.empty()) b.fake.dialogs.answer(MessageButton::Yes);
     ASSERT_TRUE(b.table.next());
     std::string notice;
     for (const auto& prompt : b.prompts())

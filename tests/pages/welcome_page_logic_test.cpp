@@ -76,16 +76,20 @@ TEST_F(Welcome, TheFourMySqlBoxesLeaveTheProjectAlone) {
   struct Box {
     TextBox& welcome;
     TextBox& database;
+    std::string projects;  // the project's own value
   };
-  const Box boxes[] = {{m.frmStart.dbserverName, m.frmDatabase.dbserverName},
-                       {m.frmStart.dbName, m.frmDatabase.dbName},
-                       {m.frmStart.userID, m.frmDatabase.userID},
-                       {m.frmStart.password, m.frmDatabase.password}};
-  for (const Box& b : boxes) b.database.setText("the project's " + b.database.name());
+  // A project that names no MySQL server (its MySQL box unticked), its
+  // other boxes filled.
+  const Box boxes[] = {{m.frmStart.dbserverName, m.frmDatabase.dbserverName, ""},
+                       {m.frmStart.dbName, m.frmDatabase.dbName, "kennel"},
+                       {m.frmStart.userID, m.frmDatabase.userID, "webu"},
+                       {m.frmStart.password, m.frmDatabase.password, "s3cret"}};
+  for (const Box& b : boxes) b.database.setText(b.projects);
+  ASSERT_FALSE(m.frmDatabase.MySQLCheck.ticked());
   m.shared.projectChanged = false;
   for (const Box& b : boxes) {
     b.welcome.setText("typed;{x}");
-    EXPECT_EQ(b.database.text(), "the project's " + b.database.name()) << b.welcome.name();
+    EXPECT_EQ(b.database.text(), b.projects) << b.welcome.name();
   }
   EXPECT_FALSE(m.shared.projectChanged);
   EXPECT_FALSE(m.frmDatabase.MySQLCheck.ticked()) << "a server typed on the welcome page ticks nothing";

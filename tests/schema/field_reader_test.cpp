@@ -256,11 +256,13 @@ TEST(FieldReader, AFailedReadLeavesTheFieldListsEmptyAndInStep) {
     const char* name;
     bool refuse;
     std::string table;
+    std::string reason;  // what the database's driver said
   };
   const Case cases[] = {
-      {"no connection", true, "orders"},
-      {"table the database does not have", false, "gone"},
-      {"crafted name from a project file", false, "orders; DROP TABLE customers --"},
+      {"no connection", true, "orders", "cannot connect"},
+      {"table the database does not have", false, "gone", "there is no table named \"gone\""},
+      {"crafted name from a project file", false, "orders; DROP TABLE customers --",
+       "there is no table named \"orders; DROP TABLE customers --\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,7 +286,8 @@ TEST(FieldReader, AFailedReadLeavesTheFieldListsEmptyAndInStep) {
     EXPECT_EQ(m.frmFields.SearchColumnsCheckList.size(), 0u);
     ASSERT_EQ(b.dialogs.shown.size(), 1u);
     EXPECT_EQ(b.dialogs.shown[0].prompt,
-              "Please check your DSN, database path, user ID and password (if necessary) and try again.");
+              "Please check your DSN, database path, user ID and password (if necessary) and try again.\r\n\r\n"
+              "The reason given: " + c.reason);
     EXPECT_EQ(b.dialogs.shown[0].title, "Database Connection Error");
     EXPECT_EQ(b.dialogs.shown[0].shadowLevel, ShadowLevel::Lighter);
     EXPECT_TRUE(m.frmFields.chooseSearchFrame.visible());

@@ -110,7 +110,8 @@ TEST(TableList, AFailedConnectionOrReadShowsTheConnectionMessageAndListsNothing)
     ASSERT_EQ(b.dialogs.shown.size(), 1u);
     const auto& box = b.dialogs.shown[0];
     EXPECT_EQ(box.prompt,
-              "Please check your DSN, database path, user ID and password (if necessary) and try again.");
+              "Please check your DSN, database path, user ID and password (if necessary) and try again.\r\n\r\n"
+              "The reason given: " + std::string(refuse ? "cannot connect" : "table list failed"));
     EXPECT_EQ(box.title, "Database Connection Error");
     EXPECT_EQ(box.style, MessageStyle::Critical);
     EXPECT_EQ(box.shadowLevel, ShadowLevel::Faintest);

@@ -10,10 +10,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -55,6 +58,28 @@ std::string bytes(const fs::path& path) {
   return text.str();
 }
 
+// Saves what the screen shows (the whole X screen on a desktop, the active
+// window offscreen) when KELO_SCREENSHOTS names a folder.
+void screenshot(const std::string& name) {
+  const char* folder = std::getenv("KELO_SCREENSHOTS");
+  if (!folder || !*folder) return;
+  QApplication::processEvents();
+  QPixmap picture;
+  if (QGuiApplication::platformName() == "xcb") {
+    // A box is on the screen once the server has shown and painted it.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      (void)QTest::qWaitForWindowExposed(box);
+      box->repaint();
+    }
+    QApplication::sync();
+    picture = QGuiApplication::primaryScreen()->grabWindow(0);
+  }
+  else if (QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                               : QApplication::activeWindow())
+    picture = window->grab();
+  picture.save(QString::fromStdString((fs::path(folder) / (name + ".png")).string()));
+}
+
 // Answers each message box as a keyboard user does: Enter, which presses
 // the box's default button; keeps every box's text.
 class EnterOnEachBox {
@@ -82,6 +107,7 @@ class EnterOnEachBox {
     last_ = box;
     if (auto* message = qobject_cast<QMessageBox*>(box)) texts_.push_back(message->text().toStdString());
     if (auto* balloon = dynamic_cast<BalloonBox*>(box)) texts_.push_back(balloon->messageLabel().text().toStdString());
+    screenshot("box-" + std::to_string(texts_.size()));
     QWidget* target = box->focusWidget() ? box->focusWidget() : box;
     QTest::keyClick(target, Qt::Key_Return);
     if (!box->isVisible()) last_ = nullptr;
@@ -165,8 +191,12 @@ class KeyboardWalk : public ::testing::Test {
   // Save, every step by key.
   void walkProject(Wizard& w, const std::string& table, const std::string& relatedTable) {
     ProjectModel& m = w.model();
-    tabTo(w.loadView().newProjectButton());
-    key(Qt::Key_Space);
+    // A first start with no project offers a new one at once; after a
+    // project, New Project is pressed.
+    if (w.loadView().newProjectButton().isVisible()) {
+      tabTo(w.loadView().newProjectButton());
+      key(Qt::Key_Space);
+    }
     tabTo(w.loadView().option(3));
     key(Qt::Key_Space);
     ASSERT_TRUE(m.frmLoad.mySqlOption.value());
@@ -286,6 +316,7 @@ TEST_F(KeyboardWalk, TwoRelatedTablesFromTheWelcomePageToTheirSitesUploaded) {
   Wizard w(options());
   w.start();
   waitForPage(w, PageId::Start);
+  screenshot("welcome");
   tabTo(*w.page(PageId::Start).rowButton(Row::Next));
   key(Qt::Key_Return);
   waitForPage(w, PageId::Load);
@@ -318,6 +349,7 @@ TEST_F(KeyboardWalk, TwoRelatedTablesFromTheWelcomePageToTheirSitesUploaded) {
 // MySQL boxes stays there; the project's own connection is what the
 // Database page shows, and changes only where the user types on it.
 TEST_F(KeyboardWalk, TheWelcomePagesBoxesLeaveALoadedProjectsConnectionAlone) {
+  fs::create_directories(projects);
   {
     ProjectModel p;
     p.frmLoad.mySqlOption.select();
@@ -344,7 +376,8 @@ TEST_F(KeyboardWalk, TheWelcomePagesBoxesLeaveALoadedProjectsConnectionAlone) {
   Wizard w(std::move(o));
   w.start();
   waitForPage(w, PageId::Start);
-  ASSERT_EQ(w.model().frmDatabase.userID.text(), "webu");
+  // The project named on the command line is offered on the Load page,
+  // whose Next loads it.
   tabAndType(w.startView().userBox(), "x");
   key(Qt::Key_N, Qt::AltModifier);
   waitForPage(w, PageId::Load);

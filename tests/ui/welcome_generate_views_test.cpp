@@ -89,11 +89,15 @@ TEST_F(Views, TheWelcomePageShowsItsDocumentTabsAndMaskedPassword) {
   EXPECT_EQ(v.passwordBox().echoMode(), QLineEdit::Password);
   EXPECT_FALSE(v.dontShow().isChecked()) << "not ticked at the first start: only the user ticks it";
 
+  // The boxes name the server that takes the sample data: the project's
+  // own connection stays as it was.
   QTest::keyClicks(&v.serverBox(), "db.example");
   QTest::keyClicks(&v.passwordBox(), "s;cret");
-  EXPECT_EQ(w.model().frmDatabase.dbserverName.text(), "db.example");
-  EXPECT_EQ(w.model().frmDatabase.password.text(), "s;cret");
-  EXPECT_TRUE(w.model().shared.projectChanged);
+  EXPECT_EQ(w.model().frmStart.dbserverName.text(), "db.example");
+  EXPECT_EQ(w.model().frmStart.password.text(), "s;cret");
+  EXPECT_EQ(w.model().frmDatabase.dbserverName.text(), "");
+  EXPECT_EQ(w.model().frmDatabase.password.text(), "");
+  EXPECT_FALSE(w.model().shared.projectChanged);
   EXPECT_EQ(v.passwordBox().displayText().toStdString().find("s;cret"), std::string::npos);
 }
 
