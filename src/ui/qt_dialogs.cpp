@@ -43,12 +43,17 @@ class OpenBox {
 
 // The window that had the keyboard when a box opened has it again when the
 // box closes: a platform or window manager that activates nothing in its
-// place would leave the keys of a user without a mouse going nowhere.
+// place would leave the keys of a user without a mouse going nowhere. A box
+// still open under it keeps the keyboard: activating the window beneath
+// would raise it over that box.
 class KeyboardComesBack {
  public:
   KeyboardComesBack() : window_(QApplication::activeWindow()) {}
   ~KeyboardComesBack() {
-    if (window_ && window_->isVisible() && QApplication::activeWindow() != window_) window_->activateWindow();
+    if (!window_ || !window_->isVisible() || QApplication::activeWindow() == window_) return;
+    const QWidget* waiting = QApplication::activeModalWidget();
+    if (waiting && waiting != window_) return;
+    window_->activateWindow();
   }
   KeyboardComesBack(const KeyboardComesBack&) = delete;
   KeyboardComesBack& operator=(const KeyboardComesBack&) = delete;
