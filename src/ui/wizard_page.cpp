@@ -227,7 +227,10 @@ void WizardPage::keyPressEvent(QKeyEvent* event) {
   // it on all the same, so it is not Next there.
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-    QWidget* focused = QApplication::focusWidget();
+    // The page's own focus child: a window not yet active (or a platform
+    // that activates none) has no application focus widget.
+    QWidget* focused = focusWidget();
+    if (!focused) focused = QApplication::focusWidget();
     if (auto* button = qobject_cast<QPushButton*>(focused); button && isAncestorOf(button)) {
       if (button->isEnabled()) button->click();
       return;
