@@ -288,8 +288,9 @@ class BoxAnswerer {
 
  private:
   void poll() {
-    auto* box = dynamic_cast<MessageBalloon*>(QApplication::activeModalWidget());
-    if (busy_ || !box || !box->isVisible()) return;
+    if (busy_) return;
+    MessageBalloon* box = shownBox();
+    if (!box) return;
     // A click the box did not take (it was still opening) is given again.
     if (box == last_ && since_.elapsed() < 600) return;
     if (box != last_) seen.push_back(box->messageLabel().text().toStdString());
@@ -306,6 +307,17 @@ class BoxAnswerer {
     ++answered;
     hand_.clickAt(centreOf(*target));
     busy_ = false;
+  }
+
+  // The box that waits: the active modal one, or else any box on screen (a
+  // box can be left on screen under another that closed, as a person still
+  // sees and answers it).
+  static MessageBalloon* shownBox() {
+    if (auto* active = dynamic_cast<MessageBalloon*>(QApplication::activeModalWidget()); active && active->isVisible())
+      return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = dynamic_cast<MessageBalloon*>(w); box && box->isVisible()) return box;
+    return nullptr;
   }
 
   testing::XInput& hand_;
