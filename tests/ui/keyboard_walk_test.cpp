@@ -135,13 +135,17 @@ class KeyboardWalk : public ::testing::Test {
 
   // A key as the user presses it: to the widget with the keyboard focus,
   // else to the active window.
+  // A window manager gives the keyboard back a moment after a box closes:
+  // the key waits for a window to hold it.
   static void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    (void)QTest::qWaitFor([] { return QApplication::focusWidget() || QApplication::activeWindow(); }, kLongWait);
     QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     ASSERT_NE(to, nullptr) << "no window has the keyboard";
     QTest::keyClick(to, static_cast<Qt::Key>(k), modifiers);
   }
   static void type(const QString& text) {
     for (const QChar c : text) {
+      (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, kLongWait);
       QWidget* to = QApplication::focusWidget();
       ASSERT_NE(to, nullptr) << "nothing has the keyboard to type into";
       QTest::keyClicks(to, QString(c));
