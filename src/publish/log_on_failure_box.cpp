@@ -1,29 +1,22 @@
 // The box a failed log-on shows: what failed, in the page's own words, and
 // the reason the server or the system gave, with the status line saying it
 // while the box is up.
+#include "base/reason_given.h"
 #include "publish/ftp_session.h"
 
 namespace kelo {
-namespace {
-
-std::string withReason(std::string sentence, const std::string& reason) {
-  if (!reason.empty()) sentence += "\r\n\r\nThe reason given: " + reason;
-  return sentence;
-}
-
-}  // namespace
 
 void FtpSession::tellLogOnFailure() {
   const SessionFailure& failure = logOnFailure_;
   switch (failure.kind) {
     case SessionFailureKind::Reach:
       setStatus("Server Not Reached");
-      message(withReason("The server could not be reached, so no log-on was tried.", failure.serverWords),
+      message(withReasonGiven("The server could not be reached, so no log-on was tried.", failure.serverWords),
               MessageStyle::Exclamation, "Connection Failure", true, ShadowLevel::Darkest);
       break;
     case SessionFailureKind::LogOn:
       setStatus("Logon Failed");
-      message(withReason("Logon attempt failed.", failure.serverWords), MessageStyle::Exclamation, "Login Failure",
+      message(withReasonGiven("Logon attempt failed.", failure.serverWords), MessageStyle::Exclamation, "Login Failure",
               true, ShadowLevel::Darkest);
       break;
     case SessionFailureKind::Tls:

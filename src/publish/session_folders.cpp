@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/reason_given.h"
 #include "publish/ftp_session.h"
 #include "publish/remote_path.h"
 
@@ -37,10 +38,9 @@ void FtpSession::folderFailed(const std::string& folder, const std::string& text
   }
   const int code = transfer_.responseCode();
   logOnFailure_ = {SessionFailureKind::Folder, code, withoutCredentials(transfer_.responseInfo()), folder};
-  const std::string& reason = logOnFailure_.serverWords;
   setStatus("Folder Not Entered");
-  message(reason.empty() ? text : text + "\r\n\r\nThe reason given: " + reason, MessageStyle::Critical,
-          "No Directory", false, ShadowLevel::Light);
+  message(withReasonGiven(text, logOnFailure_.serverWords), MessageStyle::Critical, "No Directory", false,
+          ShadowLevel::Light);
 }
 
 // Each folder of the sub folder's path is made when missing, parents first.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
+#include "base/reason_given.h"
 #include "model/project_model.h"
 #include "schema/connection_recipe.h"
 
@@ -98,9 +100,7 @@ std::string connectionFailureReport(const std::exception& failure, std::string_v
                                                  !splitHostPort(mysqlServer).port)
     report += "\r\n\r\nThe server box names the port \"" + std::string(mysqlServer.substr(colon + 1)) +
               "\", which is not a port number (1 to 65535).";
-  const std::string reason = connectionFailureReason(failure.what());
-  if (!reason.empty()) report += "\r\n\r\nThe reason given: " + reason;
-  return report;
+  return withReasonGiven(std::move(report), connectionFailureReason(failure.what()));
 }
 
 void reportDiagnostic(const SchemaReaderContext& context, const std::string& text) {
