@@ -436,6 +436,31 @@ std::string aspRules() {
   return rules;
 }
 
+// A fault planted in one function of the ASP rules: in the function's body
+// (from "Function name(" to its "End Function"), the one line `sound`
+// replaced by `planted`. A function not found, or a line not found once in
+// its body, fails the test naming them: a plant that missed would leave the
+// rules sound and the case would prove nothing.
+std::optional<std::string> withPlant(std::string rules, std::string_view function, std::string_view sound,
+                                     std::string_view planted) {
+  const std::string opening = "\nFunction " + std::string(function) + "(";
+  const auto start = rules.find(opening);
+  const auto end = start == std::string::npos ? start : rules.find("\nEnd Function", start + opening.size());
+  if (end == std::string::npos) {
+    ADD_FAILURE() << "no function " << function << " in the ASP rules to plant a fault in";
+    return std::nullopt;
+  }
+  const std::string_view body = std::string_view(rules).substr(start, end - start);
+  const auto at = body.find(sound);
+  if (at == std::string_view::npos || body.find(sound, at + 1) != std::string_view::npos) {
+    ADD_FAILURE() << "the function " << function << " holds the line [" << sound << "] "
+                  << (at == std::string_view::npos ? "nowhere" : "more than once") << ":\n" << body;
+    return std::nullopt;
+  }
+  rules.replace(start + at, sound.size(), planted);
+  return rules;
+}
+
 bool partsPresent() {
   if (!phpInstalledQuietly() || !wineInstalled()) {
     if (partsRequired()) ADD_FAILURE() << "PHP and Wine (wine64) run the value rules' table";
@@ -466,14 +491,13 @@ TEST(ValueRulesTableTest, EachRuleAnswersAsTheTableInBothLanguages) {
 TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   const auto cases = tableCases();
-  std::string rules = aspRules();
-  const std::string sound = R"(keloDate = y & "-")";
-  const auto at = rules.find(sound);
-  ASSERT_NE(at, std::string::npos) << rules;
-  rules.replace(at, sound.size(), R"(keloDate = Right("000" & Year(DateSerial(CLng(y), CLng(m), CLng(d))), 4) & "-")");
-  const auto vbs = vbsAnswers(cases, rules);
+  const auto rules = withPlant(aspRules(), "keloDate", R"(keloDate = y & "-")",
+                               R"(keloDate = Right("000" & Year(DateSerial(CLng(y), CLng(m), CLng(d))), 4) & "-")");
+  ASSERT_TRUE(rules.has_value());
+  const auto vbs = vbsAnswers(cases, *rules);
   ASSERT_TRUE(vbs.has_value());
   const std::string found = differences(cases, *vbs, "VBScript");
+  ASSERT_NE(found, "") << "the table missed the drift planted in keloDate";
   EXPECT_NE(found.find("[date mdy 1\t01/01/0050\t0050-01-01] gave [1950-01-01]"), std::string::npos) << found;
   for (const auto& line : split(found, '\n')) {
     if (line.empty()) continue;
@@ -488,14 +512,13 @@ TEST(ValueRulesTableTest, PlantedYearFiftyDriftFails) {
 TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   const auto cases = tableCases();
-  std::string rules = aspRules();
-  const std::string sound = "keloCharacters = Len(value) - .Execute(value).Count";
-  const auto at = rules.find(sound);
-  ASSERT_NE(at, std::string::npos) << rules;
-  rules.replace(at, sound.size(), "keloCharacters = Len(value)");
-  const auto vbs = vbsAnswers(cases, rules);
+  const auto rules = withPlant(aspRules(), "keloCharacters", "keloCharacters = Len(value) - .Execute(value).Count",
+                               "keloCharacters = Len(value)");
+  ASSERT_TRUE(rules.has_value());
+  const auto vbs = vbsAnswers(cases, *rules);
   ASSERT_TRUE(vbs.has_value());
   const std::string found = differences(cases, *vbs, "VBScript");
+  ASSERT_NE(found, "") << "the table missed the drift planted in keloCharacters";
   EXPECT_NE(found.find("[unfit varchar(3)\tab\\xF0\\x9F\\x98\\x80\tok] gave [too long, at most 3 characters (4 typed).]"),
             std::string::npos)
       << found;
@@ -515,41 +538,46 @@ TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
 TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   struct Plant {
+    std::string function;             // the function planted in
     std::string sound;
     std::string planted;
     std::string caught;               // a case the table must name
     std::vector<std::string> only;    // how each case it names may start
   };
   const Plant plants[] = {
-      {R"(If keloDigits <= CInt("0" & kept) Then Exit Function)", "If keloDigits <= 6 Then Exit Function",
+      {"keloFinerUnfit",
+       R"(If keloDigits <= CInt("0" & kept) Then Exit Function)", "If keloDigits <= 6 Then Exit Function",
        "[unfit time(3)\t838:59:59.9994\tat most 3 decimals of a second (4 typed).] gave []",
        {"[unfit datetime", "[unfit timestamp", "[unfit time"}},
-      {R"(If form = "float" Then)", "If False Then", "[number float\t6.02e23\ttrue] gave [false]",
+      {"keloTypedNumber", R"(If form = "float" Then)", "If False Then", "[number float\t6.02e23\ttrue] gave [false]",
        {"[number float", "[unfit float", "[unfit double"}},
-      {"If .Test(value) Then keloLevelOf = CInt(value)", "If IsNumeric(value) Then keloLevelOf = CInt(value)",
+      {"keloLevelOf",
+       "If .Test(value) Then keloLevelOf = CInt(value)", "If IsNumeric(value) Then keloLevelOf = CInt(value)",
        "[level\t1e1\t-] gave [10]", {"[level"}},
-      {R"(keloSqlNumber = "NULL")", R"(keloSqlNumber = "")", "[sqlnumber\t 12\tNULL] gave []",
+      {"keloSqlNumber", R"(keloSqlNumber = "NULL")", R"(keloSqlNumber = "")", "[sqlnumber\t 12\tNULL] gave []",
        {"[sqlnumber", "[rowfloat"}},
-      {R"(If .Test(value & "") Then keloRowDate = mark & value & mark)", "If IsDate(value) Then keloRowDate = mark & value & mark",
+      {"keloRowDate",
+       R"(If .Test(value & "") Then keloRowDate = mark & value & mark)",
+       "If IsDate(value) Then keloRowDate = mark & value & mark",
        "[rowdate '\t838:59:59\t'838:59:59'] gave [NULL]", {"[rowdate"}},
-      {R"(If value & "" = "" Then keloRowBytes = "''")", R"(If value & "" = "" Then keloRowBytes = "NULL")",
+      {"keloRowBytes",
+       R"(If value & "" = "" Then keloRowBytes = "''")", R"(If value & "" = "" Then keloRowBytes = "NULL")",
        "[rowbytes\t\t''] gave [NULL]", {"[rowbytes"}},
-      {R"(If keloRowFloat <> "NULL" Then keloRowFloat = "'")", R"(If False Then keloRowFloat = "'")",
+      {"keloRowFloat", R"(If keloRowFloat <> "NULL" Then keloRowFloat = "'")", R"(If False Then keloRowFloat = "'")",
        "[rowfloat\t-1e-7\t'-1e-7'] gave [-1e-7]", {"[rowfloat"}},
-      {R"(If mark = "#" Then moment = Left(moment, 19))", "",
+      {"keloRelatedMoment", R"(If mark = "#" Then moment = Left(moment, 19))", "",
        "[related datetime mdy 100 #\t03/05/2024 10:30:00.5\t#2024-03-05 10:30:00#] gave [#2024-03-05 10:30:00.5#]",
        {"[related"}},
   };
   const auto cases = tableCases();
   for (const Plant& plant : plants) {
-    SCOPED_TRACE(plant.planted);
-    std::string rules = aspRules();
-    const auto at = rules.find(plant.sound);
-    ASSERT_NE(at, std::string::npos) << plant.sound;
-    rules.replace(at, plant.sound.size(), plant.planted);
-    const auto vbs = vbsAnswers(cases, rules);
+    SCOPED_TRACE(plant.function + ": " + plant.planted);
+    const auto rules = withPlant(aspRules(), plant.function, plant.sound, plant.planted);
+    ASSERT_TRUE(rules.has_value());
+    const auto vbs = vbsAnswers(cases, *rules);
     ASSERT_TRUE(vbs.has_value());
     const std::string found = differences(cases, *vbs, "VBScript");
+    EXPECT_NE(found, "") << "the table missed the fault planted in " << plant.function;
     EXPECT_NE(found.find(plant.caught), std::string::npos) << found;
     for (const auto& line : split(found, '\n')) {
       if (line.empty()) continue;
