@@ -19,6 +19,18 @@ constexpr std::array<std::string_view, 12> kValueOptions = {
     "--generate", "--publish", "--out",  "--language", "--password-file", "--ca-file",
     "--write-example", "--host", "--port", "--database", "--user", "--company"};
 
+// The ways kelogen is called, which the help and a refused command line
+// both open with.
+constexpr const char* kSynopsis =
+    "usage: kelogen [PROJECT.sss]\n"
+    "       kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]\n"
+    "       kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--language php|asp]\n"
+    "                         [--password-file FILE] [--ca-file FILE] [--all]\n"
+    "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
+    "                               [--user USER] [--password-file FILE] [--company NAME]\n"
+    "                               [--replace]\n"
+    "       kelogen --help | --version\n";
+
 constexpr const char* kPublishOptions =
     "  --out DIR                send from DIR instead of the project's output folder\n"
     "  --language php|asp       send the PHP or the ASP pages, whatever the project's language line\n"
@@ -40,15 +52,8 @@ void printUsage(std::ostream& out) {
       << ": makes a web application (PHP or ASP pages) for a table of your database from a .sss project\n"
          "file, in a wizard or on the command line, and uploads it over FTP.\n"
          "\n"
-         "usage: kelogen [PROJECT.sss]\n"
-         "       kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]\n"
-         "       kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--language php|asp]\n"
-         "                         [--password-file FILE] [--ca-file FILE] [--all]\n"
-         "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
-         "                               [--user USER] [--password-file FILE] [--company NAME]\n"
-         "                               [--replace]\n"
-         "       kelogen --help | --version\n"
-         "\n"
+      << kSynopsis
+      << "\n"
          "Without options kelogen opens the wizard (it needs a display), on PROJECT.sss when given.\n"
          "Every option that takes a value takes it as --option VALUE or --option=VALUE; every word\n"
          "after -- is a project file, also one that begins with -.\n"
@@ -97,15 +102,7 @@ void printUsage(std::ostream& out) {
 }
 
 void printShortUsage(std::ostream& out) {
-  out << "usage: kelogen [PROJECT.sss]\n"
-         "       kelogen --generate PROJECT.sss... [--out DIR] [--language php|asp]\n"
-         "       kelogen --publish PROJECT.sss|FOLDER... [--out DIR] [--language php|asp]\n"
-         "                         [--password-file FILE] [--ca-file FILE] [--all]\n"
-         "       kelogen --write-example KIND FOLDER [--host HOST] [--port PORT] [--database NAME]\n"
-         "                               [--user USER] [--password-file FILE] [--company NAME]\n"
-         "                               [--replace]\n"
-         "       kelogen --help | --version\n"
-         "kelogen --help says what each does.\n";
+  out << kSynopsis << "kelogen --help says what each does.\n";
 }
 
 void printPublishUsage(std::ostream& out) {
