@@ -42,9 +42,13 @@
 #include "ui/wizard_app.h"
 #include "ui/xvfb/x_input.h"
 #include "wizard/wait_bound.h"
+#include "wizard/window_stands_still.h"
 
 namespace kelo::e2e {
 namespace {
+
+using testing::placeOnServer;
+using testing::standsStill;
 
 namespace fs = std::filesystem;
 
@@ -57,17 +61,6 @@ std::string run(const std::string& command) {
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, got);
   pclose(pipe);
   return out;
-}
-
-// Where the X server has the window and how big, as xdotool measures it;
-// empty when it cannot say.
-std::string placeOnServer(const QWidget& window) {
-  const std::string said = run("xdotool getwindowgeometry " + std::to_string(window.winId()) + " 2>&1");
-  std::smatch position, size;
-  if (!std::regex_search(said, position, std::regex(R"(Position: (-?\d+),(-?\d+))")) ||
-      !std::regex_search(said, size, std::regex(R"(Geometry: (\d+)x(\d+))")))
-    return {};
-  return position[1].str() + "," + position[2].str() + " " + size[1].str() + "x" + size[2].str();
 }
 
 QPoint centreOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
@@ -116,26 +109,6 @@ bool standsStillAt(const std::function<int()>& value) {
         const int now = value();
         sameLooks = now == last ? sameLooks + 1 : 0;
         last = now;
-        return sameLooks >= 2;
-      },
-      30000);
-}
-
-// Waits until the box stands where the window manager leaves it: shown, and
-// placed the same on the server and in Qt on consecutive looks.
-bool standsStill(QWidget& box) {
-  testing::WaitingFor waiting("a window to be shown and stand still");
-  if (!QTest::qWaitForWindowExposed(&box)) return false;
-  std::string lastPlace;
-  QPoint lastPos;
-  int sameLooks = 0;
-  return QTest::qWaitFor(
-      [&] {
-        const std::string place = placeOnServer(box);
-        const QPoint pos = box.pos();
-        sameLooks = !place.empty() && place == lastPlace && pos == lastPos ? sameLooks + 1 : 0;
-        lastPlace = place;
-        lastPos = pos;
         return sameLooks >= 2;
       },
       30000);

@@ -24,43 +24,17 @@
 #include "ui/pages/ftp_view.h"
 #include "ui/wizard_app.h"
 #include "ui/xvfb/x_input.h"
+#include "wizard/window_stands_still.h"
 
 namespace kelo::e2e {
 namespace {
 
+using testing::placeOnServer;
+using testing::standsStill;
+
 using namespace publishing;
 
 QPoint centreOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
-
-// Where the X server has the window and how big, as xdotool measures it;
-// empty when it cannot say.
-std::string placeOnServer(const QWidget& window) {
-  const std::string said = run("xdotool getwindowgeometry " + std::to_string(window.winId()) + " 2>&1").second;
-  std::smatch position, size;
-  if (!std::regex_search(said, position, std::regex(R"(Position: (-?\d+),(-?\d+))")) ||
-      !std::regex_search(said, size, std::regex(R"(Geometry: (\d+)x(\d+))")))
-    return {};
-  return position[1].str() + "," + position[2].str() + " " + size[1].str() + "x" + size[2].str();
-}
-
-// Shown, and placed the same on the server and in Qt on consecutive looks:
-// where the window manager leaves the box, so the hand hits its buttons.
-bool standsStill(QWidget& box) {
-  if (!QTest::qWaitForWindowExposed(&box)) return false;
-  std::string lastPlace;
-  QPoint lastPos;
-  int sameLooks = 0;
-  return QTest::qWaitFor(
-      [&] {
-        const std::string place = placeOnServer(box);
-        const QPoint pos = box.pos();
-        sameLooks = !place.empty() && place == lastPlace && pos == lastPos ? sameLooks + 1 : 0;
-        lastPlace = place;
-        lastPos = pos;
-        return sameLooks >= 2;
-      },
-      30000);
-}
 
 // Answers each box as it opens with the pointer, on its Yes button (OK when
 // it has none), and notes its text. It works from a timer: a box opens in
