@@ -15,6 +15,9 @@ IIS_ERROR_PAGE = ("<html><body><h1>500 - Internal server error.</h1>"
                   "<p>There is a problem with the resource you are looking for, and it cannot be displayed.</p></body></html>")
 
 
+CSCRIPT = "C:\\windows\\system32\\cscript.exe"
+
+
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
@@ -86,7 +89,10 @@ class PageRun:
                 shutil.rmtree(folder, ignore_errors=True)
 
     def _cscript(self, folder):
-        command = [self.harness.wine, "cscript", "//nologo", windows_path(os.path.join(folder, "loader.vbs")), windows_path(folder),
+        # cscript by its full Windows path: by its bare name Wine's loader
+        # runs it through start.exe, a second Windows process per page that
+        # nearly doubles what each request costs.
+        command = [self.harness.wine, CSCRIPT, "//nologo", windows_path(os.path.join(folder, "loader.vbs")), windows_path(folder),
                    windows_path(os.path.join(folder, "prelude.vbs")), windows_path(os.path.join(folder, "request.vbs"))]
         if self.program.jscript:
             command.append(windows_path(os.path.join(folder, "page.js")))

@@ -61,7 +61,7 @@ inline std::optional<std::string> runWineScript(const std::string& script, const
   const std::string tmp = shared.empty() || sharedTmp.empty() ? "" : "TMPDIR='" + sharedTmp + "' ";
   const std::string language = locale.empty() ? std::string() : "LANG='" + locale + "' LC_ALL='" + locale + "' ";
   const std::string command = "cd '" + prefix.path().string() + "' && " + tmp + language + "WINEPREFIX='" +
-                              winePrefix + "' WINEDEBUG=-all " + kWine64 + " cscript //nologo " + name + " 2>/dev/null";
+                              winePrefix + "' WINEDEBUG=-all " + kWine64 + " 'C:\\windows\\system32\\cscript.exe' //nologo " + name + " 2>/dev/null";
   // Now and then, on a busy machine, Wine's loader fails to start cscript
   // at all and says so ("ShellExecuteEx failed"): nothing of the script
   // ran, so it is run again.
