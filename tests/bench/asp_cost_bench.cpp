@@ -297,6 +297,8 @@ void longRichTextEditAndSave(bool php) {
     compare(language + ": the edit form, " + size + " characters of rich text", asking(visitor, *site, formPage),
             "a plain page", plain, 3, turns);
     const std::string stored = site->query("SELECT MD5(notes) FROM pieces WHERE id = " + key);
+    // The whole table, not only the value: an unchanged save writes nothing.
+    const std::string checksum = site->query("CHECKSUM TABLE pieces");
     // Each save from a form read just before it (not timed).
     std::vector<double> mineSave;
     const auto save = [&] {
@@ -325,6 +327,10 @@ void longRichTextEditAndSave(bool php) {
     std::printf("bench: %s: the unchanged save, %s characters of rich text: %.0f ms, a plain page %.0f ms: %.2fx (goal <= 3x)\n",
                 language.c_str(), size.c_str(), median(mineSave), median(plainTimes), median(mineSave) / median(plainTimes));
     EXPECT_EQ(site->query("SELECT MD5(notes) FROM pieces WHERE id = " + key), stored);
+    const std::string after = site->query("CHECKSUM TABLE pieces");
+    EXPECT_EQ(after, checksum);
+    std::printf("bench: %s: CHECKSUM TABLE pieces %s after the saves of %s characters\n", language.c_str(),
+                after == checksum ? "unchanged" : "CHANGED", size.c_str());
   }
   expectCleanServerLog(*site);
 }

@@ -6,8 +6,10 @@
 //   against the record's detail page;
 // - a record's page on a 1,000,000-row table opened from a link in a fresh
 //   session (no search first) against the same page after a search.
-// The requests take turns; the medians and their ratio are printed.
-// - the add form with a drop-down of 120,000 rows against the detail page.
+// - the add form with a drop-down of 120,000 rows on a site whose other
+//   table holds 1,000,000, against the detail page.
+// The requests take turns; the medians and their ratio are printed, and
+// each site's server log is read for a page error afterwards.
 // Goals: the forms at most twice a plain page (the 120,000-row add form
 // three times), the record's page from a link at most twice the page after
 // a search.
@@ -101,6 +103,7 @@ void benchForms(bool php) {
                       [&, form = form, query = query] { page(form, query); }, plain, runs),
               kGoal);
   }
+  expectCleanServerLog(*site);
 }
 
 void benchRecordFromALink(bool php) {
@@ -118,6 +121,7 @@ void benchRecordFromALink(bool php) {
                     },
                     [&] { EXPECT_EQ(searched.get(link).status, 200); }, runs),
             kGoal);
+  expectCleanServerLog(*site);
 }
 
 // The hold-out check's sizes: the add form with a drop-down of 120,000 rows
@@ -133,6 +137,7 @@ void benchHoldOutAddForm(bool php) {
   EXPECT_LE(compare(std::string(language) + " add_form with a drop-down of 120,000 rows against a plain detail page",
                     [&] { page("_add_form", ""); }, [&] { page("_detail", "?key=50"); }, php ? 7 : 3, 3.0),
             3.0);
+  expectCleanServerLog(*site);
 }
 
 TEST(ListSizesBench, PhpFormsOfALongDropDownAndARecordFromALinkCostAPlainPage) {
