@@ -4,7 +4,7 @@
 ' tell a change by someone else. The edit, update and delete pages include
 ' this file.
 ' One value's part: its length and the value (Null: "-"; a floating-point
-' number or a date as stored, in full; a long value as its digest). A
+' number or a date as stored, in full; a long value as its kept part). A
 ' column whose digest the database worked out has keloShownSum's part.
 Function keloShownPart(v)
      Dim t
@@ -14,7 +14,7 @@ Function keloShownPart(v)
      End If
      t = v & ""
      If VarType(v) = vbSingle Or VarType(v) = vbDouble Or VarType(v) = vbDate Then t = keloExactNumber(CDbl(v))
-     If Len(t) > 64 Then t = keloLongDigest(t)
+     If Len(t) > 64 Then t = keloLongPart(t)
      keloShownPart = Len(t) & ":" & t & ";"
 End Function
 ' A text's part from its digest, which the database worked out beside the
@@ -27,28 +27,82 @@ Function keloShownSum(sum)
      End If
      keloShownSum = "#" & sum & ";"
 End Function
-' A long value as its length and two hashes of every character: the
-' form carries a few dozen characters for it, not the value three times
-' over (URL-encoded, then posted back encoded again, past the post's
-' limit for a long rich text), and a change anywhere in it still shows.
-' Only where the database gives no digest (an Access file, a MySQL table
-' without a key): a loop over the characters, a few seconds for a long
-' rich text under IIS.
-Function keloLongDigest(ByRef t)
-     Dim keloDigestAt, keloCode, keloOne, keloTwo
-     keloOne = CDbl(0)
-     keloTwo = CDbl(0)
-     For keloDigestAt = 1 To Len(t)
-          keloCode = AscW(Mid(t, keloDigestAt, 1))
-          If keloCode < 0 Then keloCode = keloCode + 65536
-          ' In Doubles, kept below 2^31 by hand: Mod would overflow a Long.
-          keloOne = keloOne * 31 + keloCode
-          keloOne = keloOne - Int(keloOne / 2147483647) * 2147483647
-          keloTwo = keloTwo * 65599 + keloCode
-          keloTwo = keloTwo - Int(keloTwo / 2147483629) * 2147483629
-     Next
-     keloLongDigest = "#" & Len(t) & "." & keloOne & "." & keloTwo
+' A value longer than 64 characters is neither carried in the form (a
+' long rich text URL-encoded, then posted back encoded again, would pass
+' the post's limit) nor hashed here (a loop over its characters spends
+' seconds on a long rich text). The edit form keeps it in the visitor's
+' Session under a form id of its own, and its part is the value's length
+' and its place among the form's kept values; the fingerprint begins with
+' "K", the form id and ";" (a value's part begins with a digit, "-" or
+' "#"). The update and delete pages (after keloKeptFrom) compare the value
+' read again with the kept one in one native comparison: the same part
+' when they are equal, another when not, and another still, with
+' keloKeptGone set, when the session keeps the form no more (it expired,
+' or the visitor opened eight forms since), so such a save is
+' refused, never taken as unchanged.
+' Where the database gives no digest only (an Access file, an ODBC data
+' source, a MySQL table without a key).
+Dim keloKeptForm, keloKeptChecking, keloKeptAt, keloKeptGone
+Function keloLongPart(ByRef t)
+     Dim keloKeptName, keloKept
+     If keloKeptForm = "" And Not keloKeptChecking Then keloKeptForm = keloKeptNewForm()
+     keloKeptAt = keloKeptAt + 1
+     keloKeptName = "keloKept." & keloKeptForm & "." & keloKeptAt
+     keloLongPart = "~" & Len(t) & "." & keloKeptAt
+     If Not keloKeptChecking Then
+          Session(keloKeptName) = t
+          Exit Function
+     End If
+     keloKept = Empty
+     If keloKeptForm <> "" Then keloKept = Session(keloKeptName)
+     If VarType(keloKept) <> vbString Then
+          keloKeptGone = True
+          keloLongPart = "~gone"
+     ElseIf StrComp(keloKept, t, vbBinaryCompare) <> 0 Then
+          keloLongPart = "~changed"
+     End If
 End Function
+' What the fingerprint begins with: the form id when a value was kept.
+Function keloKeptMark()
+     keloKeptMark = ""
+     If keloKeptAt > 0 And keloKeptForm <> "" Then keloKeptMark = "K" & keloKeptForm & ";"
+End Function
+' A new form's id, unique in the session (its count) and across sessions
+' (the session's id and a random part), letters and digits only: it
+' stands in the fingerprint as URL-encoded. A session keeps its latest eight
+' forms' values: the oldest past them is forgotten.
+Function keloKeptNewForm()
+     Dim keloForms, keloOldAt, keloOldName, keloLetters
+     Randomize
+     Session("keloKeptCount") = CLng(0 & Session("keloKeptCount")) + 1
+     Set keloLetters = New RegExp
+     keloLetters.Pattern = "[^0-9A-Za-z]"
+     keloLetters.Global = True
+     keloKeptNewForm = keloLetters.Replace(Session("keloKeptCount") & "S" & Session.SessionID & "R" & Hex(Int(Rnd * 16777216)) & Hex(Int(Rnd * 16777216)), "")
+     keloForms = Trim(Session("keloKeptForms") & " " & keloKeptNewForm)
+     Do While UBound(Split(keloForms, " ")) >= 8
+          keloOldAt = 1
+          keloOldName = "keloKept." & Left(keloForms, InStr(keloForms, " ") - 1) & "."
+          Do While Not IsEmpty(Session(keloOldName & keloOldAt))
+               Session.Contents.Remove(keloOldName & keloOldAt)
+               keloOldAt = keloOldAt + 1
+          Loop
+          keloForms = Mid(keloForms, InStr(keloForms, " ") + 1)
+     Loop
+     Session("keloKeptForms") = keloForms
+End Function
+' Before the update or delete page's keloShownOf: the posted fingerprint's
+' form, whose kept values the long values read again are compared with.
+Sub keloKeptFrom(posted)
+     Dim keloMark, keloFound
+     keloKeptChecking = True
+     keloKeptGone = False
+     keloKeptForm = ""
+     Set keloMark = New RegExp
+     keloMark.Pattern = "^K([0-9A-Za-z]{1,80})[^0-9A-Za-z]"
+     Set keloFound = keloMark.Execute(posted & "")
+     If keloFound.Count = 1 Then keloKeptForm = keloFound(0).SubMatches(0)
+End Sub
 ' A Double in full, whatever the server's locale (VBScript writes one
 ' to 15 digits, and a date to whole seconds, so stored values that
 ' differ past that would read the same): its sign, its 53-bit mantissa

@@ -39,7 +39,7 @@ enum class AspInclude {
   // keloStarted: a box's default or what was typed, for the add forms
   // whose boxes have defaults (they print keloRetry and keloTyped).
   Started,
-  // keloShownSum, keloShownPart, keloLongDigest, keloExactNumber: the parts of a record's
+  // keloShownSum, keloShownPart, keloLongPart, keloKeptFrom, keloExactNumber: the parts of a record's
   // fingerprint, for the pages that print keloShownOf (the edit, update and
   // delete pages).
   RecordFingerprint,

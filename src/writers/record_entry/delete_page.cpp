@@ -244,6 +244,7 @@ void writeAspDeleteTransaction(Printer& out, const RunContext& run, const Record
          End If
          If keloErr = 0 Then
               keloFound = Not recordset.EOF
+              keloKeptFrom Request.Form("«shownParam»") & ""
               Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
                    If keloShownOf(recordset) = Request.Form("«shownParam»") & "" Then
                         «delete»
@@ -284,6 +285,7 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
                                                 ? "Replace(keloMatch.Execute(keloDesc)(0).SubMatches(0), \"``\", \"`\")"
                                                 : "keloMatch.Execute(keloDesc)(0).SubMatches(0)"}})},
              {"changed", std::string(ownText(kRecordChangedReason))},
+             {"keptGone", std::string(ownText(kKeptFormGoneReason))},
              {"stillUsed", std::string(ownText(kStillUsedReason))},
              {"notDeleted", std::string(ownText(kNotDeletedReason))}},
             R"(
@@ -300,6 +302,8 @@ void writeAspDeleteReason(Printer& out, const RecordFacts& facts) {
          If keloMatch.Test(keloDesc) Then keloRefused = «stillReferredIn»
     ElseIf keloErr <> 0 Then
          keloRefused = "«notDeleted»"
+    ElseIf keloFound And keloKeptGone Then
+         keloRefused = "«keptGone»"
     ElseIf keloFound Then
          keloRefused = "«changed»"
     Else

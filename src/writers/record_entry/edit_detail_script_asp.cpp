@@ -243,6 +243,9 @@ void writeEditDetailAspFoundRecord(Printer& out, const RunContext& run, const Ed
          keloHasNext = itemNumber < keloCount - 1
     End If
     «fieldValues»
+    ' Sent back from a refusal, the form keeps the values it was opened on
+    ' (nothing new is kept for it).
+    If «retry» And Request.Form("«shownParam»").Count = 1 Then keloKeptFrom Request.Form("«shownParam»") & ""
     keloShown = keloShownOf(recordset)
     «shownValues»
     End If

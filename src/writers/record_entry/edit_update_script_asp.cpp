@@ -235,6 +235,7 @@ void writeAspStoredCompared(Printer& out, const RunContext& run, const EditUpdat
             R"(
     If keloErr = 0 Then
          keloAsStored = False
+         keloKeptFrom Request.Form("«shownParam»") & ""
          If Not recordset.EOF Then
               If keloShownOf(recordset) <> Request.Form("«shownParam»") & "" Then keloAsStored = keloPostedAsStored(recordset)
          End If
@@ -249,6 +250,15 @@ void writeAspStoredCompared(Printer& out, const RunContext& run, const EditUpdat
               updErr = vbObjectError + 515
               updDesc = "«changed»"
               «bothRows»
+         End If
+         If keloChanged And keloKeptGone Then
+              ' The long values the form showed are kept no more: whether
+              ' the record changed since cannot be told.
+              keloChanged = False
+              keloBoth = ""
+              updErr = vbObjectError + 516
+              updDesc = "«keptGone»"
+              keloRefused = "«keptGone»"
          End If
          «close»
     End If
@@ -410,7 +420,8 @@ void writeEditUpdateAspScript(Printer& out, const RunContext& run, const EditUpd
                                     {"rowSql", rowKey.empty() ? "" : " & keloRowSql()"},
                                     {"changed", std::string(ownText(kRecordChangedReason))},
                                     {"gone", std::string(ownText(kRecordGoneReason))},
-                                    {"incomplete", std::string(ownText(kIncompleteFormReason))}});
+                                    {"incomplete", std::string(ownText(kIncompleteFormReason))},
+                                    {"keptGone", std::string(ownText(kKeptFormGoneReason))}});
   writeAspUpdateOpening(out, run, facts, rowKey);
   writeAspUpdateStatement(out, run, facts, rowKey);
   writeAspUpdateRun(out, run, facts);

@@ -53,12 +53,14 @@ void writeAspRecordFingerprintFunctions(Printer& out, const RunContext& run, con
   // Its parts' functions stand in the site's kelo_record_fingerprint.asp.
   out.print({{"parts", parts}}, R"(
     ' The record's values in one text, each value's part (the site's
-    ' keloShownPart) after the other, URL-encoded for a hidden field.
+    ' keloShownPart) after the other, behind the form id its long values
+    ' are kept under, URL-encoded for a hidden field.
     Function keloShownOf(rs)
          Dim s
          s = ""
+         keloKeptAt = 0
          «parts»
-         keloShownOf = Server.URLEncode(s)
+         keloShownOf = Server.URLEncode(keloKeptMark() & s)
     End Function)");
 }
 

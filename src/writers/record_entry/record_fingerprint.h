@@ -20,9 +20,15 @@
 //                when the text is the same. On MySQL (a table with a key)
 //                a text or bytes column's part is the SHA1 of its bytes,
 //                as PHP's part of it is, which the record's read asks of
-//                the database beside the value (aspDigestName); elsewhere
-//                (Access) a value longer than 64 characters is hashed by
-//                the page (keloLongDigest), one character at a time.
+//                the database beside the value (aspDigestName). Elsewhere
+//                (Access, an ODBC data source, a MySQL table without a key)
+//                the edit form keeps a value longer than 64 characters in
+//                the visitor's Session under a form id the fingerprint
+//                carries (keloLongPart), and the update and delete pages,
+//                after keloKeptFrom(posted), compare the value read again
+//                with the kept one in one native comparison; a form the
+//                session keeps no more (keloKeptGone) is refused with
+//                kKeptFormGoneReason.
 #pragma once
 
 #include <string>
@@ -40,6 +46,11 @@ inline constexpr const char* kRecordChangedReason = "This record was changed by 
 // edit form: like a missing token, nothing is changed.
 inline constexpr const char* kIncompleteFormReason =
     "The form arrived incomplete: open the record again and send it once more.";
+// The long values the form showed are no longer kept (the session expired,
+// or the visitor opened many forms since): whether the record changed
+// cannot be told, so nothing is changed.
+inline constexpr const char* kKeptFormGoneReason =
+    "The form was open too long to tell whether the record changed since: open the record again and send it once more.";
 
 // The columns the fingerprint covers, in the Fields page's order, as the
 // page's field generators answer for them.
@@ -52,7 +63,7 @@ std::string phpRecordFingerprintSql(const Printer& out, const std::vector<DbName
 // ASP: the page's keloShownOf(recordset) over its columns. The parts it
 // calls stand in the site's kelo_record_fingerprint.asp
 // (AspInclude::RecordFingerprint), which the page includes:
-// keloShownSum(digest), keloShownPart(value), keloLongDigest(text) and
+// keloShownSum(digest), keloShownPart(value), keloLongPart(text), keloKeptMark() and
 // keloExactNumber(double), which writes a floating-point value or a date
 // in full (VBScript's own text rounds it to 15 digits or whole seconds).
 // The page's keloStoredRead must read the digests (RichTextRead::

@@ -52,14 +52,16 @@ If keloDigits.Test(key) Then
      keloKeySql = key
 End If
 ' The record's values in one text, each value's part (the site's
-' keloShownPart) after the other, URL-encoded for a hidden field.
+' keloShownPart) after the other, behind the form id its long values
+' are kept under, URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
+     keloKeptAt = 0
      s = s & keloShownPart(rs("name").Value)
      s = s & keloShownPart(rs("born").Value)
      s = s & keloShownPart(rs("price").Value)
-     keloShownOf = Server.URLEncode(s)
+     keloShownOf = Server.URLEncode(keloKeptMark() & s)
 End Function
 ' The record's columns by name: one dropped or renamed since the page
 ' was made is refused by the database, never read as a field the
@@ -114,6 +116,7 @@ Else
           End If
           If keloErr = 0 Then
                keloFound = Not recordset.EOF
+               keloKeptFrom Request.Form("keloShown") & ""
                Do While keloErr = 0 And Not keloDeleted And Not recordset.EOF
                     If keloShownOf(recordset) = Request.Form("keloShown") & "" Then
                          On Error Resume Next
@@ -177,6 +180,8 @@ Else
           If keloMatch.Test(keloDesc) Then keloRefused = "This record is still used by other records (in " & keloMatch.Execute(keloDesc)(0).SubMatches(0) & "), so it was not deleted."
      ElseIf keloErr <> 0 Then
           keloRefused = "Record not successfully deleted.  Please try again later and contact your software vendor, if the problem persists."
+     ElseIf keloFound And keloKeptGone Then
+          keloRefused = "The form was open too long to tell whether the record changed since: open the record again and send it once more."
      ElseIf keloFound Then
           keloRefused = "This record was changed by someone else after you opened it."
      Else

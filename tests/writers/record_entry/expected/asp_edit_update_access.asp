@@ -72,10 +72,12 @@ End If
 Set keloControl = New RegExp
 keloControl.Pattern = "[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]"
 ' The record's values in one text, each value's part (the site's
-' keloShownPart) after the other, URL-encoded for a hidden field.
+' keloShownPart) after the other, behind the form id its long values
+' are kept under, URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
+     keloKeptAt = 0
      s = s & keloShownPart(rs("id").Value)
      s = s & keloShownPart(rs("name").Value)
      s = s & keloShownPart(rs("born").Value)
@@ -85,7 +87,7 @@ Function keloShownOf(rs)
      s = s & keloShownPart(rs("notes").Value)
      s = s & keloShownPart(rs("owner").Value)
      s = s & keloShownPart(rs("loginID").Value)
-     keloShownOf = Server.URLEncode(s)
+     keloShownOf = Server.URLEncode(keloKeptMark() & s)
 End Function
 ' The visitor left the field as the form showed it: its column is not
 ' written. Line breaks count as one (browsers send them as CR LF); a
@@ -481,6 +483,7 @@ Else
      End If
      If keloErr = 0 Then
           keloAsStored = False
+          keloKeptFrom Request.Form("keloShown") & ""
           If Not recordset.EOF Then
                If keloShownOf(recordset) <> Request.Form("keloShown") & "" Then keloAsStored = keloPostedAsStored(recordset)
           End If
@@ -503,6 +506,15 @@ Else
                keloBoth = keloBoth & "<tr><td class=""fieldname"">Notes</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("notes")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("notes") & "") & "</td></tr>" & vbCrLf
                keloBoth = keloBoth & "<tr><td class=""fieldname"">Owner</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("owner")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("owner") & "") & "</td></tr>" & vbCrLf
                keloBoth = keloBoth & "<tr><td class=""fieldname"">loginID</td><td class=""data3"">" & Server.HTMLEncode(keloPosted("loginID")) & "</td><td class=""data3"">" & Server.HTMLEncode(recordset("loginID") & "") & "</td></tr>" & vbCrLf
+          End If
+          If keloChanged And keloKeptGone Then
+               ' The long values the form showed are kept no more: whether
+               ' the record changed since cannot be told.
+               keloChanged = False
+               keloBoth = ""
+               updErr = vbObjectError + 516
+               updDesc = "The form was open too long to tell whether the record changed since: open the record again and send it once more."
+               keloRefused = "The form was open too long to tell whether the record changed since: open the record again and send it once more."
           End If
           On Error Resume Next
           recordset.Close

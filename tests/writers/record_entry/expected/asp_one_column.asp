@@ -247,6 +247,9 @@ price = keloShownNumber(recordset("price"))
 breed_id = recordset("breed_id")
 vaccinated = recordset("vaccinated")
 notes = recordset("notes")
+' Sent back from a refusal, the form keeps the values it was opened on
+' (nothing new is kept for it).
+If Request.Form("keloRetry") = "1" And (Not keloBadRequest And Session("keloToken_dogs_57") & "" <> "" And Request.Form("keloToken") & "" = Session("keloToken_dogs_57") & "") And Request.Form("keloShown").Count = 1 Then keloKeptFrom Request.Form("keloShown") & ""
 keloShown = keloShownOf(recordset)
 Set keloLong = Server.CreateObject("Scripting.Dictionary")
 Set keloTooCostly = Server.CreateObject("Scripting.Dictionary")
@@ -340,17 +343,19 @@ Function keloOrderCompared(terms)
      keloOrderCompared = terms
 End Function
 ' The record's values in one text, each value's part (the site's
-' keloShownPart) after the other, URL-encoded for a hidden field.
+' keloShownPart) after the other, behind the form id its long values
+' are kept under, URL-encoded for a hidden field.
 Function keloShownOf(rs)
      Dim s
      s = ""
+     keloKeptAt = 0
      s = s & keloShownPart(rs("name").Value)
      s = s & keloShownPart(rs("born").Value)
      s = s & keloShownPart(rs("price").Value)
      s = s & keloShownPart(rs("breed_id").Value)
      s = s & keloShownPart(rs("vaccinated").Value)
      s = s & keloShownPart(rs("notes").Value)
-     keloShownOf = Server.URLEncode(s)
+     keloShownOf = Server.URLEncode(keloKeptMark() & s)
 End Function
 %>
 <html>
