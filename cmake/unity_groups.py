@@ -3,8 +3,11 @@
 such that no two files of a batch define a helper, type, constant or macro
 of the same name (read from the text: what a file defines at the start of a
 line). Two test files often keep helpers of the same name in their anonymous
-namespaces; batched together they would clash. Prints one "FILE|GROUP" line
-a file. Usage: unity_groups.py SIZE FILE..."""
+namespaces; batched together they would clash. Reads every program's files
+from LIST, one "PROGRAM|FILE" line a file (one run for all the programs: an
+interpreter's start once a program cost the configure seconds), and prints
+one "PROGRAM|FILE|GROUP" line a file, GROUP counted within its program.
+Usage: unity_groups.py SIZE LIST"""
 import re
 import sys
 
@@ -46,14 +49,12 @@ def names(path):
     return found
 
 
-def main():
-    size = max(1, int(sys.argv[1]))
-    batches = []  # [names, count]
-    for path in sorted(sys.argv[2:]):
+def batch(program, paths, size):
+    batches = []  # [names, aliases, count]
+    for path in sorted(paths):
         mine = names(path)
-        # An alias clashes only with the same name bound elsewhere.
-        plain = {n for n in mine if '=' not in n} | {n.split('=')[0] + '=?' for n in mine if '=' in n}
         for i, (taken, aliases, count) in enumerate(batches):
+            # An alias clashes only with the same name bound elsewhere.
             alias_clash = any(n.split('=')[0] in aliases and aliases[n.split('=')[0]] != n for n in mine if '=' in n)
             plain_names = {n for n in mine if '=' not in n}
             if count < size and not (plain_names & taken) and not alias_clash \
@@ -69,7 +70,19 @@ def main():
             else:
                 taken.add(n)
         batches[i][2] = count + 1
-        print(f'{path}|{i}')
+        print(f'{program}|{path}|{i}')
+
+
+def main():
+    size = max(1, int(sys.argv[1]))
+    programs = {}
+    with open(sys.argv[2], encoding='utf-8') as f:
+        for line in f:
+            program, sep, path = line.rstrip('\n').partition('|')
+            if sep:
+                programs.setdefault(program, []).append(path)
+    for program, paths in programs.items():
+        batch(program, paths, size)
 
 
 main()
