@@ -6,10 +6,10 @@
 # memory available, less MIB_KEPT (for compilers running beside the tests),
 # holds at MIB_PER_TEST each; at least one.
 #
-# What one test takes at its peak, measured (docs/build-and-test.md): a
+# What one test or compiler takes at its peak (docs/build-and-test.md): a
 # release test up to 2 GiB (the ASP and PHP servers, Chromium, the matrix's
-# Wine); a sanitizer test SANITIZER_PEAK. A compiler of a tree built beside
-# the tests takes up to COMPILER_PEAK.
+# Wine); a sanitizer test as much, with the sanitizers' shadow memory; a
+# compiler of a tree built beside the tests under 1 GiB (740 MiB measured).
 release_test_mib=2048
 sanitizer_test_mib=2048
 compiler_mib=1024
