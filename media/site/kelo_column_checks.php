@@ -112,6 +112,21 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
      return '';
 }
 
+// Why a text criterion of the search can find nothing, in the visitor's
+// words; "" when it can: bytes that are not UTF-8, a control character, or
+// more characters than its column holds. $columns: the page's $keloColumns.
+// Each test takes about as long as reading the value, so a long value
+// costs no search.
+function keloUnsearchable($columns, $name, $value)
+{
+     // kelo:text-checks
+     $most = isset($columns[$name]) ? $columns[$name][2] : null;
+     $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+     if ($most !== null && $length > (int)$most)
+          return substr([kelo:tooLongCharacters|most=$most|typed=$length], 0, -1) . '[kelo:noValueHoldsIt]';
+     return '';
+}
+
 // Why a value is not one its ENUM or SET column takes, in the visitor's
 // words; "" when it is, or the column has no list; null when the database
 // is left to judge it. $column: the catalogue's row keloUnfit reads (the

@@ -17,6 +17,7 @@ enum class AspInclude {
   // their keys and limits from one table (generate/login_limits.h).
   LoginStore,
   Hmac,       // SHA-256 and HMAC-SHA-256, with which the log-in checks sign
+  Device,     // keloDeviceOf, keloDeviceMac: a browser's device tokens, PHP's kelo_device.php's twins
   Ipv6,       // keloIpv6Groups: an IPv6 address read as inet_pton reads it
   Order,      // the search's order as terms, and the neighbours' helpers
   StoredKey,  // keloStoredKey: a key as the database knows it
@@ -51,6 +52,8 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
       return "kelo_login_store.asp";
     case AspInclude::Hmac:
       return "kelo_hmac.asp";
+    case AspInclude::Device:
+      return "kelo_device.asp";
     case AspInclude::Ipv6:
       return "kelo_ipv6.asp";
     case AspInclude::Order:
@@ -87,8 +90,8 @@ constexpr std::string_view aspIncludeFile(AspInclude include) {
   return "";
 }
 
-inline constexpr std::array<AspInclude, 18> kAspIncludes{
-    AspInclude::LoginStore, AspInclude::Hmac,         AspInclude::Ipv6,         AspInclude::Order,
+inline constexpr std::array<AspInclude, 19> kAspIncludes{
+    AspInclude::LoginStore, AspInclude::Hmac,         AspInclude::Device,       AspInclude::Ipv6,         AspInclude::Order,
     AspInclude::StoredKey,  AspInclude::AdoTypes,     AspInclude::RequestValue, AspInclude::CountQuery,
     AspInclude::Blank,      AspInclude::Utf8Length,   AspInclude::Close,        AspInclude::Read,
     AspInclude::Trim,       AspInclude::ShownNumbers, AspInclude::ValueRules,   AspInclude::ColumnChecks,
@@ -112,7 +115,7 @@ inline constexpr std::array<AspInclude, 10> kAspConnectionIncludes{
     AspInclude::Utf8Length,   AspInclude::ValueRules};
 
 // The log-in checks' files, in the order they include them.
-inline constexpr std::array<AspInclude, 3> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::Ipv6,
-                                                                  AspInclude::LoginStore};
+inline constexpr std::array<AspInclude, 4> kAspLoginCheckIncludes{AspInclude::Hmac, AspInclude::Ipv6,
+                                                                  AspInclude::LoginStore, AspInclude::Device};
 
 }  // namespace kelo

@@ -32,7 +32,7 @@ enum class PhpInclude {
   LoginStore,  // kelo_login_store.php: failed log-ins and their keys
   Device,      // kelo_device.php: a browser's device tokens
   UserChange,  // kelo_user_change.php: a user changed, the last administrator kept
-  // kelo_column_checks.php: keloUnfit and keloOutside, an ENUM's or SET's
+  // kelo_column_checks.php: keloUnfit, keloUnsearchable and keloOutside, an ENUM's or SET's
   // members, for the pages that read their table's columns
   // (writers/record_entry/column_facts.h).
   ColumnChecks,

@@ -337,8 +337,22 @@ std::string vbString(const std::string& text) {
   return quoted + "\"";
 }
 
-// The ASP detail page's own neighbour query, made by its VBScript under
-// Wine for each order and direction, then walked on MariaDB from the
+// The line of a page that starts (after its indent) with start, or "".
+std::string pageLine(const std::string& page, const std::string& start) {
+  for (std::size_t from = 0; from < page.size();) {
+    const auto end = page.find('\n', from);
+    std::string line = page.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    from = end == std::string::npos ? page.size() : end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto text = line.find_first_not_of(' ');
+    if (text != std::string::npos && line.compare(text, start.size(), start) == 0) return line.substr(text);
+  }
+  return "";
+}
+
+// The ASP detail page's neighbour query, made by the site's functions
+// (kelo_order.asp) for the page's own calls under Wine for each order and
+// direction, then walked on MariaDB from the
 // first record with NEXT and from the last with PREVIOUS: each record
 // once, in the order ORDER BY gives.
 TEST_F(RecordWalkE2eTest, TheAspNeighbourQueryWalksTheWidestMemberOrdersWhole) {
@@ -351,14 +365,19 @@ TEST_F(RecordWalkE2eTest, TheAspNeighbourQueryWalksTheWidestMemberOrdersWhole) {
   ASSERT_TRUE(site);
   std::ifstream in(site->dir() / (site->pageBaseName() + "_detail.asp"), std::ios::binary);
   const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // The page's own functions, and the member lists of the site's kelo_order.asp it includes.
+  // The functions of the site's kelo_order.asp the page includes, and
+  // the page's calls of them.
   std::ifstream orderIn(site->dir() / "kelo_order.asp", std::ios::binary);
   const std::string order((std::istreambuf_iterator<char>(orderIn)), std::istreambuf_iterator<char>());
   ASSERT_NE(page.find("<!--#include file=\"kelo_order.asp\" -->"), std::string::npos);
   std::string script = kAspCatalogueStandIn;
-  for (const char* name : {"keloOrderCompared", "keloNeighbourQuery"}) script += aspFunction(page, name);
-  script += aspFunction(order, "keloMemberLists");
-  ASSERT_NE(script.find("Function keloNeighbourQuery("), std::string::npos) << page.substr(0, 3000);
+  for (const char* name : {"keloOrderCompared", "keloNeighbourQuery", "keloMemberLists"}) script += aspFunction(order, name);
+  ASSERT_NE(script.find("Function keloNeighbourQuery("), std::string::npos) << order;
+  const std::string compared = pageLine(page, "keloOrderTerms = keloOrderCompared(");
+  const std::string walked = pageLine(page, "keloQuery = keloNeighbourQuery(");
+  ASSERT_NE(compared, "") << page.substr(0, 3000);
+  ASSERT_NE(walked, "") << page.substr(0, 3000);
+  script += "Dim keloSearch, keloOrderTerms, keloBefore, keloQuery\nkeloSearch = \"SELECT * FROM `wide`\"\n";
   // The catalogue's rows, as the page's query reads them.
   std::string rows;
   std::istringstream catalogue(site->query(
@@ -385,8 +404,8 @@ TEST_F(RecordWalkE2eTest, TheAspNeighbourQueryWalksTheWidestMemberOrdersWhole) {
     const std::string terms = "Array(Array(\"`wide`.`" + orders[i].column + "`\", " + desc + ", \"t\", \"" +
                               orders[i].column + "\"), Array(\"`wide`.`id`\", " + desc + ", \"\", \"id\"))";
     for (const char* before : {"True", "False"})
-      script += "WScript.Echo \"" + std::to_string(i) + before + "|\" & keloNeighbourQuery(\"SELECT * FROM `wide`\", keloOrderCompared(" +
-                terms + "), " + before + ")\n";
+      script += "keloOrderTerms = " + terms + "\n" + compared + "\nkeloBefore = " + before + "\n" + walked +
+                "\nWScript.Echo \"" + std::to_string(i) + before + "|\" & keloQuery\n";
   }
   const auto output = kelo::testing::runVbscript(script + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());

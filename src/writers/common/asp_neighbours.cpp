@@ -5,8 +5,6 @@
 
 #include "generate/page_names.h"
 #include "writers/common/asp_stored_read.h"
-#include "writers/common/catalogue_order.h"
-#include "writers/common/value_patterns.h"
 
 namespace kelo {
 namespace {
@@ -57,101 +55,23 @@ std::string neighbourParts(Printer& out, const RowKey& rowKey) {
   return joined;
 }
 
-// How MySQL sorts (said in the function's own comment); other servers sort
-// by value.
-void writeHowCompared(Printer& out, bool mysql) {
-  if (!mysql) return;
-  out.print(R"X(
-    ' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
-    ' its first max_sort_length bytes as the collation weighs them (up to 4
-    ' a character, more where one expands), so while the current row's
-    ' value may be that long (8 bytes a character) the query finds the
-    ' search's first row marked keloCounted, and the page counts instead.
-  )X");
-}
-
-void writeComparedColumn(Printer& out, bool mysql) {
-  if (!mysql) return;
-  writeAspMemberNumber(out);
-  out.print(R"X(
-    If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
-  )X");
-}
-
-// A counted ENUM's step and equality through lists of member numbers.
-void writeMemberListsStep(Printer& out, bool mysql) {
-  if (!mysql) return;
-  out.print(R"X(
-    If terms(keloWalkTerm)(2) = "n" And UBound(terms(keloWalkTerm)) >= 4 Then
-         keloWalkStep = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, False)
-         keloWalkEqual = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, True)
-    End If
-  )X");
-}
-
-void writeCountedCurrent(Printer& out, bool mysql) {
-  if (!mysql) {
-    out.print(R"X(keloWalkValues = keloWalkValues & ", 0 AS keloCounted")X");
-    return;
-  }
-  out.print(R"X(
-    If keloWalkLong = "" Then
-         keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
-    Else
-         keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
-         keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
-    End If
-  )X");
-}
-
-void writeOrderCompared(Printer& out, bool mysql) {
-  if (!mysql) {
-    out.print(R"X(
-      ' Other servers sort every column by value.
-      Function keloOrderCompared(terms)
-           keloOrderCompared = terms
-      End Function
-    )X");
-    return;
-  }
-  out.print({{"classing", [&out] { writeAspOrderClassing(out); }}, {"quoted", textPattern(TextPattern::SqlQuotedText)}}, R"X(
-    ' The drivers call an ENUM or SET column a text ("char"), so how each "t"
-    ' term compares is asked of the database: an ENUM or SET by its number
-    ' ("n"; a counted ENUM's term then holds how many members it has, as a
-    ' fifth item), a text or bytes as a text ("t"), anything else by value.
-    Function keloOrderCompared(terms)
-         Dim keloTypes, keloTypeTerm, keloType, keloTypeOne, keloTypeCount, keloTypeMembers
-         keloOrderCompared = terms
-         If Not IsArray(terms) Then Exit Function
-         Set keloTypes = Server.CreateObject("ADODB.Recordset")
-         keloRead keloTypes, "SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '«table:sqltext,vb»'"
-         Set keloTypeMembers = New RegExp
-         keloTypeMembers.Pattern = "«quoted»"
-         keloTypeMembers.Global = True
-         Do While Not keloTypes.EOF
-              keloType = LCase(keloTypes(1) & "")
-              keloTypeCount = keloTypeMembers.Execute(keloTypes(2) & "").Count
-              For keloTypeTerm = 0 To UBound(terms)
-                   keloTypeOne = terms(keloTypeTerm)
-                   If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
-                        «classing»
-                        terms(keloTypeTerm) = keloTypeOne
-                   End If
-              Next
-              keloTypes.MoveNext
-         Loop
-         keloTypes.Close
-         keloOrderCompared = terms
-    End Function
-  )X");
-}
-
 }  // namespace
 
-void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
-                        Database database, KeyForm keyForm) {
-  const auto scope = out.withVars({{"rs", recordset}, {"keyColumn", keyColumn}});
+void writeAspNeighbours(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
+                        const std::string& recordset, Database database, KeyForm keyForm) {
+  const auto scope = out.withVars({{"rs", recordset}, {"table", table}, {"keyColumn", keyColumn}});
   out.print({{"keyArg", std::string(PageParameters::kKey)},
+             {"mysql", database == Database::MySql ? "True" : "False"},
+             // What the query reads besides the key: the key as stored,
+             // where the link carries it so, and the rest of the key.
+             {"selected", (aspCarriesHex(keyForm) ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
+                           : neighbourKeyAsText(keyForm, database)
+                               ? ", CAST(" + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS CHAR) AS keloStoredKey"
+                               : "") +
+                              neighbourParts(out, rowKey) + rowKey.aspSelect(out)},
+             {"rowWhere", currentRowWhere(out, rowKey)},
+             // Bytes bound as their hexadecimal text, which any provider passes alike.
+             {"keyParameter", aspCarriesHex(keyForm) ? "UNHEX(?)" : "?"},
              {"rowParameters",
               [&] {
                 // Bytes by their hexadecimal, a FLOAT by its text, a date
@@ -184,9 +104,9 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
     keloNextArg = ""
     ' Whether both walks answered (else the places come from the count).
     keloWalked = False
-    keloOrderTerms = keloOrderCompared(keloOrderTerms)
+    keloOrderTerms = keloOrderCompared("«table:sqltext,vb»", keloOrderTerms, «mysql»)
     For Each keloBefore In Array(True, False)
-         keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
+         keloQuery = keloNeighbourQuery("«table:sqlid,vb»", "«keyColumn:sqlid,vb»", "«keyParameter»", "«rowWhere»", "«selected»", keloSearch, keloOrderTerms, keloBefore, «mysql»)
          If keloQuery = "" Then Exit For
          Set keloCommand = Server.CreateObject("ADODB.Command")
          Set keloCommand.ActiveConnection = connect
@@ -214,86 +134,6 @@ void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& row
          keloNeighbours.Close
     Next
   )X");
-}
-
-void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
-                                Database database, KeyForm keyForm) {
-  const bool mysql = database == Database::MySql;
-  // A name as the server quotes it, or a plain one.
-  const std::string name = textPattern(mysql ? TextPattern::MySqlName : TextPattern::AccessName);
-  // Two values the same, NULL the same as NULL.
-  const std::string same = mysql ? R"S(keloWalkColumn & " <=> " & keloWalkValue)S"
-                                 : R"S("(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))")S";
-  const auto scope = out.withVars({{"table", table}, {"keyColumn", keyColumn}});
-  out.print({{"walkPattern", selectAllPattern(name)},
-             {"same", same},
-             {"howCompared", [&out, mysql] { writeHowCompared(out, mysql); }},
-             {"compared", [&out, mysql] { writeComparedColumn(out, mysql); }},
-             {"memberLists", [&out, mysql] { writeMemberListsStep(out, mysql); }},
-             {"counted", [&out, mysql] { writeCountedCurrent(out, mysql); }},
-             {"top", mysql ? "" : "TOP 1 "},
-             {"limit", mysql ? R"( & " LIMIT 1")" : ""},
-             {"rowSelect", neighbourParts(out, rowKey) + rowKey.aspSelect(out)},
-             {"rowWhere", currentRowWhere(out, rowKey)},
-             {"keySelect", aspCarriesHex(keyForm) ? ", " + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS keloStoredKey"
-                           : neighbourKeyAsText(keyForm, database)
-                               ? ", CAST(" + aspStoredKeySql(out, keyForm, table, keyColumn) + " AS CHAR) AS keloStoredKey"
-                               : ""},
-             // Bytes bound as their hexadecimal text, which any provider passes alike.
-             {"keyParameter", aspCarriesHex(keyForm) ? "UNHEX(?)" : "?"}},
-            R"X(
-
-    ' The query of the record before (before True) or after the current one
-    ' in search ("SELECT * FROM" the table, with its WHERE) in the order of
-    ' terms (keloStoredOrder): the rows past the current row's sort values
-    ' in the order's direction, the nearest first. The current row is the
-    ' query's parameters: its key, then the rest of the table's key. NULL
-    ' sorts before every value, as the server sorts it. "" without terms or
-    ' for a search of another form.
-    «howCompared»
-    Function keloNeighbourQuery(search, terms, before)
-         Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
-         Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy, keloWalkEqual
-         keloNeighbourQuery = ""
-         If Not IsArray(terms) Then Exit Function
-         Set keloWalkPattern = New RegExp
-         keloWalkPattern.IgnoreCase = True
-         keloWalkPattern.Pattern = "«walkPattern»"
-         If Not keloWalkPattern.Test(search & "") Then Exit Function
-         keloWalkCondition = keloWalkPattern.Execute(search & "")(0).SubMatches(1) & ""
-         keloWalkValues = ""
-         keloWalk = ""
-         keloWalkSame = ""
-         keloWalkBy = ""
-         keloWalkLong = ""
-         For keloWalkTerm = 0 To UBound(terms)
-              keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
-              keloWalkColumn = terms(keloWalkTerm)(0)
-              «compared»
-              keloWalkValues = keloWalkValues & ", " & keloWalkColumn & " AS keloSort" & keloWalkTerm
-              ' Walking on in an ascending term, or back in a descending one.
-              If terms(keloWalkTerm)(1) = before Then
-                   keloWalkStep = "(" & keloWalkColumn & " > " & keloWalkValue & " OR (" & keloWalkColumn & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
-                   keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " ASC"
-              Else
-                   keloWalkStep = "(" & keloWalkColumn & " < " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
-                   keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " DESC"
-              End If
-              keloWalkEqual = «same»
-              «memberLists»
-              If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
-              keloWalk = keloWalk & " OR " & keloWalkStep
-              If keloWalkSame <> "" Then keloWalkSame = keloWalkSame & " AND "
-              keloWalkSame = keloWalkSame & keloWalkEqual
-         Next
-         keloWalk = "(" & Mid(keloWalk, 5) & ")"
-         «counted»
-         If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
-         keloNeighbourQuery = "SELECT «top»«table:sqlid,vb».«keyColumn:sqlid,vb»«keySelect»«rowSelect», keloCurrent.keloCounted FROM «table:sqlid,vb», (SELECT " & Mid(keloWalkValues, 3) & " FROM «table:sqlid,vb» WHERE «table:sqlid,vb».«keyColumn:sqlid,vb» = «keyParameter»«rowWhere») AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)«limit»
-    End Function
-  )X");
-  out.line("");
-  writeOrderCompared(out, mysql);
 }
 
 }  // namespace kelo

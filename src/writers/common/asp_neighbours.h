@@ -21,21 +21,14 @@ namespace kelo {
 // with the rest of the key). A search of any other form than the pages
 // write, an order without terms, or a sort value longer than the server
 // sorts on leaves the places counted (itemNumber against keloCount) and the
-// link text empty. Needs the functions below.
+// link text empty. The query and the order's comparison are the site's
+// keloNeighbourQuery and keloOrderCompared (kelo_order.asp, which the page
+// includes: AspInclude::Order), given the page's table, key and server.
 // keyForm: a date key goes into the links as keloStoredKey writes it; bytes
 // as hexadecimal, the current one's read from the recordset's
-// keloStoredKey (keyForm of the functions below too); a number on MySQL as
+// keloStoredKey; a number on MySQL as
 // MySQL spells it (0.30000000000000004, which VBScript writes 0.3).
-void writeAspNeighbours(Printer& out, const DbName& keyColumn, const RowKey& rowKey, const std::string& recordset,
-                        Database database, KeyForm keyForm = KeyForm::Text);
-
-// The functions of the page the lines above call: keloNeighbourQuery (the
-// page's table and key written in, quoted and limited as the server wants:
-// MySQL `name` and LIMIT, elsewhere [name] and TOP) and keloOrderCompared
-// (MySQL asks the page's table's catalogue). The others (keloOrderBy,
-// keloStoredOrder, keloAppendParameter and MySQL's keloMemberLists) are
-// the site's kelo_order.asp, which the page includes (AspInclude::Order).
-void writeAspNeighbourFunctions(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
-                                Database database, KeyForm keyForm = KeyForm::Text);
+void writeAspNeighbours(Printer& out, const DbName& table, const DbName& keyColumn, const RowKey& rowKey,
+                        const std::string& recordset, Database database, KeyForm keyForm = KeyForm::Text);
 
 }  // namespace kelo

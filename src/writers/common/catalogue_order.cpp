@@ -103,6 +103,8 @@ void writePhpMemberNumber(Printer& out) {
             R"($compared = $term[2] === '«member»' ? '«open»' . $column . '«close»' : $column;)");
 }
 
+bool aspOrderClassingMarkedBy(std::string_view line) { return line == "' kelo:order-classing"; }
+
 void writeAspOrderClassing(Printer& out) {
   bool first = true;
   for (const Branch& branch : branches()) {
@@ -129,6 +131,8 @@ void writeAspOrderClassing(Printer& out) {
     End If
   )");
 }
+
+bool aspMemberNumberMarkedBy(std::string_view line) { return line == "' kelo:member-number"; }
 
 void writeAspMemberNumber(Printer& out) {
   out.print({{"member", orderCompareCode(OrderCompare::Member)},

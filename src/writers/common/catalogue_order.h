@@ -4,7 +4,7 @@
 // (information_schema.COLUMNS: DATA_TYPE, and COLUMN_TYPE, whose quoted
 // members they count) and class each text term by these rules: PHP's
 // keloOrderCompared in kelo_order.php (written at its marked line) and
-// ASP's (asp_neighbours.h). A member term is then compared by its member
+// ASP's in kelo_order.asp (the same, at its marked line). A member term is then compared by its member
 // number read unsigned, as ORDER BY sorts it: a SET's 64th member is the
 // number's top bit, which a signed number reads as the smallest.
 #pragma once
@@ -39,10 +39,14 @@ void writePhpMemberNumber(Printer& out);
 
 // VBScript: the classing of keloTypeOne (a term), DATA_TYPE in keloType
 // (lower case) and the quoted members in keloTypeCount; a counted ENUM's term
-// grows a fifth item, the count.
+// grows a fifth item, the count. Written where kelo_order.asp marks it
+// ("' kelo:order-classing").
+bool aspOrderClassingMarkedBy(std::string_view line);
 void writeAspOrderClassing(Printer& out);
 
-// VBScript: keloWalkColumn made its member number for a term of class "n".
+// VBScript: keloWalkColumn made its member number for a term of class "n";
+// written where kelo_order.asp marks it ("' kelo:member-number").
+bool aspMemberNumberMarkedBy(std::string_view line);
 void writeAspMemberNumber(Printer& out);
 
 }  // namespace kelo

@@ -342,7 +342,7 @@ void writeAspDetailRecord(Printer& out, const RunContext& run, const DetailFacts
 void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFacts& facts, const RowKey& rowKey) {
   const RunOptions& options = run.options();
   const KeyForm keyForm = storedKeyOf(options).form;
-  out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.uniqueKey, rowKey, "keloRecord", options.sqlDialect(), keyForm); }},
+  out.print({{"neighbours", [&] { writeAspNeighbours(out, options.table.name, options.table.uniqueKey, rowKey, "keloRecord", options.sqlDialect(), keyForm); }},
              {"lookups", [&] { writeLookups(out, run, facts); }},
              {"count", [&] { writeAspSearchCount(out, "keloSearch"); }},
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }},
@@ -350,11 +350,6 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
              {"pictureName", [&] { writePictureName(out, facts); }},
              {"countQuery", [&] {
                 writeAspStoredReadFunction(out, run, RichTextRead::Capped);
-              }},
-             {"neighbourFunctions",
-              [&] {
-                writeAspNeighbourFunctions(out, options.table.name, options.table.uniqueKey, rowKey,
-                                           options.sqlDialect(), keyForm);
               }},
              {"rowKeyFunctions",
               [&] { writeAspRowKeyFunctions(out, rowKey, options); }}},
@@ -373,7 +368,6 @@ void writeAspDetailClosing(Printer& out, const RunContext& run, const DetailFact
     «pictureName»
 
     «countQuery»
-    «neighbourFunctions»
     «rowKeyFunctions»
     %>
   )X");

@@ -1,6 +1,5 @@
 #include "writers/login_admin/login_check.h"
 
-#include "generate/asp_hmac.h"
 #include "writers/common/cookie_flags.h"
 #include "generate/login_keys.h"
 #include "generate/session_names.h"
@@ -121,7 +120,7 @@ void writeAspUserSearch(Printer& out) {
       keloId = CLng(recordset("ID"))
       keloIds = keloIds & " " & keloId
       If keloDevice = "" Then
-        keloDevice = keloDeviceOf(keloId, recordset("username") & "", recordset("password") & "")
+        keloDevice = keloDeviceOf(keloSiteKey, "«deviceKey»", keloDeviceAge, keloId, recordset("username") & "", recordset("password") & "")
         If keloDevice <> "" Then
           keloDevice = "«devicePrefix»" & keloId & "." & keloDevice
           keloDeviceId = keloId
@@ -157,9 +156,6 @@ void writeAspCheckOutcome(Printer& out) {
   vars.emplace_back("fingerprint", [&] {
     writeAspUserFingerprint(out, "keloFound(1)", "keloFound(2)", "keloFound(3)");
   });
-  vars.emplace_back("deviceMac", [&] {
-    writeAspDeviceMac(out, "keloFound(1)", "keloFound(2)", "keloFound(3)", "keloDevice", "keloIssued");
-  });
   vars.emplace_back("returnPattern", valuePattern(ValueForm::ReturnPage));
   out.print(std::move(vars), R"(
 
@@ -181,10 +177,10 @@ void writeAspCheckOutcome(Printer& out) {
       Response.AddHeader "Set-Cookie", "«sessionCookie»=" & Session("«sessionCookie»") & keloCookieFlags()
       ' This browser is the owner's from now on, until the password changes:
       ' its device token, issued anew.
-      keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
+      keloDevice = keloDeviceOf(keloSiteKey, "«deviceKey»", keloDeviceAge, CLng(keloFound(1)), keloFound(2), keloFound(3))
       If keloDevice = "" Then keloDevice = Replace(«aspNewToken», "-", "")
       keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
-      «deviceMac»
+      keloPrint = keloDeviceMac(keloSiteKey, keloFound(1), keloFound(2), keloFound(3), keloDevice, keloIssued)
       Response.AddHeader "Set-Cookie", "«deviceKey»_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookiePath() & keloCookieFlags()
       ' Back to the page that asked: a page beside this one, as a page of the
       ' site stored it, never an address from elsewhere; else the menu.
@@ -202,44 +198,6 @@ void writeAspCheckOutcome(Printer& out) {
       Response.Redirect("«invalidPage»")
     End If
 
-  )");
-}
-
-// The device token of the browser for an account.
-void writeAspDeviceOf(Printer& out) {
-  Printer::VarList vars;
-  vars.emplace_back("deviceMac", [&] {
-    writeAspDeviceMac(out, "keloId", "keloName", "keloPassword", "keloNonce", "keloDeviceIssued");
-  });
-  vars.emplace_back("issuedPattern", valuePattern(ValueForm::IssuedSeconds));
-  out.print(std::move(vars), R"(
-    ' A browser that has logged in to an account holds a device token for
-    ' it: a cookie per account (its name ends in the account's ID) with a
-    ' random part, the time it was issued and an HMAC-SHA-256, under the
-    ' site's secret, of both, the ID and the account's log-in fingerprint
-    ' (its name and password), as the PHP pages sign it. Such a browser is
-    ' counted on its own, so guessers elsewhere cannot keep the owner out;
-    ' a new password or name, or
-    ' keloDeviceAge seconds, ends the token. The token's random part when the
-    ' cookie is sound for the account's row, else "".
-    Function keloDeviceOf(keloId, keloName, keloPassword)
-         Dim keloValue, keloParts, keloNonce, keloDeviceIssued, keloDeviceNow
-         keloDeviceOf = ""
-         keloValue = Request.Cookies("«deviceKey»_" & keloId) & ""
-         If Len(keloValue) > 200 Then Exit Function
-         keloParts = Split(keloValue, ".")
-         If UBound(keloParts) <> 2 Then Exit Function
-         keloNonce = keloParts(0)
-         keloDeviceIssued = keloParts(1)
-         With New RegExp
-              .Pattern = "«issuedPattern»"
-              If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
-         End With
-         keloDeviceNow = keloUtcSeconds()
-         If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
-         «deviceMac»
-         If keloSameText(keloParts(2), keloPrint) Then keloDeviceOf = keloNonce
-    End Function
   )");
 }
 
@@ -279,9 +237,9 @@ void writeAspLoginKeys(Printer& out) {
   )");
 }
 
-// The signature's functions (keloHmacText, keloSameText) and the failed
-// log-ins' store (keloLoginWait): the site's includes, after the page's own
-// script.
+// The signature's functions (keloHmacText, keloSameText), the failed
+// log-ins' store (keloLoginWait) and the device tokens (keloDeviceOf,
+// keloDeviceMac): the site's includes, after the page's own script.
 void writeAspLoginIncludes(Printer& out) {
   out.line("%>");
   writeAspIncludes(out, kAspLoginCheckIncludes);
@@ -293,8 +251,6 @@ void writeAspLoginCheck(Printer& out, const RunContext& run, const LoginCheck& c
   writeAspCheckOpening(out, run);
   writeAspUserSearch(out);
   writeAspCheckOutcome(out);
-  writeAspDeviceOf(out);
-  out.line("");
   writeAspLoginKeys(out);
   out.line("");
   writeAspLoginNets(out);

@@ -205,7 +205,7 @@ void writeEditDetailAspFoundRecord(Printer& out, const RunContext& run, const Ed
   const std::string storedKey = "recordset(\"" + out.inContexts(facts.uniqueKey, "vb") + "\")";
   out.print({{"retry", aspRetryCondition(out, run)},
              {"typedValues", [&] { writeAspTypedValues(out, facts); }},
-             {"neighbours", [&] { writeAspNeighbours(out, facts.uniqueKey, rowKey, "recordset", facts.database, facts.keyForm); }},
+             {"neighbours", [&] { writeAspNeighbours(out, facts.table, facts.uniqueKey, rowKey, "recordset", facts.database, facts.keyForm); }},
              {"count", [&] { writeAspSearchCount(out, "keloSearch", "keloTally"); }},
              {"cap", [&] { writeAspPlaceCap(out, PlaceCap::Always); }},
              {"rowLinkStart", [&] { if (!rowKey.empty()) out.line("keloRowLink = \"\""); }},
@@ -280,8 +280,6 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
               [&] {
                 writeAspStoredReadFunction(out, run, RichTextRead::Fingerprinted);
               }},
-             {"neighbourFunctions",
-              [&] { writeAspNeighbourFunctions(out, facts.table, facts.uniqueKey, rowKey, facts.database, facts.keyForm); }},
              {"fingerprintFunctions",
               [&] {
                 writeAspRecordFingerprintFunctions(out, run, fingerprintColumns(run, facts.generators));
@@ -291,7 +289,6 @@ void writeEditDetailAspScript(Printer& out, const RunContext& run, const EditDet
             R"X(
 
     «countQueryFunction»
-    «neighbourFunctions»
     «fingerprintFunctions»
     «rowKeyFunctions»
     %>)X");

@@ -113,14 +113,28 @@ constexpr std::array kSitePatterns{
     // and time, a time of day or a duration.
     SitePattern{"typedMomentPattern", ValueForm::TypedMoment},
     SitePattern{"typedTimePattern", ValueForm::TypedTime},
-    // keloDeviceOf's (kelo_device.php): a device token's issue time, as
-    // the ASP pages' keloDeviceOf reads it.
+    // keloDeviceOf's (kelo_device.php and .asp): a device token's issue time.
     SitePattern{"issuedSecondsPattern", ValueForm::IssuedSeconds},
     // keloLevelOf's (kelo_value_rules.php and .asp): a user's level.
     SitePattern{"userLevelPattern", ValueForm::UserLevel},
     // keloUnfit's (kelo_column_checks.php and .asp): a fraction of a second
     // at a value's end, its point in group 1.
     SitePattern{"secondFractionPattern", ValueForm::SecondFraction},
+};
+
+// Patterns of SQL a carried file names, unanchored as written.
+struct SqlPattern {
+  std::string_view name;
+  std::string (*pattern)();
+};
+const SqlPattern kSqlPatterns[] = {
+    // keloNeighbourQuery's (kelo_order.asp): a search of all of a table's
+    // columns, its WHERE's text in group 2, as each server names the table.
+    {"mysqlSearchPattern", [] { return selectAllPattern(textPattern(TextPattern::MySqlName)); }},
+    {"accessSearchPattern", [] { return selectAllPattern(textPattern(TextPattern::AccessName)); }},
+    // keloOrderCompared's (kelo_order.asp): a quoted member of a
+    // COLUMN_TYPE, counted.
+    {"sqlQuotedTextPattern", [] { return textPattern(TextPattern::SqlQuotedText); }},
 };
 
 // keloBlank's (kelo_value_rules.php, kelo_blank.asp): the blank characters.
@@ -181,6 +195,8 @@ std::string siteValue(std::string_view name) {
     if (constant == name) return std::to_string(value);
   for (const auto& [patternName, form] : kSitePatterns)
     if (patternName == name) return valuePatternBody(form);
+  for (const auto& [patternName, pattern] : kSqlPatterns)
+    if (patternName == name) return pattern();
   if (name == kWholeNumberAdoTypes) return aspWholeNumberTypes();
   return std::to_string(siteNumber(name).value);
 }
@@ -210,14 +226,14 @@ std::string withSiteValues(std::string_view line, std::string_view path) {
   return written;
 }
 
-// The PHP site files' blocks written by the program, each where a line of
-// its own mark stands.
-struct PhpBlock {
+// The site files' blocks written by the program, each where a line of its
+// own mark stands: PHP's, and ASP's.
+struct SiteBlock {
   bool (*markedBy)(std::string_view line);
   void (*write)(Printer& out);
 };
 
-constexpr PhpBlock kPhpBlocks[] = {
+constexpr SiteBlock kPhpBlocks[] = {
     {lastAdministratorVerdictMarkedBy, writePhpLastAdministratorVerdict},
     {orderClassingMarkedBy, writePhpOrderClassing},
     {memberNumberMarkedBy, writePhpMemberNumber},
@@ -225,9 +241,19 @@ constexpr PhpBlock kPhpBlocks[] = {
     {phpTextChecksMarkedBy, writePhpTextChecks},
 };
 
-const PhpBlock* phpBlockMarkedBy(std::string_view line) {
-  for (const PhpBlock& block : kPhpBlocks)
-    if (block.markedBy(line)) return &block;
+constexpr SiteBlock kAspBlocks[] = {
+    {aspOrderClassingMarkedBy, writeAspOrderClassing},
+    {aspMemberNumberMarkedBy, writeAspMemberNumber},
+};
+
+const SiteBlock* siteBlockMarkedBy(std::string_view line, std::string_view path) {
+  if (path.ends_with(".php")) {
+    for (const SiteBlock& block : kPhpBlocks)
+      if (block.markedBy(line)) return &block;
+  } else if (path.ends_with(".asp")) {
+    for (const SiteBlock& block : kAspBlocks)
+      if (block.markedBy(line)) return &block;
+  }
   return nullptr;
 }
 
@@ -238,6 +264,7 @@ std::span<const SiteText> siteTexts() { return kSiteTexts; }
 std::vector<std::string_view> siteValueNames() {
   std::vector<std::string_view> names{kWholeNumberAdoTypes, kBlankPattern};
   for (const auto& [name, form] : kSitePatterns) names.push_back(name);
+  for (const auto& [name, pattern] : kSqlPatterns) names.push_back(name);
   return names;
 }
 
@@ -273,11 +300,11 @@ void writeSiteFile(LineSink& sink, std::string_view path) {
     } else if (block) {
       const auto indent = out.withIndent(indentWidth);
       writeLoginLimitBlock(out, *block);
-    } else if (const auto* phpBlock = indentWidth == std::string_view::npos || !path.ends_with(".php")
-                                          ? nullptr
-                                          : phpBlockMarkedBy(line.substr(indentWidth))) {
+    } else if (const auto* siteBlock = indentWidth == std::string_view::npos
+                                           ? nullptr
+                                           : siteBlockMarkedBy(line.substr(indentWidth), path)) {
       const auto indent = out.withIndent(indentWidth);
-      phpBlock->write(out);
+      siteBlock->write(out);
     } else {
       out.raw(withSiteValues(line, path));
     }

@@ -17,7 +17,6 @@
 #include "writers/common/value_patterns.h"
 #include "writers/search_results/results_parts.h"
 #include "writers/search_results/related_reasons.h"
-#include "writers/common/text_checks.h"
 
 namespace kelo {
 namespace {
@@ -84,29 +83,6 @@ void writeOpening(Printer& out, const RunContext& run, const ResultsPlan& plan) 
   )");
 }
 
-// Why a text criterion can find nothing, checked before anything else
-// reads it: each test takes about as long as reading the value, so a long
-// value costs no search.
-void writePhpUnsearchableFunction(Printer& out) {
-  out.print({{"textChecks", [&] { writePhpTextChecks(out); }},
-             {"tooLong", sentenceExpression(Script::Php, kTooLongCharacters.text, {{"most", "$most"}, {"typed", "$length"}})},
-             {"noValueHoldsIt", sentenceLiteral(Script::Php, kNoValueHoldsIt.text)},
-             {"continuation", textPattern(TextPattern::Utf8Continuation)}},
-            R"X(
-    // Why a text criterion can find nothing, in the visitor's words; "" when
-    // it can: bytes that are not UTF-8, a control character, or more
-    // characters than its column holds.
-    function keloUnsearchable($columns, $name, $value)
-    {
-         «textChecks»
-         $most = isset($columns[$name]) ? $columns[$name][2] : null;
-         $length = strlen($value) - preg_match_all('/«continuation»/', $value);
-         if ($most !== null && $length > (int)$most)
-              return substr(«tooLong», 0, -1) . «noValueHoldsIt»;
-         return '';
-    })X");
-}
-
 void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
   const auto rowsPerPage = [&] {
     if (plan.rowsPerPage) out.print({{"rpp", std::to_string(*plan.rowsPerPage)}}, "$rows_per_page = «rpp»;");
@@ -121,8 +97,9 @@ void writeFixedVariables(Printer& out, const ResultsPlan& plan) {
                 field.generator().searchChecksFraction(plan.dialect, plan.rules);
       texts = texts || field.generator().searchChecksText(plan.dialect, plan.rules);
     }
+    // keloUnfit and keloUnsearchable, which read them, stand in the
+    // site's kelo_column_checks.php.
     if (numbers || texts) writePhpColumnFacts(out, plan.table);
-    if (texts) writePhpUnsearchableFunction(out);
   };
   out.print({{"rowsPerPage", rowsPerPage}, {"columnFacts", columnFacts}}, R"(
     require("«pageBaseName»_connect.php");

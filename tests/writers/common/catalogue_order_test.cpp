@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../support/php_check.h"
-#include "generate/line_sink.h"
-#include "generate/printer.h"
 #include "support/vbscript_runner.h"
-#include "writers/common/asp_neighbours.h"
+#include "writers/support/asp_site_scripts.h"
+#include "writers/support/planted_function.h"
 #include "writers/scripts/site_files.h"
 
 namespace kelo {
@@ -104,18 +104,10 @@ foreach (keloOrderCompared(null, 't', $terms) as $term)
   EXPECT_EQ(testing::runPhp(testing::shellQuoted((scratch.path() / "classing.php").string()), scratch.path()), expected());
 }
 
-// The ASP pages' keloOrderCompared, as the detail page and the edit form
-// write it, over the same rows, run by Wine's VBScript.
-TEST(CatalogueOrderTest, TheAspPagesClassEachSortColumnAsThePhpPagesDo) {
-  if (!testing::wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP classing is not run");
-  StringLineSink sink;
-  Printer out(sink, {});
-  out.setSqlNames(SqlNames::MySql);
-  RowKey key;
-  key.table = "t";
-  writeAspNeighbourFunctions(out, key.table, "id", key, Database::MySql);
-  std::string lines;
-  for (const auto& line : sink.lines()) lines += line + "\n";
+// What the ASP classing writes over the catalogue's rows, order the site's
+// kelo_order.asp as a script; none when Wine could not run it.
+std::optional<std::string> aspClassing(const std::string& order) {
+  const std::string& lines = order;
   std::string rows;
   for (const Column& c : catalogue())
     rows += std::string(rows.empty() ? "" : ", ") + "Array(" + vbQuoted(c.name) + ", " + vbQuoted(c.dataType) + ", " +
@@ -163,16 +155,41 @@ For Each name In Split(")" + termNames() + R"(", ",")
      ReDim Preserve terms(UBound(terms) + 1)
      terms(UBound(terms)) = Array("t.`" & name & "`", False, "t", name)
 Next
-For Each term In keloOrderCompared(terms)
+' (The terms go by reference: another server's first, which keeps them.)
+For Each term In keloOrderCompared("t", terms, False)
+     If term(2) <> "t" Or UBound(term) <> 3 Then WScript.Echo "another server classed " & term(3)
+Next
+For Each term In keloOrderCompared("t", terms, True)
      count = "-"
      If UBound(term) >= 4 Then count = term(4)
      WScript.Echo term(3) & " " & term(2) & " " & count
 Next
 WScript.Echo "done"
 )";
-  const auto output = testing::runVbscript(script);
+  return testing::runVbscript(script);
+}
+
+// The ASP pages' keloOrderCompared, as kelo_order.asp is written, over the
+// same rows, run by Wine's VBScript; on another server than MySQL the
+// terms stay as they are.
+TEST(CatalogueOrderTest, TheAspPagesClassEachSortColumnAsThePhpPagesDo) {
+  if (!testing::wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP classing is not run");
+  const auto output = aspClassing(testing::aspSiteScript("kelo_order.asp"));
   ASSERT_TRUE(output.has_value());
   EXPECT_EQ(*output, expected() + "done\n");
+}
+
+// A fault planted by name in the site's keloOrderCompared: MySQL's terms
+// left as they came, as another server's are. The classing above fails.
+TEST(CatalogueOrderTest, AnAspClassingPlantedByNameFails) {
+  if (!testing::wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the ASP classing is not run");
+  const std::string order = testing::aspSiteScript("kelo_order.asp");
+  const std::string planted = testing::withFunctionAnswering(order, "keloOrderCompared", "terms", false);
+  ASSERT_NE(planted, order);
+  const auto output = aspClassing(planted);
+  ASSERT_TRUE(output.has_value());
+  EXPECT_NE(output->find("done\n"), std::string::npos) << *output;
+  EXPECT_NE(*output, expected() + "done\n");
 }
 
 }  // namespace

@@ -12,23 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "generate/asp_hmac.h"
 #include "generate/asp_site_includes.h"
-#include "generate/line_sink.h"
-#include "generate/printer.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
 #include "writers/scripts/site_files.h"
+#include "writers/support/asp_site_scripts.h"
+#include "writers/support/php_check.h"
+#include "writers/support/planted_function.h"
 
 namespace kelo::testing {
 namespace {
-
-// A fragment's lines as a script's.
-std::string linesOf(const StringLineSink& sink) {
-  std::string text;
-  for (const auto& line : sink.lines()) text += line + "\n";
-  return text;
-}
 
 // The site's kelo_hmac.asp as the run writes it, its script block's
 // functions alone.
@@ -150,13 +143,10 @@ TEST(AspHmacTest, TheAspDeviceSignatureEqualsThePhpPagesOne) {
       {"0123456789abcdef0123456789abcdef", "12", "{}{}", "~", "ff", "86400"},
   };
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript HMAC is not run");
-  std::string script = hmacFunctions() + "Dim keloSiteKey, keloPrint\n", expected;
+  std::string script = hmacFunctions() + aspSiteScript(aspIncludeFile(AspInclude::Device)), expected;
   for (const auto& a : accounts) {
-    StringLineSink sink;
-    Printer out(sink, {});
-    writeAspDeviceMac(out, a.id, "\"" + std::string(a.name) + "\"", "\"" + std::string(a.password) + "\"",
-                      "\"" + std::string(a.nonce) + "\"", "\"" + std::string(a.issued) + "\"");
-    script += "keloSiteKey = \"" + std::string(a.key) + "\"\n" + linesOf(sink) + "WScript.Echo keloPrint\n";
+    script += "WScript.Echo keloDeviceMac(\"" + std::string(a.key) + "\", " + a.id + ", \"" + a.name + "\", \"" +
+              a.password + "\", \"" + a.nonce + "\", \"" + a.issued + "\")\n";
     const std::string php = phpDeviceMac(a);
     ASSERT_EQ(php.size(), 64u) << a.id;
     expected += php + "\n";
@@ -164,6 +154,101 @@ TEST(AspHmacTest, TheAspDeviceSignatureEqualsThePhpPagesOne) {
   const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());
   EXPECT_EQ(*output, expected + "done\n");
+}
+
+// The browser's cookies and the clock, as the log-in check's device
+// tokens read them (Request.Cookies, kelo_login_store.asp's
+// keloUtcSeconds), stood in for.
+constexpr std::string_view kDeviceStandIns = R"(
+Dim Request, keloTestJar
+Set keloTestJar = CreateObject("Scripting.Dictionary")
+Class KeloTestRequest
+     Public Function Cookies(name)
+          Cookies = ""
+          If keloTestJar.Exists(name) Then Cookies = keloTestJar(name)
+     End Function
+End Class
+Set Request = New KeloTestRequest
+Function keloUtcSeconds()
+     keloUtcSeconds = 1734200000
+End Function
+)";
+
+// One browser's token for account 7 and the row it is read against.
+struct TokenCase {
+  const char* what;
+  const char* cookie;  // the cookie's name
+  Account signedFor;   // the token's nonce and issue time, signed by PHP's keloDeviceMac for this row
+  const char* id;      // the row read: its ID, name and password
+  const char* name;
+  const char* password;
+  const char* mac;     // "" for the signature PHP made
+  bool sound;
+};
+
+// The script that writes keloDeviceOf's answer to each case, device the
+// site's kelo_device.asp as a script (a fault planted in it, for one), and
+// the answers it must write.
+std::pair<std::string, std::string> deviceOfScript(const std::vector<TokenCase>& cases, const std::string& device) {
+  std::string script = hmacFunctions() + device + std::string(kDeviceStandIns), expected;
+  for (const TokenCase& c : cases) {
+    const std::string mac = *c.mac ? std::string(c.mac) : phpDeviceMac(c.signedFor);
+    script += "keloTestJar.RemoveAll\nkeloTestJar.Add \"" + std::string(c.cookie) + "\", \"" + c.signedFor.nonce + "." +
+              c.signedFor.issued + "." + mac + "\"\nWScript.Echo \"[\" & keloDeviceOf(\"k\", \"kd\", 7776000, " + c.id +
+              ", \"" + c.name + "\", \"" + c.password + "\") & \"]\"\n";
+    expected += "[" + std::string(c.sound ? c.signedFor.nonce : "") + "]\n";
+  }
+  return {script + "WScript.Echo \"done\"\n", expected + "done\n"};
+}
+
+const std::vector<TokenCase>& tokenCases() {
+  static const std::vector<TokenCase> cases = {
+      {"sound", "kd_7", {"k", "7", "ann", "pw", "abc", "1734100000"}, "7", "ann", "pw", "", true},
+      {"a minute ahead of the clock", "kd_7", {"k", "7", "ann", "pw", "abc", "1734200060"}, "7", "ann", "pw", "", true},
+      {"past a minute ahead", "kd_7", {"k", "7", "ann", "pw", "abc", "1734200061"}, "7", "ann", "pw", "", false},
+      {"a second before its age", "kd_7", {"k", "7", "ann", "pw", "abc", "1726424001"}, "7", "ann", "pw", "", true},
+      {"as old as its age", "kd_7", {"k", "7", "ann", "pw", "abc", "1726424000"}, "7", "ann", "pw", "", false},
+      {"a new password", "kd_7", {"k", "7", "ann", "pw", "abc", "1734100000"}, "7", "ann", "pw2", "", false},
+      {"a new name", "kd_7", {"k", "7", "ann", "pw", "abc", "1734100000"}, "7", "Ann", "pw", "", false},
+      {"another account's cookie", "kd_8", {"k", "8", "ann", "pw", "abc", "1734100000"}, "7", "ann", "pw", "", false},
+      {"another site's secret", "kd_7", {"k2", "7", "ann", "pw", "abc", "1734100000"}, "7", "ann", "pw", "", false},
+      {"a forged signature", "kd_7", {"k", "7", "ann", "pw", "abc", "1734100000"}, "7", "ann", "pw",
+       "0000000000000000000000000000000000000000000000000000000000000000", false},
+      {"no random part", "kd_7", {"k", "7", "ann", "pw", "", "1734100000"}, "7", "ann", "pw", "", false},
+      {"an issue time not of digits", "kd_7", {"k", "7", "ann", "pw", "abc", "1.7e9"}, "7", "ann", "pw", "", false},
+  };
+  return cases;
+}
+
+// keloDeviceOf (kelo_device.asp) takes a browser's token for an account
+// only while it is sound: signed by the site for the account's ID, name
+// and password, with a random part, issued at most a minute ahead of the
+// clock and younger than its age; any other cookie gives "".
+TEST(AspHmacTest, TheAspDeviceTokenIsTakenOnlyWhileSound) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript device token is not run");
+  if (!phpInstalled()) GTEST_SKIP() << "PHP signs the tokens";
+  const auto [script, expected] = deviceOfScript(tokenCases(), aspSiteScript(aspIncludeFile(AspInclude::Device)));
+  const auto output = runVbscript(script);
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(*output, expected);
+}
+
+// A fault planted by name in keloDeviceOf: no token taken, or whatever
+// cookie the browser holds taken whole.
+TEST(AspHmacTest, ADeviceTokenReadPlantedByNameFails) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript device token is not run");
+  if (!phpInstalled()) GTEST_SKIP() << "PHP signs the tokens";
+  const std::string device = aspSiteScript(aspIncludeFile(AspInclude::Device));
+  for (const std::string answer : {R"("")", R"(Request.Cookies(cookie & "_" & id))"}) {
+    SCOPED_TRACE(answer);
+    const std::string planted = withFunctionAnswering(device, "keloDeviceOf", answer, false);
+    ASSERT_NE(planted, device);
+    const auto [script, expected] = deviceOfScript(tokenCases(), planted);
+    const auto output = runVbscript(script);
+    ASSERT_TRUE(output.has_value());
+    EXPECT_NE(output->find("done\n"), std::string::npos) << *output;
+    EXPECT_NE(*output, expected);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 
-#include "generate/asp_hmac.h"
 #include "generate/line_sink.h"
 #include "generate/login_limits.h"
 #include "generate/asp_site_includes.h"

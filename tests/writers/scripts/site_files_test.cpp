@@ -156,7 +156,8 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
             (std::vector<std::string>{"htmlarea/editor_clean.js", "kelo_ado_types.asp", "kelo_blank.asp", "kelo_clean.asp", "kelo_clean.php", "kelo_clean_cache.asp",
                                       "kelo_clean_cache.php", "kelo_clean_tree.php", "kelo_column_checks.asp", "kelo_column_checks.php",
                                       "kelo_compat.php", "kelo_cookies.php",
-                                      "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php", "kelo_order.php",
+                                      "kelo_device.asp", "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php",
+                                      "kelo_order.asp", "kelo_order.php",
                                       "kelo_read.asp", "kelo_request.php",
                                       "kelo_user_change.php", "kelo_value_rules.asp", "kelo_value_rules.php"}));
 }

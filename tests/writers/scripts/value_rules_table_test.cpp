@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,8 +22,10 @@
 #include "base/ado_types.h"
 #include "support/vbscript_runner.h"
 #include "writers/common/number_ranges.h"
+#include "writers/common/value_patterns.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/asp_site_scripts.h"
+#include "writers/support/planted_function.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -54,9 +57,14 @@ constexpr RuleFunction kRuleFunctions[] = {
     {"rowfloat", "keloRowFloat"},
     {"rowbytes", "keloRowBytes"},
     {"related", "keloRelatedMoment"},
-    // keloUnfit over a column of the case's own (phpColumnRule, vbsColumnRule).
+    // keloUnfit and keloUnsearchable over a column of the case's own
+    // (phpColumnRule, vbsColumnRule).
     {"unfit", "keloTestUnfit"},
+    {"unsearchable", "keloTestUnsearchable"},
 };
+
+// Whether a rule's arguments describe a column (tableColumn).
+bool columnRule(std::string_view rule) { return rule == "unfit" || rule == "unsearchable"; }
 
 // The site's files that hold the rules, as the pages load them.
 constexpr std::string_view kPhpRuleFiles[] = {"kelo_value_rules.php", "kelo_column_checks.php"};
@@ -114,7 +122,7 @@ std::vector<RuleCase> tableCases() {
     c.rule = words.front();
     c.args.assign(words.begin() + 1, words.end());
     c.input = unescaped(fields[1]);
-    const bool fits = c.rule == "unfit" && fields[2] == "ok";
+    const bool fits = columnRule(c.rule) && fields[2] == "ok";
     c.answer = fields[2] == "-" || fits ? std::string() : unescaped(fields[2]);
     c.text = line;
     cases.push_back(std::move(c));
@@ -271,7 +279,7 @@ std::string phpCall(const RuleCase& c) {
     input += hex;
   }
   std::string call = std::string(functionOf(c.rule)) + "(" + input + "\"";
-  if (c.rule == "unfit") return call + ", " + phpColumnRule(c) + ")";
+  if (columnRule(c.rule)) return call + ", " + phpColumnRule(c) + ")";
   for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : phpQuoted(arg));
   return call + ")";
 }
@@ -302,7 +310,7 @@ std::string vbsCall(const RuleCase& c, std::vector<unsigned>& wide) {
     i += 1 + more;
   }
   std::string call = std::string(functionOf(c.rule)) + "(" + input;
-  if (c.rule == "unfit") return call + ", " + vbsColumnRule(c) + ")";
+  if (columnRule(c.rule)) return call + ", " + vbsColumnRule(c) + ")";
   for (const auto& arg : c.args) call += ", " + (wholeNumber(arg) ? arg : "\"" + arg + "\"");
   return call + ")";
 }
@@ -315,18 +323,23 @@ std::vector<std::string> answers(const std::string& output) {
   return lines;
 }
 
-std::string phpAnswers(const std::vector<RuleCase>& cases) {
+// Each site file as the run writes it, or as plant changes it.
+using Plant = std::function<std::string(std::string)>;
+
+std::string phpAnswers(const std::vector<RuleCase>& cases, const Plant& plant = {}) {
   const TempDir scratch;
   std::string script = "<?php\n";
   for (const std::string_view name : kPhpRuleFiles) {
     const auto rules = scratch.path() / name;
-    std::ofstream(rules, std::ios::binary) << siteFileAsWritten(name);
+    const std::string written = siteFileAsWritten(name);
+    std::ofstream(rules, std::ios::binary) << (plant ? plant(written) : written);
     script += "require_once('" + rules.string() + "');\n";
   }
   // A yes or no answer written as the table writes it.
   script += "function keloAnswer($a) { return is_bool($a) ? ($a ? 'true' : 'false') : $a; }\n";
   // The unfit rule's column, as a page's $keloColumns holds it.
   script += "function keloTestUnfit($value, $column, $number) { return keloUnfit(array('c' => $column), 'c', $value, $number); }\n";
+  script += "function keloTestUnsearchable($value, $column, $number) { return keloUnsearchable(array('c' => $column), 'c', $value); }\n";
   for (const RuleCase& c : cases) script += "echo '[', keloAnswer(" + phpCall(c) + "), \"]\\n\";\n";
   script += "echo \"done\\n\";\n";
   const auto file = scratch.path() / "cases.php";
@@ -351,14 +364,14 @@ Class KeloTestColumns
           Set Fields = Field
      End Function
 End Class
-Dim keloColumns, keloChoices
+Dim keloColumns, keloChoices, keloControl
 Set keloColumns = New KeloTestColumns
 Set keloColumns.Field = New KeloTestField
 Set keloChoices = CreateObject("Scripting.Dictionary")
 keloChoices.CompareMode = 1
 
-' As the add and update pages check a value: its list first, then its column.
-Function keloTestUnfit(value, adoType, size, precision, scale, kind, columnType, seconds, number)
+' The case's column, as the page reads it.
+Sub keloTestColumn(adoType, size, precision, scale, kind, columnType, seconds)
      With keloColumns.Field
           .Type = adoType
           .DefinedSize = size
@@ -367,9 +380,20 @@ Function keloTestUnfit(value, adoType, size, precision, scale, kind, columnType,
      End With
      keloChoices.RemoveAll
      If kind <> "" Then keloChoices("c") = Array(kind, columnType, "utf8mb4", seconds)
+End Sub
+
+' As the add and update pages check a value: its list first, then its column.
+Function keloTestUnfit(value, adoType, size, precision, scale, kind, columnType, seconds, number)
+     keloTestColumn adoType, size, precision, scale, kind, columnType, seconds
      keloTestUnfit = ""
      If Not number Then keloTestUnfit = keloOutside("c", value, False)
      If keloTestUnfit = "" Then keloTestUnfit = keloUnfit("c", value, number)
+End Function
+
+' As the search results check a text criterion.
+Function keloTestUnsearchable(value, adoType, size, precision, scale, kind, columnType, seconds, number)
+     keloTestColumn adoType, size, precision, scale, kind, columnType, seconds
+     keloTestUnsearchable = keloUnsearchable("c", value)
 End Function
 
 Function keloTestAscW(character)
@@ -384,7 +408,9 @@ std::optional<std::string> vbsAnswers(const std::vector<RuleCase>& cases, const 
   std::string script = rules;
   for (std::size_t at = 0; (at = script.find("AscW(", at)) != std::string::npos; at += 13)
     script.replace(at, 5, "keloTestAscW(");
-  script += std::string(kVbsColumnRule) + R"(
+  // The search page's pattern of a control character (writeAspControlPattern).
+  script += std::string(kVbsColumnRule) + "Set keloControl = New RegExp\nkeloControl.Pattern = \"" +
+            std::string(textPattern(TextPattern::ControlCharacter)) + "\"\n" + R"(
 Function keloAnswer(ByVal a)
      keloAnswer = a
      If VarType(a) = vbBoolean Then
@@ -584,6 +610,53 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
       const bool own = std::any_of(plant.only.begin(), plant.only.end(),
                                    [&](const std::string& start) { return line.find(start) != std::string::npos; });
       EXPECT_TRUE(own) << "a case of another rule: " << line;
+    }
+  }
+}
+
+// A fault planted by name in each function the pages call from the site,
+// in either language: the function answering "" to everything (a check
+// that passes all) and answering a reason of its own to everything (one
+// that refuses all). The table catches each on its own rule's cases, and
+// only there.
+TEST(ValueRulesTableTest, AFunctionPlantedByNameToAnswerAlikeFails) {
+  if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
+  struct Planted {
+    bool php;
+    std::string_view function;
+    std::string_view rule;
+  };
+  const Planted plants[] = {
+      {true, "keloUnsearchable", "unsearchable"},
+      {false, "keloUnsearchable", "unsearchable"},
+  };
+  const auto cases = tableCases();
+  for (const Planted& planted : plants) {
+    for (const std::string_view answer : {"", "planted"}) {
+      SCOPED_TRACE(std::string(planted.php ? "PHP's " : "VBScript's ") + std::string(planted.function) + " answering [" +
+                   std::string(answer) + "]");
+      const std::string quoted = planted.php ? "'" + std::string(answer) + "'" : "\"" + std::string(answer) + "\"";
+      const Plant plant = [&](std::string text) {
+        return withFunctionAnswering(std::move(text), planted.function, quoted, planted.php);
+      };
+      std::string found;
+      if (planted.php) {
+        std::string defined;
+        for (const std::string_view name : kPhpRuleFiles) defined += siteFileAsWritten(name);
+        ASSERT_NE(plant(defined), defined) << "no PHP site file defines " << planted.function;
+        found = differences(cases, phpAnswers(cases, plant), "PHP");
+      } else {
+        const std::string rules = aspRules();
+        ASSERT_NE(plant(rules), rules) << "no ASP site file defines " << planted.function;
+        const auto vbs = vbsAnswers(cases, plant(rules));
+        ASSERT_TRUE(vbs.has_value());
+        found = differences(cases, *vbs, "VBScript");
+      }
+      EXPECT_NE(found, "") << "the table missed it";
+      for (const auto& line : split(found, '\n')) {
+        if (line.empty()) continue;
+        EXPECT_NE(line.find("[" + std::string(planted.rule) + " "), std::string::npos) << "a case of another rule: " << line;
+      }
     }
   }
 }

@@ -52,7 +52,7 @@ Do Until recordset.EOF
   keloId = CLng(recordset("ID"))
   keloIds = keloIds & " " & keloId
   If keloDevice = "" Then
-    keloDevice = keloDeviceOf(keloId, recordset("username") & "", recordset("password") & "")
+    keloDevice = keloDeviceOf(keloSiteKey, "keloDevice_fa24826dd086434d", keloDeviceAge, keloId, recordset("username") & "", recordset("password") & "")
     If keloDevice <> "" Then
       keloDevice = "d" & keloId & "." & keloDevice
       keloDeviceId = keloId
@@ -105,11 +105,10 @@ If found = True Then
   Response.AddHeader "Set-Cookie", "keloSession_fa24826dd086434d=" & Session("keloSession_fa24826dd086434d") & keloCookieFlags()
   ' This browser is the owner's from now on, until the password changes:
   ' its device token, issued anew.
-  keloDevice = keloDeviceOf(CLng(keloFound(1)), keloFound(2), keloFound(3))
+  keloDevice = keloDeviceOf(keloSiteKey, "keloDevice_fa24826dd086434d", keloDeviceAge, CLng(keloFound(1)), keloFound(2), keloFound(3))
   If keloDevice = "" Then keloDevice = Replace(Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36) & Mid(Server.CreateObject("Scriptlet.TypeLib").Guid, 2, 36), "-", "")
   keloIssued = keloUtcSeconds()   ' seconds of UTC, as the store counts them
-  keloPrint = keloHmacText(keloSiteKey, CStr(CLng(keloFound(1))) & vbLf & (UBound(keloUtf8(keloFound(2))) + 1) & ":" & keloFound(2) & keloFound(3))
-  keloPrint = keloHmacText(keloSiteKey, "device" & vbLf & CStr(CLng(keloFound(1))) & vbLf & keloPrint & vbLf & keloDevice & vbLf & CStr(CDbl(keloIssued)))
+  keloPrint = keloDeviceMac(keloSiteKey, keloFound(1), keloFound(2), keloFound(3), keloDevice, keloIssued)
   Response.AddHeader "Set-Cookie", "keloDevice_fa24826dd086434d_" & CLng(keloFound(1)) & "=" & keloDevice & "." & keloIssued & "." & keloPrint & "; Max-Age=" & keloDeviceAge & keloCookiePath() & keloCookieFlags()
   ' Back to the page that asked: a page beside this one, as a page of the
   ' site stored it, never an address from elsewhere; else the menu.
@@ -126,35 +125,6 @@ Else
   ' Counted already: the failure costs the next guesses, not the server.
   Response.Redirect("login_invalid.asp")
 End If
-
-' A browser that has logged in to an account holds a device token for
-' it: a cookie per account (its name ends in the account's ID) with a
-' random part, the time it was issued and an HMAC-SHA-256, under the
-' site's secret, of both, the ID and the account's log-in fingerprint
-' (its name and password), as the PHP pages sign it. Such a browser is
-' counted on its own, so guessers elsewhere cannot keep the owner out;
-' a new password or name, or
-' keloDeviceAge seconds, ends the token. The token's random part when the
-' cookie is sound for the account's row, else "".
-Function keloDeviceOf(keloId, keloName, keloPassword)
-     Dim keloValue, keloParts, keloNonce, keloDeviceIssued, keloDeviceNow
-     keloDeviceOf = ""
-     keloValue = Request.Cookies("keloDevice_fa24826dd086434d_" & keloId) & ""
-     If Len(keloValue) > 200 Then Exit Function
-     keloParts = Split(keloValue, ".")
-     If UBound(keloParts) <> 2 Then Exit Function
-     keloNonce = keloParts(0)
-     keloDeviceIssued = keloParts(1)
-     With New RegExp
-          .Pattern = "^[0-9]{1,12}$"
-          If keloNonce = "" Or Not .Test(keloDeviceIssued) Then Exit Function
-     End With
-     keloDeviceNow = keloUtcSeconds()
-     If CDbl(keloDeviceIssued) > keloDeviceNow + 60 Or keloDeviceNow - CDbl(keloDeviceIssued) >= keloDeviceAge Then Exit Function
-     keloPrint = keloHmacText(keloSiteKey, CStr(CLng(keloId)) & vbLf & (UBound(keloUtf8(keloName)) + 1) & ":" & keloName & keloPassword)
-     keloPrint = keloHmacText(keloSiteKey, "device" & vbLf & CStr(CLng(keloId)) & vbLf & keloPrint & vbLf & keloNonce & vbLf & CStr(CDbl(keloDeviceIssued)))
-     If keloSameText(keloParts(2), keloPrint) Then keloDeviceOf = keloNonce
-End Function
 
 ' The keys a log-in is counted on, as "key limit" texts, from the IDs of
 ' the rows the database matched to the typed name (" 1 5"; its collation
@@ -228,3 +198,4 @@ End Function
 <!--#include file="kelo_hmac.asp" -->
 <!--#include file="kelo_ipv6.asp" -->
 <!--#include file="kelo_login_store.asp" -->
+<!--#include file="kelo_device.asp" -->

@@ -200,9 +200,9 @@ keloPreviousArg = ""
 keloNextArg = ""
 ' Whether both walks answered (else the places come from the count).
 keloWalked = False
-keloOrderTerms = keloOrderCompared(keloOrderTerms)
+keloOrderTerms = keloOrderCompared("dogs", keloOrderTerms, False)
 For Each keloBefore In Array(True, False)
-     keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
+     keloQuery = keloNeighbourQuery("dogs", "id", "?", "", "", keloSearch, keloOrderTerms, keloBefore, False)
      If keloQuery = "" Then Exit For
      Set keloCommand = Server.CreateObject("ADODB.Command")
      Set keloCommand.ActiveConnection = connect
@@ -290,57 +290,6 @@ Function keloStoredRead(query)
      keloRead = LTrim(query)
      keloStoredRead = query
      If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour" & Mid(keloRead, 9)
-End Function
-
-' The query of the record before (before True) or after the current one
-' in search ("SELECT * FROM" the table, with its WHERE) in the order of
-' terms (keloStoredOrder): the rows past the current row's sort values
-' in the order's direction, the nearest first. The current row is the
-' query's parameters: its key, then the rest of the table's key. NULL
-' sorts before every value, as the server sorts it. "" without terms or
-' for a search of another form.
-Function keloNeighbourQuery(search, terms, before)
-     Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
-     Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy, keloWalkEqual
-     keloNeighbourQuery = ""
-     If Not IsArray(terms) Then Exit Function
-     Set keloWalkPattern = New RegExp
-     keloWalkPattern.IgnoreCase = True
-     keloWalkPattern.Pattern = "^\s*SELECT \* FROM (?:\[[^\]]*\]|[A-Za-z_][A-Za-z0-9_]*)\s*(WHERE\s+([\s\S]+))?$"
-     If Not keloWalkPattern.Test(search & "") Then Exit Function
-     keloWalkCondition = keloWalkPattern.Execute(search & "")(0).SubMatches(1) & ""
-     keloWalkValues = ""
-     keloWalk = ""
-     keloWalkSame = ""
-     keloWalkBy = ""
-     keloWalkLong = ""
-     For keloWalkTerm = 0 To UBound(terms)
-          keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
-          keloWalkColumn = terms(keloWalkTerm)(0)
-          keloWalkValues = keloWalkValues & ", " & keloWalkColumn & " AS keloSort" & keloWalkTerm
-          ' Walking on in an ascending term, or back in a descending one.
-          If terms(keloWalkTerm)(1) = before Then
-               keloWalkStep = "(" & keloWalkColumn & " > " & keloWalkValue & " OR (" & keloWalkColumn & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
-               keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " ASC"
-          Else
-               keloWalkStep = "(" & keloWalkColumn & " < " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
-               keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " DESC"
-          End If
-          keloWalkEqual = "(" & keloWalkColumn & " = " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NULL))"
-          If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
-          keloWalk = keloWalk & " OR " & keloWalkStep
-          If keloWalkSame <> "" Then keloWalkSame = keloWalkSame & " AND "
-          keloWalkSame = keloWalkSame & keloWalkEqual
-     Next
-     keloWalk = "(" & Mid(keloWalk, 5) & ")"
-     keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
-     If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
-     keloNeighbourQuery = "SELECT TOP 1 dogs.id, keloCurrent.keloCounted FROM dogs, (SELECT " & Mid(keloWalkValues, 3) & " FROM dogs WHERE dogs.id = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3)
-End Function
-
-' Other servers sort every column by value.
-Function keloOrderCompared(terms)
-     keloOrderCompared = terms
 End Function
 ' The record's values in one text, each value's part (the site's
 ' keloShownPart) after the other, behind the form id its long values

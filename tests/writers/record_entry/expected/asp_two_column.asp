@@ -124,9 +124,9 @@ keloPreviousArg = ""
 keloNextArg = ""
 ' Whether both walks answered (else the places come from the count).
 keloWalked = False
-keloOrderTerms = keloOrderCompared(keloOrderTerms)
+keloOrderTerms = keloOrderCompared("dogs", keloOrderTerms, True)
 For Each keloBefore In Array(True, False)
-     keloQuery = keloNeighbourQuery(keloSearch, keloOrderTerms, keloBefore)
+     keloQuery = keloNeighbourQuery("dogs", "id", "?", "", ", CAST(dogs.id AS CHAR) AS keloStoredKey", keloSearch, keloOrderTerms, keloBefore, True)
      If keloQuery = "" Then Exit For
      Set keloCommand = Server.CreateObject("ADODB.Command")
      Set keloCommand.ActiveConnection = connect
@@ -213,109 +213,6 @@ Function keloStoredRead(query)
      keloRead = LTrim(query)
      keloStoredRead = query
      If UCase(Left(keloRead, 14)) = "SELECT * FROM " Or UCase(Left(keloRead, 9)) = "SELECT *," Then keloStoredRead = "SELECT dogs.id, dogs.name, dogs.born, dogs.price, dogs.breed_id, dogs.vaccinated, dogs.notes, dogs.owner, dogs.loginID, dogs.colour" & Mid(keloRead, 9)
-End Function
-
-' The query of the record before (before True) or after the current one
-' in search ("SELECT * FROM" the table, with its WHERE) in the order of
-' terms (keloStoredOrder): the rows past the current row's sort values
-' in the order's direction, the nearest first. The current row is the
-' query's parameters: its key, then the rest of the table's key. NULL
-' sorts before every value, as the server sorts it. "" without terms or
-' for a search of another form.
-' MySQL sorts an ENUM or SET ("n") by its member number; a text ("t") on
-' its first max_sort_length bytes as the collation weighs them (up to 4
-' a character, more where one expands), so while the current row's
-' value may be that long (8 bytes a character) the query finds the
-' search's first row marked keloCounted, and the page counts instead.
-Function keloNeighbourQuery(search, terms, before)
-     Dim keloWalkPattern, keloWalkCondition, keloWalkTerm, keloWalkColumn, keloWalkLong
-     Dim keloWalkValue, keloWalkValues, keloWalkStep, keloWalk, keloWalkSame, keloWalkBy, keloWalkEqual
-     keloNeighbourQuery = ""
-     If Not IsArray(terms) Then Exit Function
-     Set keloWalkPattern = New RegExp
-     keloWalkPattern.IgnoreCase = True
-     keloWalkPattern.Pattern = "^\s*SELECT \* FROM (?:`(?:[^`]|``)*`|[A-Za-z_][A-Za-z0-9_]*)\s*(WHERE\s+([\s\S]+))?$"
-     If Not keloWalkPattern.Test(search & "") Then Exit Function
-     keloWalkCondition = keloWalkPattern.Execute(search & "")(0).SubMatches(1) & ""
-     keloWalkValues = ""
-     keloWalk = ""
-     keloWalkSame = ""
-     keloWalkBy = ""
-     keloWalkLong = ""
-     For keloWalkTerm = 0 To UBound(terms)
-          keloWalkValue = "keloCurrent.keloSort" & keloWalkTerm
-          keloWalkColumn = terms(keloWalkTerm)(0)
-          If terms(keloWalkTerm)(2) = "n" Then keloWalkColumn = "CAST(" & keloWalkColumn & " AS UNSIGNED)"
-          If terms(keloWalkTerm)(2) = "t" Then keloWalkLong = keloWalkLong & " OR COALESCE(CHAR_LENGTH(" & keloWalkColumn & "), 0) * 8 >= @@max_sort_length"
-          keloWalkValues = keloWalkValues & ", " & keloWalkColumn & " AS keloSort" & keloWalkTerm
-          ' Walking on in an ascending term, or back in a descending one.
-          If terms(keloWalkTerm)(1) = before Then
-               keloWalkStep = "(" & keloWalkColumn & " > " & keloWalkValue & " OR (" & keloWalkColumn & " IS NOT NULL AND " & keloWalkValue & " IS NULL))"
-               keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " ASC"
-          Else
-               keloWalkStep = "(" & keloWalkColumn & " < " & keloWalkValue & " OR (" & keloWalkColumn & " IS NULL AND " & keloWalkValue & " IS NOT NULL))"
-               keloWalkBy = keloWalkBy & ", " & terms(keloWalkTerm)(0) & " DESC"
-          End If
-          keloWalkEqual = keloWalkColumn & " <=> " & keloWalkValue
-          If terms(keloWalkTerm)(2) = "n" And UBound(terms(keloWalkTerm)) >= 4 Then
-               keloWalkStep = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, False)
-               keloWalkEqual = keloMemberLists(terms(keloWalkTerm)(0), keloWalkValue, terms(keloWalkTerm)(4), terms(keloWalkTerm)(1) = before, True)
-          End If
-          If keloWalkSame <> "" Then keloWalkStep = "(" & keloWalkSame & " AND " & keloWalkStep & ")"
-          keloWalk = keloWalk & " OR " & keloWalkStep
-          If keloWalkSame <> "" Then keloWalkSame = keloWalkSame & " AND "
-          keloWalkSame = keloWalkSame & keloWalkEqual
-     Next
-     keloWalk = "(" & Mid(keloWalk, 5) & ")"
-     If keloWalkLong = "" Then
-          keloWalkValues = keloWalkValues & ", 0 AS keloCounted"
-     Else
-          keloWalkValues = keloWalkValues & ", (" & Mid(keloWalkLong, 5) & ") AS keloCounted"
-          keloWalk = "(keloCurrent.keloCounted OR " & keloWalk & ")"
-     End If
-     If keloWalkCondition <> "" Then keloWalk = "(" & keloWalkCondition & ") AND " & keloWalk
-     keloNeighbourQuery = "SELECT dogs.id, CAST(dogs.id AS CHAR) AS keloStoredKey, keloCurrent.keloCounted FROM dogs, (SELECT " & Mid(keloWalkValues, 3) & " FROM dogs WHERE dogs.id = ?) AS keloCurrent WHERE " & keloWalk & " ORDER BY " & Mid(keloWalkBy, 3) & " LIMIT 1"
-End Function
-
-' The drivers call an ENUM or SET column a text ("char"), so how each "t"
-' term compares is asked of the database: an ENUM or SET by its number
-' ("n"; a counted ENUM's term then holds how many members it has, as a
-' fifth item), a text or bytes as a text ("t"), anything else by value.
-Function keloOrderCompared(terms)
-     Dim keloTypes, keloTypeTerm, keloType, keloTypeOne, keloTypeCount, keloTypeMembers
-     keloOrderCompared = terms
-     If Not IsArray(terms) Then Exit Function
-     Set keloTypes = Server.CreateObject("ADODB.Recordset")
-     keloRead keloTypes, "SELECT COLUMN_NAME, DATA_TYPE, COLUMN_TYPE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'dogs'"
-     Set keloTypeMembers = New RegExp
-     keloTypeMembers.Pattern = "'(?:[^']|'')*'"
-     keloTypeMembers.Global = True
-     Do While Not keloTypes.EOF
-          keloType = LCase(keloTypes(1) & "")
-          keloTypeCount = keloTypeMembers.Execute(keloTypes(2) & "").Count
-          For keloTypeTerm = 0 To UBound(terms)
-               keloTypeOne = terms(keloTypeTerm)
-               If keloTypeOne(2) = "t" And LCase(keloTypeOne(3) & "") = LCase(keloTypes(0) & "") Then
-                    If keloType = "enum" Then
-                         keloTypeOne(2) = "n"
-                         If keloTypeCount > 0 And keloTypeCount <= 64 Then
-                              ReDim Preserve keloTypeOne(4)
-                              keloTypeOne(4) = keloTypeCount
-                         End If
-                    ElseIf keloType = "set" Then
-                         keloTypeOne(2) = "n"
-                    ElseIf InStr(keloType, "char") > 0 Or InStr(keloType, "text") > 0 Or InStr(keloType, "blob") > 0 Or InStr(keloType, "binary") > 0 Then
-                         keloTypeOne(2) = "t"
-                    Else
-                         keloTypeOne(2) = ""
-                    End If
-                    terms(keloTypeTerm) = keloTypeOne
-               End If
-          Next
-          keloTypes.MoveNext
-     Loop
-     keloTypes.Close
-     keloOrderCompared = terms
 End Function
 ' The record's values in one text, each value's part (the site's
 ' keloShownPart) after the other, behind the form id its long values
