@@ -256,7 +256,7 @@ Function keloOutside(name, value, refused)
      Next
      keloList = Mid(keloList, 3)
      With New RegExp
-          .Pattern = "^[0-9]{1,[kelo:memberNumberDigits]}$"
+          .Pattern = "^[kelo:memberNumberPattern]$"
           If .Test(value) Then
                ' A Double holds every such number exactly.
                If keloKind = "enum" And CDbl(value) >= 1 And CDbl(value) <= UBound(keloMembers) + 1 Then Exit Function

@@ -157,7 +157,7 @@ function keloOutside($column, $value, $refused)
      $members = array();
      foreach ($spelled as $member)
           $members[] = $lower(rtrim($member, ' '));
-     $fits = preg_match('/^[0-9]{1,[kelo:memberNumberDigits]}$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($listed) : count($listed) >= [kelo:setMembersAnyNumber] || (int)$value < (1 << count($listed)));
+     $fits = preg_match('/^[kelo:memberNumberPattern]$/D', $value) && ($type == 'enum' ? (int)$value >= 1 && (int)$value <= count($listed) : count($listed) >= [kelo:setMembersAnyNumber] || (int)$value < (1 << count($listed)));
      if (!$fits)
      {
           $fits = true;

@@ -26,7 +26,7 @@ if (!function_exists('keloDeviceOf')) {
     {
         $name = $cookie . '_' . (int)$row['ID'];
         $value = isset($_COOKIE[$name]) && is_string($_COOKIE[$name]) ? $_COOKIE[$name] : '';
-        if (!preg_match('/\A([0-9a-f]{32})\.([kelo:issuedSecondsPattern])\.([0-9a-f]{64})\z/', $value, $parts)) {
+        if (!preg_match('/^[kelo:deviceTokenPattern]$/D', $value, $parts)) {
             return '';
         }
         $issued = (int)$parts[2];

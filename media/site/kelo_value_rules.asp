@@ -5,11 +5,13 @@
 ' file.
 
 ' A date typed in the project's order (order: "mdy", "dmy" or "ymd"):
-' four digits of a year from least on, a month and a day of one or two
-' digits that the calendar has, parted by "/", "." or "-". The date as the
-' database writes it (year-mm-dd), or "" for anything else. A month's last
-' day is read from the year's place in the 400-year cycle of the calendar:
-' DateSerial reads a year below 100 as one of 19xx or 20xx.
+' four digits of a year from least on (never the year 0, which the
+' calendar has not and PHP's checkdate refuses), a month and a day of
+' one or two digits that the calendar has, parted by "/", "." or "-". The
+' date as the database writes it (year-mm-dd), or "" for anything else.
+' A month's last day is read from the year's place in the 400-year
+' cycle of the calendar: DateSerial reads a year below 100 as one of 19xx
+' or 20xx.
 Function keloDate(ByVal value, order, least)
      Dim found, y, m, d
      keloDate = ""
@@ -23,7 +25,7 @@ Function keloDate(ByVal value, order, least)
      m = found(InStr(order, "m") - 1)
      d = found(InStr(order, "d") - 1)
      If Len(y) <> 4 Or Len(m) > 2 Or Len(d) > 2 Then Exit Function
-     If CLng(y) < least Or CLng(m) < 1 Or CLng(m) > 12 Or CLng(d) < 1 Then Exit Function
+     If CLng(y) < least Or CLng(y) < 1 Or CLng(m) < 1 Or CLng(m) > 12 Or CLng(d) < 1 Then Exit Function
      If CLng(d) > Day(DateSerial(2000 + CLng(y) Mod 400, CLng(m) + 1, 0)) Then Exit Function
      keloDate = y & "-" & Right("0" & m, 2) & "-" & Right("0" & d, 2)
 End Function
@@ -86,8 +88,7 @@ Function keloRowBytes(value)
      If value & "" = "" Then keloRowBytes = "''" Else keloRowBytes = "0x" & value
 End Function
 
-' A date and time as its box takes it, blanks off its ends (keloTrim, as
-' PHP's trim): the date in the project's order as keloDate reads it,
+' A date and time as its box takes it, blanks off its ends (keloTrim): the date in the project's order as keloDate reads it,
 ' perhaps blanks and a time of day after it, its seconds and a fraction of
 ' one (up to six digits) perhaps left out. The date as the database writes
 ' it, the time after it with two-digit parts and the fraction as typed when
@@ -98,7 +99,7 @@ Function keloMoment(ByVal value, order, least)
      keloMoment = ""
      value = keloTrim(value)
      With New RegExp
-          .Pattern = "^[kelo:typedMomentPattern]$"
+          .Pattern = "^([^[kelo:blankCharacters]]+)([[kelo:blankCharacters]]+[kelo:timeOfDayPattern])?$"
           If Not .Test(value) Then Exit Function
           Set found = .Execute(value)(0).SubMatches
      End With
@@ -138,8 +139,7 @@ Function keloRelatedMoment(value, kind, order, least, mark)
 End Function
 
 ' A user's level as the administration pages read it typed (add, update
-' and search): one of the levels, blanks off its ends (keloTrim, as PHP's
-' trim). The level, a number, or "" for anything else ("2x", "1e1",
+' and search): one of the levels, blanks off its ends (keloTrim). The level, a number, or "" for anything else ("2x", "1e1",
 ' "abc"): never a guess at what was meant.
 Function keloLevelOf(ByVal value)
      keloLevelOf = ""

@@ -4,9 +4,10 @@
 // (tests/fixtures/value_rules/cases.tsv). Every page loads it (kelo_page.php).
 
 // A date typed in the project's order ($order: "mdy", "dmy" or "ymd"):
-// four digits of a year from $least on, a month and a day of one or two
-// digits that the calendar has, parted by "/", "." or "-". The date as the
-// database writes it (year-mm-dd), or "" for anything else.
+// four digits of a year from $least on (never the year 0, which the
+// calendar has not), a month and a day of one or two digits that the
+// calendar has, parted by "/", "." or "-". The date as the database writes
+// it (year-mm-dd), or "" for anything else.
 function keloDate($value, $order, $least)
 {
     if (!is_string($value) || !preg_match('/^[kelo:datePartsPattern]$/D', $value, $parts))
@@ -16,9 +17,7 @@ function keloDate($value, $order, $least)
     $day = $parts[1 + strpos($order, 'd')];
     if (strlen($year) != 4 || strlen($month) > 2 || strlen($day) > 2)
         return '';
-    // The calendar repeats every 400 years: the year 0 (which checkdate
-    // refuses) is read as the year 2000 is, as ASP's DateSerial reads it.
-    if ((int)$year < $least || !checkdate((int)$month, (int)$day, 2000 + (int)$year % 400))
+    if ((int)$year < max(1, $least) || !checkdate((int)$month, (int)$day, (int)$year))
         return '';
     return sprintf('%04d-%02d-%02d', $year, $month, $day);
 }
@@ -29,6 +28,16 @@ function keloDate($value, $order, $least)
 function keloBlank($value)
 {
     return is_string($value) && preg_match('/^[kelo:blankPattern]$/Du', $value) === 1;
+}
+
+// A text without the blanks at its ends, the blanks keloBlank reads (PHP's
+// trim takes a NUL and leaves a non-breaking space; ASP's twin stands in
+// kelo_trim.asp). A text that is not UTF-8 is left as it is: no rule that
+// reads it takes it.
+function keloTrim($value)
+{
+    $trimmed = preg_replace('/^[[kelo:blankCharacters]]+|[[kelo:blankCharacters]]+$/Du', '', (string)$value);
+    return $trimmed === null ? (string)$value : $trimmed;
 }
 
 // A number as a box takes it, for a column of the form $form: "any" a
@@ -82,7 +91,7 @@ function keloRowBytes($value)
     return $value === '' ? "''" : '0x' . $value;
 }
 
-// A date and time as its box takes it, blanks off its ends (trim): the
+// A date and time as its box takes it, blanks off its ends (keloTrim): the
 // date in the project's order as keloDate reads it, perhaps blanks and a
 // time of day after it, its seconds and a fraction of one (up to six
 // digits) perhaps left out. The date as the database writes it, the time
@@ -91,7 +100,8 @@ function keloRowBytes($value)
 // day to a search); "" for anything else.
 function keloMoment($value, $order, $least)
 {
-    if (!is_string($value) || !preg_match('/^[kelo:typedMomentPattern]$/D', trim($value), $parts))
+    if (!is_string($value)
+        || !preg_match('/^([^[kelo:blankCharacters]]+)([[kelo:blankCharacters]]+[kelo:timeOfDayPattern])?$/Du', keloTrim($value), $parts))
         return '';
     $day = keloDate($parts[1], $order, $least);
     if ($day == '' || !isset($parts[2]))
@@ -117,23 +127,23 @@ function keloRelatedMoment($value, $kind, $order, $least, $mark)
 }
 
 // A user's level as the administration pages read it typed (add, update
-// and search): one of the levels, blanks off its ends (trim). The level, a
+// and search): one of the levels, blanks off its ends (keloTrim). The level, a
 // number, or null for anything else ("2x", "1e1", "abc", a list): never a
 // guess at what was meant.
 function keloLevelOf($value)
 {
-    if (!is_string($value) || !preg_match('/^[kelo:userLevelPattern]$/D', trim($value)))
+    if (!is_string($value) || !preg_match('/^[kelo:userLevelPattern]$/D', keloTrim($value)))
         return null;
-    return (int)trim($value);
+    return (int)keloTrim($value);
 }
 
 // A time as MySQL's TIME takes it typed: a time of day or a duration (an
 // optional sign, up to 838 hours, minutes, perhaps seconds and a fraction
-// of one). The value without the blanks at its ends (trim), or "".
+// of one). The value without the blanks at its ends (keloTrim), or "".
 function keloTime($value)
 {
     if (!is_string($value))
         return '';
-    $value = trim($value);
+    $value = keloTrim($value);
     return preg_match('/^[kelo:typedTimePattern]$/D', $value) ? $value : '';
 }

@@ -75,7 +75,7 @@ constexpr long long setMembersFittingEveryNumber(long long digits) {
 }
 static_assert(setMembersFittingEveryNumber(kMemberNumberDigits) == 50);
 
-inline constexpr std::array<SiteNumber, 30> kSiteNumbers{{
+inline constexpr std::array<SiteNumber, 29> kSiteNumbers{{
     // The most of a rich text the pages store and show: a longer one is
     // refused on save, and one stored before shows its beginning.
     {"richTextMost", 262144, SiteNumberUnit::TextLength},
@@ -138,10 +138,8 @@ inline constexpr std::array<SiteNumber, 30> kSiteNumbers{{
     {"aspLoginShards", 64, SiteNumberUnit::Entries},
     {"aspShardKeys", 100, SiteNumberUnit::Entries},
 
-    // The column checks (kelo_column_checks) read an ENUM or SET member
-    // number of at most this many digits ...
-    {"memberNumberDigits", kMemberNumberDigits, SiteNumberUnit::Digits},
-    // ... and take any such number for a SET of this many members or more.
+    // The column checks (kelo_column_checks) take any member number (of at
+    // most kMemberNumberDigits digits) for a SET of this many members or more.
     {"setMembersAnyNumber", setMembersFittingEveryNumber(kMemberNumberDigits), SiteNumberUnit::Members},
 
     // The edit form carries a text area's value of more UTF-8 bytes than

@@ -36,13 +36,15 @@ std::string escaped(char32_t code, Script language) {
 
 }  // namespace
 
-std::string blankPatternBody(Script language) {
-  std::string body = "[";
+std::string blankCharacters(Script language) {
+  std::string members;
   for (const auto& [first, last] : kBlanks) {
-    body += escaped(first, language);
-    if (last != first) body += "-" + escaped(last, language);
+    members += escaped(first, language);
+    if (last != first) members += "-" + escaped(last, language);
   }
-  return body + "]*";
+  return members;
 }
+
+std::string blankPatternBody(Script language) { return "[" + blankCharacters(language) + "]*"; }
 
 }  // namespace kelo

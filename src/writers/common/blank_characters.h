@@ -1,6 +1,9 @@
-// The characters a required field of blanks only is made of, in one table
-// both languages' keloBlank take their pattern from (kelo_value_rules.php,
-// kelo_blank.asp): any white space, a non-breaking space among them.
+// The blank characters, in one table every reading of blanks on a page
+// takes them from, in both languages: a required field of blanks only
+// (keloBlank), the ends a typed value is trimmed of (keloTrim) and the gap
+// between a date and its time (keloMoment). Any white space, a
+// non-breaking space among them; a NUL is no blank (a value holding one is
+// refused, never trimmed).
 #pragma once
 
 #include <string>
@@ -9,8 +12,11 @@
 
 namespace kelo {
 
-// The class of those characters, unanchored, "[...]*", in the file's
-// language: PCRE's \x{HHHH} (read with /u) or VBScript's \uHHHH.
+// The class's members, to stand between a pattern's own brackets ("[...]"
+// or "[^...]"), in the file's language: PCRE's \x{HHHH} (read with /u) or
+// VBScript's \uHHHH.
+std::string blankCharacters(Script language);
+// Blanks only, unanchored: "[...]*".
 std::string blankPatternBody(Script language);
 
 }  // namespace kelo

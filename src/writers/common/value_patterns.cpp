@@ -10,9 +10,6 @@ namespace {
 // A month or a day of one digit is read by the databases as of two.
 constexpr std::string_view kDate = "[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}";
 constexpr std::string_view kTime = "[0-9]{2}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
-// What parts a date from its time: PCRE's \s without /u, which VBScript's
-// RegExp reads alike when spelled out.
-constexpr std::string_view kBlanks = "[ \\t\\n\\x0B\\f\\r]";
 constexpr std::string_view kTimeOfDay = "([01]?[0-9]|2[0-3]):([0-5][0-9])(:([0-5][0-9])(\\.[0-9]{1,6})?)?";
 // A TIME: a duration may pass a day, up to 838:59:59 and no fraction of
 // a second past it (MySQL's largest), minutes, perhaps seconds and a
@@ -46,9 +43,6 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::TypedTime:
     case ValueForm::ShownTime: return std::string(kDuration);
     case ValueForm::TimeOfDay: return std::string(kTimeOfDay);
-    case ValueForm::TypedMoment:
-      return "([^" + std::string(kBlanks.substr(1, kBlanks.size() - 2)) + "]+)(" + std::string(kBlanks) + "+" +
-             std::string(kTimeOfDay) + ")?";
     case ValueForm::NumberParts: return "([+-]?)([0-9]*)(\\.([0-9]*))?";
     case ValueForm::LinkedTime: return "-?[0-9]{2,3}:[0-9]{2}:[0-9]{2}(\\.[0-9]{1,6})?";
     case ValueForm::LinkedMoment:
@@ -60,6 +54,9 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::Digest: return "[0-9a-f]{" + std::to_string(kShownDigestDigits) + "}";
     case ValueForm::ItemNumber: return "[0-9]{1,9}";
     case ValueForm::IssuedSeconds: return "[0-9]{1,12}";
+    case ValueForm::DeviceToken:
+      return "([0-9a-f]{32})\\.(" + valuePatternBody(ValueForm::IssuedSeconds) + ")\\.([0-9a-f]{64})";
+    case ValueForm::MemberNumber: return "[0-9]{1," + std::to_string(kMemberNumberDigits) + "}";
     // Six digits: more than a day, far more than any wait the limits make.
     case ValueForm::WaitSeconds: return "[0-9]{1,6}";
     case ValueForm::AccountKey: return "[" + loginAccountPrefixes() + "]([0-9]+)";

@@ -34,15 +34,11 @@ enum class ValueForm {
   TypedTime,
   // The same as the pages show a stored one: perhaps a fraction of a second.
   ShownTime,
-  // A time of day typed after a date: hours to 23, minutes, perhaps
-  // seconds and a fraction of one; its groups 1, 2, 4 and 5 hold the
-  // hours, minutes, seconds and the fraction with its point (".123456").
+  // A time of day typed after a date (blanks between them, from the table
+  // of blank characters): hours to 23, minutes, perhaps seconds and a
+  // fraction of one; its groups 1, 2, 4 and 5 hold the hours, minutes,
+  // seconds and the fraction with its point (".123456").
   TimeOfDay,
-  // A date and time as its box takes it once its ends are trimmed (PHP's
-  // trim, the ASP pages' keloTrim): group 1 the date, whose parts keloDate
-  // reads; group 2 blanks and a time of day, TimeOfDay's groups in 3 to 7.
-  // The blanks are spelled out: PCRE's \s and VBScript's differ.
-  TypedMoment,
   // A number's parts, to write it one way: its groups 1, 2 and 4 hold the
   // sign, the whole digits and the decimals (either may be empty).
   NumberParts,
@@ -67,6 +63,13 @@ enum class ValueForm {
   ItemNumber,
   // A device token's issue time: seconds since 1970.
   IssuedSeconds,
+  // A browser's device token as its cookie holds it: a random part of 32
+  // hexadecimal digits, IssuedSeconds and an HMAC-SHA-256 of 64, parted by
+  // points; the three in groups 1 to 3.
+  DeviceToken,
+  // An ENUM's or SET's member given by its number (an ENUM's position, a
+  // SET's bits): digits, as many as both languages read exactly.
+  MemberNumber,
   // The seconds the log-in page is told a visitor waits.
   WaitSeconds,
   // A failed log-in's key of an account: its prefix, then the account's

@@ -272,10 +272,11 @@ void writePhpLikeCondition(Printer& out, const PhpSource& from) {
   out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» LIKE '%\" . strtr(«var», array('|' => '||', '%' => '|%', '_' => '|_')) . \"%' ESCAPE '|' AND \";");
 }
 
-// A value that is not a number is NULL, which equals nothing.
+// A value that is not a number (one keloUnfit refused, or none at all) is
+// NULL, which equals nothing: the site's one rule of a number bare in SQL.
 void writePhpNumberCondition(Printer& out, const PhpSource& from) {
   out.line(from.post ? "     if («var» <> \"\")" : "     if (isset(«var»))");
-  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» = \" . (is_numeric(«var») ? «var» : \"NULL\") . \" AND \";");
+  out.line("         $whereclause = $whereclause . \"«table».«col:sqlid,phpq» = \" . keloSqlNumber(«var») . \" AND \";");
 }
 
 namespace {
@@ -288,16 +289,16 @@ constexpr std::string_view kDateBounds = R"(     if («var» <> "" && «var2» =
          $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «var» . "' AND '" . «var2» . "' AND ";
 )";
 constexpr std::string_view kNumberBounds = R"(     if («var» <> "" && «var2» == "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= " . (is_numeric(«var») ? «var» : "NULL") . " AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» >= " . keloSqlNumber(«var») . " AND ";
      elseif («var» == "" && «var2» <> "")
-         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= " . (is_numeric(«var2») ? «var2» : "NULL") . " AND ";
+         $whereclause = $whereclause . "«table».«col:sqlid,phpq» <= " . keloSqlNumber(«var2») . " AND ";
      elseif («var» <> "" && «var2» <> "")
          $whereclause = $whereclause . "«table».«col:sqlid,phpq» between '" . «var» . "' AND '" . «var2» . "' AND ";
 )";
 constexpr std::string_view kDateValue =
     R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» LIKE '%" . strtr(«var», array('|' => '||', '%' => '|%', '_' => '|_')) . "%' ESCAPE '|' AND ";)";
 constexpr std::string_view kNumberValue =
-    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = " . (is_numeric(«var») ? «var» : "NULL") . " AND ";)";
+    R"(         $whereclause = $whereclause . "«table».«col:sqlid,phpq» = " . keloSqlNumber(«var») . " AND ";)";
 
 // A date and time on the upper bound's day is in the range: up to, not
 // including, the next day's midnight. An upper bound with a time (longer

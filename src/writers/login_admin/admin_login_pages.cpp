@@ -103,8 +103,8 @@ void writeAdminLogin(RunContext& run) {
       session_start();
 
       $invalid = "«invalidPage»";
-      $username = trim(«postedUsername»);
-      $password = trim(«postedPassword»);
+      $username = keloTrim(«postedUsername»);
+      $password = keloTrim(«postedPassword»);
     )");
   };
   check.phpFoundIndent = 1;

@@ -59,7 +59,7 @@ void writeFieldChecks(Printer& out, Script script, bool passwordRequired) {
     switch (refusal.check) {
       case FieldCheck::Empty:
         test = php ? out.filled({{"passwordChecked", passwordRequired ? "true" : "$password != \"\""}},
-                                "trim($keloText) == \"\" && ($keloName == 'username' || «passwordChecked»)")
+                                "keloTrim($keloText) == \"\" && ($keloName == 'username' || «passwordChecked»)")
                    : out.filled({{"passwordChecked", passwordRequired ? "True" : "(Request.Form(keloName) & \"\" <> \"\")"}},
                                 R"(keloTrim(keloText) = "" And (keloName = "«usernameField»" Or «passwordChecked»))");
         break;

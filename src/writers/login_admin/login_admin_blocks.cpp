@@ -80,15 +80,15 @@ void writeDeniedNote(Printer& out, const RunContext& run) {
 
 void writePhpAccountCheck(Printer& out, bool passwordRequired, const std::string& otherUsers) {
   const auto range = out.withVars(privilegeRangeVars());
-  out.print({{"passwordTest", passwordRequired ? "trim($password) != \"\"" : "($password == \"\" || trim($password) != \"\")"},
+  out.print({{"passwordTest", passwordRequired ? "keloTrim($password) != \"\"" : "($password == \"\" || keloTrim($password) != \"\")"},
              {"otherUsers", otherUsers}},
             R"(
       // No empty or all-blank name or password, no level outside «lowestLevel» to «highestLevel» and no
       // name another user has. Name and password are stored trimmed, as the
       // log-in reads what the user types.
-      $username = trim($username);
+      $username = keloTrim($username);
       $keloAccountOk = ($username != "" && «passwordTest» && $keloPrivilegeOk);
-      $password = trim($password);
+      $password = keloTrim($password);
       if ($keloAccountOk)
       {
            $keloSame = mysql_query("SELECT COUNT(*) FROM login WHERE login.username = '" . mysql_real_escape_string($username, $Link) . "'«otherUsers»", $Link);

@@ -90,8 +90,8 @@ void writeLoginCheckPage(RunContext& run) {
     out.print(R"(
       «scriptOpen»
       session_start();
-      $username = trim(«postedUsername»);     // Get user's name from form on previous page
-      $password = trim(«postedPassword»);     // Get password from form on previous page
+      $username = keloTrim(«postedUsername»);     // Get user's name from form on previous page
+      $password = keloTrim(«postedPassword»);     // Get password from form on previous page
 
     )");
   };

@@ -109,17 +109,22 @@ constexpr std::array kSitePatterns{
     SitePattern{"datePartsPattern", ValueForm::DateParts},
     // keloAccountOf's (kelo_login_store.asp), as PHP's keloLoginAccountOf.
     SitePattern{"accountKeyPattern", ValueForm::AccountKey},
-    // keloMoment's and keloTime's (kelo_value_rules.php and .asp): a date
-    // and time, a time of day or a duration.
-    SitePattern{"typedMomentPattern", ValueForm::TypedMoment},
+    // keloMoment's and keloTime's (kelo_value_rules.php and .asp): a time
+    // of day after a date, a time of day or a duration.
+    SitePattern{"timeOfDayPattern", ValueForm::TimeOfDay},
     SitePattern{"typedTimePattern", ValueForm::TypedTime},
-    // keloDeviceOf's (kelo_device.php and .asp): a device token's issue time.
+    // keloDeviceOf's: a device token's issue time (kelo_device.asp), and
+    // the whole token (kelo_device.php).
     SitePattern{"issuedSecondsPattern", ValueForm::IssuedSeconds},
+    SitePattern{"deviceTokenPattern", ValueForm::DeviceToken},
     // keloLevelOf's (kelo_value_rules.php and .asp): a user's level.
     SitePattern{"userLevelPattern", ValueForm::UserLevel},
     // keloUnfit's (kelo_column_checks.php and .asp): a fraction of a second
     // at a value's end, its point in group 1.
     SitePattern{"secondFractionPattern", ValueForm::SecondFraction},
+    // keloOutside's (kelo_column_checks.php and .asp): an ENUM's or SET's
+    // member given by its number.
+    SitePattern{"memberNumberPattern", ValueForm::MemberNumber},
 };
 
 // Patterns of SQL a carried file names, unanchored as written.
@@ -137,8 +142,12 @@ const SqlPattern kSqlPatterns[] = {
     {"sqlQuotedTextPattern", [] { return textPattern(TextPattern::SqlQuotedText); }},
 };
 
-// keloBlank's (kelo_value_rules.php, kelo_blank.asp): the blank characters.
+// keloBlank's (kelo_value_rules.php, kelo_blank.asp): blanks only; and
+// the blank characters themselves, between a pattern's own brackets, of
+// keloTrim's (kelo_value_rules.php, kelo_trim.asp) and keloMoment's gap
+// between a date and its time.
 constexpr std::string_view kBlankPattern = "blankPattern";
+constexpr std::string_view kBlankCharacters = "blankCharacters";
 // keloUnfit's Case of the whole-number types (kelo_column_checks.asp).
 constexpr std::string_view kWholeNumberAdoTypes = "wholeNumberAdoTypes";
 
@@ -218,6 +227,7 @@ std::string withSiteValues(std::string_view line, std::string_view path) {
     const auto mark = line.substr(at + open.size(), end - at - open.size());
     // The blank's characters are written in the file's own language's escapes.
     written += mark == kBlankPattern                     ? blankPatternBody(scriptOf(path))
+               : mark == kBlankCharacters                 ? blankCharacters(scriptOf(path))
                : mark.find('|') == std::string_view::npos ? siteValue(mark)
                                                           : sentenceValue(mark, path);
     line.remove_prefix(end + 1);
@@ -262,7 +272,7 @@ const SiteBlock* siteBlockMarkedBy(std::string_view line, std::string_view path)
 std::span<const SiteText> siteTexts() { return kSiteTexts; }
 
 std::vector<std::string_view> siteValueNames() {
-  std::vector<std::string_view> names{kWholeNumberAdoTypes, kBlankPattern};
+  std::vector<std::string_view> names{kWholeNumberAdoTypes, kBlankPattern, kBlankCharacters};
   for (const auto& [name, form] : kSitePatterns) names.push_back(name);
   for (const auto& [name, pattern] : kSqlPatterns) names.push_back(name);
   return names;

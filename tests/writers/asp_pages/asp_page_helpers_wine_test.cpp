@@ -20,9 +20,12 @@ namespace {
 
 std::string shownFunctions() { return aspSiteScript(aspIncludeFile(AspInclude::RecordFingerprint)); }
 
-// PHP's trim, as its manual says: " \t\n\r\0\x0B" off both ends.
-std::string phpTrim(const std::string& s) {
-  const std::string blanks(" \t\n\r\0\x0B", 6);
+// The blanks of one byte (Windows-1252, as VBScript's Chr reads it) the
+// site's keloTrim takes off both ends, as PHP's does: white space, a form
+// feed and a no-break space among them, never a NUL (a value holding one
+// is refused).
+std::string blankTrim(const std::string& s) {
+  const std::string blanks(" \t\n\r\x0B\x0C\xA0");
   const auto first = s.find_first_not_of(blanks);
   if (first == std::string::npos) return "";
   return s.substr(first, s.find_last_not_of(blanks) - first + 1);
@@ -34,7 +37,7 @@ std::string codes(const std::string& s) {
   return list;
 }
 
-TEST(AspPageHelpersTest, KeloTrimTakesOffWhatPhpsTrimDoes) {
+TEST(AspPageHelpersTest, KeloTrimTakesOffTheBlanksOfTheTable) {
   if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript helpers are not run");
   const std::vector<std::string> inputs = {
       "",
@@ -43,8 +46,8 @@ TEST(AspPageHelpersTest, KeloTrimTakesOffWhatPhpsTrimDoes) {
       std::string("\t\r\n a\tb \x0B\0", 10),
       std::string("\0\0", 2),
       " \t \r\n ",
-      "\x0C" "a\x0C",  // a form feed is not among them
-      "\xA0" "a",      // nor a no-break space
+      "\x0C" "a\x0C",  // a form feed is among them
+      "\xA0" "a\xA0",  // and a no-break space
       "admin\r\n",
   };
   std::string script = aspConnectionProcedures() + R"(
@@ -67,7 +70,7 @@ End Function
   std::string expected;
   for (const std::string& input : inputs) {
     script += "WScript.Echo \"[\" & keloCodesOf(keloTrim(keloFromCodes(Array(" + codes(input) + ")))) & \"]\"\n";
-    expected += "[" + codes(phpTrim(input)) + "]\n";
+    expected += "[" + codes(blankTrim(input)) + "]\n";
   }
   script += "WScript.Echo \"[\" & keloTrim(Null) & \"]\"\n";
   expected += "[]\n";

@@ -188,7 +188,7 @@ TEST(FieldGeneratorTableTest, AKindCalledWithoutItsGeneratorCannotPrintTheField)
   const FieldGeneratorTable table(names, {price});
   EXPECT_NO_THROW(table[price].writePhpCondition(out, kPhpForm));
   ASSERT_FALSE(sink.lines().empty());
-  EXPECT_NE(sink.lines().back().find("is_numeric($price)"), std::string::npos) << sink.lines().back();
+  EXPECT_NE(sink.lines().back().find("keloSqlNumber($price)"), std::string::npos) << sink.lines().back();
 }
 
 // What pages once asked of a field's type, each kind answers: the detail

@@ -108,7 +108,7 @@ TEST(FieldKindWriterTest, EachKindBuildsItsOwnCondition) {
       {"text", field("text"), access, R"("t.f LIKE '%" & sqlLike(f) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
       {"memo", field("memo"), access, R"("t.f LIKE '%" & sqlLike(f) & "%' AND ")", R"("t.f = '" . $f . "' AND ")"},
       {"number", field("numeric"), access, R"("t.f = " & keloSqlNumber(f) & " AND ")",
-       R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")"},
+       R"("t.f = " . keloSqlNumber($f) . " AND ")"},
       {"number range", field("numeric", 1), access, R"("t.f between " & keloSqlNumber(f) & " AND " & keloSqlNumber(f_range2))",
        R"("t.f between '" . $f . "' AND '" . $f_range2 . "' AND ")"},
       {"Access date", field("date"), access, R"("t.f = #" & sqlAccessDate(f) & "# AND ")", kLiteralDate},
@@ -167,7 +167,7 @@ TEST(FieldKindWriterTest, ADropDownFindsItsValueExactly) {
   } cases[] = {
       {"text", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(f) & "' AND ")"},
       {"memo", R"("t.f = '" . $f . "' AND ")", R"("t.f = '" & sqlText(f) & "' AND ")"},
-      {"numeric", R"("t.f = " . (is_numeric($f) ? $f : "NULL") . " AND ")", R"("t.f = " & keloSqlNumber(f) & " AND ")"},
+      {"numeric", R"("t.f = " . keloSqlNumber($f) . " AND ")", R"("t.f = " & keloSqlNumber(f) & " AND ")"},
   };
   for (const auto& c : cases) {
     FieldFacts f = field(c.type);

@@ -213,6 +213,7 @@ std::string phpAccountReasons(const GenerationFixture& f, const std::string& pag
   const std::string check = between(page, "// No empty or all-blank name", "$keloMissing = array();");
   std::string php = R"(function mysql_query($q, $l) { return strpos($q, 'COUNT') !== false ? 'count' : 'facts'; }
 function mysql_real_escape_string($t, $l) { return addslashes($t); }
+function keloTrim($t) { return trim($t); }
 function mysql_fetch_row($r) {
   global $keloTaken, $testFacts;
   return $r == 'count' ? array($keloTaken) : array_shift($testFacts);

@@ -21,6 +21,7 @@
 
 #include "base/ado_types.h"
 #include "support/vbscript_runner.h"
+#include "writers/common/blank_characters.h"
 #include "writers/common/number_ranges.h"
 #include "writers/common/value_patterns.h"
 #include "writers/scripts/site_files.h"
@@ -560,7 +561,8 @@ TEST(ValueRulesTableTest, PlantedCharacterCountDriftFails) {
 // box reading any number without an exponent; a level guessed by
 // IsNumeric; a number refused into SQL as nothing, not NULL; a key's
 // moment by IsDate; no bytes read as NULL; a FLOAT's part left unquoted; an Access
-// moment keeping its fraction of a second.
+// moment keeping its fraction of a second; the trim taking the spaces off
+// the start alone; a date and its time parted by spaces only.
 TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   struct Plant {
@@ -594,6 +596,10 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
       {"keloRelatedMoment", R"(If mark = "#" Then moment = Left(moment, 19))", "",
        "[related datetime mdy 100 #\t03/05/2024 10:30:00.5\t#2024-03-05 10:30:00#] gave [#2024-03-05 10:30:00.5#]",
        {"[related"}},
+      {R"(keloTrim = .Replace(text & "", ""))", R"(keloTrim = LTrim(text & ""))", "[time\t 10:30 \t10:30] gave []",
+       {"[time", "[moment", "[level", "[related"}},
+      {"([" + blankCharacters(Script::Asp) + "]+", "([ ]+",
+       "[moment mdy 1\t1/1/2024\\xE3\\x80\\x8010:00\t2024-01-01 10:00:00] gave []", {"[moment", "[related datetime"}},
   };
   const auto cases = tableCases();
   for (const Plant& plant : plants) {

@@ -83,9 +83,9 @@ mysql_select_db($DBName, $Link);
 // No empty or all-blank name or password, no level outside 1 to 5 and no
 // name another user has. Name and password are stored trimmed, as the
 // log-in reads what the user types.
-$username = trim($username);
-$keloAccountOk = ($username != "" && ($password == "" || trim($password) != "") && $keloPrivilegeOk);
-$password = trim($password);
+$username = keloTrim($username);
+$keloAccountOk = ($username != "" && ($password == "" || keloTrim($password) != "") && $keloPrivilegeOk);
+$password = keloTrim($password);
 if ($keloAccountOk)
 {
      $keloSame = mysql_query("SELECT COUNT(*) FROM login WHERE login.username = '" . mysql_real_escape_string($username, $Link) . "'" . " AND login.ID <> " . $ID . "", $Link);
@@ -106,7 +106,7 @@ foreach (array('username' => $username, 'password' => $password) as $keloName =>
      if ($keloLength === false)
           $keloLength = strlen($keloText);
      $keloLabel = ($keloName == 'username') ? 'Username' : 'Password';
-     if (trim($keloText) == "" && ($keloName == 'username' || $password != ""))
+     if (keloTrim($keloText) == "" && ($keloName == 'username' || $password != ""))
           $keloRefused[] = $keloLabel . ': required, it may not be left empty (blanks alone do not count).';
      elseif (preg_match('/[\x00-\x08\x0B\x0C\x0E-\x1F\x7F]/', $keloText))
           $keloRefused[] = $keloLabel . ': holds a control character (a NUL byte, say), which a text may not hold.';

@@ -4,8 +4,8 @@
 session_start();
 
 $invalid = "admin_login_invalid.php";
-$username = trim(((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : ""));
-$password = trim(((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : ""));
+$username = keloTrim(((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : ""));
+$password = keloTrim(((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : ""));
 if (get_magic_quotes_gpc())
 {
      $username = stripslashes($username);

@@ -1,8 +1,8 @@
 <?php require_once('kelo_page.php'); require_once('kelo_login_store.php'); require_once('kelo_device.php'); keloSessionName('kelo_2661a28e12642a37'); ?>
 <?php
 session_start();
-$username = trim(((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : ""));     // Get user's name from form on previous page
-$password = trim(((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : ""));     // Get password from form on previous page
+$username = keloTrim(((isset($HTTP_POST_VARS['username']) && is_string($HTTP_POST_VARS['username'])) ? $HTTP_POST_VARS['username'] : ""));     // Get user's name from form on previous page
+$password = keloTrim(((isset($HTTP_POST_VARS['password']) && is_string($HTTP_POST_VARS['password'])) ? $HTTP_POST_VARS['password'] : ""));     // Get password from form on previous page
 
 if (get_magic_quotes_gpc())
 {
