@@ -596,9 +596,9 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
       {"keloRelatedMoment", R"(If mark = "#" Then moment = Left(moment, 19))", "",
        "[related datetime mdy 100 #\t03/05/2024 10:30:00.5\t#2024-03-05 10:30:00#] gave [#2024-03-05 10:30:00.5#]",
        {"[related"}},
-      {R"(keloTrim = .Replace(text & "", ""))", R"(keloTrim = LTrim(text & ""))", "[time\t 10:30 \t10:30] gave []",
+      {"keloTrim", R"(keloTrim = .Replace(text & "", ""))", R"(keloTrim = LTrim(text & ""))", "[time\t 10:30 \t10:30] gave []",
        {"[time", "[moment", "[level", "[related"}},
-      {"([" + blankCharacters(Script::Asp) + "]+", "([ ]+",
+      {"keloMoment", "([" + blankCharacters(Script::Asp) + "]+", "([ ]+",
        "[moment mdy 1\t1/1/2024\\xE3\\x80\\x8010:00\t2024-01-01 10:00:00] gave []", {"[moment", "[related datetime"}},
   };
   const auto cases = tableCases();
