@@ -319,7 +319,8 @@ Form keptForm(HttpClient& visitor, const Site& site, std::string& action) {
 
 // The long kept value and the long rich text: an unchanged save writes
 // nothing, within the same time as the digest alone; a save after another
-// visitor changed the kept value (by its last digit) is refused; a
+// visitor changed the kept value (by its last digit) is refused, as is the
+// form posted from another session; a
 // form whose kept values the session has let go (eight forms opened since)
 // is refused with its own reason, never taken as unchanged. Nothing of the
 // refused saves is written.
@@ -361,6 +362,20 @@ TEST(AspCostE2eTest, ALongValueKeptInTheSessionSavesUnchangedAndTellsAChange) {
       << changed.body.substr(0, 3000);
   EXPECT_EQ(site->query("SELECT COUNT(*) FROM piece_writes"), "0\n");
   site->query("UPDATE pieces SET measure = " + kMeasureOne + " WHERE id = 5; DELETE FROM piece_writes");
+
+  // Another visitor (another session) posting this visitor's form is
+  // refused before any kept value is looked for: the session's token is
+  // not theirs.
+  fields = keptForm(visitor, *site, action);
+  setColumn(fields, "title", "Plain, renamed");
+  HttpClient other;
+  other.waitAtMost(kCeilingSeconds);
+  const auto stranger = other.post(site->url(htmlDecoded(action)), fields);
+  EXPECT_EQ(stranger.status, 200) << stranger.body.substr(0, 2000);
+  EXPECT_TRUE(contains(htmlDecoded(stranger.body),
+                       "The form has expired or did not come from this site: open it again and send it once more."))
+      << stranger.body.substr(0, 3000);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM piece_writes"), "0\n");
 
   // A form opened before eight others: its kept value is gone.
   Form older = keptForm(visitor, *site, action);
