@@ -318,12 +318,12 @@ Form keptForm(HttpClient& visitor, const Site& site, std::string& action) {
 }
 
 // The long kept value and the long rich text: an unchanged save writes
-// nothing, within the same time as the digest alone; a save after another
-// visitor changed the kept value (by its last digit) is refused, as is the
-// form posted from another session; a
-// form whose kept values the session has let go (eight forms opened since)
-// is refused with its own reason, never taken as unchanged. Nothing of the
-// refused saves is written.
+// nothing (its time and the form's against a plain detail page printed);
+// a save after another visitor changed the kept value (by its last digit)
+// is refused, as is the form posted from another session; a form whose
+// kept values the session has let go (eight forms opened since) is refused
+// with its own reason, never taken as unchanged. Nothing of the refused
+// saves is written.
 TEST(AspCostE2eTest, ALongValueKeptInTheSessionSavesUnchangedAndTellsAChange) {
   KELO_REQUIRE_ASP_E2E();
   const auto site = richTextSite(keptMeasureSql());
