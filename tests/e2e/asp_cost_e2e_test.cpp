@@ -21,6 +21,11 @@
 //   unchanged within a few times a plain detail page, writing nothing; one
 //   whose stored markup costs more than the pages can pay shows it
 //   read-only with why, and the record's other fields still save.
+// - Beside it, a number of 66 characters, which the database gives no
+//   digest of, kept in the visitor's session by the edit form: the record
+//   saves unchanged writing nothing, a change to the number's last digit
+//   since the form opened is refused, and so is a form whose kept values
+//   the session has let go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -280,6 +285,111 @@ TEST(AspCostE2eTest, A150000CharacterRichTextOpensForEditAndSavesUnchanged) {
 
   std::printf("long rich text: plain detail page %.2f s, edit form %.2f s (%.2fx), unchanged save %.2f s (%.2fx)\n",
               plainSeconds, formSeconds, formSeconds / plainSeconds, saveSeconds, saveSeconds / plainSeconds);
+  expectCleanServerLog(*site);
+}
+
+// A value the database works out no digest of (a number's, on MySQL, as
+// on an Access file or an ODBC data source every value's) longer than 64
+// characters: the edit form keeps it in the visitor's session, its
+// fingerprint carrying the form's id ("K...") and not the value, beside
+// the 150,000-character rich text's digest. Two numbers of 66 characters
+// that differ in their last digit only, so that only the kept value's own
+// comparison tells them apart.
+const std::string kMeasureOne = "12345678901234567890123456789012345.123456789012345678901234567891";
+const std::string kMeasureTwo = "12345678901234567890123456789012345.123456789012345678901234567892";
+
+std::string keptMeasureSql() {
+  return std::string(kLongTextSql) + "ALTER TABLE pieces ADD COLUMN measure DECIMAL(65,30) NULL;\nUPDATE pieces SET measure = " +
+         kMeasureOne + " WHERE id = 5;\nDELETE FROM piece_writes;\n";
+}
+
+// The record's edit form, checked to keep its long value in the session:
+// the fingerprint it posts begins with the form's id and is short.
+Form keptForm(HttpClient& visitor, const Site& site, std::string& action) {
+  const auto form = asked(visitor, site, site.pageBaseName() + "_edit_detail.asp?key=5&itemNumber=0");
+  Form fields = postedFields(form.body, "keloToken", action);
+  EXPECT_FALSE(action.empty()) << form.body.substr(0, 2000);
+  const std::string shown = posted(fields, "keloShown");
+  EXPECT_EQ(shown.substr(0, 1), "K") << shown;
+  EXPECT_LE(shown.size(), 300u) << shown;
+  EXPECT_FALSE(contains(shown, "1234567890123456789")) << shown;
+  EXPECT_EQ(posted(fields, "measure"), kMeasureOne);
+  return fields;
+}
+
+// The long kept value and the long rich text: an unchanged save writes
+// nothing (its time and the form's against a plain detail page printed);
+// a save after another visitor changed the kept value (by its last digit)
+// is refused, as is the form posted from another session; a form whose
+// kept values the session has let go (eight forms opened since) is refused
+// with its own reason, never taken as unchanged. Nothing of the refused
+// saves is written.
+TEST(AspCostE2eTest, ALongValueKeptInTheSessionSavesUnchangedAndTellsAChange) {
+  KELO_REQUIRE_ASP_E2E();
+  const auto site = richTextSite(keptMeasureSql());
+  ASSERT_TRUE(site);
+  ASSERT_EQ(site->query("SELECT LENGTH(notes), measure FROM pieces WHERE id = 5"), "150000\t" + kMeasureOne + "\n");
+  const std::string base = site->pageBaseName();
+  HttpClient visitor;
+  visitor.waitAtMost(kCeilingSeconds);
+  asked(visitor, *site, base + "_detail.asp?key=1");
+  std::vector<double> plain;
+  for (int i = 0; i < 3; ++i) plain.push_back(secondsOf([&] { asked(visitor, *site, base + "_detail.asp?key=1"); }));
+  std::sort(plain.begin(), plain.end());
+  const double plainSeconds = plain[1];
+  const std::string stored = site->query("SELECT MD5(notes), measure FROM pieces WHERE id = 5");
+
+  std::string action;
+  Form fields;
+  const double formSeconds = secondsOf([&] { fields = keptForm(visitor, *site, action); });
+  ASSERT_FALSE(action.empty());
+  Response saved;
+  const double saveSeconds = secondsOf([&] { saved = visitor.post(site->url(htmlDecoded(action)), fields); });
+  ASSERT_EQ(saved.status, 302) << saved.body.substr(0, 2000);
+  EXPECT_TRUE(contains(saved.location, "keloSame=1")) << saved.location;
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM piece_writes"), "0\n");
+  std::printf("kept long value: plain detail page %.2f s, edit form %.2f s (%.2fx), unchanged save %.2f s (%.2fx)\n",
+              plainSeconds, formSeconds, formSeconds / plainSeconds, saveSeconds, saveSeconds / plainSeconds);
+
+  // Another visitor sets the other number meanwhile: the title typed is
+  // not written.
+  fields = keptForm(visitor, *site, action);
+  site->query("UPDATE pieces SET measure = " + kMeasureTwo + " WHERE id = 5; DELETE FROM piece_writes");
+  setColumn(fields, "title", "Plain, renamed");
+  const auto changed = visitor.post(site->url(htmlDecoded(action)), fields);
+  EXPECT_EQ(changed.status, 200) << changed.body.substr(0, 2000);
+  EXPECT_TRUE(contains(htmlDecoded(changed.body), "This record was changed by someone else after you opened it."))
+      << changed.body.substr(0, 3000);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM piece_writes"), "0\n");
+  site->query("UPDATE pieces SET measure = " + kMeasureOne + " WHERE id = 5; DELETE FROM piece_writes");
+
+  // Another visitor (another session) posting this visitor's form is
+  // refused before any kept value is looked for: the session's token is
+  // not theirs.
+  fields = keptForm(visitor, *site, action);
+  setColumn(fields, "title", "Plain, renamed");
+  HttpClient other;
+  other.waitAtMost(kCeilingSeconds);
+  const auto stranger = other.post(site->url(htmlDecoded(action)), fields);
+  EXPECT_EQ(stranger.status, 200) << stranger.body.substr(0, 2000);
+  EXPECT_TRUE(contains(htmlDecoded(stranger.body),
+                       "The form has expired or did not come from this site: open it again and send it once more."))
+      << stranger.body.substr(0, 3000);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM piece_writes"), "0\n");
+
+  // A form opened before eight others: its kept value is gone.
+  Form older = keptForm(visitor, *site, action);
+  std::string laterAction;
+  for (int i = 0; i < 8; ++i) keptForm(visitor, *site, laterAction);
+  setColumn(older, "title", "Plain, renamed");
+  const auto gone = visitor.post(site->url(htmlDecoded(action)), older);
+  EXPECT_EQ(gone.status, 200) << gone.body.substr(0, 2000);
+  EXPECT_TRUE(contains(htmlDecoded(gone.body),
+                       "The form was open too long to tell whether the record changed since: open the record again and "
+                       "send it once more."))
+      << gone.body.substr(0, 3000);
+  EXPECT_EQ(site->query("SELECT COUNT(*) FROM piece_writes"), "0\n");
+  EXPECT_EQ(site->query("SELECT MD5(notes), measure FROM pieces WHERE id = 5"), stored);
   expectCleanServerLog(*site);
 }
 
