@@ -40,8 +40,9 @@ End Function
 ' keloKeptGone set, when the session keeps the form no more (it expired,
 ' or the visitor opened eight forms since), so such a save is
 ' refused, never taken as unchanged.
-' Where the database gives no digest only (an Access file, an ODBC data
-' source, a MySQL table without a key).
+' Only where the database gives no digest: an Access file, an ODBC data
+' source, and on MySQL a value of a type it does not digest (a DECIMAL of
+' 65 digits, read as its text).
 Dim keloKeptForm, keloKeptChecking, keloKeptAt, keloKeptGone
 Function keloLongPart(ByRef t)
      Dim keloKeptName, keloKept

@@ -21,10 +21,10 @@
 //                a text or bytes column's part is the SHA1 of its bytes,
 //                as PHP's part of it is, which the record's read asks of
 //                the database beside the value (aspDigestName). Elsewhere
-//                (Access, an ODBC data source, a MySQL table without a key,
-//                and on MySQL a value of another type, such as a DECIMAL
-//                of 65 digits, read as its text) the edit form keeps a value longer than 64 characters in
-//                the visitor's Session under a form id the fingerprint
+//                (Access, an ODBC data source, and on MySQL a value of
+//                another type, such as a DECIMAL of 65 digits, read as
+//                its text) the edit form keeps a value longer than 64
+//                characters in the visitor's Session under a form id the fingerprint
 //                carries (keloLongPart), and the update and delete pages,
 //                after keloKeptFrom(posted), compare the value read again
 //                with the kept one in one native comparison; a form the
