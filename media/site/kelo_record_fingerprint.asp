@@ -48,7 +48,7 @@ Function keloLongPart(ByRef t)
      Dim keloKeptName, keloKept
      If keloKeptForm = "" And Not keloKeptChecking Then keloKeptForm = keloKeptNewForm()
      keloKeptAt = keloKeptAt + 1
-     keloKeptName = "keloKept." & keloKeptForm & "." & keloKeptAt
+     keloKeptName = "[kelo:keptValueKey]" & keloKeptForm & "." & keloKeptAt
      keloLongPart = "~" & Len(t) & "." & keloKeptAt
      If Not keloKeptChecking Then
           Session(keloKeptName) = t
@@ -75,22 +75,22 @@ End Function
 Function keloKeptNewForm()
      Dim keloForms, keloOldAt, keloOldName, keloLetters
      Randomize
-     Session("keloKeptCount") = CLng(0 & Session("keloKeptCount")) + 1
+     Session("[kelo:keptCountKey]") = CLng(0 & Session("[kelo:keptCountKey]")) + 1
      Set keloLetters = New RegExp
      keloLetters.Pattern = "[^0-9A-Za-z]"
      keloLetters.Global = True
-     keloKeptNewForm = keloLetters.Replace(Session("keloKeptCount") & "S" & Session.SessionID & "R" & Hex(Int(Rnd * 16777216)) & Hex(Int(Rnd * 16777216)), "")
-     keloForms = Trim(Session("keloKeptForms") & " " & keloKeptNewForm)
+     keloKeptNewForm = keloLetters.Replace(Session("[kelo:keptCountKey]") & "S" & Session.SessionID & "R" & Hex(Int(Rnd * 16777216)) & Hex(Int(Rnd * 16777216)), "")
+     keloForms = Trim(Session("[kelo:keptFormsKey]") & " " & keloKeptNewForm)
      Do While UBound(Split(keloForms, " ")) >= 8
           keloOldAt = 1
-          keloOldName = "keloKept." & Left(keloForms, InStr(keloForms, " ") - 1) & "."
+          keloOldName = "[kelo:keptValueKey]" & Left(keloForms, InStr(keloForms, " ") - 1) & "."
           Do While Not IsEmpty(Session(keloOldName & keloOldAt))
                Session.Contents.Remove(keloOldName & keloOldAt)
                keloOldAt = keloOldAt + 1
           Loop
           keloForms = Mid(keloForms, InStr(keloForms, " ") + 1)
      Loop
-     Session("keloKeptForms") = keloForms
+     Session("[kelo:keptFormsKey]") = keloForms
 End Function
 ' Before the update or delete page's keloShownOf: the posted fingerprint's
 ' form, whose kept values the long values read again are compared with.

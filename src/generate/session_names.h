@@ -67,6 +67,13 @@ struct SessionNames {
   static constexpr std::string_view kAdminTotalResults = KELO_DECLARED("total_results_admin_");
   static constexpr std::string_view kAdminQuery = KELO_DECLARED("SSS_query_admin_");
   static constexpr std::string_view kAdminCount = KELO_DECLARED("allRecords_admin_");
+  // ASP's edit form where the database gives no digest
+  // (kelo_record_fingerprint.asp): the long values it showed, each under
+  // this prefix, the form's id and its place; the visitor's count of such
+  // forms, and the ids of the latest kept.
+  static constexpr std::string_view kKeptValue = KELO_DECLARED("keloKept_");
+  static constexpr std::string_view kKeptCount = KELO_DECLARED("keloKeptCount");
+  static constexpr std::string_view kKeptForms = KELO_DECLARED("keloKeptForms");
 
   // Every key above, once each: a prefix (ending in "_"), the whole key,
   // or the tail.
@@ -80,7 +87,8 @@ struct SessionNames {
             {kSearchRefused}, {kKey},             {kItemNumber},         {kChangeToken},  {kTotalQueryTail, true},
             {kMenuPage},      {kPrivilege},       {kUser},               {kFingerprint},  {kLoginToken},
             {kSessionCookie}, {kDevice},          {kDenied},             {kReturnPage},   {kReturnCompany}, {kAdminPage},
-            {kAdminWhereClause}, {kAdminTotalResults}, {kAdminQuery},    {kAdminCount}};
+            {kAdminWhereClause}, {kAdminTotalResults}, {kAdminQuery},    {kAdminCount},
+            {kKeptValue},     {kKeptCount},       {kKeptForms}};
   }
 
   // The key a name keeps under one suffix.

@@ -623,11 +623,14 @@ void expectPlainAspNames(const Site& site, const TableNameCase& c) {
     if (c.table != c.base) {
       for (auto at = text.find(c.table); at != std::string::npos; at = text.find(c.table, at + 1)) {
         // Quoted in SQL (a name, or a text the catalogue or an error
-        // message is matched against), or as the administration list's
+        // message is matched against), a whole VBScript string handed to a
+        // site function that quotes it so, or as the administration list's
         // title (HTML text).
         const char before = at > 0 ? text[at - 1] : ' ';
+        const char after = at + c.table.size() < text.size() ? text[at + c.table.size()] : ' ';
         const bool title = at >= 7 && text.compare(at - 7, 7, "<title>") == 0;
-        EXPECT_TRUE(before == '`' || before == '[' || before == '\'' || title)
+        const bool argument = before == '"' && after == '"';
+        EXPECT_TRUE(before == '`' || before == '[' || before == '\'' || argument || title)
             << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
       }
     }

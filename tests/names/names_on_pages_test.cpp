@@ -168,6 +168,9 @@ constexpr const char* kLowerCase =
     "mb_strtolower or strtolower, whichever PHP has, called by the variable that names it on an ENUM or SET column's "
     "members: neither reads the request";
 constexpr const char* kHyperlink = "the hyperlink column's stored address: another site's page, sent nothing by the site";
+constexpr const char* kKeptValues =
+    "a long value an edit form showed is kept under the declared prefix (SessionNames::kKeptValue), the form's id and "
+    "its place, and removed so once the form is no longer kept";
 const Unreadable kUnreadable[] = {
     {"«base»_add.php", "a form field's name",
      R"('<input type="hidden" name="' . htmlspecialchars($keloName, ENT_QUOTES, 'ISO-885)", kCarriesBack},
@@ -207,6 +210,10 @@ const Unreadable kUnreadable[] = {
      "the log-out removes the keys the session holds that end in the site's suffixes, as it walked them"},
     {"kelo_column_checks.php", "a call the check cannot follow", "$lower(rtrim($member, ' '))", kLowerCase},
     {"kelo_column_checks.php", "a call the check cannot follow", "$lower(rtrim($one, ' '))", kLowerCase},
+    {"kelo_record_fingerprint.asp", "a session key by a variable given what the check cannot follow", "keloKeptName",
+     kKeptValues},
+    {"kelo_record_fingerprint.asp", "a session key by a variable given what the check cannot follow",
+     "keloOldName & keloOldAt", kKeptValues},
     {"«base»_detail.asp", "a link's address", R"(<%=Server.HTMLEncode(website & "")%>)", kHyperlink},
     {"«base»_detail.php", "a link's address", "<?=htmlspecialchars((string)$website, ENT_QUOTES)?>", kHyperlink},
 };

@@ -12,6 +12,7 @@
 #include "generate/page_sentences.h"
 #include "generate/page_names.h"
 #include "generate/printer.h"
+#include "generate/session_names.h"
 #include "generate/site_numbers.h"
 #include "writers/common/asp_ado_types.h"
 #include "writers/common/blank_characters.h"
@@ -142,6 +143,18 @@ const SqlPattern kSqlPatterns[] = {
     {"sqlQuotedTextPattern", [] { return textPattern(TextPattern::SqlQuotedText); }},
 };
 
+// Session keys a carried file keeps, as declared.
+struct SiteSessionKey {
+  std::string_view name;
+  std::string_view key;
+};
+constexpr SiteSessionKey kSiteSessionKeys[] = {
+    // keloLongPart's and keloKeptNewForm's (kelo_record_fingerprint.asp).
+    {"keptValueKey", SessionNames::kKeptValue},
+    {"keptCountKey", SessionNames::kKeptCount},
+    {"keptFormsKey", SessionNames::kKeptForms},
+};
+
 // keloBlank's (kelo_value_rules.php, kelo_blank.asp): blanks only; and
 // the blank characters themselves, between a pattern's own brackets, of
 // keloTrim's (kelo_value_rules.php, kelo_trim.asp) and keloMoment's gap
@@ -200,6 +213,8 @@ std::string siteValue(std::string_view name) {
   }
   for (const auto& [templateName, value] : PageParameters::allTemplateNames())
     if (templateName == name) return value;
+  for (const auto& [keyName, value] : kSiteSessionKeys)
+    if (keyName == name) return std::string(value);
   for (const auto& [constant, value] : kAspAdoTypes)
     if (constant == name) return std::to_string(value);
   for (const auto& [patternName, form] : kSitePatterns)
@@ -275,6 +290,7 @@ std::vector<std::string_view> siteValueNames() {
   std::vector<std::string_view> names{kWholeNumberAdoTypes, kBlankPattern, kBlankCharacters};
   for (const auto& [name, form] : kSitePatterns) names.push_back(name);
   for (const auto& [name, pattern] : kSqlPatterns) names.push_back(name);
+  for (const auto& [name, key] : kSiteSessionKeys) names.push_back(name);
   return names;
 }
 
