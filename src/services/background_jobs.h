@@ -31,6 +31,34 @@ class JobChannel {
 // Not a std::exception, so the work's own handlers of failures let it pass.
 struct JobStopped {};
 
+// While alive, a job's questions wait instead of being shown; its reports
+// still run. Going, it lets the waiting questions be shown, in order (a
+// question of a job abandoned meanwhile is never shown: its work hears
+// JobStopped). Empty for runners whose work runs on the window's thread:
+// their questions are met where they are asked.
+class [[nodiscard]] QuestionHold {
+ public:
+  QuestionHold() = default;
+  explicit QuestionHold(std::function<void()> release) : release_(std::move(release)) {}
+  QuestionHold(QuestionHold&& other) noexcept : release_(std::exchange(other.release_, nullptr)) {}
+  QuestionHold& operator=(QuestionHold&& other) noexcept {
+    if (this != &other) {
+      letGo();
+      release_ = std::exchange(other.release_, nullptr);
+    }
+    return *this;
+  }
+  QuestionHold(const QuestionHold&) = delete;
+  QuestionHold& operator=(const QuestionHold&) = delete;
+  ~QuestionHold() { letGo(); }
+
+ private:
+  void letGo() noexcept {
+    if (auto release = std::exchange(release_, nullptr)) release();
+  }
+  std::function<void()> release_;
+};
+
 class BackgroundJobs {
  public:
   // Told how the work ended: null when it returned, else what it threw.
@@ -64,6 +92,10 @@ class BackgroundJobs {
   // work touched may be used again: at once where the work is not running,
   // never when the runner goes first.
   virtual void abandon(std::function<void()> ended) = 0;
+  // Keeps the jobs' questions from being shown while the hold lives: a box
+  // that asks about the job itself is not to have the job's next question
+  // opened over it.
+  [[nodiscard]] virtual QuestionHold holdQuestions() { return QuestionHold{}; }
 };
 
 // Runs each job at once on the caller's thread: the commands without a

@@ -17,13 +17,28 @@ namespace kelo {
 // queue under its lock, and a bare event only wakes the window's thread to
 // drain it: what a worker leaves is seen whole by the window's thread.
 struct ThreadJobs::Mailbox {
+  struct Call {
+    // A question waits while the questions are held; a report does not.
+    bool question = false;
+    std::function<void(ThreadJobs&)> run;
+  };
+
   std::mutex lock;
   // Null once the jobs object is gone: nothing more is queued.
   ThreadJobs* owner = nullptr;
-  std::deque<std::function<void(ThreadJobs&)>> calls;
+  std::deque<Call> calls;
+  // Holds on the questions alive (set on the window's thread).
+  int holds = 0;
+  // A wake-up is on its way and no drain has taken a call since.
+  bool wakeUpPosted = false;
 
   // Queues `call`; false when the jobs object is gone. Under `lock`.
-  bool queue(std::function<void(ThreadJobs&)> call);
+  bool queue(std::function<void(ThreadJobs&)> call, bool question = false);
+  // Posts a wake-up unless one is on its way. Under `lock`, with an owner.
+  void wakeUp();
+  // The first call the window's thread may run now, taken from the queue;
+  // empty when none. Under `lock`.
+  std::function<void(ThreadJobs&)> takeNext();
 };
 
 // Receives the wake-ups on the window's thread.
@@ -38,13 +53,31 @@ class ThreadJobs::Receiver : public QObject {
   ThreadJobs& jobs_;
 };
 
-bool ThreadJobs::Mailbox::queue(std::function<void(ThreadJobs&)> call) {
+bool ThreadJobs::Mailbox::queue(std::function<void(ThreadJobs&)> call, bool question) {
   if (!owner) return false;
-  calls.push_back(std::move(call));
-  // One wake-up for a queue that was empty: the drain takes all.
-  if (calls.size() == 1)
-    QCoreApplication::postEvent(owner->receiver_.get(), std::make_unique<QEvent>(QEvent::User).release());
+  calls.push_back({question, std::move(call)});
+  wakeUp();
   return true;
+}
+
+void ThreadJobs::Mailbox::wakeUp() {
+  // One wake-up at a time: the drain takes every call it may run.
+  if (wakeUpPosted) return;
+  wakeUpPosted = true;
+  QCoreApplication::postEvent(owner->receiver_.get(), std::make_unique<QEvent>(QEvent::User).release());
+}
+
+std::function<void(ThreadJobs&)> ThreadJobs::Mailbox::takeNext() {
+  // A call run now may open a box whose own event loop drains again: a
+  // call queued meanwhile wakes that loop.
+  wakeUpPosted = false;
+  for (auto call = calls.begin(); call != calls.end(); ++call) {
+    if (call->question && holds > 0) continue;
+    std::function<void(ThreadJobs&)> next = std::move(call->run);
+    calls.erase(call);
+    return next;
+  }
+  return nullptr;
 }
 
 // One job's channel to the window's thread.
@@ -79,7 +112,8 @@ class ThreadJobs::Line : public JobChannel {
               answer->set_exception(std::current_exception());
             }
             answer.reset();
-          });
+          },
+          true);
     }
     if (!queued) throw JobStopped{};
     try {
@@ -107,7 +141,7 @@ ThreadJobs::~ThreadJobs() { shutdown(); }
 
 void ThreadJobs::shutdown() {
   waiting_ = 0;
-  std::deque<std::function<void(ThreadJobs&)>> dropped;
+  std::deque<Mailbox::Call> dropped;
   {
     const std::lock_guard hold(mailbox_->lock);
     mailbox_->owner = nullptr;
@@ -185,12 +219,35 @@ void ThreadJobs::drain() {
     std::function<void(ThreadJobs&)> call;
     {
       const std::lock_guard hold(mailbox_->lock);
-      if (mailbox_->calls.empty()) return;
-      call = std::move(mailbox_->calls.front());
-      mailbox_->calls.pop_front();
+      call = mailbox_->takeNext();
     }
+    if (!call) return;
     call(*this);
   }
+}
+
+QuestionHold ThreadJobs::holdQuestions() {
+  {
+    const std::lock_guard hold(mailbox_->lock);
+    ++mailbox_->holds;
+  }
+  // The mailbox, not this object: a hold may outlive the jobs.
+  return QuestionHold([mailbox = mailbox_] {
+    const std::lock_guard hold(mailbox->lock);
+    if (--mailbox->holds > 0 || !mailbox->owner) return;
+    for (const Mailbox::Call& call : mailbox->calls)
+      if (call.question) {
+        mailbox->wakeUp();
+        return;
+      }
+  });
+}
+
+std::size_t ThreadJobs::questionsWaiting() const {
+  const std::lock_guard hold(mailbox_->lock);
+  std::size_t waiting = 0;
+  for (const Mailbox::Call& call : mailbox_->calls) waiting += call.question ? 1 : 0;
+  return waiting;
 }
 
 void ThreadJobs::deliver(std::uint64_t ticket, std::exception_ptr failure, Done& done) {

@@ -32,6 +32,13 @@ class ThreadJobs : public BackgroundJobs {
   void runTalking(std::function<void(JobChannel&)> work, Done done) override;
   bool busy() const override { return waiting_ != 0; }
   void abandon(std::function<void()> ended) override;
+  // The questions wait in the mailbox while a hold lives; the reports and
+  // the jobs' ends run on. The last hold's end wakes the window's thread
+  // for the questions that waited.
+  QuestionHold holdQuestions() override;
+  // Questions asked and not yet shown (waiting for a hold's end, or for the
+  // window's thread to drain them).
+  std::size_t questionsWaiting() const;
   // Abandons the awaited job and joins every worker: what a job's work
   // still waits for on the window's thread is dropped (its question throws
   // JobStopped), and no answer or `ended` runs after. The destructor does

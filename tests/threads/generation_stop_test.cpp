@@ -169,5 +169,62 @@ TEST(GenerationStop, StopThenGenerateAtOnceAHundredTimesLeavesOneRunsFilesOnly) 
   EXPECT_TRUE(QTest::qWaitFor([&] { return b.jobs.workers() == 0; }, 5000));
 }
 
+// Close while the run asks about an existing file: the run's question waits
+// while Close's question is open, never opening over it. On No it is shown
+// after, alone, and the run goes on with its answer; on Yes it is never
+// shown and the run ends stopped.
+TEST(GenerationStop, ARunsQuestionWaitsWhileTheStopQuestionIsOpenAndIsShownOnlyWhenTheRunGoesOn) {
+  constexpr const char* kExists = "Add Page already exists.  Do you wish to overwrite it.";
+  struct Case {
+    MessageButton stop;
+    bool questionShown;
+    RunOutcome outcome;
+  };
+  for (const Case& c : {Case{MessageButton::No, true, RunOutcome::Completed},
+                        Case{MessageButton::Yes, false, RunOutcome::Stopped}}) {
+    SCOPED_TRACE(c.stop == MessageButton::Yes ? "Yes" : "No");
+    SlowRunBench b;
+    std::atomic<bool> stopOpen = false;
+    std::atomic<MessageButton> heard = MessageButton::None;
+    b.writers.install(WriterId::ConnectFile, [&](RunContext& run) {
+      // Asks once Close's question is open (bounded: a stuck test fails
+      // on what it waits for below instead).
+      const auto deadline = std::chrono::steady_clock::now() + 20s;
+      while (!stopOpen && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+      heard = run.dialogs.msgBox(messageBox(kExists, MessageStyle::Question | MessageStyle::YesNo, "Generate",
+                                            ShadowLevel::Light))
+                  .button;
+    });
+    std::vector<RunResult> ended;
+    b.start(ended);
+    ASSERT_TRUE(b.held());
+    std::size_t shownWhileOpen = 0;
+    bool waited = false;
+    b.fake.dialogs.whileOpen = [&](const MessageBoxRequest&) {
+      stopOpen = true;
+      waited = QTest::qWaitFor([&] { return b.jobs.questionsWaiting() == 1; }, 10000);
+      QCoreApplication::sendPostedEvents();
+      QCoreApplication::processEvents();
+      shownWhileOpen = b.fake.dialogs.shown.size();
+    };
+    b.fake.dialogs.answer(c.stop);
+    b.fake.dialogs.answer(MessageButton::Yes);
+    ASSERT_TRUE(stopWaitingOnClose(b.fake.services));
+    EXPECT_TRUE(waited) << "the run's question never came while the stop question was open";
+    EXPECT_EQ(shownWhileOpen, 1u) << "a box opened over the stop question";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ended.empty() && !b.held(); }, 10000))
+        << "the run never ended and let the page go";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return b.jobs.workers() == 0; }, 5000)) << "the worker was never joined";
+    EXPECT_EQ(ended[0].outcome, c.outcome);
+    ASSERT_EQ(b.fake.dialogs.shown.size(), c.questionShown ? 2u : 1u);
+    EXPECT_EQ(b.fake.dialogs.shown[0].prompt, kStopWritingText);
+    if (c.questionShown) {
+      EXPECT_EQ(b.fake.dialogs.shown[1].prompt, kExists);
+      EXPECT_EQ(b.fake.dialogs.openBeneath[1], 0u);
+      EXPECT_EQ(heard, MessageButton::Yes);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kelo

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -111,6 +112,78 @@ TEST(ThreadJobs, AnAbandonedJobsEndIsToldOnlyOnceItsWorkHasReturnedAndItsThreadI
   bool atOnce = false;
   jobs.abandon([&] { atOnce = true; });
   EXPECT_TRUE(atOnce);
+}
+
+// Drains what the window's thread has been woken for: a question the hold
+// keeps back must still be waiting after it.
+void runPostedCalls() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+TEST(ThreadJobs, AQuestionAskedWhileTheQuestionsAreHeldWaitsForTheHoldsEndOrIsDroppedWithItsJob) {
+  ThreadJobs jobs;
+  // Released: the question waits through the hold (reports run on), and is
+  // shown and answered once the last hold has gone.
+  std::atomic<MessageButton> heardAnswer = MessageButton::None;
+  bool reported = false, shown = false, done = false;
+  {
+    QuestionHold outer = jobs.holdQuestions();
+    std::optional<QuestionHold> inner(jobs.holdQuestions());
+    jobs.runTalking(
+        [&](JobChannel& line) {
+          line.post([&] { reported = true; });
+          heardAnswer = line
+                            .ask([&] {
+                              shown = true;
+                              return MessageButton::Yes;
+                            })
+                            .button;
+        },
+        [&](std::exception_ptr failure) { done = !failure; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported && jobs.questionsWaiting() == 1; }, 5000))
+        << "the report never ran, or the question never waited";
+    runPostedCalls();
+    EXPECT_FALSE(shown) << "a question was shown while the questions were held";
+    inner.reset();
+    runPostedCalls();
+    EXPECT_FALSE(shown) << "a question was shown while one hold was still on";
+    EXPECT_EQ(jobs.questionsWaiting(), 1u);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000)) << "the job never ended after the hold went";
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(heardAnswer, MessageButton::Yes);
+
+  // Abandoned while held: the question is never shown, the work hears
+  // JobStopped, and the worker is joined once the hold has gone.
+  std::atomic<bool> heardStop = false;
+  bool shownAfter = false, doneAfter = false, ended = false;
+  {
+    QuestionHold hold = jobs.holdQuestions();
+    jobs.runTalking(
+        [&](JobChannel& line) {
+          try {
+            line.ask([&] {
+              shownAfter = true;
+              return MessageButton::Ok;
+            });
+          } catch (const JobStopped&) {
+            heardStop = true;
+            throw;
+          }
+        },
+        [&](std::exception_ptr) { doneAfter = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobs.questionsWaiting() == 1; }, 5000))
+        << "the question never waited";
+    jobs.abandon([&] { ended = true; });
+    runPostedCalls();
+    EXPECT_FALSE(shownAfter);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return heardStop && ended && jobs.workers() == 0; }, 5000))
+      << "the abandoned worker never heard JobStopped, told its end or was joined";
+  EXPECT_FALSE(shownAfter) << "an abandoned job's question was shown";
+  EXPECT_FALSE(doneAfter) << "an abandoned job's answer was delivered";
+  EXPECT_EQ(jobs.questionsWaiting(), 0u);
 }
 
 TEST(ThreadJobs, GoingAwayDropsTheQuestionsWorkersWaitForAndJoinsEveryWorker) {

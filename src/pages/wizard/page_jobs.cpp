@@ -101,6 +101,10 @@ bool stopWaitingOnClose(WizardServices& services) {
   // to stop, and what the end tells is not shown over a question about it.
   ask.closer = std::make_shared<BoxCloser>();
   services.waitQuestion = ask.closer;
+  // The job's own questions wait while this one is open: on Yes they are
+  // never shown, else they come after it, in order. Held until the job is
+  // abandoned below, so none shows between the answer and the abandon.
+  const QuestionHold jobQuestionsWait = jobs.holdQuestions();
   const MessageAnswer answer = services.dialogs.msgBox(ask);
   if (services.waitQuestion == ask.closer) services.waitQuestion = nullptr;
   if (answer != MessageButton::Yes) return true;
