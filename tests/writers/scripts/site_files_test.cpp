@@ -158,7 +158,7 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
                                       "kelo_compat.php", "kelo_cookies.php",
                                       "kelo_device.asp", "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php",
                                       "kelo_order.asp", "kelo_order.php",
-                                      "kelo_read.asp", "kelo_request.php", "kelo_trim.asp",
+                                      "kelo_read.asp", "kelo_record_fingerprint.asp", "kelo_request.php", "kelo_trim.asp",
                                       "kelo_user_change.php", "kelo_value_rules.asp", "kelo_value_rules.php"}));
 }
 
