@@ -819,7 +819,9 @@ TEST(AwkwardNamesE2eTest, AnAccessTableWithABlankMakesItsAspPagesWithAndWithoutA
       std::ifstream in(entry.path(), std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       for (auto at = text.find("Order Details"); at != std::string::npos; at = text.find("Order Details", at + 1)) {
-        EXPECT_TRUE(at > 0 && text[at - 1] == '[') << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
+        // In Access's brackets, or a whole string handed to a site function.
+        const bool argument = at > 0 && text[at - 1] == '"' && text.compare(at + 13, 1, "\"") == 0;
+        EXPECT_TRUE((at > 0 && text[at - 1] == '[') || argument) << name << ": " << text.substr(at > 40 ? at - 40 : 0, 100);
         sql = true;
       }
       ++pages;
