@@ -1,8 +1,9 @@
 # Sourced by scripts/test and scripts/sanitize:
 #   test_jobs MIB_PER_TEST [MIB_KEPT]
 # prints how many tests ctest runs at a time. KELO_TEST_JOBS sets it;
-# otherwise three a core, as a test mostly waits (on a server's answer, on
-# Chromium, on Wine's start) rather than computes, but no more than the
+# otherwise three a core: a test waits in part (on a server's answer, on
+# Chromium, on Wine's start), and even on two cores, where the tests keep
+# both busy, six at a time ended sooner than two; but no more than the
 # memory available, less MIB_KEPT (for compilers running beside the tests),
 # holds at MIB_PER_TEST each; at least one.
 #
