@@ -1,5 +1,5 @@
 """Serves a folder of ASP pages over HTTP as IIS would, each page run by
-the VBScript engine of Debian's wine64 (through the loader and the
+the VBScript engine of Debian's wine64 (in a page host, with the
 prelude's stand-ins of ASP's objects and ADODB), static files as they
 are. Started by scripts/asp-start:
 
@@ -21,6 +21,7 @@ import http.server
 import re
 import os
 import secrets
+import signal
 import socket
 import ssl
 import sys
@@ -33,6 +34,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from database import Connections, register_driver  # noqa: E402
 from host_locale import host_locale_env  # noqa: E402
+from page_hosts import HOSTS_PATH, PageHosts  # noqa: E402
 from page_program import PageRefused, translate  # noqa: E402
 from page_run import PageRun, error_answer, windows_path, write_utf16  # noqa: E402
 from request_values import cookie_values, read_cookies  # noqa: E402
@@ -64,7 +66,10 @@ class Harness:
         # The host's regional settings (KELO_ASP_LOCALE=de_DE: a German Windows').
         self.wine_env.update(host_locale_env(os.environ.get("KELO_ASP_LOCALE", ""),
                                              os.environ.get("KELO_ASP_LOCALES") or os.path.join(self.state, "locales")))
-        self.loader_path = os.path.join(HERE, "prelude", "loader.vbs")
+        # cscript by its full Windows path: by its bare name Wine's loader
+        # runs it through start.exe, a second Windows process for each.
+        self.hosts = PageHosts(self, "C:\\windows\\system32\\cscript.exe", os.path.join(HERE, "prelude", "host.vbs"),
+                               windows_path)
         prelude = "\r\n".join(open(os.path.join(HERE, "prelude", p), encoding="utf-8").read() for p in PRELUDE_PARTS)
         self.prelude_path = os.path.join(self.state, "prelude.vbs")
         write_utf16(self.prelude_path, prelude.replace("\r\n", "\n").replace("\n", "\r\n"))
@@ -119,6 +124,13 @@ class Harness:
         self.runs.pop(run_id, None)
 
     def bridge(self, run_id, operation, body):
+        if run_id == HOSTS_PATH:
+            # A page host's question for its next page.
+            host_id, _, question = operation.partition("/")
+            host = self.hosts.find(host_id)
+            if host is None or question != "next":
+                return "quit"
+            return host.next_page()
         context = self.runs.get(run_id)
         if context is None:
             return None
@@ -363,6 +375,13 @@ def main():
     harness.port = server.server_address[1]
     harness.bridge_port = bridge.server_address[1]
     threading.Thread(target=bridge.serve_forever, daemon=True).start()
+    harness.hosts.warm()
+
+    def stop(signum, frame):
+        # The page hosts end with the server (by the processes it started).
+        harness.hosts.stop()
+        os._exit(0)
+    signal.signal(signal.SIGTERM, stop)
     with open(os.path.join(state, "port.tmp"), "w") as f:
         f.write(str(harness.port))
     os.replace(os.path.join(state, "port.tmp"), os.path.join(state, "port"))

@@ -1,11 +1,11 @@
 """One request to an .asp page: the request written as the program's
-second part (its values as VBScript literals), the page run by Wine's
-cscript through the loader, and what the page left (its text, its head,
-its session, how it ended) read back as the answer IIS would send."""
+second part (its values as VBScript literals), the page run by a page
+host (Wine's cscript, kept up between pages: page_hosts.py), and what
+the page left (its text, its head, its session, how it ended) read back
+as the answer IIS would send."""
 
 import os
 import shutil
-import subprocess
 import tempfile
 
 from request_values import request_pairs
@@ -13,9 +13,6 @@ from vb_literal import vb_string, read_records
 
 IIS_ERROR_PAGE = ("<html><body><h1>500 - Internal server error.</h1>"
                   "<p>There is a problem with the resource you are looking for, and it cannot be displayed.</p></body></html>")
-
-
-CSCRIPT = "C:\\windows\\system32\\cscript.exe"
 
 
 def windows_path(path):
@@ -71,47 +68,40 @@ class PageRun:
             # Each run reads a copy of its own: Wine refuses a file another
             # cscript has open (a sharing violation) now and then.
             shutil.copyfile(self.harness.prelude_path, os.path.join(folder, "prelude.vbs"))
-            shutil.copyfile(self.harness.loader_path, os.path.join(folder, "loader.vbs"))
             write_utf16(os.path.join(folder, "request.vbs"), self._request_part(run_id, folder, session, session_number))
             write_utf16(os.path.join(folder, "page.vbs"), self.program.text)
             if self.program.jscript:
                 write_utf16(os.path.join(folder, "page.js"), self.program.jscript)
-            outcome = self._cscript(folder)
+            outcome = self._host_run(folder)
             if outcome.startswith("no outcome") and not context.get("asked"):
-                # Wine's cscript ended before the page asked anything (a
-                # start that failed): nothing happened, so it is run again.
+                # The host ended before the page asked anything (a start
+                # that failed): nothing happened, so it is run again.
                 self.harness.log("note: the page's run did not start (%s); run again" % outcome)
-                outcome = self._cscript(folder)
+                outcome = self._host_run(folder)
             return self._answer(folder, outcome, session)
         finally:
             self.harness.end_run(run_id, context)
             if not self.harness.keep_runs:
                 shutil.rmtree(folder, ignore_errors=True)
 
-    def _cscript(self, folder):
-        # cscript by its full Windows path: by its bare name Wine's loader
-        # runs it through start.exe, a second Windows process per page that
-        # nearly doubles what each request costs.
-        command = [self.harness.wine, CSCRIPT, "//nologo", windows_path(os.path.join(folder, "loader.vbs")), windows_path(folder),
-                   windows_path(os.path.join(folder, "prelude.vbs")), windows_path(os.path.join(folder, "request.vbs"))]
+    def _host_run(self, folder):
+        parts = [windows_path(folder), windows_path(os.path.join(folder, "prelude.vbs")),
+                 windows_path(os.path.join(folder, "request.vbs"))]
         if self.program.jscript:
-            command.append(windows_path(os.path.join(folder, "page.js")))
-        command.append(windows_path(os.path.join(folder, "page.vbs")))
-        # What cscript says goes to a file, never a pipe: the Wine desktop
-        # process it may start keeps its handles open long after the page.
-        said_path = os.path.join(folder, "cscript.txt")
-        try:
-            with open(said_path, "wb") as said:
-                done = subprocess.run(command, env=self.harness.wine_env, stdin=subprocess.DEVNULL, stdout=said,
-                                      stderr=subprocess.STDOUT, timeout=self.harness.page_timeout, check=False)
-        except subprocess.TimeoutExpired:
-            return "timeout"
+            parts.append(windows_path(os.path.join(folder, "page.js")))
+        parts.append(windows_path(os.path.join(folder, "page.vbs")))
+        host = self.harness.hosts.take()
+        ended = host.run(parts, self.harness.page_timeout)
+        self.harness.hosts.give_back(host)
         outcome = read_utf16(os.path.join(folder, "outcome.txt"))
-        if outcome is None:
-            with open(said_path, "rb") as said:
-                text = said.read().decode("utf-8", "replace").strip().replace("\n", " / ")[:300]
-            return "no outcome (cscript's status %d%s)" % (done.returncode, ": " + text if text else "")
-        return outcome
+        if outcome is not None:
+            return outcome
+        if ended == "timeout":
+            return "timeout"
+        if ended == "gone":
+            return "no outcome (its host had ended)"
+        said = host.said()
+        return "no outcome (cscript's status %s%s)" % (host.process.poll(), ": " + said if said else "")
 
     def _answer(self, folder, outcome, session):
         page = os.path.relpath(self.page_path, self.harness.root)

@@ -73,9 +73,8 @@ std::string wideMembersSql() {
                     ") NULL, e64 ENUM(" + enumMembers.substr(0, enumMembers.find(",'e65'")) + ") NULL, e70 ENUM(" +
                     enumMembers + ") NOT NULL, KEY (s64), KEY (e64), KEY (e70));\n";
   const auto memberOf = [](int bit) {
-    char member[4];
-    std::snprintf(member, sizeof member, "s%02d", 63 - bit);
-    return std::string(member);
+    const int number = 63 - bit;
+    return std::string(number < 10 ? "s0" : "s") + std::to_string(number);
   };
   for (int i = 1; i <= 40; ++i) {
     char label[8];

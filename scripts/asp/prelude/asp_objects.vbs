@@ -510,7 +510,7 @@ Set Server = New AsphServer
 Set Session = New AsphSession
 Set Application = New AsphApplication
 
-' The page's end (called by the loader, whatever ended it): its answer's
+' The page's end (called by the host, whatever ended it): its answer's
 ' head and its session for the harness, then its text closed.
 Sub asphFinish(outcome)
      Dim asphHead, asphKey, asphAt, asphPair
@@ -538,7 +538,7 @@ Sub asphFinish(outcome)
 End Sub
 
 ' The page stopped where it stands (Response.End, Redirect): its end
-' written as the loader would write it, then the engine's host quits, so
+' written as the host would write it, then the engine's host quits, so
 ' no error trap lets the page run on.
 Sub asphStop()
      asphFinish "ok"
