@@ -1,10 +1,16 @@
 #include "test_services.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+
+#include "kept_mysql_client.h"
 
 namespace kelo::schema::test {
 
@@ -78,7 +84,29 @@ const bool odbcIniSet = [] {
 
 }  // namespace
 
+namespace {
+
+// A kept client for each server and database (see kept_mysql_client.h),
+// dropped when a statement of a client started for it drops a database.
+std::mutex keptLock;
+std::map<std::string, std::unique_ptr<KeptMysqlClient>> keptClients;
+
+std::optional<std::string> keptAnswer(const ServiceEnv& env, const std::string& database, const std::string& sql) {
+  if (!KeptMysqlClient::leavesNoTrace(sql)) return std::nullopt;
+  const std::string key = env.at("KELO_TEST_MYSQL_HOST") + "\n" + env.at("KELO_TEST_MYSQL_PORT") + "\n" +
+                          env.at("KELO_TEST_MYSQL_USER") + "\n" + database;
+  std::lock_guard lock(keptLock);
+  auto& client = keptClients[key];
+  if (!client) client = std::make_unique<KeptMysqlClient>(env, database);
+  auto answer = client->ask(sql);
+  if (!answer) client.reset();
+  return answer;
+}
+
+}  // namespace
+
 std::string mysqlQuery(const ServiceEnv& env, const std::string& database, const std::string& sql) {
+  if (auto answer = keptAnswer(env, database, sql)) return *answer;
   // The password travels in the environment, not on the command line.
   setenv("MYSQL_PWD", env.at("KELO_TEST_MYSQL_PASSWORD").c_str(), 1);
   const std::string command = "mariadb --no-defaults -N -B -h " +
@@ -92,6 +120,13 @@ std::string mysqlQuery(const ServiceEnv& env, const std::string& database, const
   char buffer[4096];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, got);
+  pipe.reset();
+  if (std::string lower = sql; std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower),
+      lower.find("drop database") != std::string::npos) {
+    // Its kept clients would hold a database no longer there.
+    std::lock_guard lock(keptLock);
+    keptClients.clear();
+  }
   return out;
 }
 
