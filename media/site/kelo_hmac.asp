@@ -3,23 +3,20 @@
 ' script, to sign and check a device token as PHP's hash_hmac('sha256', ...)
 ' does: the same digits for the same UTF-8 bytes.
 
-' SHA-256 and HMAC-SHA-256 (RFC 2104) over arrays of bytes. A 32-bit
-' word is a Double from 0 to 2^32 - 1; Xor and And work on its 16-bit
-' halves, so no step leaves the range of VBScript's Long.
-Function keloWordXor(a, b)
-     keloWordXor = (Int(a / 65536) Xor Int(b / 65536)) * 65536 + ((a - Int(a / 65536) * 65536) Xor (b - Int(b / 65536) * 65536))
-End Function
-Function keloWordAnd(a, b)
-     keloWordAnd = (Int(a / 65536) And Int(b / 65536)) * 65536 + ((a - Int(a / 65536) * 65536) And (b - Int(b / 65536) * 65536))
-End Function
-Function keloWordMod(a)
-     keloWordMod = a - Int(a / 4294967296) * 4294967296
-End Function
-Function keloWordRotate(a, n)
-     keloWordRotate = Int(a / 2 ^ n) + (a - Int(a / 2 ^ n) * 2 ^ n) * 2 ^ (32 - n)
-End Function
+' SHA-256 over an array of bytes, as the array of its 32 bytes. A 32-bit
+' word is two 16-bit halves, each a Long from 0 to 65535, so that every
+' step is VBScript's own integer And, Or, Xor, \ and Mod on small numbers,
+' and each rotation is written out with its constants: a function call for
+' each step made a log-in's signatures cost twice as long. A rotation
+' right by n of (high, low) is (high \ 2^n Or (low Mod 2^n) * 2^(16 - n),
+' low \ 2^n Or (high Mod 2^n) * 2^(16 - n)), the halves changing places
+' first for n of 16 or more.
 Function keloSha256(bytes)
-     Dim keloShaRound, keloShaState, keloShaWords(63), keloShaBytes, keloShaDigest(31), keloShaCount, keloShaTotal, keloShaI, keloShaJ, keloShaT, keloShaA, keloShaB, keloShaC, keloShaD, keloShaE, keloShaF, keloShaG, keloShaH, keloShaSum0, keloShaSum1
+     Dim keloShaRound, keloShaState, keloShaBytes, keloShaDigest(31), keloShaCount, keloShaTotal, keloShaI, keloShaJ, keloShaT
+     Dim keloShaKH(63), keloShaKL(63), keloShaSH(7), keloShaSL(7), keloShaWH(63), keloShaWL(63)
+     Dim keloShaAH, keloShaAL, keloShaBH, keloShaBL, keloShaCH, keloShaCL, keloShaDH, keloShaDL
+     Dim keloShaEH, keloShaEL, keloShaFH, keloShaFL, keloShaGH, keloShaGL, keloShaHH, keloShaHL
+     Dim keloShaXH, keloShaXL, keloShaYH, keloShaYL, keloShaS0H, keloShaS0L, keloShaS1H, keloShaS1L, keloShaT1H, keloShaT1L, keloShaT2H, keloShaT2L
      keloShaRound = Array(1116352408, 1899447441, 3049323471, 3921009573, 961987163, 1508970993, 2453635748, 2870763221, _
           3624381080, 310598401, 607225278, 1426881987, 1925078388, 2162078206, 2614888103, 3248222580, _
           3835390401, 4022224774, 264347078, 604807628, 770255983, 1249150122, 1555081692, 1996064986, _
@@ -29,6 +26,14 @@ Function keloSha256(bytes)
           430227734, 506948616, 659060556, 883997877, 958139571, 1322822218, 1537002063, 1747873779, _
           1955562222, 2024104815, 2227730452, 2361852424, 2428436474, 2756734187, 3204031479, 3329325298)
      keloShaState = Array(1779033703, 3144134277, 1013904242, 2773480762, 1359893119, 2600822924, 528734635, 1541459225)
+     For keloShaI = 0 To 63
+          keloShaKH(keloShaI) = Int(keloShaRound(keloShaI) / 65536)
+          keloShaKL(keloShaI) = keloShaRound(keloShaI) - keloShaKH(keloShaI) * 65536
+     Next
+     For keloShaI = 0 To 7
+          keloShaSH(keloShaI) = Int(keloShaState(keloShaI) / 65536)
+          keloShaSL(keloShaI) = keloShaState(keloShaI) - keloShaSH(keloShaI) * 65536
+     Next
      ' The message, a 1 bit, zeros, and its length in bits: whole blocks of 64 bytes.
      keloShaCount = UBound(bytes) + 1
      keloShaTotal = Int((keloShaCount + 8) / 64) * 64 + 64
@@ -47,47 +52,72 @@ Function keloSha256(bytes)
      Next
      For keloShaJ = 0 To keloShaTotal - 1 Step 64
           For keloShaI = 0 To 15
-               keloShaWords(keloShaI) = ((keloShaBytes(keloShaJ + 4 * keloShaI) * 256 + keloShaBytes(keloShaJ + 4 * keloShaI + 1)) * 256 + keloShaBytes(keloShaJ + 4 * keloShaI + 2)) * 256 + keloShaBytes(keloShaJ + 4 * keloShaI + 3)
+               keloShaWH(keloShaI) = keloShaBytes(keloShaJ + 4 * keloShaI) * 256 + keloShaBytes(keloShaJ + 4 * keloShaI + 1)
+               keloShaWL(keloShaI) = keloShaBytes(keloShaJ + 4 * keloShaI + 2) * 256 + keloShaBytes(keloShaJ + 4 * keloShaI + 3)
           Next
           For keloShaI = 16 To 63
-               keloShaSum0 = keloWordXor(keloWordXor(keloWordRotate(keloShaWords(keloShaI - 15), 7), keloWordRotate(keloShaWords(keloShaI - 15), 18)), Int(keloShaWords(keloShaI - 15) / 8))
-               keloShaSum1 = keloWordXor(keloWordXor(keloWordRotate(keloShaWords(keloShaI - 2), 17), keloWordRotate(keloShaWords(keloShaI - 2), 19)), Int(keloShaWords(keloShaI - 2) / 1024))
-               keloShaWords(keloShaI) = keloWordMod(keloShaWords(keloShaI - 16) + keloShaSum0 + keloShaWords(keloShaI - 7) + keloShaSum1)
+               keloShaXH = keloShaWH(keloShaI - 15): keloShaXL = keloShaWL(keloShaI - 15)
+               keloShaYH = keloShaWH(keloShaI - 2): keloShaYL = keloShaWL(keloShaI - 2)
+               keloShaS0H = (keloShaXH \ 128 Or (keloShaXL Mod 128) * 512) Xor (keloShaXL \ 4 Or (keloShaXH Mod 4) * 16384) Xor (keloShaXH \ 8)
+               keloShaS0L = (keloShaXL \ 128 Or (keloShaXH Mod 128) * 512) Xor _
+                    (keloShaXH \ 4 Or (keloShaXL Mod 4) * 16384) Xor _
+                    (keloShaXL \ 8 Or (keloShaXH Mod 8) * 8192)
+               keloShaS1H = (keloShaYL \ 2 Or (keloShaYH Mod 2) * 32768) Xor (keloShaYL \ 8 Or (keloShaYH Mod 8) * 8192) Xor (keloShaYH \ 1024)
+               keloShaS1L = (keloShaYH \ 2 Or (keloShaYL Mod 2) * 32768) Xor _
+                    (keloShaYH \ 8 Or (keloShaYL Mod 8) * 8192) Xor _
+                    (keloShaYL \ 1024 Or (keloShaYH Mod 1024) * 64)
+               keloShaT = keloShaWL(keloShaI - 16) + keloShaS0L + keloShaWL(keloShaI - 7) + keloShaS1L
+               keloShaWH(keloShaI) = (keloShaWH(keloShaI - 16) + keloShaS0H + keloShaWH(keloShaI - 7) + keloShaS1H + (keloShaT \ 65536)) And 65535
+               keloShaWL(keloShaI) = keloShaT And 65535
           Next
-          keloShaA = keloShaState(0)
-          keloShaB = keloShaState(1)
-          keloShaC = keloShaState(2)
-          keloShaD = keloShaState(3)
-          keloShaE = keloShaState(4)
-          keloShaF = keloShaState(5)
-          keloShaG = keloShaState(6)
-          keloShaH = keloShaState(7)
+          keloShaAH = keloShaSH(0): keloShaAL = keloShaSL(0)
+          keloShaBH = keloShaSH(1): keloShaBL = keloShaSL(1)
+          keloShaCH = keloShaSH(2): keloShaCL = keloShaSL(2)
+          keloShaDH = keloShaSH(3): keloShaDL = keloShaSL(3)
+          keloShaEH = keloShaSH(4): keloShaEL = keloShaSL(4)
+          keloShaFH = keloShaSH(5): keloShaFL = keloShaSL(5)
+          keloShaGH = keloShaSH(6): keloShaGL = keloShaSL(6)
+          keloShaHH = keloShaSH(7): keloShaHL = keloShaSL(7)
           For keloShaI = 0 To 63
-               keloShaSum1 = keloWordXor(keloWordXor(keloWordRotate(keloShaE, 6), keloWordRotate(keloShaE, 11)), keloWordRotate(keloShaE, 25))
-               keloShaT = keloWordMod(keloShaH + keloShaSum1 + keloWordXor(keloWordAnd(keloShaE, keloShaF), keloWordAnd(4294967295 - keloShaE, keloShaG)) + keloShaRound(keloShaI) + keloShaWords(keloShaI))
-               keloShaSum0 = keloWordXor(keloWordXor(keloWordRotate(keloShaA, 2), keloWordRotate(keloShaA, 13)), keloWordRotate(keloShaA, 22))
-               keloShaSum0 = keloShaSum0 + keloWordXor(keloWordXor(keloWordAnd(keloShaA, keloShaB), keloWordAnd(keloShaA, keloShaC)), keloWordAnd(keloShaB, keloShaC))
-               keloShaH = keloShaG
-               keloShaG = keloShaF
-               keloShaF = keloShaE
-               keloShaE = keloWordMod(keloShaD + keloShaT)
-               keloShaD = keloShaC
-               keloShaC = keloShaB
-               keloShaB = keloShaA
-               keloShaA = keloWordMod(keloShaT + keloShaSum0)
+               keloShaS1H = (keloShaEH \ 64 Or (keloShaEL Mod 64) * 1024) Xor _
+                    (keloShaEH \ 2048 Or (keloShaEL Mod 2048) * 32) Xor _
+                    (keloShaEL \ 512 Or (keloShaEH Mod 512) * 128)
+               keloShaS1L = (keloShaEL \ 64 Or (keloShaEH Mod 64) * 1024) Xor _
+                    (keloShaEL \ 2048 Or (keloShaEH Mod 2048) * 32) Xor _
+                    (keloShaEH \ 512 Or (keloShaEL Mod 512) * 128)
+               ' T1 = h + S1 + Ch(e, f, g) + K + W, its halves not yet carried.
+               keloShaT1H = keloShaHH + keloShaS1H + ((keloShaEH And keloShaFH) Xor ((keloShaEH Xor 65535) And keloShaGH)) + keloShaKH(keloShaI) + keloShaWH(keloShaI)
+               keloShaT1L = keloShaHL + keloShaS1L + ((keloShaEL And keloShaFL) Xor ((keloShaEL Xor 65535) And keloShaGL)) + keloShaKL(keloShaI) + keloShaWL(keloShaI)
+               ' T2 = S0 + Maj(a, b, c)
+               keloShaT2H = ((keloShaAH \ 4 Or (keloShaAL Mod 4) * 16384) Xor (keloShaAH \ 8192 Or (keloShaAL Mod 8192) * 8) Xor (keloShaAL \ 64 Or (keloShaAH Mod 64) * 1024)) + ((keloShaAH And keloShaBH) Xor (keloShaAH And keloShaCH) Xor (keloShaBH And keloShaCH))
+               keloShaT2L = ((keloShaAL \ 4 Or (keloShaAH Mod 4) * 16384) Xor (keloShaAL \ 8192 Or (keloShaAH Mod 8192) * 8) Xor (keloShaAH \ 64 Or (keloShaAL Mod 64) * 1024)) + ((keloShaAL And keloShaBL) Xor (keloShaAL And keloShaCL) Xor (keloShaBL And keloShaCL))
+               keloShaHH = keloShaGH: keloShaHL = keloShaGL
+               keloShaGH = keloShaFH: keloShaGL = keloShaFL
+               keloShaFH = keloShaEH: keloShaFL = keloShaEL
+               keloShaT = keloShaDL + keloShaT1L
+               keloShaEH = (keloShaDH + keloShaT1H + (keloShaT \ 65536)) And 65535
+               keloShaEL = keloShaT And 65535
+               keloShaDH = keloShaCH: keloShaDL = keloShaCL
+               keloShaCH = keloShaBH: keloShaCL = keloShaBL
+               keloShaBH = keloShaAH: keloShaBL = keloShaAL
+               keloShaT = keloShaT1L + keloShaT2L
+               keloShaAH = (keloShaT1H + keloShaT2H + (keloShaT \ 65536)) And 65535
+               keloShaAL = keloShaT And 65535
           Next
-          keloShaState(0) = keloWordMod(keloShaState(0) + keloShaA)
-          keloShaState(1) = keloWordMod(keloShaState(1) + keloShaB)
-          keloShaState(2) = keloWordMod(keloShaState(2) + keloShaC)
-          keloShaState(3) = keloWordMod(keloShaState(3) + keloShaD)
-          keloShaState(4) = keloWordMod(keloShaState(4) + keloShaE)
-          keloShaState(5) = keloWordMod(keloShaState(5) + keloShaF)
-          keloShaState(6) = keloWordMod(keloShaState(6) + keloShaG)
-          keloShaState(7) = keloWordMod(keloShaState(7) + keloShaH)
+          keloShaT = keloShaSL(0) + keloShaAL: keloShaSH(0) = (keloShaSH(0) + keloShaAH + (keloShaT \ 65536)) And 65535: keloShaSL(0) = keloShaT And 65535
+          keloShaT = keloShaSL(1) + keloShaBL: keloShaSH(1) = (keloShaSH(1) + keloShaBH + (keloShaT \ 65536)) And 65535: keloShaSL(1) = keloShaT And 65535
+          keloShaT = keloShaSL(2) + keloShaCL: keloShaSH(2) = (keloShaSH(2) + keloShaCH + (keloShaT \ 65536)) And 65535: keloShaSL(2) = keloShaT And 65535
+          keloShaT = keloShaSL(3) + keloShaDL: keloShaSH(3) = (keloShaSH(3) + keloShaDH + (keloShaT \ 65536)) And 65535: keloShaSL(3) = keloShaT And 65535
+          keloShaT = keloShaSL(4) + keloShaEL: keloShaSH(4) = (keloShaSH(4) + keloShaEH + (keloShaT \ 65536)) And 65535: keloShaSL(4) = keloShaT And 65535
+          keloShaT = keloShaSL(5) + keloShaFL: keloShaSH(5) = (keloShaSH(5) + keloShaFH + (keloShaT \ 65536)) And 65535: keloShaSL(5) = keloShaT And 65535
+          keloShaT = keloShaSL(6) + keloShaGL: keloShaSH(6) = (keloShaSH(6) + keloShaGH + (keloShaT \ 65536)) And 65535: keloShaSL(6) = keloShaT And 65535
+          keloShaT = keloShaSL(7) + keloShaHL: keloShaSH(7) = (keloShaSH(7) + keloShaHH + (keloShaT \ 65536)) And 65535: keloShaSL(7) = keloShaT And 65535
      Next
-     For keloShaI = 0 To 31
-          keloShaT = Int(keloShaState(Int(keloShaI / 4)) / 2 ^ (24 - 8 * (keloShaI - Int(keloShaI / 4) * 4)))
-          keloShaDigest(keloShaI) = keloShaT - Int(keloShaT / 256) * 256
+     For keloShaI = 0 To 7
+          keloShaDigest(4 * keloShaI) = keloShaSH(keloShaI) \ 256
+          keloShaDigest(4 * keloShaI + 1) = keloShaSH(keloShaI) Mod 256
+          keloShaDigest(4 * keloShaI + 2) = keloShaSL(keloShaI) \ 256
+          keloShaDigest(4 * keloShaI + 3) = keloShaSL(keloShaI) Mod 256
      Next
      keloSha256 = keloShaDigest
 End Function

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -99,6 +100,47 @@ TEST(AspHmacTest, TheVbscriptHmacGivesRfc4231sVectors) {
   }
   script += "WScript.Echo keloSameText(\"ab\", \"ab\") & keloSameText(\"ab\", \"ac\") & keloSameText(\"ab\", \"abc\")\n";
   expected += "TrueFalseFalse\n";
+  const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
+  ASSERT_TRUE(output.has_value());
+  EXPECT_EQ(*output, expected + "done\n");
+}
+
+// Each length where the padding changes shape (the length's 8 bytes in
+// the same block or the next, one block or three), and keys shorter than,
+// as long as and longer than a block, against PHP's hash_hmac.
+TEST(AspHmacTest, TheVbscriptHmacAnswersAsPhpAtEveryBlockEdge) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript HMAC is not run");
+  if (!phpInstalled()) KELO_MISSING_PART("PHP is not installed: nothing to compare the HMAC with");
+  const int keyLengths[] = {0, 32, 64, 65};
+  const int messageLengths[] = {0, 1, 55, 56, 63, 64, 65, 119, 120, 183};
+  const auto filled = [](int count, int step) {
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) out.push_back((i * step + 3) % 256);
+    return out;
+  };
+  std::string script = hmacFunctions(), php;
+  for (std::size_t i = 0; i < std::size(messageLengths); ++i) {
+    const auto key = filled(keyLengths[i % std::size(keyLengths)], 11);
+    const auto message = filled(messageLengths[i], 7);
+    script += "WScript.Echo keloHmacSha256(" + bytes(key) + ", " + bytes(message) + ")\n";
+    const auto hex = [](const std::vector<int>& list) {
+      std::string out;
+      char two[3];
+      for (int b : list) {
+        std::snprintf(two, sizeof two, "%02x", b);
+        out += two;
+      }
+      return out;
+    };
+    php += "echo hash_hmac('sha256', hex2bin('" + hex(message) + "'), hex2bin('" + hex(key) + "')), PHP_EOL;";
+  }
+  FILE* pipe = popen(("php -r \"" + php + "\" 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string expected;
+  char buffer[256];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) expected.append(buffer, n);
+  pclose(pipe);
+  ASSERT_EQ(std::count(expected.begin(), expected.end(), '\n'), static_cast<long>(std::size(messageLengths))) << expected;
   const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());
   EXPECT_EQ(*output, expected + "done\n");
