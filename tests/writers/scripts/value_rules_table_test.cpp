@@ -144,9 +144,11 @@ bool wholeNumber(const std::string& word) {
 
 // A MySQL column as an unfit case writes its COLUMN_TYPE: "int unsigned",
 // "decimal(4,1)", "varchar(3)", "text(6)" (a long text of 6 bytes),
-// "enum('a','','b')".
+// "enum('a','','b')"; and perhaps "collate=NAME", its COLLATION_NAME as
+// PHP's pages read it (none otherwise).
 struct TableColumn {
-  std::string columnType;  // the arguments, one text
+  std::string columnType;  // the arguments but the collation, one text
+  std::optional<std::string> collation;
   std::string dataType;    // "decimal"
   bool isUnsigned = false;
   std::vector<int> sizes;  // the numbers between the brackets
@@ -155,15 +157,34 @@ struct TableColumn {
 
 TableColumn tableColumn(const RuleCase& c) {
   TableColumn column;
-  for (const auto& arg : c.args) column.columnType += (column.columnType.empty() ? "" : " ") + arg;
+  constexpr std::string_view collate = "collate=";
+  for (const auto& arg : c.args) {
+    if (arg.starts_with(collate))
+      column.collation = arg.substr(collate.size());
+    else
+      column.columnType += (column.columnType.empty() ? "" : " ") + arg;
+  }
   const auto open = column.columnType.find('(');
   column.dataType = column.columnType.substr(0, std::min(open, column.columnType.find(' ')));
   column.isUnsigned = column.columnType.find(" unsigned") != std::string::npos;
   if (open == std::string::npos) return column;
   const std::string inside = column.columnType.substr(open + 1, column.columnType.find(')') - open - 1);
   if (column.dataType == "enum") {
-    for (const auto& member : split(inside, ','))
-      column.longestMember = std::max(column.longestMember, static_cast<int>(member.size()) - 2);
+    // Each member quoted, '' for a quote it holds.
+    int length = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+      if (inside[i] != '\'') {
+        length += quoted ? 1 : 0;
+      } else if (quoted && i + 1 < inside.size() && inside[i + 1] == '\'') {
+        ++length;
+        ++i;
+      } else {
+        quoted = !quoted;
+        if (!quoted) column.longestMember = std::max(column.longestMember, length);
+        length = 0;
+      }
+    }
     return column;
   }
   for (const auto& size : split(inside, ',')) column.sizes.push_back(std::stoi(size));
@@ -219,7 +240,8 @@ std::string phpColumnRule(const RuleCase& c) {
     charset = "'utf8mb4'";
   }
   return "array('c', '" + column.dataType + "', " + characters + ", " + bytes + ", " + scale + ", " + charset + ", " +
-         precision + ", " + phpQuoted(column.columnType) + ", null, " + seconds + "), " +
+         precision + ", " + phpQuoted(column.columnType) + ", " + (column.collation ? phpQuoted(*column.collation) : "null") +
+         ", " + seconds + "), " +
          (numberColumn(column) ? "true" : "false");
 }
 
