@@ -622,6 +622,16 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
        {"[time", "[moment", "[level", "[related"}},
       {"keloMoment", "([" + blankCharacters(Script::Asp) + "]+", "([ ]+",
        "[moment mdy 1\t1/1/2024\\xE3\\x80\\x8010:00\t2024-01-01 10:00:00] gave []", {"[moment", "[related datetime"}},
+      // An unsigned column's negative number read by its first digit
+      // alone; an ENUM's member that holds a quote beside a comma read as
+      // two, as ASP's Split once read it.
+      {"keloUnfit", ".Pattern = \"^" + valuePatternBody(ValueForm::NonZeroDigit) + "\"", ".Pattern = \"^-?[1-9]\"",
+       "[unfit decimal(4,1) unsigned\t-0.5\ttoo small for its field, which takes no number below 0.] gave []",
+       {"[unfit decimal(4,1) unsigned\t-0.5", "[unfit decimal(4,1) unsigned\t-.1"}},
+      {"keloOutside", "Set keloListed = .Execute(keloChoice(1))",
+       "Set keloListed = .Execute(Replace(keloChoice(1), \"','\", \"' '\"))",
+       "[unfit enum('a'',''b','c')\ta','b\tok] gave [not one of the values its field takes: a' 'b, c.]",
+       {"[unfit enum('a'',''b','c')"}},
   };
   const auto cases = tableCases();
   for (const Plant& plant : plants) {
@@ -644,19 +654,26 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
 
 // A fault planted by name in each function the pages call from the site,
 // in either language: the function answering "" to everything (a check
-// that passes all) and answering a reason of its own to everything (one
-// that refuses all). The table catches each on its own rule's cases, and
-// only there.
+// that passes all, a length of none) and answering a text of its own to
+// everything (one that refuses all, a length past any). The table catches
+// each on its own rules' cases, and only there.
 TEST(ValueRulesTableTest, AFunctionPlantedByNameToAnswerAlikeFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   struct Planted {
     bool php;
     std::string_view function;
-    std::string_view rule;
+    std::vector<std::string_view> rules;
   };
   const Planted plants[] = {
-      {true, "keloUnsearchable", "unsearchable"},
-      {false, "keloUnsearchable", "unsearchable"},
+      {true, "keloUnsearchable", {"unsearchable"}},
+      {false, "keloUnsearchable", {"unsearchable"}},
+      // A text's characters, the column fit's and the search's.
+      {true, "keloCharacters", {"unfit", "unsearchable"}},
+      {false, "keloCharacters", {"unfit", "unsearchable"}},
+      // An ENUM's or SET's list; a long text's UTF-8 bytes.
+      {true, "keloOutside", {"unfit"}},
+      {false, "keloOutside", {"unfit"}},
+      {false, "keloUtf8Length", {"unfit"}},
   };
   const auto cases = tableCases();
   for (const Planted& planted : plants) {
@@ -683,8 +700,69 @@ TEST(ValueRulesTableTest, AFunctionPlantedByNameToAnswerAlikeFails) {
       EXPECT_NE(found, "") << "the table missed it";
       for (const auto& line : split(found, '\n')) {
         if (line.empty()) continue;
-        EXPECT_NE(line.find("[" + std::string(planted.rule) + " "), std::string::npos) << "a case of another rule: " << line;
+        const bool own = std::any_of(planted.rules.begin(), planted.rules.end(), [&](std::string_view rule) {
+          return line.find("[" + std::string(rule) + " ") != std::string::npos;
+        });
+        EXPECT_TRUE(own) << "a case of another rule: " << line;
       }
+    }
+  }
+}
+
+// A fault planted in each of PHP's moved rules, its written text's one
+// spelling replaced, caught by the table on its own cases and only there:
+// an exponent's digit read as a negative number's; an ENUM's members kept
+// in their quotes; a text's characters counted as its bytes; the trim
+// taking spaces alone; a date and its time parted by spaces only; a
+// collation put into a statement whatever it holds (the table's run has
+// no database: the statement it asks for stops the script).
+TEST(ValueRulesTableTest, APlantedFaultInEachMovedPhpRuleFails) {
+  if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
+  struct Plant {
+    std::string sound;               // one spelling in the written files
+    std::string planted;
+    std::string caught;              // a case the table must name
+    std::vector<std::string> only;   // how each case it names may start
+  };
+  const std::string blanks = blankCharacters(Script::Php);
+  const Plant plants[] = {
+      {"'/^" + valuePatternBody(ValueForm::NonZeroDigit) + "/'", "'/^.*[1-9]/'",
+       "[unfit double unsigned\t-0e5\tok] gave [too small for its field, which takes no number below 0.]",
+       {"[unfit double unsigned"}},
+      {"substr($quoted, 1, -1)", "$quoted", "[unfit enum('a','','b')\ta\tok] gave [not one of the values",
+       {"[unfit enum"}},
+      {"'/" + textPattern(TextPattern::Utf8Continuation) + "/'", "'/x/'",
+       "[unfit varchar(3)\tab\\xF0\\x9F\\x98\\x80\tok] gave [too long",
+       {"[unfit varchar", "[unfit text", "[unsearchable varchar"}},
+      {"'/" + blankEndsPattern(Script::Php) + "/Du'", "'/^ +| +$/Du'", "[moment mdy 1\t1/1/2024\\x0C\t2024-01-01] gave []",
+       {"[time", "[moment", "[level", "[related", "[number", "[date", "[sqlnumber", "[rowfloat"}},
+      {"([" + blanks + "]+", "([ ]+", "[moment mdy 1\t1/1/2024\\xE3\\x80\\x8010:00\t2024-01-01 10:00:00] gave []",
+       {"[moment", "[related datetime"}},
+      {"'/^" + valuePattern(ValueForm::CatalogueWord).substr(1) + "/D', (string)$column[8]", "'/^/D', (string)$column[8]",
+       "PHP answered", {}},
+  };
+  const auto cases = tableCases();
+  for (const Plant& plant : plants) {
+    SCOPED_TRACE(plant.sound + " as " + plant.planted);
+    std::string written;
+    for (const std::string_view name : kPhpRuleFiles) written += siteFileAsWritten(name);
+    const auto at = written.find(plant.sound);
+    ASSERT_NE(at, std::string::npos) << "the PHP rules hold no " << plant.sound;
+    ASSERT_EQ(written.find(plant.sound, at + 1), std::string::npos) << "the PHP rules hold " << plant.sound << " twice";
+    const Plant* current = &plant;
+    const std::string found = differences(cases, phpAnswers(cases, [current](std::string text) {
+                                            const auto here = text.find(current->sound);
+                                            if (here != std::string::npos) text.replace(here, current->sound.size(), current->planted);
+                                            return text;
+                                          }),
+                                          "PHP");
+    EXPECT_NE(found.find(plant.caught), std::string::npos) << found;
+    if (plant.only.empty()) continue;
+    for (const auto& line : split(found, '\n')) {
+      if (line.empty()) continue;
+      const bool own = std::any_of(plant.only.begin(), plant.only.end(),
+                                   [&](const std::string& start) { return line.find(start) != std::string::npos; });
+      EXPECT_TRUE(own) << "a case of another rule: " << line;
     }
   }
 }
