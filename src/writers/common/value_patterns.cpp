@@ -100,10 +100,9 @@ std::string textPattern(TextPattern pattern) {
     case TextPattern::NotPrintableAscii: return R"([^\x21-\x7E])";
     case TextPattern::AbsoluteAddress: return R"((?:[a-z][a-z0-9+.-]*:|[\/\x5c]))";
     case TextPattern::CookieFolder: return R"(^/([A-Za-z0-9._~-]+/)*$)";
-    // The blanks the server takes as blanks too (PCRE's \s and Unicode's
-    // separators), so a required box of blanks only is refused by one rule.
-    case TextPattern::JsBlankBox:
-      return R"(/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/)";
+    // The blanks the server takes as blanks (keloBlank's, from the one
+    // table), so a required box of blanks only is refused by one rule.
+    case TextPattern::JsBlankBox: return "/^[" + jsBlankCharacters() + "]*$/";
     case TextPattern::JsEndSpaces: return "^ +| +$";
     case TextPattern::JsLeadingZeros: return "^0+";
     case TextPattern::JsTrailingZeros: return "0+$";

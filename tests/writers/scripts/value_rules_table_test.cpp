@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "base/ado_types.h"
+#include "support/required_part.h"
 #include "support/vbscript_runner.h"
 #include "writers/common/blank_characters.h"
 #include "writers/common/number_ranges.h"
@@ -707,6 +709,63 @@ TEST(ValueRulesTableTest, AFunctionPlantedByNameToAnswerAlikeFails) {
       }
     }
   }
+}
+
+// The browser's check of a required box (the JavaScript pattern the form
+// pages print), run by node over the table's cases of keloBlank: the box
+// the server takes as blanks only is the box the browser stops. Each case
+// as UTF-16 units, as the browser holds a box's text.
+std::string jsBlankDifferences(const std::vector<RuleCase>& cases, const std::string& pattern) {
+  std::string script = "const blank = " + pattern + ";\n";
+  std::vector<const RuleCase*> asked;
+  char unit[8];
+  for (const RuleCase& c : cases) {
+    if (c.rule != "blank") continue;
+    std::string text;
+    for (std::size_t i = 0; i < c.input.size();) {
+      const auto b = static_cast<unsigned char>(c.input[i]);
+      const int more = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+      unsigned code = more == 0 ? b : b & (0x3F >> more);
+      for (int k = 1; k <= more && i + k < c.input.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(c.input[i + k]) & 0x3F);
+      std::snprintf(unit, sizeof unit, "\\u%04X", code);
+      text += code <= 0xFFFF ? unit : "";
+      i += 1 + more;
+    }
+    script += "console.log('[' + blank.test('" + text + "') + ']');\n";
+    asked.push_back(&c);
+  }
+  const TempDir scratch;
+  const auto file = scratch.path() / "blank.js";
+  std::ofstream(file, std::ios::binary) << script;
+  std::string output;
+  if (FILE* pipe = popen(("/usr/bin/node " + shellQuoted(file.string()) + " 2>&1").c_str(), "r")) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+    pclose(pipe);
+  }
+  const auto got = answers(output);
+  if (got.size() != asked.size()) return "node answered " + std::to_string(got.size()) + " of " + std::to_string(asked.size()) + ":\n" + output;
+  std::string list;
+  for (std::size_t i = 0; i < asked.size(); ++i)
+    if (got[i] != asked[i]->answer)
+      list += "JavaScript cases.tsv:" + std::to_string(asked[i]->line) + " [" + asked[i]->text + "] gave [" + got[i] + "]\n";
+  return list;
+}
+
+// The browser's blanks are the table's: its check answers as keloBlank on
+// every blank case, and a set of its own (one without U+0085, as the
+// pages' once was) is caught there.
+TEST(ValueRulesTableTest, TheBrowsersBlankCheckAnswersAsTheTable) {
+  if (!std::filesystem::exists("/usr/bin/node")) KELO_MISSING_PART("node is not installed: the browser's check is not run");
+  const auto cases = tableCases();
+  EXPECT_EQ(jsBlankDifferences(cases, textPattern(TextPattern::JsBlankBox)), "");
+  std::string planted = textPattern(TextPattern::JsBlankBox);
+  const auto at = planted.find("\\u0085");
+  ASSERT_NE(at, std::string::npos) << planted;
+  planted.erase(at, 6);
+  const std::string found = jsBlankDifferences(cases, planted);
+  EXPECT_NE(found.find("[blank\t\\xC2\\x85\ttrue] gave [false]"), std::string::npos) << found;
 }
 
 // A fault planted in each of PHP's moved rules, its written text's one
