@@ -101,7 +101,7 @@ Function keloUnfit(name, value, number)
           End If
           If keloUnsigned And Left(value, 1) = "-" Then
                With New RegExp
-                    .Pattern = "^[^eE]*[1-9]"
+                    .Pattern = "^[kelo:nonZeroDigitPattern]"
                     If .Test(value) Then keloUnfit = "[kelo:belowZero]"
                End With
                If keloUnfit <> "" Then Exit Function
@@ -241,13 +241,19 @@ Function keloOutside(name, value, refused)
      keloKind = keloChoice(0)
      If keloKind <> "enum" And keloKind <> "set" Then Exit Function
      keloWide = keloChoice(2) = "utf8mb4" Or keloChoice(2) = "utf16" Or keloChoice(2) = "utf16le" Or keloChoice(2) = "utf32"
-     keloListed = Mid(keloChoice(1), InStr(keloChoice(1), "(") + 2)
-     keloListed = Left(keloListed, Len(keloListed) - 2)
-     keloMembers = Split(Replace(keloListed, "','", Chr(0)), Chr(0))
+     ' Each member as COLUMN_TYPE quotes it, '' for a quote: a member may
+     ' hold a quote beside a comma ('a'',''b').
+     With New RegExp
+          .Pattern = "[kelo:sqlQuotedTextPattern]"
+          .Global = True
+          Set keloListed = .Execute(keloChoice(1))
+     End With
+     If keloListed.Count = 0 Then Exit Function
+     ReDim keloMembers(keloListed.Count - 1)
      keloList = ""
      keloUnspelled = 0
      For keloI = 0 To UBound(keloMembers)
-          keloMembers(keloI) = Replace(keloMembers(keloI), "''", "'")
+          keloMembers(keloI) = Replace(Mid(keloListed(keloI).Value, 2, Len(keloListed(keloI).Value) - 2), "''", "'")
           If keloWide And InStr(keloMembers(keloI), "?") > 0 Then
                keloUnspelled = keloUnspelled + 1
           Else
@@ -298,7 +304,7 @@ End Function
 ' two halves in VBScript's string, is one (as PHP's pages count it).
 Function keloCharacters(value)
      With New RegExp
-          .Pattern = "[\uDC00-\uDFFF]"
+          .Pattern = "[kelo:lowSurrogatePattern]"
           .Global = True
           keloCharacters = Len(value) - .Execute(value).Count
      End With

@@ -43,7 +43,7 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           if (($point = strpos($digits, '.')) !== false)
                $digits = substr($digits, 0, $point);
           $digits = ltrim($digits, '0');
-          if ($unsigned && $negative && preg_match('/^[^eE]*[1-9]/', $value))
+          if ($unsigned && $negative && preg_match('/^[kelo:nonZeroDigitPattern]/', $value))
                return '[kelo:belowZero]';
           if ($decimal && $column[6] !== null && strlen($digits) > (int)$column[6] - (int)$column[4])
                return [kelo:tooManyWholeDigits|most=((int)$column[6] - (int)$column[4])|typed=strlen($digits)];
@@ -82,10 +82,8 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           return $outside;
      if ($column[2] !== null)
      {
-          // Characters of the UTF-8 checked above: its bytes but those
-          // that continue a character (a long text costs no more to
-          // count than to read).
-          $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+          // Characters of the UTF-8 checked above.
+          $length = keloCharacters($value);
           // A value refused for its length goes back to the form cut,
           // far past its field's limit (the refusal view cuts it).
           if ($length > (int)$column[2])
@@ -93,7 +91,7 @@ function keloUnfit($columns, $name, $value, $number, $typed = null, $refused = f
           elseif ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0)
                $GLOBALS['keloTooLong'][] = array($typed !== null ? $typed : $value, (int)$column[3]);
           if ($length > (int)$column[2] && $typed !== null && $typed !== $value)
-               return [kelo:tooLongCharactersCleaned|most=$column[2]|typed=(strlen($typed) - preg_match_all('/[\x80-\xBF]/', $typed))|cleaned=$length];
+               return [kelo:tooLongCharactersCleaned|most=$column[2]|typed=keloCharacters($typed)|cleaned=$length];
           if ($length > (int)$column[2])
                return [kelo:tooLongCharacters|most=$column[2]|typed=$length];
           if ($column[3] !== null && strlen($value) > (int)$column[3] && strncmp(strtolower((string)$column[5]), 'utf8', 4) == 0 && $typed !== null && $typed !== $value)
@@ -121,10 +119,18 @@ function keloUnsearchable($columns, $name, $value)
 {
      // kelo:text-checks
      $most = isset($columns[$name]) ? $columns[$name][2] : null;
-     $length = strlen($value) - preg_match_all('/[\x80-\xBF]/', $value);
+     $length = keloCharacters($value);
      if ($most !== null && $length > (int)$most)
           return substr([kelo:tooLongCharacters|most=$most|typed=$length], 0, -1) . '[kelo:noValueHoldsIt]';
      return '';
+}
+
+// A text's characters, its UTF-8 read as the database counts them: its
+// bytes but those that continue a character (a long text costs no more to
+// count than to read).
+function keloCharacters($value)
+{
+     return strlen($value) - preg_match_all('/[kelo:utf8ContinuationPattern]/', $value);
 }
 
 // Why a value is not one its ENUM or SET column takes, in the visitor's
@@ -145,8 +151,10 @@ function keloOutside($column, $value, $refused)
      $type = strtolower($column[1]);
      if ($type != 'enum' && $type != 'set')
           return '';
-     preg_match_all("/'((?:[^']|'')*)'/", (string)$column[7], $found);
-     $listed = str_replace("''", "'", $found[1]);
+     preg_match_all("/[kelo:sqlQuotedTextPattern]/", (string)$column[7], $found);
+     $listed = array();
+     foreach ($found[0] as $quoted)
+          $listed[] = str_replace("''", "'", substr($quoted, 1, -1));
      $wide = in_array(strtolower((string)$column[5]), array('utf8mb4', 'utf16', 'utf16le', 'utf32'), true);
      $spelled = array();
      foreach ($listed as $member)
@@ -169,7 +177,7 @@ function keloOutside($column, $value, $refused)
      // its small letter) fits where the column's collation holds the
      // two equal, as the database compares them; it stores the member's
      // own spelling.
-     if (!$fits && $spelled && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[5]) && preg_match('/^[A-Za-z0-9_]+$/D', (string)$column[8]))
+     if (!$fits && $spelled && preg_match('/^[kelo:catalogueWordPattern]$/D', (string)$column[5]) && preg_match('/^[kelo:catalogueWordPattern]$/D', (string)$column[8]))
      {
           $fits = true;
           $in = array();

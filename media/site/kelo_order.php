@@ -69,7 +69,7 @@ if (!function_exists('keloOrderCompared')) {
         $members = array();
         while ($found && ($row = mysql_fetch_row($found))) {
             $types[strtolower($row[0])] = strtolower($row[1]);
-            $members[strtolower($row[0])] = preg_match_all("/'(?:[^']|'')*'/", (string)$row[2]);
+            $members[strtolower($row[0])] = preg_match_all("/[kelo:sqlQuotedTextPattern]/", (string)$row[2]);
         }
         foreach ($terms as $i => $term) {
             $name = strtolower($term[3]);

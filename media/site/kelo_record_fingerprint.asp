@@ -77,7 +77,7 @@ Function keloKeptNewForm()
      Randomize
      Session("[kelo:keptCountKey]") = CLng(0 & Session("[kelo:keptCountKey]")) + 1
      Set keloLetters = New RegExp
-     keloLetters.Pattern = "[^0-9A-Za-z]"
+     keloLetters.Pattern = "[kelo:notLetterOrDigitPattern]"
      keloLetters.Global = True
      keloKeptNewForm = keloLetters.Replace(Session("[kelo:keptCountKey]") & "S" & Session.SessionID & "R" & Hex(Int(Rnd * 16777216)) & Hex(Int(Rnd * 16777216)), "")
      keloForms = Trim(Session("[kelo:keptFormsKey]") & " " & keloKeptNewForm)
@@ -100,7 +100,7 @@ Sub keloKeptFrom(posted)
      keloKeptGone = False
      keloKeptForm = ""
      Set keloMark = New RegExp
-     keloMark.Pattern = "^K([0-9A-Za-z]{1,80})[^0-9A-Za-z]"
+     keloMark.Pattern = "^[kelo:keptFormPattern]"
      Set keloFound = keloMark.Execute(posted & "")
      If keloFound.Count = 1 Then keloKeptForm = keloFound(0).SubMatches(0)
 End Sub

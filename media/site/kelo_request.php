@@ -11,7 +11,7 @@
 if (!function_exists('keloLocationEncoded')) {
     function keloLocationEncoded($address)
     {
-        return preg_replace_callback('/[^\x21-\x7E]/', 'keloLocationByte', (string)$address);
+        return preg_replace_callback('/[kelo:notPrintableAsciiPattern]/', 'keloLocationByte', (string)$address);
     }
 
     function keloLocationByte($found)
@@ -27,7 +27,7 @@ if (!function_exists('keloLocationEncoded')) {
     function keloPlainLocation($address)
     {
         if (!isset($_SERVER['PATH_INFO']) || (string)$_SERVER['PATH_INFO'] === '' || !isset($_SERVER['SCRIPT_NAME'])
-            || preg_match('#\A(?:[a-z][a-z0-9+.-]*:|[/\\\\])#i', $address)) {
+            || preg_match('/^[kelo:absoluteAddressPattern]/i', $address)) {
             return $address;
         }
         $folder = rtrim(str_replace('\\', '/', dirname((string)$_SERVER['SCRIPT_NAME'])), '/');

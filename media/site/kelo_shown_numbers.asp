@@ -142,7 +142,7 @@ Function keloYesNo(field)
      keloYesNo = "no"
      If IsNull(field) Then Exit Function
      With New RegExp
-          .Pattern = "^\+?0*1(\.0*)?$"
+          .Pattern = "^[kelo:storedOnePattern]$"
           If .Test(field & "") Then keloYesNo = "yes"
      End With
 End Function

@@ -5,7 +5,7 @@
 ' both languages. The connection include includes this file.
 Function keloTrim(ByVal text)
      With New RegExp
-          .Pattern = "^[[kelo:blankCharacters]]+|[[kelo:blankCharacters]]+$"
+          .Pattern = "[kelo:blankEndsPattern]"
           .Global = True
           keloTrim = .Replace(text & "", "")
      End With

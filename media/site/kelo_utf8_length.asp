@@ -8,11 +8,11 @@ Function keloUtf8Length(text)
      Set keloWide = New RegExp
      keloWide.Global = True
      keloUtf8Length = Len(text)
-     keloWide.Pattern = "[\u0080-\uFFFF]"
+     keloWide.Pattern = "[kelo:pastOneBytePattern]"
      keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
-     keloWide.Pattern = "[\u0800-\uFFFF]"
+     keloWide.Pattern = "[kelo:pastTwoBytesPattern]"
      keloUtf8Length = keloUtf8Length + Len(text) - Len(keloWide.Replace(text, ""))
-     keloWide.Pattern = "[\uD800-\uDBFF][\uDC00-\uDFFF]"
+     keloWide.Pattern = "[kelo:surrogatePairPattern]"
      keloUtf8Length = keloUtf8Length - (Len(text) - Len(keloWide.Replace(text, "")))
 End Function
 %>

@@ -99,7 +99,7 @@ Function keloMoment(ByVal value, order, least)
      keloMoment = ""
      value = keloTrim(value)
      With New RegExp
-          .Pattern = "^([^[kelo:blankCharacters]]+)([[kelo:blankCharacters]]+[kelo:timeOfDayPattern])?$"
+          .Pattern = "^[kelo:datedMomentPattern]$"
           If Not .Test(value) Then Exit Function
           Set found = .Execute(value)(0).SubMatches
      End With

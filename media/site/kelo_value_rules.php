@@ -36,7 +36,7 @@ function keloBlank($value)
 // reads it takes it.
 function keloTrim($value)
 {
-    $trimmed = preg_replace('/^[[kelo:blankCharacters]]+|[[kelo:blankCharacters]]+$/Du', '', (string)$value);
+    $trimmed = preg_replace('/[kelo:blankEndsPattern]/Du', '', (string)$value);
     return $trimmed === null ? (string)$value : $trimmed;
 }
 
@@ -101,7 +101,7 @@ function keloRowBytes($value)
 function keloMoment($value, $order, $least)
 {
     if (!is_string($value)
-        || !preg_match('/^([^[kelo:blankCharacters]]+)([[kelo:blankCharacters]]+[kelo:timeOfDayPattern])?$/Du', keloTrim($value), $parts))
+        || !preg_match('/^[kelo:datedMomentPattern]$/Du', keloTrim($value), $parts))
         return '';
     $day = keloDate($parts[1], $order, $least);
     if ($day == '' || !isset($parts[2]))

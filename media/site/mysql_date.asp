@@ -96,7 +96,7 @@ Function keloShownDate(ByVal form, ByVal value)
  End If
  If VarType(value) <> vbString Then Exit Function
  With New RegExp
-  .Pattern = "^(\d{4})-(\d{2})-(\d{2})( (\d{2}):(\d{2}):(\d{2})(\.\d+)?)?$"
+  .Pattern = "^[kelo:storedMomentPattern]$"
   If Not .Test(value) Then Exit Function
   Set keloPart = .Execute(value)(0).SubMatches
  End With

@@ -45,6 +45,8 @@ std::string blankCharacters(Script language) {
   return members;
 }
 
+std::string jsBlankCharacters() { return blankCharacters(Script::Asp); }
+
 std::string blankPatternBody(Script language) { return "[" + blankCharacters(language) + "]*"; }
 
 }  // namespace kelo

@@ -3,6 +3,7 @@
 #include "generate/login_limits.h"
 #include "generate/privilege.h"
 #include "generate/site_numbers.h"
+#include "writers/common/blank_characters.h"
 
 namespace kelo {
 namespace {
@@ -62,9 +63,28 @@ std::string valuePatternBody(ValueForm form) {
     case ValueForm::AccountKey: return "[" + loginAccountPrefixes() + "]([0-9]+)";
     case ValueForm::UserLevel: return "[" + levelText(kPrivileges.front()) + "-" + levelText(kPrivileges.back()) + "]";
     case ValueForm::RootName: return "[A-Za-z0-9_-]+";
+    case ValueForm::NonZeroDigit: return "[^eE]*[1-9]";
+    case ValueForm::CatalogueWord: return "[A-Za-z0-9_]+";
+    case ValueForm::StoredOne: return "\\+?0*1(\\.0*)?";
+    case ValueForm::StoredMoment:
+      return valuePatternBody(ValueForm::YearPart) + "-" + valuePatternBody(ValueForm::TwoDigitPart) + "-" +
+             valuePatternBody(ValueForm::TwoDigitPart) + "( " + valuePatternBody(ValueForm::TwoDigitPart) + ":" +
+             valuePatternBody(ValueForm::TwoDigitPart) + ":" + valuePatternBody(ValueForm::TwoDigitPart) +
+             "(\\.[0-9]+)?)?";
+    case ValueForm::KeptForm: return "K([0-9A-Za-z]{1,80})[^0-9A-Za-z]";
     case ValueForm::ReturnPage: return "([^\\/\\x5c:?#%\\x00-\\x20\\x7f]+)(\\?[^\\x00-\\x20\\x7f#]*)?";
   }
   return "";
+}
+
+std::string blankEndsPattern(Script language) {
+  const std::string blanks = blankCharacters(language);
+  return "^[" + blanks + "]+|[" + blanks + "]+$";
+}
+
+std::string datedMomentPatternBody(Script language) {
+  const std::string blanks = blankCharacters(language);
+  return "([^" + blanks + "]+)([" + blanks + "]+" + valuePatternBody(ValueForm::TimeOfDay) + ")?";
 }
 
 std::string textPattern(TextPattern pattern) {
@@ -72,11 +92,17 @@ std::string textPattern(TextPattern pattern) {
     case TextPattern::ControlCharacter: return R"([\x00-\x08\x0B\x0C\x0E-\x1F\x7F])";
     case TextPattern::NotAscii: return R"([^\x00-\x7F])";
     case TextPattern::Utf8Continuation: return R"([\x80-\xBF])";
+    case TextPattern::Utf16LowSurrogate: return R"([\uDC00-\uDFFF])";
+    case TextPattern::Utf16PastOneByte: return R"([\u0080-\uFFFF])";
+    case TextPattern::Utf16PastTwoBytes: return R"([\u0800-\uFFFF])";
+    case TextPattern::Utf16SurrogatePair: return R"([\uD800-\uDBFF][\uDC00-\uDFFF])";
+    case TextPattern::NotLetterOrDigit: return "[^0-9A-Za-z]";
+    case TextPattern::NotPrintableAscii: return R"([^\x21-\x7E])";
+    case TextPattern::AbsoluteAddress: return R"((?:[a-z][a-z0-9+.-]*:|[\/\x5c]))";
     case TextPattern::CookieFolder: return R"(^/([A-Za-z0-9._~-]+/)*$)";
-    // The blanks the server takes as blanks too (PCRE's \s and Unicode's
-    // separators), so a required box of blanks only is refused by one rule.
-    case TextPattern::JsBlankBox:
-      return R"(/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/)";
+    // The blanks the server takes as blanks (keloBlank's, from the one
+    // table), so a required box of blanks only is refused by one rule.
+    case TextPattern::JsBlankBox: return "/^[" + jsBlankCharacters() + "]*$/";
     case TextPattern::JsEndSpaces: return "^ +| +$";
     case TextPattern::JsLeadingZeros: return "^0+";
     case TextPattern::JsTrailingZeros: return "0+$";

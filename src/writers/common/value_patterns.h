@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "generate/run_options.h"
+
 namespace kelo {
 
 enum class ValueForm {
@@ -86,12 +88,37 @@ enum class ValueForm {
   // The name of a site's pages a log-out returns to (its menu page's
   // name before "_menu"): letters, digits, "_" and "-".
   RootName,
+  // A number's digit other than 0 before any exponent, from its start
+  // (its user anchors it there): a negative number below zero, not -0,
+  // -0.0 or -0e5.
+  NonZeroDigit,
+  // A name the catalogue gives a character set or a collation, put bare
+  // into a statement: letters, digits and "_".
+  CatalogueWord,
+  // A check box's stored value read as yes: 1, as a number's text may
+  // spell it (+1, 01, 1.0).
+  StoredOne,
+  // A date or a date and time as MySQL's text gives it stored: its groups
+  // 1 to 3 the year, month and day, 4 the time, 5 to 7 its hours, minutes
+  // and seconds, 8 a fraction of a second (keloShownDate).
+  StoredMoment,
+  // A posted fingerprint's kept form: "K", the form's id of letters and
+  // digits in group 1, and the first character after it.
+  KeptForm,
 };
 
 // The pattern, "^...$".
 std::string valuePattern(ValueForm form);
 // The same unanchored, to stand inside a larger pattern.
 std::string valuePatternBody(ValueForm form);
+
+// The blanks (writers/common/blank_characters.h) at either end of a text,
+// to be taken off (keloTrim), in the language's escapes.
+std::string blankEndsPattern(Script language);
+// A date, then perhaps blanks and a time of day (keloMoment), unanchored:
+// the date in group 1, the blanks and the time in group 2, TimeOfDay's
+// groups after it.
+std::string datedMomentPatternBody(Script language);
 
 // PHP: a condition true when the text in expression has the form.
 std::string phpHasForm(ValueForm form, const std::string& expression);
@@ -103,6 +130,16 @@ enum class TextPattern {
   ControlCharacter,      // a control character but a tab or a line end (PCRE's and VBScript's class)
   NotAscii,              // a byte or character outside ASCII
   Utf8Continuation,      // a UTF-8 continuation byte: counted off, a text's length in characters
+  Utf16LowSurrogate,     // VBScript: the second half of a sign past U+FFFF, counted off the same way
+  // VBScript: what a character adds to a text's length in UTF-8 bytes, a
+  // byte past U+007F, another past U+07FF, and a surrogate pair, taken
+  // for two such, two fewer.
+  Utf16PastOneByte,
+  Utf16PastTwoBytes,
+  Utf16SurrogatePair,
+  NotLetterOrDigit,      // a character but an ASCII letter or digit
+  NotPrintableAscii,     // a byte outside printable ASCII (a Location header's, to be encoded)
+  AbsoluteAddress,       // an address's start that makes it absolute: a scheme, a slash or a backslash
   CookieFolder,          // anchored: a folder path whose characters need no encoding in a cookie's Path
   JsBlankBox,            // JavaScript, anchored and between slashes: a box of blanks only
   JsEndSpaces,           // JavaScript: the spaces at either end of a text

@@ -126,9 +126,22 @@ constexpr std::array kSitePatterns{
     // keloOutside's (kelo_column_checks.php and .asp): an ENUM's or SET's
     // member given by its number.
     SitePattern{"memberNumberPattern", ValueForm::MemberNumber},
+    // keloUnfit's (kelo_column_checks.php and .asp): an unsigned column's
+    // negative number, refused where it is below zero.
+    SitePattern{"nonZeroDigitPattern", ValueForm::NonZeroDigit},
+    // keloOutside's (kelo_column_checks.php): the column's character set
+    // and collation, put bare into the statement that compares a member.
+    SitePattern{"catalogueWordPattern", ValueForm::CatalogueWord},
+    // keloYesNo's (kelo_shown_numbers.asp): a check box's stored yes.
+    SitePattern{"storedOnePattern", ValueForm::StoredOne},
+    // keloShownDate's (mysql_date.asp): a moment as MySQL's text gives it.
+    SitePattern{"storedMomentPattern", ValueForm::StoredMoment},
+    // keloKeptFrom's (kelo_record_fingerprint.asp): the posted form's id.
+    SitePattern{"keptFormPattern", ValueForm::KeptForm},
 };
 
-// Patterns of SQL a carried file names, unanchored as written.
+// Patterns of SQL and of a text's bytes a carried file names, unanchored
+// as written.
 struct SqlPattern {
   std::string_view name;
   std::string (*pattern)();
@@ -138,9 +151,26 @@ const SqlPattern kSqlPatterns[] = {
     // columns, its WHERE's text in group 2, as each server names the table.
     {"mysqlSearchPattern", [] { return selectAllPattern(textPattern(TextPattern::MySqlName)); }},
     {"accessSearchPattern", [] { return selectAllPattern(textPattern(TextPattern::AccessName)); }},
-    // keloOrderCompared's (kelo_order.asp): a quoted member of a
-    // COLUMN_TYPE, counted.
+    // keloOrderCompared's (kelo_order.php and .asp): a quoted member of a
+    // COLUMN_TYPE, counted; keloOutside's (kelo_column_checks.php and
+    // .asp): each member of an ENUM's or SET's list.
     {"sqlQuotedTextPattern", [] { return textPattern(TextPattern::SqlQuotedText); }},
+    // keloCharacters' (kelo_column_checks.php and .asp): what is counted
+    // off a text's length, a character's bytes after its first in UTF-8
+    // (PHP), a sign's second half past U+FFFF in UTF-16 (VBScript).
+    {"utf8ContinuationPattern", [] { return textPattern(TextPattern::Utf8Continuation); }},
+    {"lowSurrogatePattern", [] { return textPattern(TextPattern::Utf16LowSurrogate); }},
+    // keloUtf8Length's (kelo_utf8_length.asp).
+    {"pastOneBytePattern", [] { return textPattern(TextPattern::Utf16PastOneByte); }},
+    {"pastTwoBytesPattern", [] { return textPattern(TextPattern::Utf16PastTwoBytes); }},
+    {"surrogatePairPattern", [] { return textPattern(TextPattern::Utf16SurrogatePair); }},
+    // keloKeptNewForm's (kelo_record_fingerprint.asp): what a form's id
+    // leaves out of the session's.
+    {"notLetterOrDigitPattern", [] { return textPattern(TextPattern::NotLetterOrDigit); }},
+    // keloLocationEncoded's and keloPlainLocation's (kelo_request.php): a
+    // Location's bytes to encode, and an address that is not a bare name.
+    {"notPrintableAsciiPattern", [] { return textPattern(TextPattern::NotPrintableAscii); }},
+    {"absoluteAddressPattern", [] { return textPattern(TextPattern::AbsoluteAddress); }},
 };
 
 // Session keys a carried file keeps, as declared.
@@ -155,12 +185,13 @@ constexpr SiteSessionKey kSiteSessionKeys[] = {
     {"keptFormsKey", SessionNames::kKeptForms},
 };
 
-// keloBlank's (kelo_value_rules.php, kelo_blank.asp): blanks only; and
-// the blank characters themselves, between a pattern's own brackets, of
-// keloTrim's (kelo_value_rules.php, kelo_trim.asp) and keloMoment's gap
-// between a date and its time.
+// keloBlank's (kelo_value_rules.php, kelo_blank.asp): blanks only;
+// keloTrim's (kelo_value_rules.php, kelo_trim.asp): the blanks at a text's
+// ends; keloMoment's (kelo_value_rules.php and .asp): a date, perhaps
+// blanks and a time after it.
 constexpr std::string_view kBlankPattern = "blankPattern";
-constexpr std::string_view kBlankCharacters = "blankCharacters";
+constexpr std::string_view kBlankEnds = "blankEndsPattern";
+constexpr std::string_view kDatedMoment = "datedMomentPattern";
 // keloUnfit's Case of the whole-number types (kelo_column_checks.asp).
 constexpr std::string_view kWholeNumberAdoTypes = "wholeNumberAdoTypes";
 
@@ -242,7 +273,8 @@ std::string withSiteValues(std::string_view line, std::string_view path) {
     const auto mark = line.substr(at + open.size(), end - at - open.size());
     // The blank's characters are written in the file's own language's escapes.
     written += mark == kBlankPattern                     ? blankPatternBody(scriptOf(path))
-               : mark == kBlankCharacters                 ? blankCharacters(scriptOf(path))
+               : mark == kBlankEnds                       ? blankEndsPattern(scriptOf(path))
+               : mark == kDatedMoment                     ? datedMomentPatternBody(scriptOf(path))
                : mark.find('|') == std::string_view::npos ? siteValue(mark)
                                                           : sentenceValue(mark, path);
     line.remove_prefix(end + 1);
@@ -287,7 +319,7 @@ const SiteBlock* siteBlockMarkedBy(std::string_view line, std::string_view path)
 std::span<const SiteText> siteTexts() { return kSiteTexts; }
 
 std::vector<std::string_view> siteValueNames() {
-  std::vector<std::string_view> names{kWholeNumberAdoTypes, kBlankPattern, kBlankCharacters};
+  std::vector<std::string_view> names{kWholeNumberAdoTypes, kBlankPattern, kBlankEnds, kDatedMoment};
   for (const auto& [name, form] : kSitePatterns) names.push_back(name);
   for (const auto& [name, pattern] : kSqlPatterns) names.push_back(name);
   for (const auto& [name, key] : kSiteSessionKeys) names.push_back(name);

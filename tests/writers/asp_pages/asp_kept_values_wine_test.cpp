@@ -16,6 +16,7 @@
 #include "support/generation_fixture.h"
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
+#include "writers/common/value_patterns.h"
 #include "writers/support/asp_site_scripts.h"
 
 namespace kelo::testing {
@@ -184,6 +185,38 @@ TEST(AspKeptValuesTest, ASaveOfALongValueIsTakenOnlyWhileTheRecordHoldsWhatTheFo
   const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
   ASSERT_TRUE(output.has_value());
   EXPECT_EQ(*output, expected + "done\n");
+}
+
+// A fault planted in the posted form's id as the fingerprint reads it (the
+// table's pattern): the id read to a character short. The form's kept
+// values are not found, and an unchanged save is not taken.
+TEST(AspKeptValuesTest, APlantedFaultInTheKeptFormsIdFails) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the fingerprint's parts are not run");
+  AccessRun run;
+  std::string fingerprint = aspSiteScript(aspIncludeFile(AspInclude::RecordFingerprint));
+  const std::string sound = valuePatternBody(ValueForm::KeptForm);
+  const auto at = fingerprint.find(sound);
+  ASSERT_NE(at, std::string::npos) << "keloKeptFrom reads no form id by the table's pattern";
+  const std::string script = std::string(kStandIns) + "%FINGERPRINT%" +
+                             functionOf(run.output("visits_edit_update.asp"), "keloShownOf") + R"(
+Dim L, posted
+L = keloTestLong(1000)
+posted = keloTestOpen(keloTestRecord(L, Null))
+WScript.Echo "unchanged: " & keloTestSaves(keloTestRecord(L, Null), posted)
+WScript.Echo "done"
+)";
+  const auto runWith = [&](const std::string& text) {
+    std::string whole = script;
+    whole.replace(whole.find("%FINGERPRINT%"), 13, text);
+    return runVbscript(whole);
+  };
+  const auto soundOutput = runWith(fingerprint);
+  ASSERT_TRUE(soundOutput.has_value());
+  EXPECT_EQ(*soundOutput, "unchanged: True\ndone\n");
+  fingerprint.replace(at, sound.size(), "K([0-9A-Za-z]{1,80})[0-9A-Za-z]");
+  const auto plantedOutput = runWith(fingerprint);
+  ASSERT_TRUE(plantedOutput.has_value());
+  EXPECT_EQ(*plantedOutput, "unchanged: False\ndone\n");
 }
 
 // A form whose kept values the session no longer holds is refused as

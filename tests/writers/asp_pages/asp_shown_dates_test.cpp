@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/required_part.h"
 #include "support/vbscript_runner.h"
+#include "writers/common/value_patterns.h"
 #include "writers/asp_pages/every_page_runs.h"
 
 namespace kelo::testing {
@@ -48,14 +50,12 @@ End Function
 )";
 }
 
-TEST(AspShownDatesTest, KeloShownDateWritesTheProjectsFormatWhateverTheLocale) {
-  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript date writer is not run");
-  struct Case {
-    const char* value;  // as VBScript makes it
-    const char* form;   // the pattern the pages pass for the project's format
-    const char* shown;
-  };
-  const Case cases[] = {
+struct ShownDateCase {
+  const char* value;  // as VBScript makes it
+  const char* form;   // the pattern the pages pass for the project's format
+  const char* shown;
+};
+constexpr ShownDateCase kShownDateCases[] = {
       {"DateSerial(2024, 1, 2)", "%M/%D/%Y", "01/02/2024"},
       {"DateSerial(2024, 1, 2)", "%D/%M/%Y", "02/01/2024"},
       {"DateSerial(2024, 1, 2)", "%Y/%M/%D", "2024/01/02"},
@@ -75,17 +75,41 @@ TEST(AspShownDatesTest, KeloShownDateWritesTheProjectsFormatWhateverTheLocale) {
       // stands.
       {"\"13/01/2024\"", "%M/%D/%Y", "13/01/2024"},
       {"\"2024-01-02x\"", "%M/%D/%Y", "2024-01-02x"},
-  };
-  std::string script = dateFunctions(), expected;
-  for (const Case& c : cases) {
+};
+
+// Each case's line as keloShownDate in functions answers it, and Null's.
+std::optional<std::string> shownDates(const std::string& functions) {
+  std::string script = functions;
+  for (const ShownDateCase& c : kShownDateCases)
     script += "WScript.Echo \"[\" & keloShownDate(\"" + std::string(c.form) + "\", " + c.value + ") & \"]\"\n";
-    expected += "[" + std::string(c.shown) + "]\n";
-  }
   script += "If IsNull(keloShownDate(\"%D/%M/%Y\", Null)) Then WScript.Echo \"Null\"\n";
-  expected += "Null\n";
-  const auto output = runVbscript(script + "WScript.Echo \"done\"\n");
+  return runVbscript(script + "WScript.Echo \"done\"\n");
+}
+
+TEST(AspShownDatesTest, KeloShownDateWritesTheProjectsFormatWhateverTheLocale) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript date writer is not run");
+  std::string expected;
+  for (const ShownDateCase& c : kShownDateCases) expected += "[" + std::string(c.shown) + "]\n";
+  const auto output = shownDates(dateFunctions());
   ASSERT_TRUE(output.has_value());
-  EXPECT_EQ(*output, expected + "done\n");
+  EXPECT_EQ(*output, expected + "Null\ndone\n");
+}
+
+// A fault planted in the stored moment's pattern (the table's): a fraction
+// of a second read to three digits. The cases catch it on the moment of
+// six, which is shown as it stands.
+TEST(AspShownDatesTest, APlantedFaultInTheStoredMomentFails) {
+  if (!wineInstalled()) KELO_MISSING_PART("Wine (wine64) is not installed: the VBScript date writer is not run");
+  std::string functions = dateFunctions();
+  const std::string sound = valuePatternBody(ValueForm::StoredMoment);
+  const auto at = functions.find(sound);
+  ASSERT_NE(at, std::string::npos) << "keloShownDate reads no stored moment by the table's pattern";
+  std::string planted = sound;
+  planted.replace(planted.find("[0-9]+)?)?"), 10, "[0-9]{1,3})?)?");
+  functions.replace(at, sound.size(), planted);
+  const auto output = shownDates(functions);
+  ASSERT_TRUE(output.has_value());
+  EXPECT_NE(output->find("[2024-03-05 13:45:07.123456]"), std::string::npos) << *output;
 }
 
 }  // namespace

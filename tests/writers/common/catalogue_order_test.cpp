@@ -9,6 +9,7 @@
 
 #include "../support/php_check.h"
 #include "support/vbscript_runner.h"
+#include "writers/common/value_patterns.h"
 #include "writers/support/asp_site_scripts.h"
 #include "writers/support/planted_function.h"
 #include "writers/scripts/site_files.h"
@@ -80,12 +81,11 @@ std::string vbQuoted(const std::string& text) {
   return quoted + "\"";
 }
 
-// The PHP pages' keloOrderCompared, as kelo_order.php is written, over the
-// catalogue's rows (the database's answer stood in for).
-TEST(CatalogueOrderTest, ThePhpPagesClassEachSortColumnByTheCatalogue) {
-  if (!testing::phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+// What the PHP classing writes over the catalogue's rows (the database's
+// answer stood in for), order the site's kelo_order.php.
+std::string phpClassing(const std::string& order) {
   const testing::TempDir scratch;
-  std::ofstream(scratch.path() / "kelo_order.php", std::ios::binary) << siteFileAsWritten("kelo_order.php");
+  std::ofstream(scratch.path() / "kelo_order.php", std::ios::binary) << order;
   std::string rows;
   for (const Column& c : catalogue())
     rows += "array(" + phpQuoted(c.name) + ", " + phpQuoted(c.dataType) + ", " + phpQuoted(c.columnType) + "), ";
@@ -101,7 +101,28 @@ foreach (explode(',', ')" + termNames() + R"(') as $name)
 foreach (keloOrderCompared(null, 't', $terms) as $term)
     echo $term[3], ' ', $term[2], ' ', isset($term[4]) ? $term[4] : '-', "\n";
 )";
-  EXPECT_EQ(testing::runPhp(testing::shellQuoted((scratch.path() / "classing.php").string()), scratch.path()), expected());
+  return testing::runPhp(testing::shellQuoted((scratch.path() / "classing.php").string()), scratch.path());
+}
+
+// The PHP pages' keloOrderCompared, as kelo_order.php is written, over the
+// catalogue's rows.
+TEST(CatalogueOrderTest, ThePhpPagesClassEachSortColumnByTheCatalogue) {
+  if (!testing::phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  EXPECT_EQ(phpClassing(siteFileAsWritten("kelo_order.php")), expected());
+}
+
+// A fault planted in the quoted member's pattern (the table's): a quote a
+// member holds read as its end. The member of "it''s" is counted twice.
+TEST(CatalogueOrderTest, APhpMemberCountPlantedFails) {
+  if (!testing::phpInstalled()) GTEST_SKIP() << "PHP is not installed";
+  std::string order = siteFileAsWritten("kelo_order.php");
+  const std::string sound = textPattern(TextPattern::SqlQuotedText);
+  const auto at = order.find(sound);
+  ASSERT_NE(at, std::string::npos) << "kelo_order.php counts no member by the table's pattern";
+  order.replace(at, sound.size(), "'[^']*'");
+  const std::string output = phpClassing(order);
+  EXPECT_NE(output, expected());
+  EXPECT_NE(output.find("quoted n 3"), std::string::npos) << output;
 }
 
 // What the ASP classing writes over the catalogue's rows, order the site's

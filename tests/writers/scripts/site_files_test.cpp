@@ -158,8 +158,10 @@ TEST(SiteFilesTest, TheRunCopiesThemByteForByte) {
                                       "kelo_compat.php", "kelo_cookies.php",
                                       "kelo_device.asp", "kelo_device.php", "kelo_login_store.asp", "kelo_login_store.php",
                                       "kelo_order.asp", "kelo_order.php",
-                                      "kelo_read.asp", "kelo_record_fingerprint.asp", "kelo_request.php", "kelo_trim.asp",
-                                      "kelo_user_change.php", "kelo_value_rules.asp", "kelo_value_rules.php"}));
+                                      "kelo_read.asp", "kelo_record_fingerprint.asp", "kelo_request.php",
+                                      "kelo_shown_numbers.asp", "kelo_trim.asp", "kelo_user_change.php",
+                                      "kelo_utf8_length.asp", "kelo_value_rules.asp", "kelo_value_rules.php",
+                                      "mysql_date.asp"}));
 }
 
 // The cleaners' numbers (the cap, the depth, the bound of the markup, the

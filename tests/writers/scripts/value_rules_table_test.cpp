@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "base/ado_types.h"
+#include "support/required_part.h"
 #include "support/vbscript_runner.h"
 #include "writers/common/blank_characters.h"
 #include "writers/common/number_ranges.h"
@@ -144,9 +146,11 @@ bool wholeNumber(const std::string& word) {
 
 // A MySQL column as an unfit case writes its COLUMN_TYPE: "int unsigned",
 // "decimal(4,1)", "varchar(3)", "text(6)" (a long text of 6 bytes),
-// "enum('a','','b')".
+// "enum('a','','b')"; and perhaps "collate=NAME", its COLLATION_NAME as
+// PHP's pages read it (none otherwise).
 struct TableColumn {
-  std::string columnType;  // the arguments, one text
+  std::string columnType;  // the arguments but the collation, one text
+  std::optional<std::string> collation;
   std::string dataType;    // "decimal"
   bool isUnsigned = false;
   std::vector<int> sizes;  // the numbers between the brackets
@@ -155,15 +159,34 @@ struct TableColumn {
 
 TableColumn tableColumn(const RuleCase& c) {
   TableColumn column;
-  for (const auto& arg : c.args) column.columnType += (column.columnType.empty() ? "" : " ") + arg;
+  constexpr std::string_view collate = "collate=";
+  for (const auto& arg : c.args) {
+    if (arg.starts_with(collate))
+      column.collation = arg.substr(collate.size());
+    else
+      column.columnType += (column.columnType.empty() ? "" : " ") + arg;
+  }
   const auto open = column.columnType.find('(');
   column.dataType = column.columnType.substr(0, std::min(open, column.columnType.find(' ')));
   column.isUnsigned = column.columnType.find(" unsigned") != std::string::npos;
   if (open == std::string::npos) return column;
   const std::string inside = column.columnType.substr(open + 1, column.columnType.find(')') - open - 1);
   if (column.dataType == "enum") {
-    for (const auto& member : split(inside, ','))
-      column.longestMember = std::max(column.longestMember, static_cast<int>(member.size()) - 2);
+    // Each member quoted, '' for a quote it holds.
+    int length = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < inside.size(); ++i) {
+      if (inside[i] != '\'') {
+        length += quoted ? 1 : 0;
+      } else if (quoted && i + 1 < inside.size() && inside[i + 1] == '\'') {
+        ++length;
+        ++i;
+      } else {
+        quoted = !quoted;
+        if (!quoted) column.longestMember = std::max(column.longestMember, length);
+        length = 0;
+      }
+    }
     return column;
   }
   for (const auto& size : split(inside, ',')) column.sizes.push_back(std::stoi(size));
@@ -219,7 +242,8 @@ std::string phpColumnRule(const RuleCase& c) {
     charset = "'utf8mb4'";
   }
   return "array('c', '" + column.dataType + "', " + characters + ", " + bytes + ", " + scale + ", " + charset + ", " +
-         precision + ", " + phpQuoted(column.columnType) + ", null, " + seconds + "), " +
+         precision + ", " + phpQuoted(column.columnType) + ", " + (column.collation ? phpQuoted(*column.collation) : "null") +
+         ", " + seconds + "), " +
          (numberColumn(column) ? "true" : "false");
 }
 
@@ -600,6 +624,16 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
        {"[time", "[moment", "[level", "[related"}},
       {"keloMoment", "([" + blankCharacters(Script::Asp) + "]+", "([ ]+",
        "[moment mdy 1\t1/1/2024\\xE3\\x80\\x8010:00\t2024-01-01 10:00:00] gave []", {"[moment", "[related datetime"}},
+      // An unsigned column's negative number read by its first digit
+      // alone; an ENUM's member that holds a quote beside a comma read as
+      // two, as ASP's Split once read it.
+      {"keloUnfit", ".Pattern = \"^" + valuePatternBody(ValueForm::NonZeroDigit) + "\"", ".Pattern = \"^-?[1-9]\"",
+       "[unfit decimal(4,1) unsigned\t-0.5\ttoo small for its field, which takes no number below 0.] gave []",
+       {"[unfit decimal(4,1) unsigned\t-0.5", "[unfit decimal(4,1) unsigned\t-.1"}},
+      {"keloOutside", "Set keloListed = .Execute(keloChoice(1))",
+       "Set keloListed = .Execute(Replace(keloChoice(1), \"','\", \"' '\"))",
+       "[unfit enum('a'',''b','c')\ta','b\tok] gave [not one of the values its field takes: a' 'b, c.]",
+       {"[unfit enum('a'',''b','c')"}},
   };
   const auto cases = tableCases();
   for (const Plant& plant : plants) {
@@ -622,19 +656,26 @@ TEST(ValueRulesTableTest, APlantedFaultInEachNewRuleFails) {
 
 // A fault planted by name in each function the pages call from the site,
 // in either language: the function answering "" to everything (a check
-// that passes all) and answering a reason of its own to everything (one
-// that refuses all). The table catches each on its own rule's cases, and
-// only there.
+// that passes all, a length of none) and answering a text of its own to
+// everything (one that refuses all, a length past any). The table catches
+// each on its own rules' cases, and only there.
 TEST(ValueRulesTableTest, AFunctionPlantedByNameToAnswerAlikeFails) {
   if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
   struct Planted {
     bool php;
     std::string_view function;
-    std::string_view rule;
+    std::vector<std::string_view> rules;
   };
   const Planted plants[] = {
-      {true, "keloUnsearchable", "unsearchable"},
-      {false, "keloUnsearchable", "unsearchable"},
+      {true, "keloUnsearchable", {"unsearchable"}},
+      {false, "keloUnsearchable", {"unsearchable"}},
+      // A text's characters, the column fit's and the search's.
+      {true, "keloCharacters", {"unfit", "unsearchable"}},
+      {false, "keloCharacters", {"unfit", "unsearchable"}},
+      // An ENUM's or SET's list; a long text's UTF-8 bytes.
+      {true, "keloOutside", {"unfit"}},
+      {false, "keloOutside", {"unfit"}},
+      {false, "keloUtf8Length", {"unfit"}},
   };
   const auto cases = tableCases();
   for (const Planted& planted : plants) {
@@ -661,8 +702,126 @@ TEST(ValueRulesTableTest, AFunctionPlantedByNameToAnswerAlikeFails) {
       EXPECT_NE(found, "") << "the table missed it";
       for (const auto& line : split(found, '\n')) {
         if (line.empty()) continue;
-        EXPECT_NE(line.find("[" + std::string(planted.rule) + " "), std::string::npos) << "a case of another rule: " << line;
+        const bool own = std::any_of(planted.rules.begin(), planted.rules.end(), [&](std::string_view rule) {
+          return line.find("[" + std::string(rule) + " ") != std::string::npos;
+        });
+        EXPECT_TRUE(own) << "a case of another rule: " << line;
       }
+    }
+  }
+}
+
+// The browser's check of a required box (the JavaScript pattern the form
+// pages print), run by node over the table's cases of keloBlank: the box
+// the server takes as blanks only is the box the browser stops. Each case
+// as UTF-16 units, as the browser holds a box's text.
+std::string jsBlankDifferences(const std::vector<RuleCase>& cases, const std::string& pattern) {
+  std::string script = "const blank = " + pattern + ";\n";
+  std::vector<const RuleCase*> asked;
+  char unit[8];
+  for (const RuleCase& c : cases) {
+    if (c.rule != "blank") continue;
+    std::string text;
+    for (std::size_t i = 0; i < c.input.size();) {
+      const auto b = static_cast<unsigned char>(c.input[i]);
+      const int more = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+      unsigned code = more == 0 ? b : b & (0x3F >> more);
+      for (int k = 1; k <= more && i + k < c.input.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(c.input[i + k]) & 0x3F);
+      std::snprintf(unit, sizeof unit, "\\u%04X", code);
+      text += code <= 0xFFFF ? unit : "";
+      i += 1 + more;
+    }
+    script += "console.log('[' + blank.test('" + text + "') + ']');\n";
+    asked.push_back(&c);
+  }
+  const TempDir scratch;
+  const auto file = scratch.path() / "blank.js";
+  std::ofstream(file, std::ios::binary) << script;
+  std::string output;
+  if (FILE* pipe = popen(("/usr/bin/node " + shellQuoted(file.string()) + " 2>&1").c_str(), "r")) {
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output.append(chunk, n);
+    pclose(pipe);
+  }
+  const auto got = answers(output);
+  if (got.size() != asked.size()) return "node answered " + std::to_string(got.size()) + " of " + std::to_string(asked.size()) + ":\n" + output;
+  std::string list;
+  for (std::size_t i = 0; i < asked.size(); ++i)
+    if (got[i] != asked[i]->answer)
+      list += "JavaScript cases.tsv:" + std::to_string(asked[i]->line) + " [" + asked[i]->text + "] gave [" + got[i] + "]\n";
+  return list;
+}
+
+// The browser's blanks are the table's: its check answers as keloBlank on
+// every blank case, and a set of its own (one without U+0085, as the
+// pages' once was) is caught there.
+TEST(ValueRulesTableTest, TheBrowsersBlankCheckAnswersAsTheTable) {
+  if (!std::filesystem::exists("/usr/bin/node")) KELO_MISSING_PART("node is not installed: the browser's check is not run");
+  const auto cases = tableCases();
+  EXPECT_EQ(jsBlankDifferences(cases, textPattern(TextPattern::JsBlankBox)), "");
+  std::string planted = textPattern(TextPattern::JsBlankBox);
+  const auto at = planted.find("\\u0085");
+  ASSERT_NE(at, std::string::npos) << planted;
+  planted.erase(at, 6);
+  const std::string found = jsBlankDifferences(cases, planted);
+  EXPECT_NE(found.find("[blank\t\\xC2\\x85\ttrue] gave [false]"), std::string::npos) << found;
+}
+
+// A fault planted in each of PHP's moved rules, its written text's one
+// spelling replaced, caught by the table on its own cases and only there:
+// an exponent's digit read as a negative number's; an ENUM's members kept
+// in their quotes; a text's characters counted as its bytes; the trim
+// taking spaces alone; a date and its time parted by spaces only; a
+// collation put into a statement whatever it holds (the table's run has
+// no database: the statement it asks for stops the script).
+TEST(ValueRulesTableTest, APlantedFaultInEachMovedPhpRuleFails) {
+  if (!partsPresent()) GTEST_SKIP() << "PHP or Wine is not installed";
+  struct Plant {
+    std::string sound;               // one spelling in the written files
+    std::string planted;
+    std::string caught;              // a case the table must name
+    std::vector<std::string> only;   // how each case it names may start
+  };
+  const std::string blanks = blankCharacters(Script::Php);
+  const Plant plants[] = {
+      {"'/^" + valuePatternBody(ValueForm::NonZeroDigit) + "/'", "'/^.*[1-9]/'",
+       "[unfit double unsigned\t-0e5\tok] gave [too small for its field, which takes no number below 0.]",
+       {"[unfit double unsigned"}},
+      {"substr($quoted, 1, -1)", "$quoted", "[unfit enum('a','','b')\ta\tok] gave [not one of the values",
+       {"[unfit enum"}},
+      {"'/" + textPattern(TextPattern::Utf8Continuation) + "/'", "'/x/'",
+       "[unfit varchar(3)\tab\\xF0\\x9F\\x98\\x80\tok] gave [too long",
+       {"[unfit varchar", "[unfit text", "[unsearchable varchar"}},
+      {"'/" + blankEndsPattern(Script::Php) + "/Du'", "'/^ +| +$/Du'", "[moment mdy 1\t1/1/2024\\x0C\t2024-01-01] gave []",
+       {"[time", "[moment", "[level", "[related", "[number", "[date", "[sqlnumber", "[rowfloat"}},
+      {"([" + blanks + "]+", "([ ]+", "[moment mdy 1\t1/1/2024\\xE3\\x80\\x8010:00\t2024-01-01 10:00:00] gave []",
+       {"[moment", "[related datetime"}},
+      {"'/^" + valuePattern(ValueForm::CatalogueWord).substr(1) + "/D', (string)$column[8]", "'/^/D', (string)$column[8]",
+       "PHP answered", {}},
+  };
+  const auto cases = tableCases();
+  for (const Plant& plant : plants) {
+    SCOPED_TRACE(plant.sound + " as " + plant.planted);
+    std::string written;
+    for (const std::string_view name : kPhpRuleFiles) written += siteFileAsWritten(name);
+    const auto at = written.find(plant.sound);
+    ASSERT_NE(at, std::string::npos) << "the PHP rules hold no " << plant.sound;
+    ASSERT_EQ(written.find(plant.sound, at + 1), std::string::npos) << "the PHP rules hold " << plant.sound << " twice";
+    const Plant* current = &plant;
+    const std::string found = differences(cases, phpAnswers(cases, [current](std::string text) {
+                                            const auto here = text.find(current->sound);
+                                            if (here != std::string::npos) text.replace(here, current->sound.size(), current->planted);
+                                            return text;
+                                          }),
+                                          "PHP");
+    EXPECT_NE(found.find(plant.caught), std::string::npos) << found;
+    if (plant.only.empty()) continue;
+    for (const auto& line : split(found, '\n')) {
+      if (line.empty()) continue;
+      const bool own = std::any_of(plant.only.begin(), plant.only.end(),
+                                   [&](const std::string& start) { return line.find(start) != std::string::npos; });
+      EXPECT_TRUE(own) << "a case of another rule: " << line;
     }
   }
 }

@@ -176,10 +176,10 @@ function validateForm()
 {
 var errors = '';
 
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.add.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.add.breed_id.value)) errors += 'Field breed_id is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.add.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.add.breed_id.value)) errors += 'Field breed_id is required.  Please fill in this field and try again.\n'
       else if (isNaN(document.add.breed_id.value)) errors += 'Field breed_id is numeric.  Please enter a number in this field and try again.\n'
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.add.loginID.value)) errors += 'Field loginID is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.add.loginID.value)) errors += 'Field loginID is required.  Please fill in this field and try again.\n'
       else if (isNaN(document.add.loginID.value)) errors += 'Field loginID is numeric.  Please enter a number in this field and try again.\n'
 
    if (errors) alert('The following error(s) occurred:\n' + errors);

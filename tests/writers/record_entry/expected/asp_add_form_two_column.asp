@@ -114,8 +114,8 @@ var errors = '';
     document.add.vaccinated.value=stripIt(document.add.vaccinated.value);
     document.add.owner.value=stripIt(document.add.owner.value);
     document.add.price.value=stripIt(document.add.price.value);
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.add.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.add.colour.value)) errors += 'Field colour is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.add.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.add.colour.value)) errors += 'Field colour is required.  Please fill in this field and try again.\n'
 
    if (errors) alert('The following error(s) occurred:\n' + errors);
 

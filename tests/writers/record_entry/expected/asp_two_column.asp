@@ -314,13 +314,13 @@ var errors = '';
     document.edit.owner.value=stripIt(document.edit.owner.value)
     document.edit.price.value=stripIt(document.edit.price.value)
       if (!keloUnchanged(document.edit.name, document.edit.keloWas_name, '')) {
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.edit.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.edit.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
       }
       if (!keloUnchanged(document.edit.born, document.edit.keloWas_born, 'd')) {
       if (document.edit.born.value == '') errors += 'Field born is a date.  Please enter a date in this field and try again.\n'
       }
       if (!keloUnchanged(document.edit.colour, document.edit.keloWas_colour, '')) {
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.edit.colour.value)) errors += 'Field colour is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.edit.colour.value)) errors += 'Field colour is required.  Please fill in this field and try again.\n'
       }
    if (errors) alert('The following error(s) occurred:\n' + errors);
   document.returnValue = (errors == '');

@@ -83,8 +83,8 @@ function validateForm()
 var errors = '';
 
       if (document.add.id.value == '' || isNaN(document.add.id.value)) errors += 'Field id is the primary key.  Please enter a number in this field and try again.\n'
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.add.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
-      if (/^[\t\n\v\f\r \u00a0\u1680\u2000-\u200a\u2028\u2029\u202f\u205f\u3000]*$/.test(document.add.kf_first_20name.value)) errors += 'Field first name is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.add.name.value)) errors += 'Field name is required.  Please fill in this field and try again.\n'
+      if (/^[\u0009-\u000D\u0020\u0085\u00A0\u1680\u180E\u2000-\u200A\u2028-\u2029\u202F\u205F\u3000]*$/.test(document.add.kf_first_20name.value)) errors += 'Field first name is required.  Please fill in this field and try again.\n'
 
    if (errors) alert('The following error(s) occurred:\n' + errors);
 
