@@ -19,9 +19,11 @@ HOSTS_PATH = "host"
 # How long a question for the next page waits before "wait" (the host
 # asks again): well within WinHttp's timeout the host set.
 IDLE_ANSWER_SECONDS = 20
-# Hosts kept waiting for a page, and the pages a host runs before it is
-# retired (each page's engine is fresh, but a process's heap only grows).
-IDLE_HOSTS = 2
+# Hosts kept waiting for a page (one: a test's requests mostly come one
+# after another, and a host started for none costs as much as a page),
+# and the pages a host runs before it is retired (each page's engine is
+# fresh, but a process's heap only grows).
+IDLE_HOSTS = 1
 PAGES_A_HOST = 200
 
 
