@@ -271,6 +271,47 @@ TEST(RichTextCleanerTest, NothingThatRunsSurvivesAnyCase) {
   }
 }
 
+// A piece of cleaned markup: a tag, "<", an optional "/", a name of
+// lower-case letters and digits, what else stands up to the next ">"
+// (without a "<" where stopAtLt says), then ">"; or the text up to the next
+// "<". A "<" that opens no tag is skipped. Read by hand, not by std::regex:
+// libstdc++'s matcher recurses once a character, and a run of text thousands
+// of characters long overflowed the stack of a sanitizer build.
+struct MarkupPiece {
+  bool tag = false;
+  bool end = false;
+  std::string name;
+  std::string text;  // a text piece's text
+};
+
+std::vector<MarkupPiece> markupPieces(const std::string& markup, bool stopAtLt) {
+  std::vector<MarkupPiece> pieces;
+  auto isNameChar = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+  std::size_t at = 0;
+  while (at < markup.size()) {
+    if (markup[at] != '<') {
+      const std::size_t next = std::min(markup.find('<', at), markup.size());
+      pieces.push_back({false, false, "", markup.substr(at, next - at)});
+      at = next;
+      continue;
+    }
+    std::size_t i = at + 1;
+    const bool end = i < markup.size() && markup[i] == '/';
+    if (end) ++i;
+    const std::size_t nameStart = i;
+    while (i < markup.size() && isNameChar(markup[i])) ++i;
+    std::size_t stop = i;
+    while (stop < markup.size() && markup[stop] != '>' && !(stopAtLt && markup[stop] == '<')) ++stop;
+    if (i == nameStart || stop == markup.size() || markup[stop] != '>') {
+      ++at;  // no tag here, as a regular expression's search would move on
+      continue;
+    }
+    pieces.push_back({true, end, markup.substr(nameStart, i - nameStart), ""});
+    at = stop + 1;
+  }
+  return pieces;
+}
+
 // Where a browser's parser would not put an element of the markup where
 // the markup's own nesting says (it would close an element by itself, put
 // it or text before a table, or take an end tag for another element's), a
@@ -306,16 +347,15 @@ std::string notAsABrowserBuildsIt(const std::string& markup) {
     }
     return false;
   };
-  const std::regex token("<(/?)([a-z0-9]+)[^>]*>|[^<]+");
-  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), token); it != std::sregex_iterator(); ++it) {
+  for (const MarkupPiece& piece : markupPieces(markup, false)) {
     const std::string parent = open.empty() ? "" : open.back();
-    if ((*it)[2].length() == 0) {
-      if (inTable.contains(parent) && it->str().find_first_not_of(" \t\r\n") != std::string::npos)
-        return "text in a " + parent + ": " + it->str();
+    if (!piece.tag) {
+      if (inTable.contains(parent) && piece.text.find_first_not_of(" \t\r\n") != std::string::npos)
+        return "text in a " + parent + ": " + piece.text;
       continue;
     }
-    const std::string name = (*it)[2];
-    if ((*it)[1].length() > 0) {
+    const std::string& name = piece.name;
+    if (piece.end) {
       if (open.empty() || open.back() != name) return "</" + name + "> where " + parent + " is open";
       open.pop_back();
       continue;
@@ -381,12 +421,11 @@ std::string repeated(const std::string& piece, int times) {
 // How deep the elements of cleaned markup nest.
 std::size_t deepest(const std::string& markup) {
   static const std::set<std::string> voids = {"br", "hr", "img"};
-  const std::regex tag("<(/?)([a-z0-9]+)[^<>]*>");
   std::size_t depth = 0;
   std::size_t most = 0;
-  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
-    if (voids.contains((*it)[2].str())) continue;
-    if ((*it)[1].length() == 0) most = std::max(most, ++depth);
+  for (const MarkupPiece& piece : markupPieces(markup, true)) {
+    if (!piece.tag || voids.contains(piece.name)) continue;
+    if (!piece.end) most = std::max(most, ++depth);
     else if (depth > 0) --depth;
   }
   return most;
