@@ -333,7 +333,7 @@ void UploadJobs::uploadSite(const UploadPlan& plan, Done done) {
     s_.pump();
     return;
   }
-  s_.logOn([this, jobs, done](bool on) {
+  s_.logOn([jobs, done](bool on) {
     if (on) {
       jobs();
     } else if (done) {

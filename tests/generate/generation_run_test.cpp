@@ -28,7 +28,7 @@ using testing::writeFile;
 WriterTable fileWriters(const std::vector<std::pair<WriterId, std::string>>& files) {
   WriterTable table;
   for (const auto& [id, name] : files) {
-    table.install(id, [name](RunContext& run) {
+    table.install(id, [name = name](RunContext& run) {
       const std::string file = name == "*page" ? run.pageBaseName() + "_menu" + run.pageExt() : name;
       auto sink = run.create(file);
       sink->writeLine("x");

@@ -16,6 +16,7 @@
 #include "support/temp_dir.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/cleaner_files.h"
+#include "writers/support/markup_pieces.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -306,16 +307,15 @@ std::string notAsABrowserBuildsIt(const std::string& markup) {
     }
     return false;
   };
-  const std::regex token("<(/?)([a-z0-9]+)[^>]*>|[^<]+");
-  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), token); it != std::sregex_iterator(); ++it) {
+  for (const MarkupPiece& piece : markupPieces(markup, false)) {
     const std::string parent = open.empty() ? "" : open.back();
-    if ((*it)[2].length() == 0) {
-      if (inTable.contains(parent) && it->str().find_first_not_of(" \t\r\n") != std::string::npos)
-        return "text in a " + parent + ": " + it->str();
+    if (!piece.tag) {
+      if (inTable.contains(parent) && piece.text.find_first_not_of(" \t\r\n") != std::string::npos)
+        return "text in a " + parent + ": " + piece.text;
       continue;
     }
-    const std::string name = (*it)[2];
-    if ((*it)[1].length() > 0) {
+    const std::string& name = piece.name;
+    if (piece.end) {
       if (open.empty() || open.back() != name) return "</" + name + "> where " + parent + " is open";
       open.pop_back();
       continue;
@@ -381,12 +381,11 @@ std::string repeated(const std::string& piece, int times) {
 // How deep the elements of cleaned markup nest.
 std::size_t deepest(const std::string& markup) {
   static const std::set<std::string> voids = {"br", "hr", "img"};
-  const std::regex tag("<(/?)([a-z0-9]+)[^<>]*>");
   std::size_t depth = 0;
   std::size_t most = 0;
-  for (auto it = std::sregex_iterator(markup.begin(), markup.end(), tag); it != std::sregex_iterator(); ++it) {
-    if (voids.contains((*it)[2].str())) continue;
-    if ((*it)[1].length() == 0) most = std::max(most, ++depth);
+  for (const MarkupPiece& piece : markupPieces(markup, true)) {
+    if (!piece.tag || voids.contains(piece.name)) continue;
+    if (!piece.end) most = std::max(most, ++depth);
     else if (depth > 0) --depth;
   }
   return most;
