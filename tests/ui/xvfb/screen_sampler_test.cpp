@@ -140,7 +140,9 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   QLabel& box = sampler.sampleBox();
   x.moveTo(box.mapToGlobal(box.rect().center()));
   x.press();
-  EXPECT_TRUE(sampler.model().sampling);
+  // Each input is taken when the wizard has handled it, however busy the
+  // machine: the X server hands it on in its own time.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sampler.model().sampling; }, 30000));
   // A small move on the eyedropper itself first, then one stroke to the
   // colour: the sampler's own grey is never taken.
   x.moveTo(box.mapToGlobal(box.rect().center() + QPoint(3, 3)));
@@ -148,7 +150,8 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   EXPECT_NE(element(), kToolBackColour);
   x.moveTo(QPoint(100, 620));
   x.release();
-  EXPECT_FALSE(sampler.model().sampling);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !sampler.model().sampling; }, 30000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sampler.preview() == makeColor(200, 30, 40); }, 30000));
   EXPECT_EQ(sampler.preview(), makeColor(200, 30, 40));
   EXPECT_EQ(element(), makeColor(200, 30, 40));
 
