@@ -16,7 +16,7 @@
 #include "support/temp_dir.h"
 #include "writers/scripts/site_files.h"
 #include "writers/support/cleaner_files.h"
-#include "writers/support/markup_pieces.h"
+#include "writers/support/markup_tokens.h"
 #include "writers/support/php_check.h"
 
 namespace kelo::testing {
@@ -307,15 +307,15 @@ std::string notAsABrowserBuildsIt(const std::string& markup) {
     }
     return false;
   };
-  for (const MarkupPiece& piece : markupPieces(markup, false)) {
+  for (const MarkupToken& token : markupTokens(markup, false)) {
     const std::string parent = open.empty() ? "" : open.back();
-    if (!piece.tag) {
-      if (inTable.contains(parent) && piece.text.find_first_not_of(" \t\r\n") != std::string::npos)
-        return "text in a " + parent + ": " + piece.text;
+    if (!token.tag) {
+      if (inTable.contains(parent) && token.text.find_first_not_of(" \t\r\n") != std::string::npos)
+        return "text in a " + parent + ": " + token.text;
       continue;
     }
-    const std::string& name = piece.name;
-    if (piece.end) {
+    const std::string& name = token.name;
+    if (token.end) {
       if (open.empty() || open.back() != name) return "</" + name + "> where " + parent + " is open";
       open.pop_back();
       continue;
@@ -383,9 +383,9 @@ std::size_t deepest(const std::string& markup) {
   static const std::set<std::string> voids = {"br", "hr", "img"};
   std::size_t depth = 0;
   std::size_t most = 0;
-  for (const MarkupPiece& piece : markupPieces(markup, true)) {
-    if (!piece.tag || voids.contains(piece.name)) continue;
-    if (!piece.end) most = std::max(most, ++depth);
+  for (const MarkupToken& token : markupTokens(markup, true)) {
+    if (!token.tag || voids.contains(token.name)) continue;
+    if (!token.end) most = std::max(most, ++depth);
     else if (depth > 0) --depth;
   }
   return most;
