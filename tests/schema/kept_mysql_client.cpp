@@ -50,6 +50,10 @@ bool KeptMysqlClient::leavesNoTrace(const std::string& sql) {
   return false;
 }
 
+bool KeptMysqlClient::dropsADatabase(const std::string& sql) {
+  return lowered(sql).find("drop database") != std::string::npos;
+}
+
 KeptMysqlClient::KeptMysqlClient(const ServiceEnv& env, const std::string& database) {
   int input[2], output[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, input) != 0) return;

@@ -33,6 +33,9 @@ class KeptMysqlClient {
   // a kept client answers it as a new one would.
   static bool leavesNoTrace(const std::string& sql);
 
+  // Whether the statement may drop a database a kept client is in.
+  static bool dropsADatabase(const std::string& sql);
+
  private:
   void end();
 

@@ -1,7 +1,5 @@
 #include "test_services.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -121,8 +119,7 @@ std::string mysqlQuery(const ServiceEnv& env, const std::string& database, const
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, got);
   pipe.reset();
-  if (std::string lower = sql; std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower),
-      lower.find("drop database") != std::string::npos) {
+  if (KeptMysqlClient::dropsADatabase(sql)) {
     // Its kept clients would hold a database no longer there.
     std::lock_guard lock(keptLock);
     keptClients.clear();
