@@ -12,24 +12,29 @@
 
 namespace kelo::testing {
 
+// How long a wait for a state may last before it fails: far longer than the
+// state takes on a machine busy with other tests, so that only a state that
+// never comes fails, naming what it waited for.
+constexpr int kStateBoundMs = 30000;
+
 // Shows the widget's window, raises it and makes it the active window.
 inline bool activate(QWidget& widget) {
   QWidget& window = *widget.window();
   window.show();
   window.raise();
   window.activateWindow();
-  return QTest::qWaitForWindowActive(&window);
+  return QTest::qWaitForWindowActive(&window, kStateBoundMs);
 }
 
 // The widget takes the keyboard focus in its active window.
 inline bool focusOn(QWidget& widget, Qt::FocusReason reason = Qt::OtherFocusReason) {
   if (!activate(widget)) return false;
   widget.setFocus(reason);
-  return QTest::qWaitFor([&widget] { return widget.hasFocus(); }, 2000);
+  return QTest::qWaitFor([&widget] { return widget.hasFocus(); }, kStateBoundMs);
 }
 
-// Waits up to two seconds for the condition (at once true offscreen).
-inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, 2000); }
+// Waits for the condition (at once true offscreen).
+inline bool settles(const std::function<bool()>& done) { return QTest::qWaitFor(done, kStateBoundMs); }
 
 // Nothing of the widget's parent lies over the widget: each corner and its
 // middle show the widget (or a child of it).

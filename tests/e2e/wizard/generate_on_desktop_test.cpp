@@ -886,14 +886,20 @@ TEST_F(GenerateOnDesktop, TheWindowKeepsItsPlaceThroughTheRunsAndTheirBoxesAndFi
     Press press;
     testing::WaitingFor waiting(close ? "a run closed while it writes to end" : "a run, its boxes answered, to end");
     const std::size_t before = boxes.seen.size();
+    const int endedBefore = jobs.ended;
     hand.clickAt(centreOf(gen.generateButton()));
+    // Waits until the run writes with no box open, or has ended; says which.
     auto writingWithoutBox = [&] { return w.generating() && !QApplication::activeModalWidget(); };
-    if (testing::settles(writingWithoutBox)) {
+    auto writesWithoutBox = [&] {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return writingWithoutBox() || jobs.ended > endedBefore; }, 120000))
+          << "the run neither wrote nor ended";
+      return writingWithoutBox();
+    };
+    if (writesWithoutBox()) {
       hand.quickClickAt(centreOf(gen.generateButton()));
       press.pressedWhileWriting = true;
     }
-    if (close && testing::settles(writingWithoutBox))
-      hand.clickAt(centreOf(*gen.rowButton(WizardPage::Row::Close)));
+    if (close && writesWithoutBox()) hand.clickAt(centreOf(*gen.rowButton(WizardPage::Row::Close)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.generating(); }, 120000)) << "the run did not end";
     EXPECT_TRUE(letGo(w)) << "the page was not let go after the run";
     press.boxes.assign(boxes.seen.begin() + static_cast<std::ptrdiff_t>(before), boxes.seen.end());

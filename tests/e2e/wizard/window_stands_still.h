@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "ui/desktop_focus.h"
 #include "wizard/wait_bound.h"
 
 namespace kelo::testing {
@@ -37,7 +38,7 @@ inline std::string placeOnServer(const QWidget& window) {
 // placed the same on the server and in Qt on consecutive looks.
 inline bool standsStill(QWidget& box) {
   WaitingFor waiting("a window to be shown and stand still");
-  if (!QTest::qWaitForWindowExposed(&box)) return false;
+  if (!QTest::qWaitForWindowExposed(&box, kStateBoundMs)) return false;
   std::string lastPlace;
   QPoint lastPos;
   int sameLooks = 0;

@@ -40,7 +40,7 @@ struct PaintedPatch {
     window.setAutoFillBackground(true);
     window.setGeometry(place);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     // Painted: the screen shows the colour in the middle.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return screenPixelAt(place.center()) == makeColor(colour.red(), colour.green(), colour.blue()); }, 30000));
@@ -66,7 +66,7 @@ TEST(ScreenSampler, HoldingTheEyedropperReadsWhereverThePointerGoes) {
   ColourSampler sampler(dialogs);
   sampler.move(500, 400);
   sampler.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler, 30000));
   QTest::mousePress(&sampler.sampleBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
   EXPECT_TRUE(sampler.timer().isActive());
   QCursor::setPos(200, 175);
@@ -116,7 +116,7 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   PageWindows& windows = wizard.windows();
   windows.change(*windows.shownPage(), PageId::Design);
   DesignView& page = wizard.designView();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 30000));
   QTest::qWait(300);
   wizard.model().shared.colorPickerMode = true;
   wizard.model().shared.colorChooserMode = false;
@@ -125,7 +125,7 @@ TEST(ScreenSampler, DoneAfterARestHandsOnTheSampledColour) {
   x.clickAt(part->mapToGlobal(QPoint(4, 4)));
   ColourSampler& sampler = wizard.colourTools().sampler();
   ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 30000));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler, 30000));
   QTest::qWait(300);
   const DesignPage& design = wizard.model().frmDesign;
   // The element the click chose, as the sample shows it.
@@ -203,7 +203,7 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   PageWindows& windows = wizard.windows();
   windows.change(*windows.shownPage(), PageId::Design);
   DesignView& page = wizard.designView();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&page, 30000));
   QTest::qWait(300);
   wizard.model().shared.colorChooserMode = true;
   wizard.model().shared.colorPickerMode = false;
@@ -229,7 +229,7 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   ASSERT_EQ(target, "menu");
   ColourChooser& chooser = wizard.colourTools().chooser();
   ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isVisible(); }, 30000));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser, 30000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.chosen() == navy; }, 30000));
   QTest::qWait(300);
   EXPECT_FALSE(chooser.geometry().contains(headerPixel)) << "the chooser lies over the header";
@@ -270,7 +270,7 @@ TEST(ScreenSampler, TheSamplerOpensOnTheColourTypedInTheChooserAndAHoverLeavesTh
   x.clickAt(sampleColours.mapToGlobal(sampleColours.rect().center()));
   ColourSampler& sampler = wizard.colourTools().sampler();
   ASSERT_TRUE(QTest::qWaitFor([&] { return sampler.isVisible(); }, 30000));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sampler, 30000));
   (void)QTest::qWaitFor([&] { return !chooser.isVisible() && sampler.hexValue().text() == "C81E1E"; }, 30000);
   EXPECT_FALSE(chooser.isVisible());
   EXPECT_EQ(sampler.hexValue().text().toStdString(), "C81E1E");
