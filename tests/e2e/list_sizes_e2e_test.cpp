@@ -9,18 +9,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "e2e_support.h"
 #include "model/project_model.h"
+#include "schema/test_services.h"
+#include "support/file_lock.h"
 #include "twins.h"
 
 namespace kelo::e2e {
 namespace {
 
 using namespace twins;
+namespace fs = std::filesystem;
 
 // Colours by number, shades by their own text (one spelled otherwise only
 // by its case).
@@ -87,10 +91,13 @@ TEST(ListSizesE2eTest, ADropDownTakesOnlyAValueItsListOffersOnBothLanguages) {
 }
 
 // Turns MariaDB's general log on into its table for the test's life, and
-// reads the statements it holds.
+// reads the statements it holds. The log is the server's own, shared by the
+// tests that run beside this one: a test holds it alone (a lock beside the
+// server's settings) from before it turns it on until it has turned it off,
+// so that no other test empties or stops it meanwhile.
 class GeneralLog {
  public:
-  explicit GeneralLog(const Site& site) : site_(site) {
+  explicit GeneralLog(const Site& site) : lock_(generalLogLock()), site_(site) {
     site_.query("SET GLOBAL log_output = 'TABLE'");
     site_.query("SET GLOBAL general_log = 'ON'");
   }
@@ -105,6 +112,12 @@ class GeneralLog {
   }
 
  private:
+  // Blocks until no other test holds the log; released with the object.
+  static testing::FileLock generalLogLock() {
+    return testing::FileLock(fs::path(schema::test::serviceEnvPath()).parent_path() / "general_log.lock");
+  }
+
+  testing::FileLock lock_;
   const Site& site_;
 };
 

@@ -249,7 +249,10 @@ class GenerateOnDesktop : public ::testing::Test {
 
 // Answers each box as it opens with the pointer, on its Yes button (OK
 // when it has none), and notes its text. It works from a timer: a box opens
-// in its own event loop inside whatever press opened it.
+// in its own event loop inside whatever press opened it. A box can open
+// while another is still being answered (the run asks of the next file while
+// Close's question waits to stand still): the newer box is answered first,
+// from the waits of the older one, as its loop runs above theirs.
 class BoxAnswerer {
  public:
   explicit BoxAnswerer(testing::XInput& hand) : hand_(hand) {
@@ -261,9 +264,11 @@ class BoxAnswerer {
 
  private:
   void poll() {
-    if (busy_) return;
     MessageBalloon* box = shownBox();
     if (!box) return;
+    // A box answered further down the stack is left to that answer.
+    for (const QPointer<QWidget>& held : handling_)
+      if (held == box) return;
     // A click the box did not take (it was still opening) is given again.
     if (box == last_ && since_.elapsed() < 600) return;
     if (box != last_) seen.push_back(box->messageLabel().text().toStdString());
@@ -273,13 +278,17 @@ class BoxAnswerer {
         if (box->button(i).isVisible() && box->button(i).text() == caption) target = &box->button(i);
     if (!target) return;
     last_ = box;
-    busy_ = true;
+    const QPointer<QWidget> shown(box);
+    handling_.push_back(shown);
     // The hand comes once the window manager has left the box where it stays.
-    if (!standsStill(*box)) ADD_FAILURE() << "a box never stood still";
+    const bool still = standsStill(*box);
+    handling_.pop_back();
+    if (!shown || !shown->isVisible()) return;
+    if (!still) ADD_FAILURE() << "a box never stood still";
+    last_ = box;
     since_.start();
     ++answered;
     hand_.clickAt(centreOf(*target));
-    busy_ = false;
   }
 
   // The box that waits: the active modal one, or else any box on screen (a
@@ -297,7 +306,7 @@ class BoxAnswerer {
   QTimer timer_;
   QPointer<QWidget> last_;
   QElapsedTimer since_;
-  bool busy_ = false;
+  std::vector<QPointer<QWidget>> handling_;  // boxes waited on, oldest first
 };
 
 // Handles the boxes as they open, the n-th with the n-th step (later ones
