@@ -259,7 +259,7 @@ TEST(AspTwinsE2eTest, AUserBelowAPagesLevelIsRefusedAsByThePhpTwin) {
   for (std::size_t i = 0; i < users.size(); ++i) {
     const int level = static_cast<int>(i) + 1;
     const auto [user, password] = users[i];
-    steps.push_back({user, [user, password](Side& s) { return logIn(s, "login.page", user, password); }});
+    steps.push_back({user, [user = user, password = password](Side& s) { return logIn(s, "login.page", user, password); }});
     for (const auto& asked : pages)
       if (levelOf(thresholdOf(asked.page)) > level) steps.push_back({asked.what, asked.request});
     steps.push_back({"the user's log-out", [](Side& s) { return getFile(s, "logout.page"); }});

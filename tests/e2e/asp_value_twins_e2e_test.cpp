@@ -63,7 +63,7 @@ TEST(AspTwinsE2eTest, ValuesAreRefusedShownAndStoredAsByThePhpTwin) {
   const std::vector<std::pair<const char*, bool>> prices = {{"-1.5", true}, {"-0.01", true}, {"1000", true}, {"-0.00", false}};
   for (const auto& [price, refused] : prices) {
     steps.push_back({"the search form", [](Side& s) { return get(s, "_search_form"); }});
-    steps.push_back({"a search by price", [price](Side& s) { return postForm(s, "search", {{"price", price}}); }});
+    steps.push_back({"a search by price", [price = price](Side& s) { return postForm(s, "search", {{"price", price}}); }});
     if (refused) steps.push_back({"where it leads", [](Side& s) { return followRedirect(s); }});
   }
   steps.push_back({"the search form", [](Side& s) { return get(s, "_search_form"); }});
@@ -80,9 +80,9 @@ TEST(AspTwinsE2eTest, ValuesAreRefusedShownAndStoredAsByThePhpTwin) {
       {"price", "1000"}, {"dbl", "1e400"}};
   for (const auto& [name, value] : refused) {
     steps.push_back({"the edit form", [](Side& s) { return keep(s, "edit", get(s, "_edit_detail", "?itemNumber=1")); }});
-    steps.push_back({"a value its column cannot hold, saved", [name, value](Side& s) { return postForm(s, "edit", {{name, value}}, "edit"); }});
+    steps.push_back({"a value its column cannot hold, saved", [name = name, value = value](Side& s) { return postForm(s, "edit", {{name, value}}, "edit"); }});
     steps.push_back({"the add form", [](Side& s) { return keep(s, "add", get(s, "_add_form")); }});
-    steps.push_back({"a value its column cannot hold, added", [name, value](Side& s) {
+    steps.push_back({"a value its column cannot hold, added", [name = name, value = value](Side& s) {
                        return postForm(s, "add", {{"name", "new"}, {name, value}}, "add");
                      }});
   }

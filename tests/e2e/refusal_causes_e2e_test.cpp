@@ -97,7 +97,7 @@ class RefusalCausesE2eTest : public ::testing::Test {
                              action);
     for (const auto& [column, value] : columns) {
       if (value == kLeaveOut) {
-        std::erase_if(form, [&](const auto& field) { return field.first == column; });
+        std::erase_if(form, [&name = column](const auto& field) { return field.first == name; });
       } else {
         setColumn(form, column, value);
       }

@@ -48,7 +48,6 @@ void onChoose(QListWidget& list, std::function<void(int)> choose) {
 
 TableView::TableView(ProjectModel& model, TablePageLogic& logic, PageWindows& windows)
     : WizardPage(pageChrome(PageId::Tables), windows, model.frmTables.latestVersion),
-      model_(model),
       logic_(logic) {
   TablesPage& t = model.frmTables;
   const int frameTop = 8, frameHeight = 326, width = 180;

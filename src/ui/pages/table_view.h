@@ -42,7 +42,6 @@ class TableView : public WizardPage {
   void buildKeyColumn(TablesPage& t);
   void buildSortColumn(TablesPage& t);
 
-  ProjectModel& model_;
   TablePageLogic& logic_;
   QGroupBox tableFrame_{"Choose Table (required)", &content()}, keyFrame_{"Choose Unique Key (required)", &content()},
       sortFrame_{"Choose Sort Field (optional)", &content()};

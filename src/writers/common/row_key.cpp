@@ -163,7 +163,7 @@ std::string aspPartSql(const std::string& p, KeyForm form, const std::string& ty
 }  // namespace
 
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspRowKeyFunctions(out, key, options.table.name, options.sqlDialect());
+  writeAspRowKeyFunctions(out, key, options.sqlDialect());
 }
 
 namespace {
@@ -173,8 +173,7 @@ namespace {
 // which each template names those it needs.
 class RowKeyParts {
  public:
-  RowKeyParts(Printer& out, const RowKey& key, const DbName& table, Database database)
-      : out_(out), key_(key), table_(table), database_(database) {}
+  RowKeyParts(Printer& out, const RowKey& key, Database database) : out_(out), key_(key), database_(database) {}
 
   Printer::Callback each(const char* text) const {
     return [this, text] {
@@ -201,7 +200,6 @@ class RowKeyParts {
 
   Printer& out_;
   const RowKey& key_;
-  const DbName& table_;
   Database database_;
 };
 
@@ -257,9 +255,9 @@ void writeAspRowKeyOfRequest(Printer& out, const RowKeyParts& parts) {
 
 }  // namespace
 
-void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& table, Database database) {
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, Database database) {
   if (key.empty()) return;
-  const RowKeyParts parts(out, key, table, database);
+  const RowKeyParts parts(out, key, database);
   // A part's value reaches SQL only by the site's readers (keloSqlNumber,
   // keloRowDate, keloRowFloat, keloRowBytes in kelo_value_rules.asp).
   writeAspRowKeyOfRecord(out, parts);
@@ -274,12 +272,12 @@ std::vector<AspInclude> aspRecordPageIncludes(bool readsOrder, const RowKey& row
 }
 
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options) {
-  writeAspSavedRowSqlFunction(out, key, options.table.name, options.sqlDialect());
+  writeAspSavedRowSqlFunction(out, key, options.sqlDialect());
 }
 
-void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database) {
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, Database database) {
   if (key.empty()) return;
-  const RowKeyParts parts(out, key, table, database);
+  const RowKeyParts parts(out, key, database);
   out.print({{"sql", parts.each(R"(If saved.Exists("«p»") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("«p»") Else keloSavedRowSql = keloSavedRowSql & " AND «column» = " & «value»)")}},
             R"X(
 

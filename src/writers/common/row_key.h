@@ -105,16 +105,16 @@ void writePhpRowKeySql(Printer& out, const RowKey& key, bool needsAll);
 // number only when it is one, a date only in the form the links carry it,
 // a text quoted); keloRowComplete() every part given; keloRowRequestArg()
 // the parts given, as a link carries them. Nothing for an empty key.
-// table: the table's name; database: the server the SQL is for (on an
-// Access file, dates written between "#").
-void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const DbName& table, Database database);
+// database: the server the SQL is for (on an Access file, dates written
+// between "#").
+void writeAspRowKeyFunctions(Printer& out, const RowKey& key, Database database);
 // The same for the run's table and server.
 void writeAspRowKeyFunctions(Printer& out, const RowKey& key, const RunOptions& options);
 // ASP, the update page: keloSavedRowSql(saved), keloRowSql()'s twin for the
 // row a save left, a part the save wrote (a dictionary of "«column» = value"
 // by parameter) taken as written.
 void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const RunOptions& options);
-void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, const DbName& table, Database database);
+void writeAspSavedRowSqlFunction(Printer& out, const RowKey& key, Database database);
 
 // ASP: the VBScript expression of query (the text of a statement starting
 // "SELECT * FROM" the table) reading besides each stored value a link

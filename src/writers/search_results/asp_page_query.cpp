@@ -310,7 +310,7 @@ void writeAspPageQuery(Printer& out, const RunContext& run, const ResultsPlan& p
   writeRecords(out, run, plan);
   writeTotals(out, plan);
   writeSqlFunctions(out, plan);
-  writeAspRowKeyFunctions(out, plan.rowKey, plan.table, *plan.rules.database);
+  writeAspRowKeyFunctions(out, plan.rowKey, *plan.rules.database);
   writeAspStoredReadFunction(out, run);
   out.print(R"(
 

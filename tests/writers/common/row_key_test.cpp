@@ -19,7 +19,7 @@ std::string aspRowKeyFunctions(Database database) {
   StringLineSink sink;
   Printer out(sink, {});
   out.setSqlNames(database == Database::MySql ? SqlNames::MySql : SqlNames::Bracketed);
-  writeAspRowKeyFunctions(out, key, key.table, database);
+  writeAspRowKeyFunctions(out, key, database);
   return sink.text();
 }
 
@@ -34,7 +34,7 @@ TEST(AspRowKey, TheSavedRowTakesEachWrittenPartAsWritten) {
   StringLineSink sink;
   Printer out(sink, {});
   out.setSqlNames(SqlNames::MySql);
-  writeAspSavedRowSqlFunction(out, key, key.table, Database::MySql);
+  writeAspSavedRowSqlFunction(out, key, Database::MySql);
   const std::string text = sink.text();
   EXPECT_NE(text.find("Function keloSavedRowSql(saved)"), std::string::npos) << text;
   EXPECT_NE(text.find(R"(If saved.Exists("keloKey1") Then keloSavedRowSql = keloSavedRowSql & " AND " & saved("keloKey1") Else keloSavedRowSql = keloSavedRowSql & " AND `pet list`.tag = " & keloSqlNumber(Request.QueryString("keloKey1")))"),
@@ -45,7 +45,7 @@ TEST(AspRowKey, TheSavedRowTakesEachWrittenPartAsWritten) {
       << text;
   StringLineSink none;
   Printer empty(none, {});
-  writeAspSavedRowSqlFunction(empty, RowKey{}, "t", Database::MySql);
+  writeAspSavedRowSqlFunction(empty, RowKey{}, Database::MySql);
   EXPECT_TRUE(none.lines().empty());
 }
 
@@ -100,7 +100,7 @@ TEST(AspRowKey, AKeyFieldAloneWritesNoFunctions) {
   StringLineSink sink;
   Printer out(sink, {});
   out.setSqlNames(SqlNames::MySql);
-  writeAspRowKeyFunctions(out, key, key.table, Database::MySql);
+  writeAspRowKeyFunctions(out, key, Database::MySql);
   EXPECT_TRUE(sink.lines().empty());
 }
 
