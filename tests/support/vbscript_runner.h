@@ -63,8 +63,10 @@ inline std::optional<std::string> runWineScript(const std::string& script, const
   const std::string command = "cd '" + prefix.path().string() + "' && " + tmp + language + "WINEPREFIX='" +
                               winePrefix + "' WINEDEBUG=-all " + kWine64 + " 'C:\\windows\\system32\\cscript.exe' //nologo " + name + " 2>/dev/null";
   // Now and then, on a busy machine, Wine's loader fails to start cscript
-  // at all and says so ("ShellExecuteEx failed"): nothing of the script
-  // ran, so it is run again.
+  // at all: it says so ("ShellExecuteEx failed"), or the process ends
+  // having written nothing. Nothing of the script ran, so it is run again
+  // (a script that cannot compile writes nothing each time, and its caller
+  // still sees no line of its own).
   std::string clean;
   for (int attempt = 0; attempt < 3; ++attempt) {
     FILE* pipe = popen(command.c_str(), "r");
@@ -76,7 +78,7 @@ inline std::optional<std::string> runWineScript(const std::string& script, const
     clean.clear();
     for (char c : output)
       if (c != '\r') clean += c;
-    if (clean.find("ShellExecuteEx failed") == std::string::npos) break;
+    if (!clean.empty() && clean.find("ShellExecuteEx failed") == std::string::npos) break;
   }
   return clean;
 }
