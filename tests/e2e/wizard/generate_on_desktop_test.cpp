@@ -249,10 +249,9 @@ class GenerateOnDesktop : public ::testing::Test {
 
 // Answers each box as it opens with the pointer, on its Yes button (OK
 // when it has none), and notes its text. It works from a timer: a box opens
-// in its own event loop inside whatever press opened it. A box can open
-// while another is still being answered (the run asks of the next file while
-// Close's question waits to stand still): the newer box is answered first,
-// from the waits of the older one, as its loop runs above theirs.
+// in its own event loop inside whatever press opened it, and a box can open
+// while another waits (the run asks of the next file while Close's question
+// is open): the newest, the active one, is answered first.
 class BoxAnswerer {
  public:
   explicit BoxAnswerer(testing::XInput& hand) : hand_(hand) {
@@ -263,28 +262,31 @@ class BoxAnswerer {
   int answered = 0;
 
  private:
+  // Never waits: a box opens in a loop nested inside whatever runs when it
+  // opens, and Qt delivers no tick of this timer while its own slot runs,
+  // so a wait here would leave a box opened meanwhile unanswered. A box is
+  // clicked once three looks in a row found it where the window manager
+  // leaves it.
   void poll() {
     MessageBalloon* box = shownBox();
     if (!box) return;
-    // A box answered further down the stack is left to that answer.
-    for (const QPointer<QWidget>& held : handling_)
-      if (held == box) return;
     // A click the box did not take (it was still opening) is given again.
     if (box == last_ && since_.elapsed() < 600) return;
-    if (box != last_) seen.push_back(box->messageLabel().text().toStdString());
+    if (box != noted_) {
+      seen.push_back(box->messageLabel().text().toStdString());
+      noted_ = box;
+    }
     QPushButton* target = nullptr;
     for (const char* caption : {"Yes", "OK"})
       for (int i = 0; i < 3 && !target; ++i)
         if (box->button(i).isVisible() && box->button(i).text() == caption) target = &box->button(i);
     if (!target) return;
-    last_ = box;
-    const QPointer<QWidget> shown(box);
-    handling_.push_back(shown);
-    // The hand comes once the window manager has left the box where it stays.
-    const bool still = standsStill(*box);
-    handling_.pop_back();
-    if (!shown || !shown->isVisible()) return;
-    if (!still) ADD_FAILURE() << "a box never stood still";
+    const std::string place = placeOnServer(*box);
+    sameLooks_ = box == watched_ && !place.empty() && place == lastPlace_ && box->pos() == lastPos_ ? sameLooks_ + 1 : 0;
+    watched_ = box;
+    lastPlace_ = place;
+    lastPos_ = box->pos();
+    if (sameLooks_ < 2) return;
     last_ = box;
     since_.start();
     ++answered;
@@ -304,9 +306,13 @@ class BoxAnswerer {
 
   testing::XInput& hand_;
   QTimer timer_;
-  QPointer<QWidget> last_;
+  QPointer<QWidget> last_;   // the box last clicked
+  QPointer<QWidget> noted_;  // the box whose text was noted last
+  QPointer<QWidget> watched_;
+  std::string lastPlace_;
+  QPoint lastPos_;
+  int sameLooks_ = 0;
   QElapsedTimer since_;
-  std::vector<QPointer<QWidget>> handling_;  // boxes waited on, oldest first
 };
 
 // Handles the boxes as they open, the n-th with the n-th step (later ones
